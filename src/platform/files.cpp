@@ -1,0 +1,123 @@
+#include "platform/files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace cny {
+namespace {
+
+bool WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
+    std::random_device device;
+    std::ostringstream name;
+    name << "." << target.filename().string() << ".tmp-" << std::hex << device();
+    return target.parent_path() / name.str();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
+    : target_(std::move(target)), temporary_(TemporaryNameFor(target_)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (prepared_) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+    }
+}
+
+bool AtomicFileWriter::Prepare(std::string_view text) {
+    std::error_code error;
+    if (!target_.parent_path().empty()) {
+        std::filesystem::create_directories(target_.parent_path(), error);
+    }
+    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Could not write {0}: {1}", temporary_.string(), std::strerror(errno));
+        return false;
+    }
+    prepared_ = true;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::Error("Could not write {0}: {1}", temporary_.string(), std::strerror(savedErrno));
+    }
+    return ok;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!prepared_) {
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Log::Error("Could not replace {0}: {1}", target_.string(), std::strerror(errno));
+        return false;
+    }
+    prepared_ = false;
+    SyncFolder(target_.parent_path());
+    return true;
+}
+
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
+    AtomicFileWriter writer(path);
+    return writer.Prepare(text) && writer.Commit();
+}
+
+std::filesystem::path DefaultDataFolder() {
+    char* prefPath = SDL_GetPrefPath("Brisvale", "CNYPlay");
+    if (prefPath == nullptr) {
+        return {};
+    }
+    std::filesystem::path folder(prefPath);
+    SDL_free(prefPath);
+    return folder;
+}
+
+}  // namespace cny
