@@ -330,8 +330,8 @@ void Engine::Step(double deltaSeconds) {
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup = realClock_->NowSeconds() - realStart_;
 
-    RunFixedTicks();
     RunStarts();
+    RunFixedTicks();
     for (Component* component : ActiveComponents()) {
         if (component->started_ && Runs(component)) {
             component->Update();

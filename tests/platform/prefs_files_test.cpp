@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using cny::testing::TempFolder;
+
+// Runs `body` in a child process and returns its exit status (or -signal when killed).
+template <typename Body>
+int InChildProcess(Body body) {
+    pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+cny::EngineOptions OptionsFor(const TempFolder& folder) {
+    cny::EngineOptions options;
+    options.dataFolder = folder.path();
+    return options;
+}
+
+TEST(Prefs, AValueSetInOneProcessIsReadInTheNext) {
+    TempFolder folder;
+    int status = InChildProcess([&] {
+        cny::Engine engine(OptionsFor(folder));
+        engine.prefs().SetFloat("CS_Game1HighScore", 4200.5f);
+    });
+    ASSERT_EQ(status, 0);
+
+    cny::Engine engine(OptionsFor(folder));
+    EXPECT_TRUE(engine.prefs().HasKey("CS_Game1HighScore"));
+    EXPECT_FLOAT_EQ(engine.prefs().GetFloat("CS_Game1HighScore"), 4200.5f);
+    EXPECT_FALSE(engine.prefs().HasKey("SoundVolume"));
+    EXPECT_FLOAT_EQ(engine.prefs().GetFloat("SoundVolume", 1.0f), 1.0f);
+}
+
+TEST(Prefs, AnUnreadableFileStartsEmptyInsteadOfFailing) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "prefs.json", "{not json"));
+    cny::Prefs prefs(folder / "prefs.json");
+    EXPECT_FALSE(prefs.HasKey("x"));
+    prefs.SetFloat("x", 1);
+    EXPECT_FLOAT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("x"), 1.0f);
+}
+
+TEST(AtomicWrite, AProcessKilledBetweenWritingAndRenamingLeavesTheOldFile) {
+    TempFolder folder;
+    const auto file = folder / "save.dat";
+    ASSERT_TRUE(cny::WriteTextFileAtomic(file, "old progress"));
+
+    int status = InChildProcess([&] {
+        cny::AtomicFileWriter writer(file);
+        writer.Prepare("new progress that never lands");
+        raise(SIGKILL);
+    });
+    ASSERT_EQ(status, -SIGKILL);
+
+    EXPECT_EQ(cny::ReadTextFile(file), "old progress");
+    ASSERT_TRUE(cny::WriteTextFileAtomic(file, "next progress"));
+    EXPECT_EQ(cny::ReadTextFile(file), "next progress");
+}
+
+TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+    TempFolder folder;
+    const auto file = folder / "nested" / "save.dat";
+    ASSERT_TRUE(cny::WriteTextFileAtomic(file, "a much longer first version"));
+    ASSERT_TRUE(cny::WriteTextFileAtomic(file, "short"));
+    EXPECT_EQ(cny::ReadTextFile(file), "short");
+    int entries = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder / "nested")) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicWrite, AFailedWriteReportsFalse) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "plain-file", "not a folder"));
+    cny::LogCapture log;
+    EXPECT_FALSE(cny::WriteTextFileAtomic(folder / "plain-file" / "save.dat", "x"));
+    EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(cny::ReadTextFile(folder / "plain-file"), "not a folder");
+}
+
+TEST(Resources, TextAndPicturesByPathWithoutExtensionStayInsideTheResourcesFolder) {
+    TempFolder folder;
+    const auto saved = cny::Resources::ApplicationDataPath();
+    cny::Resources::SetApplicationDataPath(folder.path());
+    std::filesystem::create_directories(folder / "Resources/Boards");
+    std::filesystem::create_directories(folder / "Resources/Images");
+    cny::WriteTextFileAtomic(folder / "Resources/Boards/demo_0.csv", "Demo_0,2,AB_CD,11A11B11D11C");
+    cny::WriteTextFileAtomic(folder / "Resources/Images/lantern.png", "png");
+    cny::WriteTextFileAtomic(folder / "secret.txt", "outside");
+
+    EXPECT_EQ(cny::Resources::LoadText("Boards/demo_0"), "Demo_0,2,AB_CD,11A11B11D11C");
+    EXPECT_EQ(cny::Resources::LoadText("Boards/missing"), std::nullopt);
+    EXPECT_EQ(cny::Resources::FindPicture("Images/lantern"),
+              folder / "Resources/Images/lantern.png");
+    EXPECT_EQ(cny::Resources::LoadText("../secret"), std::nullopt);
+    EXPECT_EQ(cny::Resources::LoadText("/etc/hostname"), std::nullopt);
+    cny::Resources::SetApplicationDataPath(saved);
+}
+
+}  // namespace
