@@ -344,6 +344,7 @@ void Engine::Step(double deltaSeconds) {
         }
     }
     EndOfFrame();
+    input_.EndFrame();
 }
 
 void Engine::RunFixedTicks() {

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/game_object.h"
 #include "platform/game_time.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/sequence.h"
 
@@ -97,6 +98,8 @@ public:
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
     Random& random() { return random_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
     Prefs& prefs();
     SequenceScheduler& sequences() { return sequences_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -133,6 +136,7 @@ private:
     GameTime time_;
     double fixedAccumulator_ = 0;
     Random random_;
+    Input input_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<Prefs> prefs_;
     SequenceScheduler sequences_;

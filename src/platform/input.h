@@ -1,0 +1,115 @@
+#pragma once
+// Player input as game code reads it, fed by a backend (SDL events, or a headless script).
+// Positions are screen pixels with the origin at the bottom-left corner and y pointing up.
+// "Down" and "up" queries are true only in the frame in which the change happened.
+#include <glm/glm.hpp>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace cny {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keys the game uses; the device back key of a phone arrives as Escape.
+enum class Key {
+    Escape,
+    Enter,
+    Space,
+    Tab,
+    Backspace,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    GamepadA,
+    GamepadB,
+    GamepadUp,
+    GamepadDown,
+    GamepadLeft,
+    GamepadRight,
+    Count
+};
+
+enum class MouseButton { Primary = 0, Secondary = 1, Middle = 2 };
+
+class Input {
+public:
+    // --- what game code reads
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    // Touch number `index` in order of arrival; none when there are fewer.
+    std::optional<Touch> GetTouch(int index) const;
+
+    bool GetMouseButton(MouseButton button) const { return Button(button).held; }
+    bool GetMouseButtonDown(MouseButton button) const { return Button(button).down; }
+    bool GetMouseButtonUp(MouseButton button) const { return Button(button).up; }
+    glm::vec2 MousePosition() const { return mousePosition_; }
+
+    bool GetKey(Key key) const { return Keys(key).held; }
+    bool GetKeyDown(Key key) const { return Keys(key).down; }
+    bool GetKeyUp(Key key) const { return Keys(key).up; }
+
+    // "Horizontal" and "Vertical" in [-1, 1] from arrows, WASD, the d-pad and the left stick;
+    // "Mouse X" and "Mouse Y": the pointer's movement this frame, in pixels. 0 for other names.
+    float GetAxis(std::string_view name) const;
+
+    glm::vec2 ScreenSize() const { return screenSize_; }
+
+    // --- what backends and scripts feed
+    // Called by the engine after each frame: clears the "this frame" flags and ages touch phases,
+    // so whatever a backend or script feeds between two frames is seen by the next one.
+    void EndFrame();
+    void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+    void MoveMouse(glm::vec2 position);
+    void PressMouse(MouseButton button, glm::vec2 position);
+    void ReleaseMouse(MouseButton button, glm::vec2 position);
+    // The left stick, each axis in [-1, 1].
+    void SetStick(glm::vec2 stick) { stick_ = stick; }
+
+    void BeginTouch(int fingerId, glm::vec2 position);
+    void MoveTouch(int fingerId, glm::vec2 position);
+    void EndTouch(int fingerId, glm::vec2 position);
+    // A cancelled touch (the system took it) ends without being a release.
+    void CancelTouch(int fingerId, glm::vec2 position);
+
+private:
+    struct ButtonState {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    const ButtonState& Button(MouseButton button) const {
+        return mouse_[static_cast<std::size_t>(button)];
+    }
+    const ButtonState& Keys(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
+    static void Press(ButtonState& state);
+    static void Release(ButtonState& state);
+    Touch* FindTouch(int fingerId);
+    void FinishTouch(int fingerId, glm::vec2 position, TouchPhase phase);
+
+    std::array<ButtonState, 3> mouse_{};
+    std::array<ButtonState, static_cast<std::size_t>(Key::Count)> keys_{};
+    glm::vec2 mousePosition_{0.0f};
+    glm::vec2 mouseDelta_{0.0f};
+    glm::vec2 stick_{0.0f};
+    glm::vec2 screenSize_{1080.0f, 1920.0f};
+    std::vector<Touch> touches_;
+};
+
+}  // namespace cny
