@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/sequence.h"
+#include "platform/services.h"
 
 namespace cny {
 
@@ -102,6 +103,9 @@ public:
     const Input& input() const { return input_; }
     Prefs& prefs();
     SequenceScheduler& sequences() { return sequences_; }
+    // Backend services (audio device, text measuring, ads, ...), installed before the first scene.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
@@ -139,6 +143,8 @@ private:
     Input input_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<Prefs> prefs_;
+    // Declared before the objects so that components can still reach services while torn down.
+    Services services_;
     SequenceScheduler sequences_;
 
     ObjectList sceneRoots_;
