@@ -1,0 +1,39 @@
+#include "boards/board_file_writer.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace {
+
+// The id becomes a file name; it must not lead out of the board directory.
+bool IsPlainFileName(std::string_view id) {
+    return !id.empty() && id != "." && id != ".." &&
+           id.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+namespace Utilities {
+
+bool WriteBoardFile(const WordBoard& wordBoard, std::string_view directoryInResources) {
+    if (!IsPlainFileName(wordBoard.id)) {
+        cny::Log::Error("Could not save the word board \"{0}\": its id is not a file name.",
+                        wordBoard.id);
+        return false;
+    }
+    return WriteBoardFileTo(wordBoard, std::filesystem::u8path(GetBoardFileFullPath(
+                                           directoryInResources, wordBoard.id)));
+}
+
+bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file) {
+    std::string text;
+    try {
+        text = FormatBoardFile(wordBoard);
+    } catch (const WordBoardFormatError& error) {
+        cny::Log::Error("Could not save the word board \"{0}\": {1}.", wordBoard.id, error.what());
+        return false;
+    }
+    return cny::WriteTextFileAtomic(file, text);
+}
+
+}  // namespace Utilities

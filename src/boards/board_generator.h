@@ -1,0 +1,86 @@
+#pragma once
+// The background board generator. A caller hands it an id, the words and a callback; it sizes a
+// fresh WordBoard for the letters and runs the search on a worker thread of its own, one thread per
+// board. Every frame it polls its boards on the main thread: a finished board (complete or failed)
+// goes to its callback, and an attempt that ran past its time limit is replaced by a fresh one
+// with a new seed. Destroying the component stops every generation without calling back.
+//
+//   auto& creator = engine.CreateObject("Creator").AddComponent<WordBoardCreator>();
+//   creator.StartCreatingBoard("Demo_0", {"恭喜", "發財"},
+//       [](WordBoard board) { if (board.boardState == WordBoard::BoardState::DoneSuccess) ... },
+//       /*randomNumberSeed=*/42, /*restartTime=*/1000);
+//   while (creator.IsCreatingBoard("Demo_0")) engine.Step(dt);
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boards/word_board.h"
+#include "boards/worker_thread.h"
+#include "platform/component.h"
+
+class WordBoardCreator : public cny::Component {
+public:
+    // Receives the finished board; its boardState (DoneSuccess or DoneFailed) tells the outcome.
+    using OnBoardFinished = std::function<void(WordBoard finishedBoard)>;
+
+    // One running generation. Destroying it stops its worker and waits for it, so its board is
+    // never freed while the worker can still touch it.
+    struct ActiveThread {
+        ~ActiveThread();
+
+        std::string id;
+        WorkerThread thread;
+        std::unique_ptr<WordBoard> board;
+        OnBoardFinished callback;
+        std::stop_source stop;
+        std::vector<std::u16string> letters;  // the words as the worker reads them
+    };
+
+    WordBoardCreator() = default;
+    ~WordBoardCreator() override;
+
+    // Each returns true when the generation started. A drawn seed comes from the engine's random
+    // source; no time limit means the attempt never restarts. Time limits are milliseconds of an
+    // attempt's own running time.
+    bool StartCreatingBoard(const std::string& id, std::vector<std::string> words,
+                            OnBoardFinished callback);
+    bool StartCreatingBoard(const std::string& id, std::vector<std::string> words,
+                            OnBoardFinished callback, std::int64_t restartTimer);
+    bool StartCreatingBoard(const std::string& id, std::vector<std::string> words,
+                            std::int32_t randomNumberSeed, OnBoardFinished callback);
+    bool StartCreatingBoard(const std::string& id, std::vector<std::string> words,
+                            OnBoardFinished callback, std::int32_t randomNumberSeed,
+                            std::int64_t restartTime);
+
+    bool IsCreatingBoard(std::string_view id) const;
+    // Stops and forgets the generation; its callback is never called.
+    void AbortBoardCreation(std::string_view id);
+    // The ids of the running generations, in the order they were started (a restarted one last).
+    std::vector<std::string> CurrentlyCreatingBoards() const;
+
+    // Told the id of every generation that the poll restarts with a new seed (for statistics).
+    std::function<void(const std::string& id)> OnBoardRestarted;
+
+protected:
+    // The per-frame poll.
+    void Update() override;
+    // Shutdown: stops every generation; no callback is called.
+    void OnDestroy() override;
+
+private:
+    using Entries = std::vector<std::unique_ptr<ActiveThread>>;
+
+    void Deliver(Entries::iterator entry);
+    void Restart(const ActiveThread& entry);
+    void ReleaseStoppedWorkers();
+    void StopAll();
+    std::int32_t DrawSeed();
+
+    Entries activeThreads;
+    // Aborted generations whose workers may still be running; released once they have returned.
+    Entries retiring_;
+};

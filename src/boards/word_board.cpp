@@ -1,0 +1,238 @@
+#include "boards/word_board.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "boards/board_text.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace {
+
+constexpr char16_t kFieldSeparator = u',';
+constexpr char16_t kWordSeparator = u'_';
+constexpr char kSetFlag = '1';
+constexpr char kClearFlag = '0';
+// Written in the letter position of a tile without a letter; the reader ignores it.
+constexpr char kNoLetter = '0';
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
+    std::vector<std::u16string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::u16string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    // Text that came in as UTF-8 and was split at ASCII separators always converts back.
+    return BoardText::ToUtf8(text).value_or(std::string{});
+}
+
+bool IsWhiteSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// An optionally signed decimal 32-bit integer with optional surrounding white space.
+std::optional<std::int32_t> ParseInt32(std::u16string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string ascii;
+    for (const char16_t c : text) {
+        if (c > 0x7F) {
+            return std::nullopt;
+        }
+        ascii += static_cast<char>(c);
+    }
+    if (!ascii.empty() && ascii.front() == '+') {
+        ascii.erase(0, 1);
+        if (!ascii.empty() && ascii.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    std::int32_t value = 0;
+    const char* end = ascii.data() + ascii.size();
+    const auto [parsedTo, error] = std::from_chars(ascii.data(), end, value);
+    if (ascii.empty() || error != std::errc{} || parsedTo != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<WordBoard::WordTile> ParseTiles(std::u16string_view tileText, std::int32_t size) {
+    const size_t tileCount = tileText.size() / 3;
+    if (static_cast<std::int64_t>(tileCount) != std::int64_t{size} * size) {
+        throw WordBoardFormatError(
+            fmt::format("board file holds {} tiles where its size {} needs {}", tileCount, size,
+                        std::int64_t{size} * size));
+    }
+    if (std::any_of(tileText.begin(), tileText.end(), BoardText::IsSurrogate)) {
+        throw WordBoardFormatError("board file has a letter outside the Basic Multilingual Plane");
+    }
+    std::vector<WordBoard::WordTile> tiles(tileCount);
+    for (size_t i = 0; i < tileCount; ++i) {
+        tiles[i].used = tileText[3 * i] == kSetFlag;
+        tiles[i].hasLetter = tileText[3 * i + 1] == kSetFlag;
+        tiles[i].letter = tileText[3 * i + 2];
+    }
+    return tiles;
+}
+
+// Strips one leading "/" and ensures one trailing "/" unless nothing is left.
+std::string NormaliseResourceDirectory(std::string_view directory) {
+    std::string normalised(directory);
+    if (!normalised.empty() && normalised.front() == '/') {
+        normalised.erase(0, 1);
+    }
+    if (!normalised.empty() && normalised.back() != '/') {
+        normalised += '/';
+    }
+    return normalised;
+}
+
+void CheckStorable(const WordBoard& board) {
+    if (board.id.find(',') != std::string::npos) {
+        throw WordBoardFormatError(fmt::format("board id \"{}\" holds a comma", board.id));
+    }
+    for (const std::string& word : board.words) {
+        if (word.find_first_of(",_") != std::string::npos) {
+            throw WordBoardFormatError(
+                fmt::format("word \"{}\" holds a comma or an underscore", word));
+        }
+    }
+    if (board.size < 0 || static_cast<std::int64_t>(board.wordTiles.size()) !=
+                              std::int64_t{board.size} * board.size) {
+        throw WordBoardFormatError(fmt::format("board has {} tiles where its size {} needs {}",
+                                               board.wordTiles.size(), board.size,
+                                               std::int64_t{board.size} * board.size));
+    }
+    for (const WordBoard::WordTile& tile : board.wordTiles) {
+        if (tile.hasLetter &&
+            (tile.letter == kFieldSeparator || BoardText::IsSurrogate(tile.letter))) {
+            throw WordBoardFormatError("board has a letter that a board file cannot hold");
+        }
+    }
+}
+
+std::string FormatTiles(const std::vector<WordBoard::WordTile>& tiles) {
+    std::u16string text;
+    text.reserve(tiles.size() * 3);
+    for (const WordBoard::WordTile& tile : tiles) {
+        text += tile.used ? kSetFlag : kClearFlag;
+        text += tile.hasLetter ? kSetFlag : kClearFlag;
+        text += tile.hasLetter ? tile.letter : char16_t{kNoLetter};
+    }
+    return ToUtf8(text);
+}
+
+std::string ApplicationDataPathText() {
+    const std::u8string path = cny::Resources::ApplicationDataPath().generic_u8string();
+    return std::string(path.begin(), path.end());
+}
+
+}  // namespace
+
+WordBoard WordBoard::Copy() const {
+    WordBoard copy;
+    copy.id = id;
+    copy.size = size;
+    copy.wordTiles = wordTiles;
+    return copy;
+}
+
+namespace Utilities {
+
+WordBoard ParseBoardFile(std::string_view text) {
+    std::optional<std::u16string> decoded = BoardText::ToUtf16(text);
+    if (!decoded) {
+        throw WordBoardFormatError("board file is not UTF-8 text");
+    }
+    std::u16string_view content = *decoded;
+    if (!content.empty() && content.front() == kByteOrderMark) {
+        content.remove_prefix(1);
+    }
+    const std::vector<std::u16string_view> fields = Split(content, kFieldSeparator);
+    if (fields.size() < 4) {
+        throw WordBoardFormatError(
+            fmt::format("board file has {} fields where 4 are needed", fields.size()));
+    }
+    const std::optional<std::int32_t> size = ParseInt32(fields[1]);
+    if (!size || *size < 0) {
+        throw WordBoardFormatError(
+            fmt::format("board file has the size \"{}\", not a size", ToUtf8(fields[1])));
+    }
+    WordBoard board;
+    board.id = ToUtf8(fields[0]);
+    board.size = *size;
+    for (const std::u16string_view word : Split(fields[2], kWordSeparator)) {
+        board.words.push_back(ToUtf8(word));
+    }
+    board.wordTiles = ParseTiles(fields[3], *size);
+    return board;
+}
+
+std::optional<WordBoard> LoadWordBoard(std::string_view directoryInResources,
+                                       std::string_view boardId) {
+    const std::string resourcePath =
+        NormaliseResourceDirectory(directoryInResources) + std::string(boardId);
+    const std::optional<std::string> text = cny::Resources::LoadText(resourcePath);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseBoardFile(*text);
+}
+
+std::string FormatBoardFile(const WordBoard& wordBoard) {
+    CheckStorable(wordBoard);
+    std::string words;
+    for (size_t i = 0; i < wordBoard.words.size(); ++i) {
+        words += (i == 0 ? "" : "_") + wordBoard.words[i];
+    }
+    return fmt::format("{},{},{},{}", wordBoard.id, wordBoard.size, words,
+                       FormatTiles(wordBoard.wordTiles));
+}
+
+std::string FormatBoardId(std::string_view category, std::int32_t index) {
+    std::string id = cny::Log::Format("{0}_{1}", category, index);
+    std::replace(id.begin(), id.end(), ' ', '_');
+    return id;
+}
+
+void SaveWordBoard(const WordBoard&, std::string_view) {
+    cny::Log::Error("Word boards can only be saved in the authoring editor.");
+}
+
+std::string GetBoardFileFullPath(std::string_view directoryInResources, std::string_view boardId) {
+    return GetBoardFileDirectoryFullPath(directoryInResources) + std::string(boardId) + ".csv";
+}
+
+std::string GetBoardFileDirectoryFullPath(std::string_view directoryInResources) {
+    return ApplicationDataPathText() + "/Resources" + FormatResourceDirectory(directoryInResources);
+}
+
+std::string FormatResourceDirectory(std::string_view directoryInResources) {
+    std::string directory(directoryInResources);
+    if (directory.empty() || directory.front() != '/') {
+        directory.insert(0, "/");
+    }
+    if (directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+}  // namespace Utilities

@@ -1,0 +1,26 @@
+#include "common/system_time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/clock.h"
+
+TEST(SystemTimeInMilliseconds, ReadsTheInstalledWallClockInMilliseconds) {
+    cny::ManualClock clock(1700000000.25);
+    cny::ScopedWallClock installed(clock);
+    EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000250.0);
+    clock.Advance(0.0015);
+    EXPECT_NEAR(Utilities::SystemTimeInMilliseconds(), 1700000000251.5, 1e-3);
+}
+
+TEST(SystemTimeInMilliseconds, IsMillisecondsSinceTheUnixEpochOnTheSystemClock) {
+    using namespace std::chrono;
+    const double before =
+        duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+    const double now = Utilities::SystemTimeInMilliseconds();
+    const double after =
+        duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+}
