@@ -1,0 +1,100 @@
+#include "platform/backend/sdl/frame_loop.h"
+
+#include "platform/log.h"
+
+namespace cny::sdl {
+
+FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer)
+    : engine_(engine), window_(window), painter_(painter), drawer_(std::move(drawer)) {
+    UpdateView();
+}
+
+void FrameLoop::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        closed_ = true;
+        return;
+    }
+    if (lifecycle_.Handle(event) && !lifecycle_.Paused()) {
+        // Time in the background is not game time: the first frame back is an ordinary one.
+        lastFrame_ = 0;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateView();
+    }
+    gamepads_.Handle(event);
+    translator_.Translate(event, engine_.input());
+}
+
+void FrameLoop::UpdateView() {
+    translator_.SetView(window_.View());
+    engine_.input().SetScreenSize(translator_.View().viewSize);
+}
+
+bool FrameLoop::RunFrame() {
+    SDL_Event event;
+    // In the background nothing is drawn; block until the system says something.
+    if (lifecycle_.Paused() && !closed_ && SDL_WaitEventTimeout(&event, 500)) {
+        HandleEvent(event);
+    }
+    while (!closed_ && SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+    if (closed_ || engine_.QuitRequested()) {
+        return false;
+    }
+    if (lifecycle_.Paused()) {
+        return true;
+    }
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    UpdateView();
+    engine_.Step(SecondsSinceLastFrame());
+    OpenRequestedUrls();
+
+    list_.Clear();
+    drawer_(engine_, translator_.View().viewSize, list_);
+    painter_.Paint(list_, translator_.View());
+    SDL_RenderPresent(window_.Renderer());
+    ++framesDrawn_;
+    Pace(frameStart);
+    return !engine_.QuitRequested();
+}
+
+void FrameLoop::Run(std::int64_t maximumFrames) {
+    while (RunFrame()) {
+        if (maximumFrames > 0 && framesDrawn_ >= maximumFrames) {
+            break;
+        }
+    }
+}
+
+double FrameLoop::SecondsSinceLastFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = lastFrame_ == 0 ? 1.0 / window_.RefreshRate()
+                                           : static_cast<double>(now - lastFrame_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    return seconds;
+}
+
+// With working vsync presenting already waited for the display and nothing is left to sleep;
+// without it (software rendering, virtual displays that claim vsync but do not wait) the loop
+// sleeps out the rest of the refresh interval instead of spinning.
+void FrameLoop::Pace(Uint64 frameStart) const {
+    const double interval = 1.0 / window_.RefreshRate();
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < interval) {
+        SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    }
+}
+
+void FrameLoop::OpenRequestedUrls() {
+    const auto& urls = engine_.OpenedUrls();
+    for (; urlsOpened_ < urls.size(); ++urlsOpened_) {
+        if (SDL_OpenURL(urls[urlsOpened_].c_str()) != 0) {
+            Log::Warning("Cannot open {0}: {1}", urls[urlsOpened_], SDL_GetError());
+        }
+    }
+}
+
+}  // namespace cny::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
+// the display's refresh. While a phone app is in the background it waits for events instead.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/backend/sdl/app_lifecycle.h"
+#include "platform/backend/sdl/game_window.h"
+#include "platform/backend/sdl/gamepads.h"
+#include "platform/backend/sdl/input_translator.h"
+#include "platform/backend/sdl/painter.h"
+#include "platform/engine.h"
+#include "platform/ui/draw_list.h"
+
+namespace cny::sdl {
+
+// Fills a draw list with what the engine's scene shows, for a view of `viewSize` pixels.
+using SceneDrawer = std::function<void(Engine& engine, glm::vec2 viewSize, ui::DrawList& list)>;
+
+class FrameLoop {
+public:
+    FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer);
+
+    // One pass of the loop; false once the window was closed or the game asked to quit.
+    bool RunFrame();
+    // Until the window closes or the game quits, or after `maximumFrames` frames when positive.
+    void Run(std::int64_t maximumFrames = 0);
+
+    bool Paused() const { return lifecycle_.Paused(); }
+    std::int64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void UpdateView();
+    void OpenRequestedUrls();
+    void Pace(Uint64 frameStart) const;
+    double SecondsSinceLastFrame();
+
+    Engine& engine_;
+    GameWindow& window_;
+    Painter& painter_;
+    SceneDrawer drawer_;
+    InputTranslator translator_;
+    AppLifecycle lifecycle_;
+    Gamepads gamepads_;
+    ui::DrawList list_;
+    Uint64 lastFrame_ = 0;
+    bool closed_ = false;
+    std::size_t urlsOpened_ = 0;
+    std::int64_t framesDrawn_ = 0;
+};
+
+}  // namespace cny::sdl

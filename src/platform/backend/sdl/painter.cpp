@@ -1,0 +1,153 @@
+#include "platform/backend/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/font_text_metrics.h"
+
+namespace cny::sdl {
+namespace {
+
+// SDL's software renderer paints two triangles that form an axis-aligned rectangle as one scaled
+// blit, but (SDL 2.26) takes the picture's corners wrongly when their shared diagonal runs from
+// top-right to bottom-left, stretching one texel over the quad. Such quads are split along the
+// other diagonal.
+constexpr int kQuadAlongOtherDiagonal[] = {1, 2, 3, 1, 3, 0};
+
+bool DiagonalRunsTopRightToBottomLeft(const std::vector<SDL_Vertex>& vertices) {
+    const SDL_FPoint a = vertices[0].position;
+    const SDL_FPoint c = vertices[2].position;
+    return (a.x - c.x) * (a.y - c.y) < 0.0f;
+}
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+}  // namespace
+
+ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize) {
+    const ui::ScreenRect& box = text.placement.rect;
+    glm::vec2 corner = box.min;
+    switch (text.horizontalAlign) {
+        case ui::HorizontalAlign::Left:
+            break;
+        case ui::HorizontalAlign::Center:
+            corner.x += (box.size.x - textSize.x) * 0.5f;
+            break;
+        case ui::HorizontalAlign::Right:
+            corner.x += box.size.x - textSize.x;
+            break;
+    }
+    switch (text.verticalAlign) {
+        case ui::VerticalAlign::Bottom:
+            break;
+        case ui::VerticalAlign::Middle:
+            corner.y += (box.size.y - textSize.y) * 0.5f;
+            break;
+        case ui::VerticalAlign::Top:
+            corner.y += box.size.y - textSize.y;
+            break;
+    }
+    return {glm::round(corner), textSize};
+}
+
+Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), texts_(renderer, std::move(fonts)), pictures_(renderer) {}
+
+void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
+    view_ = view;
+    currentClip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    const SDL_Rect viewRect{static_cast<int>(view.viewOffset.x),
+                            static_cast<int>(view.viewOffset.y), static_cast<int>(view.viewSize.x),
+                            static_cast<int>(view.viewSize.y)};
+    SDL_RenderFillRect(renderer_, &viewRect);
+
+    for (const ui::DrawCommand& command : list.commands) {
+        std::visit(
+            [this](const auto& element) {
+                using Element = std::decay_t<decltype(element)>;
+                if constexpr (std::is_same_v<Element, ui::DrawImage>) {
+                    PaintImage(element);
+                } else {
+                    PaintText(element);
+                }
+            },
+            command);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::PaintImage(const ui::DrawImage& image) {
+    SDL_Texture* texture = nullptr;
+    if (!image.picture.empty()) {
+        texture = pictures_.Get(image.picture);
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    ClipTo(image.clip);
+    Submit(BuildImageMesh(image), texture, image.color);
+}
+
+void Painter::PaintText(const ui::DrawText& text) {
+    const float wrapWidth = text.wrap ? text.placement.rect.size.x : 0.0f;
+    const TextTexture& rendered = texts_.Get(
+        MakeTextKey(text.text, text.fontSize, text.bold, wrapWidth, text.horizontalAlign));
+    if (!rendered.texture) {
+        return;
+    }
+    ClipTo(text.clip);
+    Submit(BuildRectMesh(AlignText(text, rendered.size), text.placement), rendered.texture.get(),
+           text.color);
+}
+
+// Every element is kept inside the view (off the letterbox bars) and inside its own clip.
+void Painter::ClipTo(const std::optional<ui::ScreenRect>& clip) {
+    glm::vec2 lo(0.0f);
+    glm::vec2 hi = view_.viewSize;
+    if (clip) {
+        lo = glm::max(lo, clip->min);
+        hi = glm::min(hi, clip->max());
+    }
+    const glm::vec2 topLeft = glm::round(view_.ViewToTarget({lo.x, hi.y}));
+    const glm::vec2 bottomRight = glm::round(view_.ViewToTarget({hi.x, lo.y}));
+    const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                        std::max(0, static_cast<int>(bottomRight.x - topLeft.x)),
+                        std::max(0, static_cast<int>(bottomRight.y - topLeft.y))};
+    if (currentClip_ && SDL_RectEquals(&*currentClip_, &rect)) {
+        return;
+    }
+    currentClip_ = rect;
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color) {
+    if (mesh.Empty() || color.a <= 0.0f || (currentClip_ && SDL_RectEmpty(&*currentClip_))) {
+        return;
+    }
+    const SDL_Color tint = ToSdl(color);
+    vertices_.clear();
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const glm::vec2 target = view_.ViewToTarget(vertex.position);
+        vertices_.push_back({{target.x, target.y}, tint, {vertex.uv.x, vertex.uv.y}});
+    }
+    const bool quad = vertices_.size() == 4 && mesh.indices.size() == 6;
+    const int* indices = quad && DiagonalRunsTopRightToBottomLeft(vertices_)
+                             ? kQuadAlongOtherDiagonal
+                             : mesh.indices.data();
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices, static_cast<int>(mesh.indices.size()));
+}
+
+}  // namespace cny::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// Paints a draw list with an SDL_Renderer: a window's or an off-screen surface's, the same code
+// for both so screenshots show what players see. Everything is triangles through
+// SDL_RenderGeometry, which gives rotation and fills on every SDL renderer.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/backend/sdl/font_library.h"
+#include "platform/backend/sdl/mesh.h"
+#include "platform/backend/sdl/picture_textures.h"
+#include "platform/backend/sdl/text_textures.h"
+#include "platform/backend/sdl/view_mapping.h"
+#include "platform/ui/draw_list.h"
+
+namespace cny::sdl {
+
+// Where a text texture of `textSize` sits inside its box for the text's alignment, on whole
+// pixels so glyphs stay sharp.
+ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize);
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+
+    // Clears the target (bars black, the view in the list's clear colour) and paints the list.
+    void Paint(const ui::DrawList& list, const ViewMapping& view);
+
+    const TextTextures& Texts() const { return texts_; }
+
+private:
+    void PaintImage(const ui::DrawImage& image);
+    void PaintText(const ui::DrawText& text);
+    void ClipTo(const std::optional<ui::ScreenRect>& clip);
+    void Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color);
+
+    SDL_Renderer* renderer_;
+    TextTextures texts_;
+    PictureTextures pictures_;
+    ViewMapping view_;
+    std::optional<SDL_Rect> currentClip_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace cny::sdl

@@ -1,0 +1,41 @@
+#include "platform/backend/sdl/sdl_libraries.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace cny::sdl {
+
+SdlLibraries::SdlLibraries(Uint32 subsystems) {
+    // The phone's back key must reach the game as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(subsystems) != 0) {
+        error_ = std::string("Cannot start SDL: ") + SDL_GetError();
+        return;
+    }
+    sdl_ = true;
+    if (TTF_Init() != 0) {
+        error_ = std::string("Cannot start SDL_ttf: ") + TTF_GetError();
+        return;
+    }
+    ttf_ = true;
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
+        error_ = std::string("Cannot start SDL_image: ") + IMG_GetError();
+        return;
+    }
+    image_ = true;
+}
+
+SdlLibraries::~SdlLibraries() {
+    if (image_) {
+        IMG_Quit();
+    }
+    if (ttf_) {
+        TTF_Quit();
+    }
+    if (sdl_) {
+        SDL_Quit();
+    }
+}
+
+}  // namespace cny::sdl

@@ -1,0 +1,224 @@
+#include "platform/backend/sdl/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/backend/sdl/utf8.h"
+
+namespace cny::sdl {
+namespace {
+
+// Characters between which a line may break without a space: CJK scripts and their punctuation.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Punctuation that must not start a line; it stays with the character before it.
+bool ClosesPhrase(char32_t c) {
+    constexpr std::u32string_view closing = U"、。，．！？：；」』）》〉】〕…,.!?:;)";
+    return closing.find(c) != std::u32string_view::npos;
+}
+
+enum class TokenKind { Word, Space, LineFeed };
+
+struct Piece {
+    int face;
+    std::string text;
+};
+
+struct Token {
+    TokenKind kind = TokenKind::Word;
+    std::vector<CodePoint> points;
+    float width = 0.0f;
+};
+
+class LineBuilder {
+public:
+    LineBuilder(FontLibrary& fonts, const TextKey& key) : fonts_(fonts), key_(key) {}
+
+    TextLayout Build() {
+        std::vector<Token> tokens = Tokenise(DecodeUtf8(key_.text));
+        for (Token& token : tokens) {
+            token.width = Width(token.points);
+        }
+        if (key_.wrapWidth > 0) {
+            tokens = SplitOverlongWords(std::move(tokens));
+        }
+        TextLayout layout;
+        TTF_Font* main = fonts_.Font(0, key_.bold, key_.pixelSize);
+        if (main == nullptr) {
+            return layout;
+        }
+        layout.lineHeight = static_cast<float>(TTF_FontLineSkip(main));
+        for (const auto& line : BreakLines(tokens)) {
+            layout.lines.push_back(PlaceLine(line, TTF_FontAscent(main)));
+        }
+        for (const TextLine& line : layout.lines) {
+            layout.size.x = std::max(layout.size.x, line.width);
+        }
+        layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
+        Align(layout);
+        return layout;
+    }
+
+private:
+    static std::vector<Token> Tokenise(const std::vector<CodePoint>& points) {
+        std::vector<Token> tokens;
+        for (const CodePoint& point : points) {
+            const TokenKind kind = point.value == U'\n' ? TokenKind::LineFeed
+                                   : (point.value == U' ' || point.value == U'\t')
+                                       ? TokenKind::Space
+                                       : TokenKind::Word;
+            const bool joinsPrevious = !tokens.empty() && kind != TokenKind::LineFeed &&
+                                       tokens.back().kind == kind &&
+                                       (kind == TokenKind::Space || ClosesPhrase(point.value) ||
+                                        (!BreaksAnywhere(point.value) &&
+                                         !BreaksAnywhere(tokens.back().points.back().value)));
+            if (joinsPrevious) {
+                tokens.back().points.push_back(point);
+            } else {
+                tokens.push_back({kind, {point}, 0.0f});
+            }
+        }
+        return tokens;
+    }
+
+    std::vector<Token> SplitOverlongWords(std::vector<Token> tokens) {
+        std::vector<Token> result;
+        for (Token& token : tokens) {
+            if (token.kind != TokenKind::Word || token.width <= key_.wrapWidth ||
+                token.points.size() < 2) {
+                result.push_back(std::move(token));
+                continue;
+            }
+            for (const CodePoint& point : token.points) {
+                result.push_back({TokenKind::Word, {point}, Width({point})});
+            }
+        }
+        return result;
+    }
+
+    std::vector<std::vector<const Token*>> BreakLines(const std::vector<Token>& tokens) const {
+        std::vector<std::vector<const Token*>> lines(1);
+        float width = 0.0f;
+        for (const Token& token : tokens) {
+            if (token.kind == TokenKind::LineFeed) {
+                lines.emplace_back();
+                width = 0.0f;
+                continue;
+            }
+            const bool overflows = key_.wrapWidth > 0 && !lines.back().empty() &&
+                                   token.kind == TokenKind::Word &&
+                                   width + token.width > static_cast<float>(key_.wrapWidth);
+            // The spaces before the word that moves down stay behind, trimmed off the full line.
+            if (overflows) {
+                TrimTrailingSpace(lines.back());
+                lines.emplace_back();
+                width = 0.0f;
+            }
+            lines.back().push_back(&token);
+            width += token.width;
+        }
+        for (auto& line : lines) {
+            TrimTrailingSpace(line);
+        }
+        if (lines.size() == 1 && lines.front().empty()) {
+            lines.clear();
+        }
+        return lines;
+    }
+
+    static void TrimTrailingSpace(std::vector<const Token*>& line) {
+        while (!line.empty() && line.back()->kind == TokenKind::Space) {
+            line.pop_back();
+        }
+    }
+
+    std::vector<Piece> Pieces(const std::vector<CodePoint>& points) {
+        std::vector<Piece> pieces;
+        for (const CodePoint& point : points) {
+            const int face = fonts_.FaceFor(point.value, key_.bold);
+            if (pieces.empty() || pieces.back().face != face) {
+                pieces.push_back({face, {}});
+            }
+            pieces.back().text.append(point.bytes);
+        }
+        return pieces;
+    }
+
+    float Width(const Piece& piece) {
+        TTF_Font* font = fonts_.Font(piece.face, key_.bold, key_.pixelSize);
+        int width = 0;
+        int height = 0;
+        if (font == nullptr || TTF_SizeUTF8(font, piece.text.c_str(), &width, &height) != 0) {
+            return 0.0f;
+        }
+        return static_cast<float>(width);
+    }
+
+    float Width(const std::vector<CodePoint>& points) {
+        float width = 0.0f;
+        for (const Piece& piece : Pieces(points)) {
+            width += Width(piece);
+        }
+        return width;
+    }
+
+    TextLine PlaceLine(const std::vector<const Token*>& tokens, int mainAscent) {
+        std::vector<CodePoint> points;
+        for (const Token* token : tokens) {
+            points.insert(points.end(), token->points.begin(), token->points.end());
+        }
+        TextLine line;
+        for (Piece& piece : Pieces(points)) {
+            TextRun run;
+            run.face = piece.face;
+            run.x = line.width;
+            run.width = Width(piece);
+            if (TTF_Font* font = fonts_.Font(piece.face, key_.bold, key_.pixelSize)) {
+                run.baselineShift = static_cast<float>(mainAscent - TTF_FontAscent(font));
+            }
+            run.text = std::move(piece.text);
+            line.width += run.width;
+            line.runs.push_back(std::move(run));
+        }
+        return line;
+    }
+
+    void Align(TextLayout& layout) const {
+        if (key_.align == ui::HorizontalAlign::Left) {
+            return;
+        }
+        const float share = key_.align == ui::HorizontalAlign::Center ? 0.5f : 1.0f;
+        for (TextLine& line : layout.lines) {
+            const float offset = std::round((layout.size.x - line.width) * share);
+            for (TextRun& run : line.runs) {
+                run.x += offset;
+            }
+        }
+    }
+
+    FontLibrary& fonts_;
+    const TextKey& key_;
+};
+
+}  // namespace
+
+std::size_t TextKeyHash::operator()(const TextKey& key) const {
+    std::size_t hash = std::hash<std::string>{}(key.text);
+    for (std::size_t part :
+         {static_cast<std::size_t>(key.pixelSize), static_cast<std::size_t>(key.bold),
+          static_cast<std::size_t>(key.wrapWidth), static_cast<std::size_t>(key.align)}) {
+        hash ^= part + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
+TextLayout LayOutText(FontLibrary& fonts, const TextKey& key) {
+    return LineBuilder(fonts, key).Build();
+}
+
+}  // namespace cny::sdl

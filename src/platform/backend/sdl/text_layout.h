@@ -1,0 +1,52 @@
+#pragma once
+// Breaks text into lines and lines into runs of one face each, placed as they will be drawn.
+// Lines break at spaces between Latin words and between any two CJK characters (never before
+// closing punctuation); a word wider than the line is broken between characters.
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/font_library.h"
+#include "platform/ui/draw_list.h"
+
+namespace cny::sdl {
+
+struct TextKey {
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapWidth = 0;  // 0: no breaking but at line feeds
+    ui::HorizontalAlign align = ui::HorizontalAlign::Left;
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+struct TextKeyHash {
+    std::size_t operator()(const TextKey& key) const;
+};
+
+struct TextRun {
+    int face = 0;
+    std::string text;
+    float x = 0.0f;
+    float width = 0.0f;
+    // Moves this face's glyphs down so every face of the line shares the main face's baseline.
+    float baselineShift = 0.0f;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    float width = 0.0f;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float lineHeight = 0.0f;
+    glm::vec2 size{0.0f};  // the widest line by all lines
+};
+
+// Runs are placed for `key.align` within the widest line.
+TextLayout LayOutText(FontLibrary& fonts, const TextKey& key);
+
+}  // namespace cny::sdl

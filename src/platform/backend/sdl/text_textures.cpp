@@ -1,0 +1,96 @@
+#include "platform/backend/sdl/text_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace cny::sdl {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+// Runs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
+// larger coverage of the two joins them without the transparent margin of one erasing the other.
+void MergeCoverage(const SDL_Surface& run, SDL_Surface& target, int left, int top) {
+    for (int y = 0; y < run.h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target.h) {
+            continue;
+        }
+        const auto* source =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(run.pixels) + y * run.pitch);
+        auto* destination =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
+        for (int x = 0; x < run.w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target.w) {
+                continue;
+            }
+            const Uint32 alpha = std::max(source[x] >> 24, destination[tx] >> 24);
+            destination[tx] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+}
+
+}  // namespace
+
+SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout) {
+    const int width = static_cast<int>(std::ceil(layout.size.x));
+    const int height = static_cast<int>(std::ceil(layout.size.y));
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SurfaceHandle target(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) {
+        Log::Warning("Cannot make a text surface: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(target.get(), nullptr, 0x00FFFFFFu);
+    for (std::size_t lineIndex = 0; lineIndex < layout.lines.size(); ++lineIndex) {
+        const float top = layout.lineHeight * static_cast<float>(lineIndex);
+        for (const TextRun& run : layout.lines[lineIndex].runs) {
+            TTF_Font* font = fonts.Font(run.face, key.bold, key.pixelSize);
+            if (font == nullptr || run.text.empty()) {
+                continue;
+            }
+            SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, run.text.c_str(), kWhite));
+            if (!rendered) {
+                continue;
+            }
+            SurfaceHandle argb(
+                SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!argb) {
+                continue;
+            }
+            MergeCoverage(*argb, *target, static_cast<int>(std::lround(run.x)),
+                          static_cast<int>(std::lround(top + run.baselineShift)));
+        }
+    }
+    return target;
+}
+
+TextTextures::TextTextures(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
+                           std::size_t capacity)
+    : renderer_(renderer), fonts_(std::move(fonts)), cache_(capacity) {}
+
+const TextTexture& TextTextures::Get(const TextKey& key) {
+    if (const TextTexture* cached = cache_.Find(key)) {
+        return *cached;
+    }
+    TextTexture made;
+    const TextLayout layout = LayOutText(*fonts_, key);
+    made.size = glm::ceil(layout.size);
+    if (SurfaceHandle surface = RenderTextSurface(*fonts_, key, layout)) {
+        made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (made.texture) {
+            SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        } else {
+            Log::Warning("Cannot make a text texture: {0}", SDL_GetError());
+        }
+    }
+    return cache_.Insert(key, std::move(made));
+}
+
+}  // namespace cny::sdl

@@ -1,0 +1,37 @@
+#include "platform/backend/sdl/app_lifecycle.h"
+
+#include <gtest/gtest.h>
+
+namespace cny::sdl {
+namespace {
+
+SDL_Event EventOf(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event = EventOf(SDL_WINDOWEVENT);
+    event.window.event = what;
+    return event;
+}
+
+TEST(AppLifecycle, PhoneBackgroundPausesUntilForegroundDesktopMinimiseDoesNot) {
+    AppLifecycle lifecycle;
+    EXPECT_FALSE(lifecycle.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)));
+    EXPECT_FALSE(lifecycle.Paused());
+
+    EXPECT_TRUE(lifecycle.Handle(EventOf(SDL_APP_WILLENTERBACKGROUND)));
+    EXPECT_TRUE(lifecycle.Paused());
+    EXPECT_FALSE(lifecycle.Handle(EventOf(SDL_APP_DIDENTERBACKGROUND)));
+    EXPECT_TRUE(lifecycle.Paused());
+    // Coming back starts with "will enter foreground"; the loop resumes once it is there.
+    EXPECT_FALSE(lifecycle.Handle(EventOf(SDL_APP_WILLENTERFOREGROUND)));
+    EXPECT_TRUE(lifecycle.Paused());
+    EXPECT_TRUE(lifecycle.Handle(EventOf(SDL_APP_DIDENTERFOREGROUND)));
+    EXPECT_FALSE(lifecycle.Paused());
+}
+
+}  // namespace
+}  // namespace cny::sdl

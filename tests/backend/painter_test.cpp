@@ -1,0 +1,193 @@
+#include "platform/backend/sdl/painter.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "backend/sdl_fixture.h"
+#include "platform/backend/sdl/offscreen_target.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "support/temp_folder.h"
+
+namespace cny::sdl {
+namespace {
+
+constexpr Color kBackground = Color::FromHex(0x204060);
+constexpr Color kRed = Color::FromHex(0xFF0000);
+
+class PainterTest : public SdlFixture {
+protected:
+    void SetUp() override {
+        SdlFixture::SetUp();
+        ASSERT_TRUE(target.Ok());
+        list.clearColor = kBackground;
+    }
+
+    void Paint() { painter.Paint(list, target.View()); }
+
+    // The colour at view pixel (x, y), counted from the bottom-left like the draw list.
+    Uint32 At(int x, int y) const {
+        SDL_Surface* surface = target.Surface();
+        const int row = surface->h - 1 - y;
+        const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[row * surface->w + x];
+        return pixel & 0x00FFFFFFu;
+    }
+    static Uint32 Rgb(const Color& color) {
+        return (static_cast<Uint32>(color.r * 255) << 16) |
+               (static_cast<Uint32>(color.g * 255) << 8) | static_cast<Uint32>(color.b * 255);
+    }
+    static ui::DrawImage Quad(glm::vec2 min, glm::vec2 size, Color color) {
+        ui::DrawImage image;
+        image.placement.rect = {min, size};
+        image.color = color;
+        return image;
+    }
+
+    OffscreenTarget target{{200, 100}};
+    Painter painter{target.Renderer(), Fonts()};
+    ui::DrawList list;
+};
+
+TEST_F(PainterTest, QuadsLandWithTheOriginAtTheBottomLeft) {
+    list.commands.push_back(Quad({0, 0}, {50, 20}, kRed));
+    Paint();
+    EXPECT_EQ(At(5, 5), Rgb(kRed));
+    EXPECT_EQ(At(49, 19), Rgb(kRed));
+    EXPECT_EQ(At(5, 90), Rgb(kBackground)) << "the quad is at the bottom, not the top";
+    EXPECT_EQ(At(60, 5), Rgb(kBackground));
+}
+
+TEST_F(PainterTest, LaterCommandsPaintOverEarlierOnesAndTintsBlend) {
+    list.commands.push_back(Quad({0, 0}, {100, 100}, kRed));
+    list.commands.push_back(Quad({0, 0}, {50, 100}, Color::White().WithAlpha(0.5f)));
+    Paint();
+    const Uint32 blended = At(10, 50);
+    EXPECT_GE(blended >> 16, 0xF8u);
+    EXPECT_NEAR(static_cast<int>((blended >> 8) & 0xFF), 128, 2);
+    EXPECT_EQ(At(80, 50), Rgb(kRed));
+}
+
+TEST_F(PainterTest, ClippingKeepsDrawingInsideTheClipRectangle) {
+    ui::DrawImage image = Quad({0, 0}, {200, 100}, kRed);
+    image.clip = ui::ScreenRect{{20, 10}, {30, 40}};
+    list.commands.push_back(image);
+    Paint();
+    EXPECT_EQ(At(25, 15), Rgb(kRed));
+    EXPECT_EQ(At(49, 49), Rgb(kRed));
+    EXPECT_EQ(At(15, 15), Rgb(kBackground));
+    EXPECT_EQ(At(25, 55), Rgb(kBackground));
+    EXPECT_EQ(At(100, 80), Rgb(kBackground));
+}
+
+TEST_F(PainterTest, RadialFillFromTheTopClockwiseFillsTheRightHalfFirst) {
+    ui::DrawImage image = Quad({0, 0}, {100, 100}, kRed);
+    image.fillMethod = ui::FillMethod::Radial360;
+    image.fillAmount = 0.5f;
+    list.commands.push_back(image);
+    Paint();
+    EXPECT_EQ(At(75, 75), Rgb(kRed));
+    EXPECT_EQ(At(75, 25), Rgb(kRed));
+    EXPECT_EQ(At(25, 75), Rgb(kBackground));
+    EXPECT_EQ(At(25, 25), Rgb(kBackground));
+}
+
+TEST_F(PainterTest, TextIsDrawnInItsColourInsideItsBoxAndCachedOnce) {
+    ui::DrawText text;
+    text.placement.rect = {{0, 0}, {200, 100}};
+    text.text = "恭喜發財";
+    text.fontSize = 40;
+    text.color = kRed;
+    list.commands.push_back(text);
+    Paint();
+    int red = 0;
+    int redOutsideTheLine = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (At(x, y) == Rgb(kRed)) {
+                ++red;
+                // Centred: the line is about 40 pixels high around the middle.
+                redOutsideTheLine += (y < 20 || y > 80) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(redOutsideTheLine, 0);
+
+    // Another colour of the same text reuses the texture; other text adds one.
+    std::get<ui::DrawText>(list.commands[0]).color = Color::Black();
+    Paint();
+    EXPECT_EQ(painter.Texts().CachedCount(), 1u);
+    std::get<ui::DrawText>(list.commands[0]).text = "華語新年歌";
+    Paint();
+    EXPECT_EQ(painter.Texts().CachedCount(), 2u);
+}
+
+TEST_F(PainterTest, AlignedTextSitsOnWholePixelsAtTheBoxEdges) {
+    ui::DrawText text;
+    text.placement.rect = {{10.4f, 20.0f}, {100, 50}};
+    text.horizontalAlign = ui::HorizontalAlign::Right;
+    text.verticalAlign = ui::VerticalAlign::Top;
+    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{80, 60}, {30, 10}}));
+    text.horizontalAlign = ui::HorizontalAlign::Left;
+    text.verticalAlign = ui::VerticalAlign::Bottom;
+    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{10, 20}, {30, 10}}));
+    text.horizontalAlign = ui::HorizontalAlign::Center;
+    text.verticalAlign = ui::VerticalAlign::Middle;
+    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{45, 40}, {30, 10}}));
+}
+
+class PainterPictureTest : public PainterTest {
+protected:
+    void SetUp() override {
+        PainterTest::SetUp();
+        previous = Resources::ApplicationDataPath();
+        std::filesystem::create_directories(folder.path() / "Resources" / "Images");
+        Resources::SetApplicationDataPath(folder.path());
+        // A 2x2 picture: green on top, blue below.
+        SurfaceHandle picture(
+            SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+        auto* pixels = static_cast<Uint32*>(picture->pixels);
+        pixels[0] = pixels[1] = 0xFF00FF00u;
+        pixels[2] = pixels[3] = 0xFF0000FFu;
+        ASSERT_EQ(IMG_SavePNG(picture.get(),
+                              (folder.path() / "Resources" / "Images" / "square.png").c_str()),
+                  0);
+    }
+    void TearDown() override { Resources::SetApplicationDataPath(previous); }
+
+    testing::TempFolder folder;
+    std::filesystem::path previous;
+};
+
+TEST_F(PainterPictureTest, PicturesComeFromResourcesTheRightWayUp) {
+    ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+    image.picture = "Images/square";
+    list.commands.push_back(image);
+    Paint();
+    EXPECT_EQ(At(50, 90), 0x00FF00u);
+    EXPECT_EQ(At(50, 10), 0x0000FFu);
+    // Cut from the right, the quad's corners come in another order; the picture stays put.
+    auto& filled = std::get<ui::DrawImage>(list.commands[0]);
+    filled.fillMethod = ui::FillMethod::Horizontal;
+    filled.fillFromRight = true;
+    filled.fillAmount = 0.5f;
+    Paint();
+    EXPECT_EQ(At(75, 90), 0x00FF00u);
+    EXPECT_EQ(At(75, 10), 0x0000FFu);
+    EXPECT_EQ(At(25, 50), Rgb(kBackground));
+}
+
+TEST_F(PainterPictureTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
+    LogCapture log;
+    ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+    image.picture = "Images/none";
+    list.commands.push_back(image);
+    Paint();
+    Paint();
+    EXPECT_EQ(At(50, 50), Rgb(kBackground));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{"Picture not found: Images/none"});
+}
+
+}  // namespace
+}  // namespace cny::sdl

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "backend/sdl_fixture.h"
+#include "platform/backend/sdl/font_text_metrics.h"
+#include "platform/backend/sdl/text_layout.h"
+#include "platform/backend/sdl/text_textures.h"
+
+namespace cny::sdl {
+namespace {
+
+class TextTest : public SdlFixture {
+protected:
+    static TextKey Key(std::string text, int wrapWidth = 0,
+                       ui::HorizontalAlign align = ui::HorizontalAlign::Left) {
+        return TextKey{std::move(text), 32, false, wrapWidth, align};
+    }
+    static std::string LineText(const TextLine& line) {
+        std::string text;
+        for (const TextRun& run : line.runs) {
+            text += run.text;
+        }
+        return text;
+    }
+    std::vector<std::string> Lines(const TextKey& key) {
+        std::vector<std::string> lines;
+        for (const TextLine& line : LayOutText(*Fonts(), key).lines) {
+            lines.push_back(LineText(line));
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, TheMainFaceIsTheTraditionalChineseCjkFace) {
+    const auto& chain = Fonts()->Chain(false);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front().family, "Noto Sans CJK TC");
+    EXPECT_EQ(Fonts()->FaceFor(U'發', false), 0);
+    EXPECT_EQ(Fonts()->FaceFor(U'A', false), 0);
+}
+
+TEST_F(TextTest, ACharacterTheMainFaceLacksComesFromAFallbackFace) {
+    // Armenian is not in the CJK faces; the generic sans-serif face has it.
+    const int face = Fonts()->FaceFor(U'Ա', false);
+    EXPECT_GT(face, 0);
+    TTF_Font* main = Fonts()->Font(0, false, 32);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(TTF_GlyphIsProvided32(main, U'Ա'));
+    EXPECT_TRUE(TTF_GlyphIsProvided32(Fonts()->Font(face, false, 32), U'Ա'));
+
+    const TextLayout layout = LayOutText(*Fonts(), Key("恭喜Աբ發財"));
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_EQ(layout.lines[0].runs.size(), 3u);
+    EXPECT_EQ(layout.lines[0].runs[1].text, "Աբ");
+    EXPECT_EQ(layout.lines[0].runs[1].face, face);
+    EXPECT_EQ(layout.lines[0].runs[2].x, layout.lines[0].runs[1].x + layout.lines[0].runs[1].width);
+}
+
+TEST_F(TextTest, LinesBreakBetweenCjkCharactersAndBetweenLatinWords) {
+    const float cjkWidth = LayOutText(*Fonts(), Key("華")).size.x;
+    const int threeCharacters = static_cast<int>(cjkWidth * 3.5f);
+    EXPECT_EQ(Lines(Key("華語新年歌粵語", threeCharacters)),
+              (std::vector<std::string>{"華語新", "年歌粵", "語"}));
+    // Closing punctuation never starts a line.
+    EXPECT_EQ(Lines(Key("恭喜發，財", threeCharacters)),
+              (std::vector<std::string>{"恭喜", "發，財"}));
+
+    const float wordWidth = LayOutText(*Fonts(), Key("Happy New")).size.x;
+    EXPECT_EQ(Lines(Key("Happy New Year", static_cast<int>(wordWidth) + 2)),
+              (std::vector<std::string>{"Happy New", "Year"}));
+    EXPECT_EQ(Lines(Key("one\ntwo  three")), (std::vector<std::string>{"one", "two  three"}));
+    // A word wider than the line is broken between its letters rather than overflowing.
+    const auto broken = Lines(Key("Supercalifragilistic", static_cast<int>(wordWidth / 2)));
+    EXPECT_GT(broken.size(), 1u);
+    for (const auto& line : broken) {
+        EXPECT_LE(LayOutText(*Fonts(), Key(line)).size.x, wordWidth / 2);
+    }
+}
+
+TEST_F(TextTest, AlignmentPlacesShorterLinesWithinTheWidestLine) {
+    const TextLayout left = LayOutText(*Fonts(), Key("恭喜發財\n財", 0));
+    const TextLayout centred =
+        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, ui::HorizontalAlign::Center));
+    const TextLayout right =
+        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, ui::HorizontalAlign::Right));
+    ASSERT_EQ(centred.lines.size(), 2u);
+    EXPECT_EQ(left.lines[1].runs[0].x, 0.0f);
+    EXPECT_NEAR(centred.lines[1].runs[0].x, (centred.size.x - centred.lines[1].width) / 2, 0.5f);
+    EXPECT_EQ(right.lines[1].runs[0].x + right.lines[1].width, right.size.x);
+    EXPECT_EQ(centred.size.y, 2 * centred.lineHeight);
+}
+
+TEST_F(TextTest, MetricsMeasureWhatThePainterDraws) {
+    FontTextMetrics metrics(Fonts());
+    const glm::vec2 one = metrics.Measure("恭喜發財", 32, 0);
+    const glm::vec2 two = metrics.Measure("恭喜發財恭喜發財", 32, 0);
+    EXPECT_GT(one.x, 32 * 3);
+    EXPECT_NEAR(two.x, 2 * one.x, 2.0f);
+    EXPECT_EQ(two.y, one.y);
+    const glm::vec2 wrapped = metrics.Measure("恭喜發財恭喜發財", 32, one.x);
+    EXPECT_LE(wrapped.x, one.x);
+    EXPECT_EQ(wrapped.y, 2 * one.y);
+    EXPECT_GT(metrics.Measure("恭喜發財", 64, 0).x, 1.9f * one.x);
+    EXPECT_EQ(metrics.Measure("", 32, 0), glm::vec2(0.0f));
+
+    // A box exactly as wide as the measured text keeps it on one line.
+    EXPECT_EQ(metrics.Measure("Happy New Year", 32, metrics.Measure("Happy New Year", 32, 0).x).y,
+              one.y);
+}
+
+TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {
+    const TextKey key = Key("恭喜發財");
+    const TextLayout layout = LayOutText(*Fonts(), key);
+    SurfaceHandle surface = RenderTextSurface(*Fonts(), key, layout);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, static_cast<int>(std::ceil(layout.size.x)));
+    int covered = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            covered += (row[x] >> 24) > 128 ? 1 : 0;
+            EXPECT_EQ(row[x] & 0x00FFFFFFu, 0x00FFFFFFu) << "glyphs are white, tinted when drawn";
+        }
+    }
+    // Four dense characters ink a good share of their box, but far from all of it.
+    const int area = surface->w * surface->h;
+    EXPECT_GT(covered, area / 10);
+    EXPECT_LT(covered, area / 2);
+    EXPECT_FALSE(RenderTextSurface(*Fonts(), Key(""), LayOutText(*Fonts(), Key(""))));
+}
+
+}  // namespace
+}  // namespace cny::sdl

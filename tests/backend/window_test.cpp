@@ -1,0 +1,123 @@
+// Runs inside a virtual X server (see CMakeLists.txt): the real window, renderer and event queue.
+#include <gtest/gtest.h>
+
+#include "platform/backend/sdl/frame_loop.h"
+#include "platform/backend/sdl/sdl_libraries.h"
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "support/temp_folder.h"
+
+namespace cny::sdl {
+namespace {
+
+// Counts primary-button clicks and remembers where the last one was.
+class ClickCounter : public Component {
+public:
+    int clicks = 0;
+    glm::vec2 where{-1.0f};
+
+protected:
+    void Update() override {
+        if (engine().input().GetMouseButtonDown(MouseButton::Primary)) {
+            ++clicks;
+            where = engine().input().MousePosition();
+        }
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+        std::string error;
+        window = GameWindow::Open(WindowOptions{}, error);
+        ASSERT_TRUE(window) << error;
+        painter = std::make_unique<Painter>(
+            window->Renderer(), std::make_shared<FontLibrary>(FontLibrary::FromSystem()));
+        engine.RegisterScene("Clicks", [this](Engine& e) {
+            counter = &e.CreateObject("Counter").AddComponent<ClickCounter>();
+        });
+        ASSERT_TRUE(engine.LoadSceneNow("Clicks"));
+        loop = std::make_unique<FrameLoop>(engine, *window, *painter,
+                                           [](Engine&, glm::vec2 size, ui::DrawList& list) {
+                                               ui::DrawImage quad;
+                                               quad.placement.rect = {{0, 0}, size * 0.5f};
+                                               list.commands.push_back(quad);
+                                           });
+    }
+
+    void Push(SDL_Event event) {
+        event.button.windowID = window->Id();
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    void PushClick(int x, int y) {
+        for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+            Push(event);
+        }
+    }
+
+    SdlLibraries libraries{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER};
+    testing::TempFolder data;
+    Engine engine{EngineOptions{data.path(), nullptr, 1u}};
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<FrameLoop> loop;
+    ClickCounter* counter = nullptr;
+};
+
+TEST_F(WindowTest, OpensPortraitAndTellsInputTheViewSize) {
+    ASSERT_TRUE(loop->RunFrame());
+    const ViewMapping view = window->View();
+    EXPECT_EQ(view.windowSize, glm::vec2(540, 960));
+    EXPECT_EQ(view.viewSize.x * 1920, view.viewSize.y * 1080);
+    EXPECT_EQ(engine.input().ScreenSize(), view.viewSize);
+    EXPECT_EQ(loop->FramesDrawn(), 1);
+}
+
+TEST_F(WindowTest, AClickReachesTheGameInViewPixels) {
+    ASSERT_TRUE(loop->RunFrame());
+    PushClick(135, 720);
+    ASSERT_TRUE(loop->RunFrame());
+    EXPECT_EQ(counter->clicks, 1);
+    const glm::vec2 pixelsPerPoint = window->View().drawableSize / window->View().windowSize;
+    EXPECT_EQ(counter->where, glm::vec2(135, 240) * pixelsPerPoint);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
+    ASSERT_TRUE(loop->RunFrame());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(loop->RunFrame());
+}
+
+TEST_F(WindowTest, TheGameAskingToQuitEndsTheLoop) {
+    engine.Quit();
+    EXPECT_FALSE(loop->RunFrame());
+    EXPECT_EQ(loop->FramesDrawn(), 0);
+}
+
+TEST_F(WindowTest, InTheBackgroundNoFramesAreDrawnUntilTheAppIsBack) {
+    ASSERT_TRUE(loop->RunFrame());
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    const auto frameCount = engine.time().frameCount;
+    ASSERT_TRUE(loop->RunFrame());
+    EXPECT_TRUE(loop->Paused());
+    EXPECT_EQ(engine.time().frameCount, frameCount);
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    ASSERT_TRUE(loop->RunFrame());
+    EXPECT_FALSE(loop->Paused());
+    EXPECT_EQ(engine.time().frameCount, frameCount + 1);
+}
+
+}  // namespace
+}  // namespace cny::sdl
