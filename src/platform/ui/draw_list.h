@@ -27,6 +27,13 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+inline ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    const glm::vec2 low = glm::max(a.min, b.min);
+    const glm::vec2 high = glm::max(low, glm::min(a.max(), b.max()));
+    return {low, high - low};
+}
+
 // Where a rotated element lies: its unrotated rectangle turned by `rotationDegrees`
 // (counter-clockwise) about `pivot`, a point in pixels.
 struct Placement {
@@ -53,6 +60,9 @@ struct DrawImage {
     // Rounded corners for plain quads, in pixels (0: square).
     float cornerRadius = 0.0f;
     std::optional<ScreenRect> clip;
+    // Fit the picture inside the rectangle at its own aspect ratio, centred, instead of
+    // stretching it over the whole rectangle.
+    bool preserveAspect = false;
 };
 
 enum class HorizontalAlign { Left, Center, Right };

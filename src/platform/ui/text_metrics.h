@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+namespace cny {
+class Services;
+}
+
 namespace cny::ui {
 
 class TextMetrics {
@@ -19,6 +23,12 @@ public:
 class ApproximateTextMetrics final : public TextMetrics {
 public:
     glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const override;
+
+    // Line height as a multiple of the font size.
+    static constexpr float kLineSpacing = 1.2f;
 };
+
+// The metrics a backend installed in `services`, or the approximate ones when it installed none.
+const TextMetrics& ActiveTextMetrics(const Services& services);
 
 }  // namespace cny::ui

@@ -1,0 +1,47 @@
+#pragma once
+// A typed notification that widgets raise (a click, a new slider value) and any number of
+// handlers receive, in the order they were added.
+//
+//   button.onClick.AddListener([&] { game.StartLevel(); });
+//   int id = slider.onValueChanged.AddListener([](float value) { ... });
+//   slider.onValueChanged.RemoveListener(id);
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace cny::ui {
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    // Returns an id for RemoveListener.
+    int AddListener(Handler handler) {
+        handlers_.push_back({nextId_, std::move(handler)});
+        return nextId_++;
+    }
+    void RemoveListener(int id) {
+        std::erase_if(handlers_, [id](const Entry& entry) { return entry.id == id; });
+    }
+    void RemoveAllListeners() { handlers_.clear(); }
+    std::size_t ListenerCount() const { return handlers_.size(); }
+
+    // Handlers added or removed by a handler take effect from the next call.
+    void Invoke(Args... args) const {
+        const std::vector<Entry> snapshot = handlers_;
+        for (const Entry& entry : snapshot) {
+            entry.handler(args...);
+        }
+    }
+
+private:
+    struct Entry {
+        int id;
+        Handler handler;
+    };
+    std::vector<Entry> handlers_;
+    int nextId_ = 1;
+};
+
+}  // namespace cny::ui

@@ -1,0 +1,106 @@
+#include "platform/ui/selectable.h"
+
+#include "platform/game_object.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace cny::ui {
+
+void Selectable::OnAttached() {
+    rect_ = &EnsureRectTransform(gameObject());
+}
+
+void Selectable::Awake() {
+    if (targetGraphic == nullptr) {
+        targetGraphic = gameObject().GetComponent<Graphic>();
+    }
+    RefreshLook();
+}
+
+void Selectable::OnEnable() {
+    RefreshLook();
+}
+
+void Selectable::OnDisable() {
+    if (EventSystem* events = EventSystem::Current(engine())) {
+        events->Forget(*this);
+    }
+    hovered_ = false;
+    pressed_ = false;
+    RefreshLook();
+}
+
+void Selectable::OnDestroy() {
+    if (EventSystem* events = EventSystem::Current(engine())) {
+        events->ForgetForGood(*this);
+    }
+}
+
+void Selectable::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    RefreshLook();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && IsActiveAndEnabled();
+}
+
+Selectable::State Selectable::CurrentState() const {
+    if (!interactable_) {
+        return State::Disabled;
+    }
+    if (pressed_) {
+        return State::Pressed;
+    }
+    if (selected_) {
+        return State::Selected;
+    }
+    return hovered_ ? State::Highlighted : State::Normal;
+}
+
+void Selectable::Select() {
+    if (EventSystem* events = EventSystem::Current(engine())) {
+        events->SetSelected(this);
+    }
+}
+
+void Selectable::SetHovered(bool hovered) {
+    hovered_ = hovered;
+    RefreshLook();
+}
+
+void Selectable::SetPressed(bool pressed) {
+    pressed_ = pressed;
+    RefreshLook();
+}
+
+void Selectable::SetSelected(bool selected) {
+    selected_ = selected;
+    RefreshLook();
+}
+
+void Selectable::RefreshLook() {
+    if (targetGraphic == nullptr) {
+        return;
+    }
+    switch (CurrentState()) {
+        case State::Normal:
+            targetGraphic->SetTint(colors.normal);
+            break;
+        case State::Highlighted:
+            targetGraphic->SetTint(colors.highlighted);
+            break;
+        case State::Pressed:
+            targetGraphic->SetTint(colors.pressed);
+            break;
+        case State::Selected:
+            targetGraphic->SetTint(colors.selected);
+            break;
+        case State::Disabled:
+            targetGraphic->SetTint(colors.disabled);
+            break;
+    }
+}
+
+}  // namespace cny::ui

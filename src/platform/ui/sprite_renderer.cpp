@@ -1,0 +1,13 @@
+#include "platform/ui/sprite_renderer.h"
+
+namespace cny::ui {
+
+void SpriteRenderer::AppendTo(DrawList& list, const Camera& camera) const {
+    DrawImage command;
+    command.placement = ScreenPlacement(camera, size);
+    command.picture = picture;
+    command.color = GetColor();
+    list.commands.emplace_back(std::move(command));
+}
+
+}  // namespace cny::ui
