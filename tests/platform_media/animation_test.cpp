@@ -161,6 +161,17 @@ TEST_F(AnimationTest, AQueuedCopyOfThePlayingClipReplaysItAndPlayDropsTheQueue) 
     EXPECT_FLOAT_EQ(Position().y, 0);
 }
 
+TEST_F(AnimationTest, AClipHeldAtItsEndLetsTheQueueGoOnAndReplaysFromItsStartWhenQueued) {
+    animation.AddClip(RampClip("open", AnimatedChannel::PositionX, 0.5f, WrapMode::ClampForever),
+                      "open");
+    animation.Play("open");
+    animation.PlayQueued("open");
+    Frames(2);  // held at its end: the queued copy starts afresh
+    EXPECT_TRUE(animation.IsPlaying("open"));
+    EXPECT_FLOAT_EQ(animation.GetState("open")->time, 0);
+    EXPECT_FLOAT_EQ(Position().x, 0);
+}
+
 TEST_F(AnimationTest, ColourAndAlphaTracksRecolourTheObjectAndANamedChild) {
     GameObject& label = engine.CreateObject("Label", &object);
     Tint& panelTint = object.AddComponent<Tint>();

@@ -51,10 +51,10 @@ TEST(AudioClipLoad, FindsWavAndOggByPathWithoutExtensionAndNothingElse) {
         const char* path;
         std::filesystem::path file;  // empty: none
     };
-    for (const Case& c :
-         {Case{"sounds/click", sounds / "click.wav"},
-          Case{"sounds/festive_loop", sounds / "festive_loop.ogg"}, Case{"sounds/missing", {}},
-          Case{"../assets/sounds/click", {}}, Case{"/sounds/click", {}}, Case{"", {}}}) {
+    for (const Case& c : {Case{"sounds/click", sounds / "click.wav"},
+                          Case{"sounds/festive_loop", sounds / "festive_loop.ogg"},
+                          Case{"sounds/missing", {}}, Case{"../assets/sounds/click", {}},
+                          Case{CNY_TEST_ASSETS_DIR "/sounds/click", {}}, Case{"", {}}}) {
         QuietLog log;
         std::shared_ptr<const AudioClip> clip = Clip(c.path);
         if (c.file.empty()) {

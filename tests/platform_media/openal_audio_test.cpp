@@ -126,6 +126,27 @@ TEST_F(OpenALPlayback, AClipThatCannotBeDecodedIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(log.capture.Texts(cny::LogLevel::Error).size(), 1u);
 }
 
+TEST_F(OpenALPlayback, SourcesThatGoAwayGiveBackWhatTheyHeld) {
+    cny::HeadlessRunner runner;
+    runner.engine().services().Provide<cny::AudioDevice>(std::move(device));
+    cny::Resources::SetApplicationDataPath(CNY_TEST_ASSETS_DIR);
+    const auto music = AudioClip::Load("sounds/festive_loop");
+    // More sources, one after another, than OpenAL Soft makes at once.
+    for (int i = 0; i < 300; ++i) {
+        cny::GameObject& speaker = runner.engine().CreateObject("Speaker");
+        cny::AudioSource& source = speaker.AddComponent<cny::AudioSource>();
+        source.clip = music;
+        source.Play();
+        source.PlayOneShot(music);
+        runner.engine().Destroy(speaker);
+        runner.Step();
+    }
+    cny::AudioSource& last = runner.engine().CreateObject("Last").AddComponent<cny::AudioSource>();
+    last.clip = music;
+    last.Play();
+    EXPECT_TRUE(last.IsPlaying());
+}
+
 TEST_F(OpenALPlayback, AudioSourcesPlayThroughTheInstalledDevice) {
     cny::HeadlessRunner runner;
     cny::AudioDevice& installed =

@@ -118,7 +118,6 @@ void OpenALAudioDevice::Stop(AudioSourceId source) {
     for (Voice& voice : voices_) {
         if (voice.owner == source) {
             alSourceStop(voice.playing.get());
-            voice.owner = 0;
         }
     }
 }

@@ -76,7 +76,7 @@ private:
     };
     struct Voice {
         AlSource playing;
-        AudioSourceId owner = 0;  // 0 while free
+        AudioSourceId owner = 0;  // the source it played for last
         float volumeScale = 1;
         std::uint64_t startOrder = 0;
     };
