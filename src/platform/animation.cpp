@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t Index(AnimatedChannel channel) {
     return static_cast<std::size_t>(channel);
 }
+static_assert(Index(AnimatedChannel::ColorA) + 1 == kAnimatedChannelCount);
 
 // What one clip gives one target at one time. The tracks of a target are applied together so
 // that a rotation keyed on one axis is written once, keeping the other two.

@@ -34,7 +34,6 @@ public:
     float Evaluate(float time) const;
     // Time of the last key; 0 for a curve without keys.
     float EndTime() const;
-    const std::vector<Keyframe>& keys() const { return keys_; }
 
 private:
     std::vector<Keyframe> keys_;
@@ -94,14 +93,12 @@ public:
     // a `Colored` are left out.
     void Sample(GameObject& root, float time) const;
 
+private:
     struct Track {
         std::string path;
         AnimatedChannel channel;
         AnimationCurve curve;
     };
-    const std::vector<Track>& tracks() const { return tracks_; }
-
-private:
     void SetVectorKeys(AnimatedChannel firstAxis, const std::vector<TimedValue<glm::vec3>>& keys,
                        const std::string& path);
 

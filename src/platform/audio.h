@@ -42,8 +42,8 @@ struct AudioSourceSettings {
     bool mute = false;
 };
 
-// Installed in the engine's services by the backend before the first scene, and kept while
-// sources live.
+// Installed in the engine's services under this interface type, by the backend before the first
+// scene (`services().Provide<AudioDevice>(std::move(device))`), and kept while sources live.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
