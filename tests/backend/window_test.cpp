@@ -39,9 +39,10 @@ protected:
         });
         ASSERT_TRUE(engine.LoadSceneNow("Clicks"));
         loop = std::make_unique<FrameLoop>(engine, *window, *painter,
-                                           [](Engine&, glm::vec2 size, ui::DrawList& list) {
+                                           [](Engine& e, ui::DrawList& list) {
                                                ui::DrawImage quad;
-                                               quad.placement.rect = {{0, 0}, size * 0.5f};
+                                               quad.placement.rect = {
+                                                   {0, 0}, e.input().ScreenSize() * 0.5f};
                                                list.commands.push_back(quad);
                                            });
     }

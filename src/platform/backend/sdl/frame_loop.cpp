@@ -51,7 +51,7 @@ bool FrameLoop::RunFrame() {
     OpenRequestedUrls();
 
     list_.Clear();
-    drawer_(engine_, translator_.View().viewSize, list_);
+    drawer_(engine_, list_);
     painter_.Paint(list_, translator_.View());
     SDL_RenderPresent(window_.Renderer());
     ++framesDrawn_;

@@ -16,8 +16,9 @@
 
 namespace cny::sdl {
 
-// Fills a draw list with what the engine's scene shows, for a view of `viewSize` pixels.
-using SceneDrawer = std::function<void(Engine& engine, glm::vec2 viewSize, ui::DrawList& list)>;
+// Fills a draw list with what the engine's scene shows (for the view size the engine's input
+// reports).
+using SceneDrawer = std::function<void(Engine& engine, ui::DrawList& list)>;
 
 class FrameLoop {
 public:

@@ -3,7 +3,36 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace cny::sdl {
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+bool DisplayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY") ||
+           EnvironmentSet("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
+bool VideoReachesADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    const std::string_view name = driver;
+    return (name != "offscreen" && name != "dummy") || EnvironmentSet("SDL_VIDEODRIVER");
+}
 
 SdlLibraries::SdlLibraries(Uint32 subsystems) {
     // The phone's back key must reach the game as a key instead of closing the app.

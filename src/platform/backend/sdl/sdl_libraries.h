@@ -7,6 +7,13 @@
 
 namespace cny::sdl {
 
+// Before starting SDL's video: whether the environment names a display at all (on desktop Linux a
+// window needs DISPLAY or WAYLAND_DISPLAY; SDL_VIDEODRIVER chooses one explicitly).
+bool DisplayNamed();
+// After starting it: whether windows land on a real display. SDL falls back to its invisible
+// "offscreen" driver when it finds none, which counts only when asked for by SDL_VIDEODRIVER.
+bool VideoReachesADisplay();
+
 class SdlLibraries {
 public:
     // `subsystems`: SDL_INIT_* flags; 0 for off-screen painting only, which needs no display.

@@ -1,0 +1,107 @@
+#include "app/options.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace cny::app {
+namespace {
+
+constexpr std::string_view kVersion = CNY_VERSION;
+
+std::optional<int> PositiveNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "WxH", both positive.
+std::optional<glm::ivec2> WindowSize(std::string_view text) {
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = PositiveNumber(text.substr(0, cross));
+    const auto height = PositiveNumber(text.substr(cross + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return glm::ivec2(*width, *height);
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: cnyplay [options]\n"
+           "Plays CNY Play in a window.\n"
+           "\n"
+           "  --scene NAME        start in scene NAME (default: ui_gallery)\n"
+           "  --data-dir DIR      keep progress and preferences in DIR\n"
+           "  --window WxH        window size in points (default: 540x960)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --headless          run without a window (for tests and screenshots)\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            return PrintAndExit{UsageText()};
+        }
+        if (argument == "--version") {
+            return PrintAndExit{fmt::format("cnyplay {}\n", kVersion)};
+        }
+        if (argument == "--fullscreen") {
+            options.fullscreen = true;
+            continue;
+        }
+        if (argument == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
+                                argument == "--window" || argument == "--frames" ||
+                                argument == "--screenshot";
+        if (!takesValue) {
+            return UsageError{
+                fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            return UsageError{
+                fmt::format("Option {} needs a value: run cnyplay --help.", argument)};
+        }
+        const std::string_view value = arguments[++i];
+        if (argument == "--scene") {
+            options.scene = value;
+        } else if (argument == "--data-dir") {
+            options.dataDir = std::filesystem::path(value);
+        } else if (argument == "--screenshot") {
+            options.screenshot = std::filesystem::path(value);
+        } else if (argument == "--frames") {
+            options.frames = PositiveNumber(value);
+            if (!options.frames) {
+                return UsageError{
+                    fmt::format("--frames takes a whole number above 0, not \"{}\".", value)};
+            }
+        } else if (const auto size = WindowSize(value)) {
+            options.windowSize = *size;
+        } else {
+            return UsageError{
+                fmt::format("--window takes a size such as 540x960, not \"{}\".", value)};
+        }
+    }
+    if (!options.screenshot.empty() && !options.headless) {
+        return UsageError{"--screenshot works with --headless: add --headless."};
+    }
+    return RunGame{std::move(options)};
+}
+
+}  // namespace cny::app

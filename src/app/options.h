@@ -1,0 +1,42 @@
+#pragma once
+// cnyplay's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace cny::app {
+
+struct Options {
+    std::string scene;  // empty: the default scene
+    std::filesystem::path dataDir;
+    glm::ivec2 windowSize{540, 960};
+    bool fullscreen = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::filesystem::path screenshot;
+};
+
+// What the command line asks for: to run, to print something and stop (--help, --version), or
+// nothing sensible (an error sentence; the process exits non-zero).
+struct RunGame {
+    Options options;
+};
+struct PrintAndExit {
+    std::string text;
+};
+struct UsageError {
+    std::string message;
+};
+using ParsedCommandLine = std::variant<RunGame, PrintAndExit, UsageError>;
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace cny::app

@@ -1,0 +1,130 @@
+#include "app/run_modes.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/scene_registry.h"
+#include "platform/audio.h"
+#include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/font_text_metrics.h"
+#include "platform/backend/sdl/frame_loop.h"
+#include "platform/backend/sdl/offscreen_target.h"
+#include "platform/backend/sdl/sdl_libraries.h"
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/ui/draw_list_builder.h"
+
+namespace cny::app {
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+std::string SceneName(const Options& options) {
+    return options.scene.empty() ? std::string(DefaultScene()) : options.scene;
+}
+
+// Registers the scenes and opens the first one; false, with a sentence printed, when it is unknown.
+bool OpenFirstScene(Engine& engine, const Options& options) {
+    RegisterScenes(engine);
+    const std::string name = SceneName(options);
+    if (!engine.HasScene(name)) {
+        std::string known;
+        for (const SceneEntry& scene : AllScenes()) {
+            known += known.empty() ? scene.name : std::string(", ") + scene.name;
+        }
+        PrintError("There is no scene \"" + name + "\"; the scenes are: " + known + ".");
+        return false;
+    }
+    return engine.LoadSceneNow(name);
+}
+
+// Text is measured with the fonts it will be drawn with, in every mode.
+void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts) {
+    engine.services().Provide<ui::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
+}
+
+void DrawScene(Engine& engine, ui::DrawList& list) {
+    ui::BuildDrawList(engine, list);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    if (!sdl::DisplayNamed()) {
+        PrintError(kNoDisplayMessage);
+        return 1;
+    }
+    sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (!libraries.Ok()) {
+        PrintError(SDL_WasInit(SDL_INIT_VIDEO) != 0 ? libraries.Error() : kNoDisplayMessage);
+        return 1;
+    }
+    if (!sdl::VideoReachesADisplay()) {
+        PrintError(kNoDisplayMessage);
+        return 1;
+    }
+    std::string error;
+    auto window = sdl::GameWindow::Open(
+        sdl::WindowOptions{"CNY Play", options.windowSize, options.fullscreen}, error);
+    if (!window) {
+        PrintError(error);
+        return 1;
+    }
+    auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
+    sdl::Painter painter(window->Renderer(), fonts);
+
+    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt});
+    ProvideTextMetrics(engine, fonts);
+    if (auto device = OpenALAudioDevice::Open()) {
+        engine.services().Provide<AudioDevice>(std::move(device));
+    }
+    engine.input().SetScreenSize(window->View().viewSize);
+    if (!OpenFirstScene(engine, options)) {
+        return 1;
+    }
+    sdl::FrameLoop loop(engine, *window, painter, DrawScene);
+    loop.Run(options.frames.value_or(0));
+    return 0;
+}
+
+int RunHeadless(const Options& options) {
+    // Off-screen painting needs no display, only the font and picture libraries.
+    sdl::SdlLibraries libraries(0);
+    if (!libraries.Ok()) {
+        PrintError(libraries.Error());
+        return 1;
+    }
+    auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
+    HeadlessRunner runner(HeadlessOptions{options.dataDir});
+    Engine& engine = runner.engine();
+    ProvideTextMetrics(engine, fonts);
+    engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
+
+    sdl::OffscreenTarget target(options.windowSize);
+    if (!target.Ok()) {
+        return 1;
+    }
+    const sdl::ViewMapping view = target.View();
+    engine.input().SetScreenSize(view.viewSize);
+    if (!OpenFirstScene(engine, options)) {
+        return 1;
+    }
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    runner.RunUntil([&engine] { return engine.QuitRequested(); }, frames);
+    Log::Info("Headless run of {0} ended after {1} frames", engine.CurrentSceneName(),
+              engine.time().frameCount);
+    if (options.screenshot.empty()) {
+        return 0;
+    }
+    ui::DrawList list;
+    DrawScene(engine, list);
+    sdl::Painter painter(target.Renderer(), fonts);
+    painter.Paint(list, view);
+    return target.SavePng(options.screenshot) ? 0 : 1;
+}
+
+}  // namespace cny::app

@@ -1,0 +1,20 @@
+#pragma once
+// Every scene cnyplay can open, by name.
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace cny::app {
+
+struct SceneEntry {
+    const char* name;
+    SceneBuilder build;
+};
+
+const std::vector<SceneEntry>& AllScenes();
+// The scene cnyplay starts in without --scene.
+std::string_view DefaultScene();
+void RegisterScenes(Engine& engine);
+
+}  // namespace cny::app

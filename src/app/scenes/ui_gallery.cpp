@@ -1,0 +1,336 @@
+#include "app/scenes/ui_gallery.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+
+namespace cny::app {
+namespace {
+
+constexpr Color kBackground = Color::FromHex(0x7A1212);
+constexpr Color kPanel = Color::FromHex(0x9E1B1B);
+constexpr Color kGold = Color::FromHex(0xFFD54F);
+constexpr Color kCream = Color::FromHex(0xFFF3E0);
+constexpr Color kInk = Color::FromHex(0x3E2723);
+constexpr Color kJade = Color::FromHex(0x2E7D32);
+
+// Sweeps an image's fill from empty to full and over again, on game time, starting part-way so
+// the first frames already show a clear share.
+class FillSweep : public Component {
+public:
+    ui::Image* image = nullptr;
+    float secondsPerSweep = 3.0f;
+    float startFraction = 0.5f;
+
+protected:
+    void Update() override {
+        const auto t = static_cast<float>(engine().time().time);
+        image->fillAmount = std::fmod(startFraction + t / secondsPerSweep, 1.0f);
+    }
+};
+
+GameObject& Element(Engine& engine, std::string name, GameObject& parent) {
+    GameObject& object = engine.CreateObject(std::move(name), &parent);
+    ui::EnsureRectTransform(object);
+    return object;
+}
+
+void Prefer(GameObject& object, float width, float height) {
+    auto& element = object.AddComponent<ui::LayoutElement>();
+    if (width > 0) {
+        element.SetPreferredWidth(width);
+    }
+    element.SetPreferredHeight(height);
+}
+
+void Stretch(GameObject& object, float inset = 0) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+}
+
+ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
+                    ui::HorizontalAlign align = ui::HorizontalAlign::Center) {
+    auto& label = object.AddComponent<ui::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.horizontalAlign = align;
+    return label;
+}
+
+ui::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
+                     Color color) {
+    GameObject& object = Element(engine, "Text", parent);
+    Stretch(object);
+    return AddLabel(object, std::move(text), size, color);
+}
+
+void Heading(Engine& engine, GameObject& content, std::string text) {
+    GameObject& object = Element(engine, "Heading", content);
+    Prefer(object, -1, 52);
+    AddLabel(object, std::move(text), 38, kGold, ui::HorizontalAlign::Left);
+}
+
+template <typename Group>
+Group& Row(GameObject& object, float spacing) {
+    auto& group = object.AddComponent<Group>();
+    group.SetSpacing(spacing);
+    group.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    group.SetChildControlSize(true, true);
+    group.SetChildForceExpand(false, false);
+    return group;
+}
+
+void AddLabels(Engine& engine, GameObject& content) {
+    Heading(engine, content, "Labels 文字");
+    GameObject& row = Element(engine, "ChineseLabels", content);
+    Prefer(row, -1, 96);
+    Row<ui::HorizontalLayoutGroup>(row, 36);
+    for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財"}) {
+        GameObject& label = Element(engine, text, row);
+        Prefer(label, -1, 96);
+        AddLabel(label, text, 58, kCream);
+    }
+    GameObject& latin = Element(engine, "LatinLabel", content);
+    Prefer(latin, -1, 110);
+    AddLabel(latin,
+             "Happy New Year! Long Latin text wraps at the edge of its box, word by word, "
+             "and keeps its alignment.",
+             38, kCream, ui::HorizontalAlign::Left);
+}
+
+// A filled image over a dim copy of its whole shape, so the missing share reads as missing.
+ui::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm::vec2 size, Color color,
+                     ui::FillMethod method, float secondsPerSweep) {
+    GameObject& holder = Element(engine, std::move(name), row);
+    Prefer(holder, size.x, size.y);
+    auto& backing = holder.AddComponent<ui::Image>();
+    backing.SetColor(kInk.WithAlpha(0.6f));
+    backing.cornerRadius = 12;
+    GameObject& filled = Element(engine, "Fill", holder);
+    Stretch(filled);
+    auto& image = filled.AddComponent<ui::Image>();
+    image.SetColor(color);
+    image.fillMethod = method;
+    auto& sweep = filled.AddComponent<FillSweep>();
+    sweep.image = &image;
+    sweep.secondsPerSweep = secondsPerSweep;
+    return image;
+}
+
+void AddFills(Engine& engine, GameObject& content) {
+    Heading(engine, content, "Images: radial and horizontal fill 填充");
+    GameObject& row = Element(engine, "Fills", content);
+    Prefer(row, -1, 200);
+    Row<ui::HorizontalLayoutGroup>(row, 48);
+
+    FillImage(engine, row, "RadialFromTop", {180, 180}, kGold, ui::FillMethod::Radial360, 3.0f);
+    ui::Image& counter = FillImage(engine, row, "RadialFromLeftCounterClockwise", {180, 180}, kJade,
+                                   ui::FillMethod::Radial360, 4.0f);
+    counter.fillOrigin = ui::RadialOrigin::Left;
+    counter.fillClockwise = false;
+
+    GameObject& track = Element(engine, "ProgressTrack", row);
+    Prefer(track, 420, 64);
+    auto& trackImage = track.AddComponent<ui::Image>();
+    trackImage.SetColor(kInk);
+    trackImage.cornerRadius = 32;
+    GameObject& bar = Element(engine, "ProgressBar", track);
+    Stretch(bar, 8);
+    auto& barImage = bar.AddComponent<ui::Image>();
+    barImage.SetColor(kGold);
+    barImage.cornerRadius = 24;
+    barImage.fillMethod = ui::FillMethod::Horizontal;
+    auto& sweep = bar.AddComponent<FillSweep>();
+    sweep.image = &barImage;
+    sweep.secondsPerSweep = 5.0f;
+}
+
+ui::Button& AddButton(Engine& engine, GameObject& row, std::string name, std::string text) {
+    GameObject& object = Element(engine, std::move(name), row);
+    Prefer(object, 360, 120);
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(kCream);
+    image.cornerRadius = 28;
+    TextChild(engine, object, std::move(text), 42, kInk);
+    return object.AddComponent<ui::Button>();
+}
+
+ui::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gallery) {
+    Heading(engine, content, "Buttons 按鈕");
+    GameObject& row = Element(engine, "Buttons", content);
+    Prefer(row, -1, 130);
+    Row<ui::HorizontalLayoutGroup>(row, 40);
+
+    ui::Button& play = AddButton(engine, row, "PlaySoundButton", "Play sound 播放");
+    ui::Button& disabled = AddButton(engine, row, "DisabledButton", "Disabled 停用");
+    disabled.SetInteractable(false);
+
+    GameObject& clicks = Element(engine, "ClickCount", content);
+    Prefer(clicks, -1, 50);
+    ui::Label& clickLabel = AddLabel(clicks, "Clicks: 0", 34, kCream);
+
+    auto& source = gallery.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    std::shared_ptr<const AudioClip> click = AudioClip::Load("sounds/click");
+    play.onClick.AddListener([&source, &clickLabel, click, count = 0]() mutable {
+        clickLabel.SetText(fmt::format("Clicks: {}", ++count));
+        Log::Info("Gallery button clicked ({0})", count);
+        if (click) {
+            source.PlayOneShot(click);
+        }
+    });
+    return play;
+}
+
+void AddSlider(Engine& engine, GameObject& content) {
+    Heading(engine, content, "Slider 滑桿");
+    GameObject& row = Element(engine, "SliderRow", content);
+    Prefer(row, -1, 90);
+    Row<ui::HorizontalLayoutGroup>(row, 40);
+
+    GameObject& sliderObject = Element(engine, "Slider", row);
+    Prefer(sliderObject, 600, 60);
+    GameObject& background = Element(engine, "Background", sliderObject);
+    Stretch(background, 18);
+    auto& backgroundImage = background.AddComponent<ui::Image>();
+    backgroundImage.SetColor(kInk);
+    backgroundImage.cornerRadius = 12;
+
+    GameObject& fillArea = Element(engine, "Fill Area", sliderObject);
+    Stretch(fillArea, 18);
+    GameObject& fill = Element(engine, "Fill", fillArea);
+    Stretch(fill);  // the slider moves its right edge to the value
+    auto& fillImage = fill.AddComponent<ui::Image>();
+    fillImage.SetColor(kGold);
+    fillImage.cornerRadius = 12;
+
+    GameObject& slideArea = Element(engine, "Handle Slide Area", sliderObject);
+    Stretch(slideArea);
+    slideArea.GetComponent<ui::RectTransform>()->SetOffsetMin({30, 0});
+    slideArea.GetComponent<ui::RectTransform>()->SetOffsetMax({-30, 0});
+    GameObject& handle = Element(engine, "Handle", slideArea);
+    // As tall as the slide area, 60 wide; the slider moves its anchors to the value.
+    handle.GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {0, 1});
+    handle.GetComponent<ui::RectTransform>()->SetSizeDelta({60, 0});
+    auto& handleImage = handle.AddComponent<ui::Image>();
+    handleImage.SetColor(kCream);
+    handleImage.cornerRadius = 30;
+
+    GameObject& valueObject = Element(engine, "SliderValue", row);
+    Prefer(valueObject, 240, 60);
+    ui::Label& valueLabel = AddLabel(valueObject, "", 40, kCream, ui::HorizontalAlign::Left);
+
+    auto& slider = sliderObject.AddComponent<ui::Slider>();
+    slider.targetGraphic = &handleImage;
+    slider.fillRect = fill.GetComponent<ui::RectTransform>();
+    slider.handleRect = handle.GetComponent<ui::RectTransform>();
+    slider.SetRange(0, 10);
+    slider.SetWholeNumbers(true);
+    slider.onValueChanged.AddListener(
+        [&valueLabel](float value) { valueLabel.SetText(fmt::format("Value: {}", value)); });
+    slider.SetValue(6);
+}
+
+void AddGrid(Engine& engine, GameObject& content) {
+    Heading(engine, content, "Layout groups 排版: vertical, horizontal, grid");
+    GameObject& gridObject = Element(engine, "Grid", content);
+    Prefer(gridObject, -1, 2 * 110 + 16);
+    auto& grid = gridObject.AddComponent<ui::GridLayoutGroup>();
+    grid.SetCellSize({110, 110});
+    grid.SetSpacing({16, 16});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+    grid.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    for (const char* letter : {"新", "年", "快", "樂", "恭", "喜", "發", "財"}) {
+        GameObject& tile = Element(engine, letter, gridObject);
+        auto& image = tile.AddComponent<ui::Image>();
+        image.SetColor(kCream);
+        image.cornerRadius = 16;
+        TextChild(engine, tile, letter, 64, kBackground);
+    }
+}
+
+std::shared_ptr<AnimationClip> SwingClip() {
+    auto clip = std::make_shared<AnimationClip>("Swing", WrapMode::Loop);
+    clip->SetRotationKeys({{0.0f, {0, 0, -12}}, {1.0f, {0, 0, 12}}, {2.0f, {0, 0, -12}}});
+    clip->SetScaleKeys({{0.0f, {1, 1, 1}},
+                        {0.5f, {1.08f, 1.08f, 1}},
+                        {1.0f, {1, 1, 1}},
+                        {1.5f, {1.08f, 1.08f, 1}},
+                        {2.0f, {1, 1, 1}}});
+    return clip;
+}
+
+void AddAnimation(Engine& engine, GameObject& content) {
+    Heading(engine, content, "Animation 動畫");
+    GameObject& holder = Element(engine, "LanternHolder", content);
+    Prefer(holder, -1, 190);
+    GameObject& lantern = Element(engine, "Lantern", holder);
+    auto& rect = *lantern.GetComponent<ui::RectTransform>();
+    rect.SetPivot({0.5f, 1.0f});  // it swings from its string
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetSizeDelta({150, 170});
+    auto& image = lantern.AddComponent<ui::Image>();
+    image.SetColor(Color::FromHex(0xE53935));
+    image.cornerRadius = 60;
+    TextChild(engine, lantern, "福", 84, kGold);
+    auto& animation = lantern.AddComponent<Animation>();
+    animation.SetClip(SwingClip());
+}
+
+}  // namespace
+
+void BuildUiGallery(Engine& engine) {
+    GameObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(ui::Camera::kMainCameraTag);
+    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.AddComponent<ui::Canvas>();
+
+    GameObject& panel = Element(engine, "Panel", canvasObject);
+    Stretch(panel, 24);
+    auto& panelImage = panel.AddComponent<ui::Image>();
+    panelImage.SetColor(kPanel);
+    panelImage.cornerRadius = 40;
+
+    GameObject& content = Element(engine, "Content", canvasObject);
+    Stretch(content, 56);
+    auto& stack = content.AddComponent<ui::VerticalLayoutGroup>();
+    stack.SetSpacing(14);
+    stack.SetChildAlignment(ui::ChildAlignment::UpperCenter);
+    stack.SetChildControlSize(true, true);
+    stack.SetChildForceExpand(true, false);
+
+    GameObject& title = Element(engine, "Title", content);
+    Prefer(title, -1, 110);
+    AddLabel(title, "UI gallery 控件一覽", 72, Color::White()).bold = true;
+
+    AddLabels(engine, content);
+    AddFills(engine, content);
+    ui::Button& play = AddButtons(engine, content, canvasObject);
+    AddSlider(engine, content);
+    AddGrid(engine, content);
+    AddAnimation(engine, content);
+
+    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = &play;
+}
+
+}  // namespace cny::app
