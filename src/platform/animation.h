@@ -121,7 +121,7 @@ public:
     float time = 0;   // seconds into the clip
     float speed = 1;  // 1 forwards, -1 backwards (from the end), 0 holds
     bool enabled = false;
-    WrapMode wrapMode;
+    WrapMode wrapMode;  // the clip's, when it was added
 
     float normalizedTime() const;
     void SetNormalizedTime(float fraction);
@@ -160,6 +160,7 @@ public:
     bool Play(std::string_view name);
     // Plays the named clip once nothing else is moving; at once when nothing is.
     bool PlayQueued(std::string_view name);
+    // Every clip, and the queue; or one clip. The pose stays where it is.
     void Stop();
     void Stop(std::string_view name);
     bool IsPlaying() const;
