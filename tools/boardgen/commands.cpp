@@ -1,0 +1,68 @@
+#include "boardgen/commands.h"
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string_view>
+
+#include "boardgen/generate_commands.h"
+#include "boardgen/show_command.h"
+#include "boardgen/validate_command.h"
+#include "boards/word_board.h"
+#include "platform/log.h"
+
+namespace boardgen {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: boardgen COMMAND ...\n"
+    "  generate --id ID --words W1,W2,... [--seed N] [--restart-ms MS | --no-restart]\n"
+    "           [--out DIR] [--stats FILE.json]\n"
+    "      one board, written to DIR/ID.csv; DIR is the game's board folder unless given:\n"
+    "      {0}\n"
+    "  batch FILE [--out DIR] [--jobs N] [--seed N] [--restart-ms MS | --no-restart]\n"
+    "             [--stats FILE.json]\n"
+    "      one board per line of FILE: ID<TAB>W1,W2,...; --seed starts every board from N\n"
+    "  catalogue CATALOGUE.json [--out DIR] [--jobs N] [--only-missing]\n"
+    "            [--restart-ms MS | --no-restart] [--stats FILE.json]\n"
+    "      one board per level, named as the game numbers levels; a level's \"seed\" pins its\n"
+    "      board (such a level never restarts); the seeds used are in the table and the stats\n"
+    "  validate PATH... [--catalogue CATALOGUE.json]\n"
+    "      checks board files or folders of them; exit 1 with one line per fault\n"
+    "  show FILE [--svg OUT.svg]\n"
+    "      the board as text, and as a picture\n"
+    "An attempt that runs past the restart limit (default 1000 ms) starts again with a new seed.\n"
+    "Exit codes: 0 done, 1 a board failed or a fault was found, 2 bad input.\n";
+
+std::string Usage() {
+    return cny::Log::Format(kUsage, Utilities::GetBoardFileDirectoryFullPath("Boards"));
+}
+
+using Command = std::function<int(std::span<const std::string>, Console&)>;
+
+}  // namespace
+
+int RunBoardgen(std::span<const std::string> arguments, Console& console) {
+    static const std::map<std::string_view, Command> kCommands = {
+        {"generate", GenerateCommand}, {"batch", BatchCommand}, {"catalogue", CatalogueCommand},
+        {"validate", ValidateCommand}, {"show", ShowCommand},
+    };
+    if (arguments.empty()) {
+        console.err << Usage();
+        return kExitBadInput;
+    }
+    const std::string& name = arguments.front();
+    if (name == "help" || name == "--help" || name == "-h") {
+        console.out << Usage();
+        return kExitSuccess;
+    }
+    LogToConsole log(console.err);
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) {
+        cny::Log::Error("unknown command \"{0}\" (try boardgen --help)", name);
+        return kExitBadInput;
+    }
+    return command->second(arguments.subspan(1), console);
+}
+
+}  // namespace boardgen

@@ -1,0 +1,142 @@
+#include "boardgen/generation.h"
+
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "boards/board_generator.h"
+#include "platform/engine.h"
+
+namespace boardgen {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kProgressInterval = std::chrono::milliseconds{200};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+cny::EngineOptions ToolEngineOptions() {
+    cny::EngineOptions options;
+    // The tool keeps no preferences; pointing the engine at an existing folder keeps it from
+    // creating the player's data folder.
+    options.dataFolder = std::filesystem::temp_directory_path();
+    return options;
+}
+
+// The creator's overloads tell "no seed" and "no time limit" apart by the arguments given.
+bool StartJob(WordBoardCreator& creator, const GenerationJob& job,
+              WordBoardCreator::OnBoardFinished deliver) {
+    if (job.seed && job.restartTime) {
+        return creator.StartCreatingBoard(job.id, job.words, std::move(deliver), *job.seed,
+                                          *job.restartTime);
+    }
+    if (job.seed) {
+        return creator.StartCreatingBoard(job.id, job.words, *job.seed, std::move(deliver));
+    }
+    if (job.restartTime) {
+        return creator.StartCreatingBoard(job.id, job.words, std::move(deliver), *job.restartTime);
+    }
+    return creator.StartCreatingBoard(job.id, job.words, std::move(deliver));
+}
+
+}  // namespace
+
+GenerationRunner::GenerationRunner(std::chrono::microseconds idleWait)
+    : idleWait_(idleWait), engine_(std::make_unique<cny::Engine>(ToolEngineOptions())) {
+    creator_ = &engine_->CreateObject("BoardCreator").AddComponent<WordBoardCreator>();
+}
+
+GenerationRunner::~GenerationRunner() = default;
+
+std::vector<GenerationOutcome> GenerationRunner::Run(
+    const std::vector<GenerationJob>& jobs, std::size_t parallel,
+    const std::function<void(const GenerationProgress&)>& onProgress) {
+    struct Running {
+        std::size_t job;
+        Clock::time_point startedAt;
+        std::int32_t restarts = 0;
+    };
+    std::vector<std::optional<GenerationOutcome>> outcomes(jobs.size());
+    std::map<std::string, Running, std::less<>> running;
+    GenerationProgress progress{0, jobs.size(), 0, 0};
+    const Clock::time_point runStart = Clock::now();
+    Clock::time_point lastReport = runStart;
+    std::size_t next = 0;
+
+    creator_->OnBoardRestarted = [&](const std::string& id) {
+        if (const auto found = running.find(id); found != running.end()) {
+            ++found->second.restarts;
+            ++progress.restarts;
+        }
+    };
+    const auto report = [&] {
+        progress.elapsedSeconds = MillisecondsSince(runStart) / 1000.0;
+        lastReport = Clock::now();
+        if (onProgress) {
+            onProgress(progress);
+        }
+    };
+    const auto start = [&](std::size_t index) {
+        const GenerationJob& job = jobs[index];
+        const std::string id = job.id;
+        auto deliver = [&outcomes, &running, &progress, &report, id](WordBoard board) {
+            const auto found = running.find(id);
+            GenerationOutcome outcome;
+            outcome.id = id;
+            outcome.started = true;
+            outcome.succeeded = board.boardState == WordBoard::BoardState::DoneSuccess;
+            outcome.milliseconds = MillisecondsSince(found->second.startedAt);
+            outcome.restarts = found->second.restarts;
+            outcome.seed = board.randSeed;
+            outcome.board = std::move(board);
+            const std::size_t index = found->second.job;
+            running.erase(found);
+            ++progress.done;
+            outcomes[index] = std::move(outcome);
+            report();
+        };
+        running.emplace(id, Running{index, Clock::now()});
+        const bool started = StartJob(*creator_, job, std::move(deliver));
+        if (!started) {
+            // The creator has logged why; the board counts as failed.
+            GenerationOutcome outcome;
+            outcome.id = id;
+            outcome.board.id = id;
+            running.erase(id);
+            ++progress.done;
+            outcomes[index] = std::move(outcome);
+        }
+    };
+
+    report();
+    while (progress.done < jobs.size()) {
+        while (next < jobs.size() && running.size() < std::max<std::size_t>(parallel, 1)) {
+            start(next++);
+        }
+        const std::size_t doneBefore = progress.done;
+        engine_->Step(0);
+        if (progress.done == doneBefore) {
+            if (Clock::now() - lastReport >= kProgressInterval) {
+                report();
+            }
+            if (idleWait_.count() > 0) {
+                std::this_thread::sleep_for(idleWait_);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+    }
+    creator_->OnBoardRestarted = nullptr;
+
+    std::vector<GenerationOutcome> ordered;
+    ordered.reserve(jobs.size());
+    for (std::optional<GenerationOutcome>& outcome : outcomes) {
+        ordered.push_back(std::move(*outcome));
+    }
+    return ordered;
+}
+
+}  // namespace boardgen

@@ -1,0 +1,71 @@
+#pragma once
+// Drives the board generator outside any game: an engine of its own holds one WordBoardCreator,
+// and the runner steps that engine (the generator's per-frame poll) until every board is done,
+// keeping at most `parallel` generations running and starting the next as one finishes.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boards/word_board.h"
+
+namespace cny {
+class Engine;
+}
+class WordBoardCreator;
+
+namespace boardgen {
+
+// The restart limit that boardgen uses unless told otherwise, in milliseconds.
+constexpr std::int64_t kDefaultRestartMilliseconds = 1000;
+
+struct GenerationJob {
+    std::string id;
+    std::vector<std::string> words;
+    std::optional<std::int32_t> seed;         // the first attempt's seed; drawn when none
+    std::optional<std::int64_t> restartTime;  // milliseconds; none = never restart
+};
+
+struct GenerationOutcome {
+    std::string id;
+    bool started = false;       // false: the generator refused the job and logged why
+    bool succeeded = false;     // the generator completed the board
+    WordBoard board;            // as the generator delivered it
+    double milliseconds = 0;    // from the first start to the delivery, restarts included
+    std::int32_t restarts = 0;  // fresh attempts the time limit forced
+    std::int32_t seed = 0;      // the seed of the attempt that finished
+};
+
+struct GenerationProgress {
+    std::size_t done = 0;
+    std::size_t total = 0;
+    double elapsedSeconds = 0;
+    std::int64_t restarts = 0;
+};
+
+class GenerationRunner {
+public:
+    // How long the poll loop waits between frames when nothing finished. Zero spins, which
+    // measures a board's time most closely at the price of a busy core.
+    explicit GenerationRunner(std::chrono::microseconds idleWait = std::chrono::microseconds{50});
+    ~GenerationRunner();
+    GenerationRunner(const GenerationRunner&) = delete;
+    GenerationRunner& operator=(const GenerationRunner&) = delete;
+
+    // Runs every job, at most `parallel` at once, starting them in list order. `onProgress` is
+    // told after each finish and a few times a second. Returns the outcomes in job order. Job ids
+    // must be distinct. The poll loop does nothing else, so a board's time is the generator's.
+    std::vector<GenerationOutcome> Run(
+        const std::vector<GenerationJob>& jobs, std::size_t parallel,
+        const std::function<void(const GenerationProgress&)>& onProgress = {});
+
+private:
+    std::chrono::microseconds idleWait_;
+    std::unique_ptr<cny::Engine> engine_;
+    WordBoardCreator* creator_;
+};
+
+}  // namespace boardgen
