@@ -12,10 +12,11 @@ void Selectable::OnAttached() {
 }
 
 void Selectable::Awake() {
-    if (targetGraphic == nullptr) {
-        targetGraphic = gameObject().GetComponent<Graphic>();
-    }
     RefreshLook();
+}
+
+Graphic* Selectable::Target() const {
+    return targetGraphic ? targetGraphic : gameObject().GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
@@ -81,24 +82,25 @@ void Selectable::SetSelected(bool selected) {
 }
 
 void Selectable::RefreshLook() {
-    if (targetGraphic == nullptr) {
+    Graphic* target = Target();
+    if (target == nullptr) {
         return;
     }
     switch (CurrentState()) {
         case State::Normal:
-            targetGraphic->SetTint(colors.normal);
+            target->SetTint(colors.normal);
             break;
         case State::Highlighted:
-            targetGraphic->SetTint(colors.highlighted);
+            target->SetTint(colors.highlighted);
             break;
         case State::Pressed:
-            targetGraphic->SetTint(colors.pressed);
+            target->SetTint(colors.pressed);
             break;
         case State::Selected:
-            targetGraphic->SetTint(colors.selected);
+            target->SetTint(colors.selected);
             break;
         case State::Disabled:
-            targetGraphic->SetTint(colors.disabled);
+            target->SetTint(colors.disabled);
             break;
     }
 }

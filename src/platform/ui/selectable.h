@@ -76,6 +76,7 @@ private:
     void SetPressed(bool pressed);
     void SetSelected(bool selected);
     void RefreshLook();
+    Graphic* Target() const;
 
     bool interactable_ = true;
     bool hovered_ = false;
