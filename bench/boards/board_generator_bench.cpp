@@ -1,0 +1,172 @@
+// Time per finished board of the generator service over a fixed corpus (restarts included, as
+// the authoring tool experiences it), and the wall time of `boardgen catalogue` for the shipped
+// levels.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "boardgen/commands.h"
+#include "boardgen/generation.h"
+#include "boards/board_filling.h"
+#include "boards/board_text.h"
+#include "heap_usage.h"
+#include "word_list_corpus.h"
+
+namespace {
+
+constexpr int kListsPerSize = 50;
+constexpr std::int32_t kSeedsPerList = 4;
+
+double Percentile(const std::vector<double>& sorted, double fraction) {
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * sorted.size()));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+std::int32_t SeedFor(std::size_t list, std::int32_t seed) {
+    return static_cast<std::int32_t>(list * 7919 + seed * 104729);
+}
+
+void ReportTimes(benchmark::State& state, std::vector<double> microseconds) {
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["boards"] = static_cast<double>(microseconds.size());
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p95_us"] = Percentile(microseconds, 0.95);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+    state.counters["max_us"] = microseconds.back();
+}
+
+// Every list of one size with several seeds, one board at a time so that no board waits for a
+// core; the poll loop spins so a board's time is not rounded up to a sleep.
+void BM_BoardsPerSize(benchmark::State& state) {
+    const int letters = static_cast<int>(state.range(0));
+    const auto lists = corpus::WordLists(letters, kListsPerSize);
+    boardgen::GenerationRunner runner(std::chrono::microseconds{0});
+    std::vector<double> microseconds;
+    std::int64_t restarts = 0;
+    std::int64_t failures = 0;
+    heap_usage::ResetPeak();
+    for (auto _ : state) {
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
+                const boardgen::GenerationJob job{"Bench_" + std::to_string(list), lists[list],
+                                                  SeedFor(list, seed),
+                                                  boardgen::kDefaultRestartMilliseconds};
+                const boardgen::GenerationOutcome outcome = runner.Run({job}, 1).front();
+                microseconds.push_back(outcome.milliseconds * 1000.0);
+                restarts += outcome.restarts;
+                failures += outcome.succeeded ? 0 : 1;
+            }
+        }
+    }
+    const double boards = static_cast<double>(microseconds.size());
+    ReportTimes(state, std::move(microseconds));
+    state.counters["restarts_per_board"] = static_cast<double>(restarts) / boards;
+    state.counters["failures"] = static_cast<double>(failures);
+    state.counters["peak_heap_KiB"] = static_cast<double>(heap_usage::PeakBytes()) / 1024.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_BoardsPerSize)
+    ->Arg(9)
+    ->Arg(16)
+    ->Arg(25)
+    ->Arg(36)
+    ->Arg(49)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The search alone, on the calling thread and without a time limit, for the same lists and
+// seeds: what the service adds on top of it is one worker thread per board and the poll.
+void BM_SearchPerSize(benchmark::State& state) {
+    const int letters = static_cast<int>(state.range(0));
+    const auto lists = corpus::WordLists(letters, kListsPerSize);
+    std::vector<double> microseconds;
+    std::int64_t failures = 0;
+    for (auto _ : state) {
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            std::vector<std::u16string> words;
+            for (const std::string& word : lists[list]) {
+                words.push_back(*BoardText::ToUtf16(word));
+            }
+            for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
+                WordBoard board;
+                board.words = lists[list];
+                board.randSeed = SeedFor(list, seed);
+                board.rand.emplace(board.randSeed);
+                board.restartTime = BoardFilling::kNoTimeLimit;
+                const auto start = std::chrono::steady_clock::now();
+                BoardFilling::ProcessBoard(board, words);
+                microseconds.push_back(std::chrono::duration<double, std::micro>(
+                                           std::chrono::steady_clock::now() - start)
+                                           .count());
+                failures += board.boardState == WordBoard::BoardState::DoneSuccess ? 0 : 1;
+            }
+        }
+    }
+    ReportTimes(state, std::move(microseconds));
+    state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_SearchPerSize)
+    ->Arg(9)
+    ->Arg(16)
+    ->Arg(25)
+    ->Arg(36)
+    ->Arg(49)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A board with no words through the service: the cost of its thread and poll alone.
+void BM_ServiceRoundTrip(benchmark::State& state) {
+    boardgen::GenerationRunner runner(std::chrono::microseconds{0});
+    std::vector<double> microseconds;
+    for (auto _ : state) {
+        microseconds.push_back(
+            runner.Run({{"Empty", {}, 1, std::nullopt}}, 1).front().milliseconds * 1000.0);
+    }
+    ReportTimes(state, std::move(microseconds));
+}
+BENCHMARK(BM_ServiceRoundTrip)->Iterations(200);
+
+// The whole command, as a designer runs it: read the catalogue, generate all 60 boards (their
+// seeds are pinned), check and write each one. Argument: --jobs (0 = the default, one per core).
+void BM_CatalogueCommand(benchmark::State& state) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "cnyplay-bench-boards";
+    std::vector<std::string> arguments{"catalogue", CNY_BENCH_CATALOGUE, "--out", out.string()};
+    if (state.range(0) > 0) {
+        arguments.insert(arguments.end(), {"--jobs", std::to_string(state.range(0))});
+    }
+    for (auto _ : state) {
+        std::filesystem::remove_all(out);
+        std::ostringstream output;
+        std::ostringstream errors;
+        boardgen::Console console{output, errors, nullptr};
+        const auto start = std::chrono::steady_clock::now();
+        const int exitCode = boardgen::RunBoardgen(arguments, console);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (exitCode != 0) {
+            state.SkipWithError(errors.str().c_str());
+            break;
+        }
+    }
+    std::filesystem::remove_all(out);
+}
+BENCHMARK(BM_CatalogueCommand)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
