@@ -162,6 +162,10 @@ TEST_F(PointerFixture, ButtonsShowTheirStateThroughTheirImage) {
     const auto frame = Frame();
     ASSERT_EQ(frame.commands.size(), 1u);
     EXPECT_LT(std::get<DrawImage>(frame.commands[0]).color.a, 1.0f) << "dimmed";
+
+    button.colors.disabled = Color::Clear();
+    runner.Step();
+    EXPECT_EQ(image.Tint(), Color::Clear()) << "new colours show from the next frame";
 }
 
 // Four buttons in a square: a b / c d.

@@ -118,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Horizontal(10, {true, true}, {false, false}, ChildAlignment::MiddleCenter),
                    {Preferred(100, 100), Preferred(100, 100), Preferred(100, 100)},
                    {{90, 10, 100, 100}, {200, 10, 100, 100}, {310, 10, 100, 100}}},
+        // Two two-letter words with a word gap between them: the gap is spaced like a letter.
+        LayoutCase{"WordRowWithAWordGap",
+                   {500, 120},
+                   Horizontal(10, {true, true}, {false, false}, ChildAlignment::MiddleCenter),
+                   {Preferred(100, 100), Preferred(100, 100), Preferred(40, -1),
+                    Preferred(100, 100), Preferred(100, 100)},
+                   {{10, 10, 100, 100},
+                    {120, 10, 100, 100},
+                    {230, 60, 40, 0},
+                    {280, 10, 100, 100},
+                    {390, 10, 100, 100}}},
         // Children whose minimum is their preferred size do not shrink.
         LayoutCase{"RowWiderThanItsContainerOverflowsBothSides",
                    {200, 100},

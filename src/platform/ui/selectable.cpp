@@ -32,6 +32,10 @@ void Selectable::OnDisable() {
     RefreshLook();
 }
 
+void Selectable::LateUpdate() {
+    RefreshLook();
+}
+
 void Selectable::OnDestroy() {
     if (EventSystem* events = EventSystem::Current(engine())) {
         events->ForgetForGood(*this);

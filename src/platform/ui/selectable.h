@@ -58,6 +58,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Picks up changed colours or a new target graphic.
+    void LateUpdate() override;
 
     // --- what the event system tells the control
     virtual void OnPointerDown(glm::vec2 /*screenPoint*/) {}
