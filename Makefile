@@ -16,7 +16,7 @@ build: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
 run: build
-	./build/src/app/cnyplay --headless $(RUN_ARGS)
+	./build/src/app/cnyplay $(RUN_ARGS)
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)

@@ -36,6 +36,9 @@ TEST(ViewMapping, WindowPointsBecomeViewPixelsWithYUp) {
     // Round trip to render-target pixels.
     EXPECT_EQ(view.ViewToTarget({0, 0}), glm::vec2(460, 1920));
     EXPECT_EQ(view.ViewToTarget({540, 960}), glm::vec2(1000, 960));
+    for (const glm::vec2 point : {glm::vec2(230, 960), glm::vec2(400, 100), glm::vec2(770, 0)}) {
+        EXPECT_EQ(view.ViewToWindow(view.WindowToView(point)), point);
+    }
 }
 
 }  // namespace

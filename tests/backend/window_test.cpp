@@ -38,13 +38,12 @@ protected:
             counter = &e.CreateObject("Counter").AddComponent<ClickCounter>();
         });
         ASSERT_TRUE(engine.LoadSceneNow("Clicks"));
-        loop = std::make_unique<FrameLoop>(engine, *window, *painter,
-                                           [](Engine& e, ui::DrawList& list) {
-                                               ui::DrawImage quad;
-                                               quad.placement.rect = {
-                                                   {0, 0}, e.input().ScreenSize() * 0.5f};
-                                               list.commands.push_back(quad);
-                                           });
+        loop = std::make_unique<FrameLoop>(
+            engine, *window, *painter, [](Engine& e, ui::DrawList& list) {
+                ui::DrawImage quad;
+                quad.placement.rect = {{0, 0}, e.input().ScreenSize() * 0.5f};
+                list.commands.push_back(quad);
+            });
     }
 
     void Push(SDL_Event event) {
@@ -86,8 +85,7 @@ TEST_F(WindowTest, AClickReachesTheGameInViewPixels) {
     PushClick(135, 720);
     ASSERT_TRUE(loop->RunFrame());
     EXPECT_EQ(counter->clicks, 1);
-    const glm::vec2 pixelsPerPoint = window->View().drawableSize / window->View().windowSize;
-    EXPECT_EQ(counter->where, glm::vec2(135, 240) * pixelsPerPoint);
+    EXPECT_EQ(counter->where, glm::vec2(135, 240) * window->View().PixelsPerPoint());
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {

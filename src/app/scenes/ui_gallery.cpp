@@ -44,6 +44,26 @@ protected:
     }
 };
 
+// Counts the clicks on the gallery's button, shows the count and plays the click sound.
+class ClickResponder : public Component {
+public:
+    ui::Label* label = nullptr;
+    AudioSource* source = nullptr;
+    std::shared_ptr<const AudioClip> sound;
+
+    void Respond() {
+        ++count_;
+        label->SetText(fmt::format("Clicks: {}", count_));
+        Log::Info("Gallery button clicked ({0})", count_);
+        if (sound) {
+            source->PlayOneShot(sound);
+        }
+    }
+
+private:
+    int count_ = 0;
+};
+
 GameObject& Element(Engine& engine, std::string name, GameObject& parent) {
     GameObject& object = engine.CreateObject(std::move(name), &parent);
     ui::EnsureRectTransform(object);
@@ -185,18 +205,12 @@ ui::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gallery)
 
     GameObject& clicks = Element(engine, "ClickCount", content);
     Prefer(clicks, -1, 50);
-    ui::Label& clickLabel = AddLabel(clicks, "Clicks: 0", 34, kCream);
-
-    auto& source = gallery.AddComponent<AudioSource>();
-    source.playOnAwake = false;
-    std::shared_ptr<const AudioClip> click = AudioClip::Load("sounds/click");
-    play.onClick.AddListener([&source, &clickLabel, click, count = 0]() mutable {
-        clickLabel.SetText(fmt::format("Clicks: {}", ++count));
-        Log::Info("Gallery button clicked ({0})", count);
-        if (click) {
-            source.PlayOneShot(click);
-        }
-    });
+    auto& responder = clicks.AddComponent<ClickResponder>();
+    responder.label = &AddLabel(clicks, "Clicks: 0", 34, kCream);
+    responder.source = &gallery.AddComponent<AudioSource>();
+    responder.source->playOnAwake = false;
+    responder.sound = AudioClip::Load("sounds/click");
+    play.onClick.AddListener([&responder] { responder.Respond(); });
     return play;
 }
 

@@ -21,7 +21,7 @@ OffscreenTarget::OffscreenTarget(glm::ivec2 size)
 
 ViewMapping OffscreenTarget::View() const {
     const glm::vec2 size = surface_ ? glm::vec2(surface_->w, surface_->h) : glm::vec2(0.0f);
-    return ViewMapping{size, size, glm::vec2(0.0f), size};
+    return ViewMapping::Letterbox(size, size);
 }
 
 bool OffscreenTarget::SavePng(const std::filesystem::path& file) const {

@@ -17,7 +17,7 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     SDL_Surface* Surface() const { return surface_.get(); }
-    // The whole surface is the game view: the screenshot has the game's aspect, no bars.
+    // The game view inside the surface, letterboxed like a window of the surface's size.
     ViewMapping View() const;
 
     // Writes the surface as a PNG; logs and returns false on failure.

@@ -19,12 +19,18 @@ ViewMapping ViewMapping::Letterbox(glm::vec2 windowSize, glm::vec2 drawableSize,
     return mapping;
 }
 
+glm::vec2 ViewMapping::PixelsPerPoint() const {
+    return {windowSize.x > 0.0f ? drawableSize.x / windowSize.x : 1.0f,
+            windowSize.y > 0.0f ? drawableSize.y / windowSize.y : 1.0f};
+}
+
 glm::vec2 ViewMapping::WindowToView(glm::vec2 windowPoint) const {
-    const glm::vec2 pixelsPerPoint =
-        glm::vec2(windowSize.x > 0.0f ? drawableSize.x / windowSize.x : 1.0f,
-                  windowSize.y > 0.0f ? drawableSize.y / windowSize.y : 1.0f);
-    const glm::vec2 target = windowPoint * pixelsPerPoint - viewOffset;
+    const glm::vec2 target = windowPoint * PixelsPerPoint() - viewOffset;
     return {target.x, viewSize.y - target.y};
+}
+
+glm::vec2 ViewMapping::ViewToWindow(glm::vec2 viewPoint) const {
+    return ViewToTarget(viewPoint) / PixelsPerPoint();
 }
 
 }  // namespace cny::sdl

@@ -15,11 +15,16 @@ struct ViewMapping {
     glm::vec2 viewOffset{0.0f};    // top-left corner of the view in target pixels
     glm::vec2 viewSize{0.0f};      // pixels
 
+    // High-DPI screens have more drawable pixels than window points.
+    glm::vec2 PixelsPerPoint() const;
+
     static ViewMapping Letterbox(glm::vec2 windowSize, glm::vec2 drawableSize,
                                  glm::vec2 aspect = kReferenceResolution);
 
     // A point in window coordinates (top-left origin) to game-view pixels.
     glm::vec2 WindowToView(glm::vec2 windowPoint) const;
+    // The other way: game-view pixels to window points.
+    glm::vec2 ViewToWindow(glm::vec2 viewPoint) const;
     // A point in game-view pixels to render-target pixels (top-left origin).
     glm::vec2 ViewToTarget(glm::vec2 viewPoint) const {
         return {viewOffset.x + viewPoint.x, viewOffset.y + viewSize.y - viewPoint.y};

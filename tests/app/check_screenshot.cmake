@@ -1,0 +1,20 @@
+# Runs cnyplay's headless screenshot command and checks that the PNG it wrote is a real picture.
+file(REMOVE "${SCREENSHOT}")
+execute_process(
+  COMMAND "${CNYPLAY}" --headless --scene ui_gallery --frames 30 --screenshot "${SCREENSHOT}"
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cnyplay --headless --screenshot failed with ${result}")
+endif()
+if(NOT EXISTS "${SCREENSHOT}")
+  message(FATAL_ERROR "cnyplay wrote no screenshot at ${SCREENSHOT}")
+endif()
+file(SIZE "${SCREENSHOT}" size)
+# A flat or nearly empty frame compresses to a few kilobytes; the gallery's text does not.
+if(size LESS 20000)
+  message(FATAL_ERROR "The screenshot is only ${size} bytes: the frame looks empty")
+endif()
+file(READ "${SCREENSHOT}" signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${SCREENSHOT} is not a PNG file")
+endif()

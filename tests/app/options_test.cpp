@@ -1,0 +1,70 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace cny::app {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string_view> arguments) {
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto parsed =
+        Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window", "720x1280",
+               "--fullscreen", "--headless", "--frames", "30", "--screenshot", "out.png"});
+    ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
+    const Options& options = std::get<RunGame>(parsed).options;
+    EXPECT_EQ(options.scene, "CS_Game1");
+    EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_EQ(options.windowSize, glm::ivec2(720, 1280));
+    EXPECT_TRUE(options.fullscreen);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.screenshot, "out.png");
+}
+
+TEST(CommandLine, DefaultsToAPortraitWindowAndTheDefaultScene) {
+    const auto parsed = Parse({});
+    ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
+    const Options& options = std::get<RunGame>(parsed).options;
+    EXPECT_EQ(options.windowSize, glm::ivec2(540, 960));
+    EXPECT_TRUE(options.scene.empty());
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.frames);
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndStop) {
+    for (std::string_view flag : {"--help", "-h"}) {
+        const auto parsed = Parse({"--frames", "3", flag});
+        ASSERT_TRUE(std::holds_alternative<PrintAndExit>(parsed));
+        EXPECT_NE(std::get<PrintAndExit>(parsed).text.find("--screenshot FILE"), std::string::npos);
+    }
+    const auto version = Parse({"--version"});
+    ASSERT_TRUE(std::holds_alternative<PrintAndExit>(version));
+    EXPECT_EQ(std::get<PrintAndExit>(version).text.rfind("cnyplay ", 0), 0u);
+}
+
+TEST(CommandLine, MistakesAreExplainedInASentence) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "Unknown option --bogus: run cnyplay --help to see the options."},
+        {{"--scene"}, "Option --scene needs a value: run cnyplay --help."},
+        {{"--frames", "0"}, "--frames takes a whole number above 0, not \"0\"."},
+        {{"--frames", "ten"}, "--frames takes a whole number above 0, not \"ten\"."},
+        {{"--window", "540"}, "--window takes a size such as 540x960, not \"540\"."},
+        {{"--window", "540x-2"}, "--window takes a size such as 540x960, not \"540x-2\"."},
+        {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
+    }
+}
+
+}  // namespace
+}  // namespace cny::app

@@ -1,0 +1,120 @@
+#include "app/scenes/ui_gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/headless_runner.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "support/temp_folder.h"
+
+namespace cny::app {
+namespace {
+
+class UiGalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto device = std::make_unique<RecordingAudioDevice>();
+        audio = device.get();
+        engine().services().Provide<AudioDevice>(std::move(device));
+        engine().input().SetScreenSize({540, 960});
+        runner.BuildScene(kUiGalleryScene, BuildUiGallery);
+        runner.RunFrames(2);
+    }
+
+    Engine& engine() { return runner.engine(); }
+    GameObject& Object(std::string_view name) {
+        GameObject* object = engine().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    std::string LabelText(std::string_view name) {
+        return Object(name).GetComponent<ui::Label>()->text();
+    }
+    glm::vec2 CentreOf(std::string_view name) {
+        const ui::ScreenRect bounds =
+            Object(name).GetComponent<ui::RectTransform>()->ScreenBounds();
+        return bounds.min + bounds.size * 0.5f;
+    }
+    void Click(glm::vec2 point) {
+        engine().input().PressMouse(MouseButton::Primary, point);
+        runner.Step();
+        engine().input().ReleaseMouse(MouseButton::Primary, point);
+        runner.Step();
+    }
+
+    testing::TempFolder data;
+    HeadlessRunner runner{HeadlessOptions{data.path()}};
+    RecordingAudioDevice* audio = nullptr;
+};
+
+TEST_F(UiGalleryTest, ShowsEveryKindOfWidget) {
+    std::set<std::string> texts;
+    for (auto* label : engine()
+                           .FindObjectOfType<ui::Canvas>()
+                           ->gameObject()
+                           .GetComponentsInChildren<ui::Label>()) {
+        texts.insert(label->text());
+    }
+    for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財", "Play sound 播放",
+                             "Disabled 停用", "Value: 6", "Clicks: 0"}) {
+        EXPECT_TRUE(texts.contains(text)) << text;
+    }
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.starts_with("Happy"); }));
+
+    EXPECT_NE(engine().FindObjectOfType<ui::VerticalLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<ui::HorizontalLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<ui::GridLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<ui::Slider>(), nullptr);
+    EXPECT_FALSE(Object("DisabledButton").GetComponent<ui::Button>()->interactable());
+    EXPECT_TRUE(Object("Lantern").GetComponent<Animation>()->IsPlaying());
+}
+
+TEST_F(UiGalleryTest, FillsAndTheLanternMoveOverTime) {
+    auto* radial = Object("RadialFromTop").FindChild("Fill")->GetComponent<ui::Image>();
+    auto* bar = Object("ProgressBar").GetComponent<ui::Image>();
+    EXPECT_EQ(radial->fillMethod, ui::FillMethod::Radial360);
+    EXPECT_EQ(bar->fillMethod, ui::FillMethod::Horizontal);
+    const float radialBefore = radial->fillAmount;
+    const float barBefore = bar->fillAmount;
+    const glm::vec3 swingBefore = Object("Lantern").transform().LocalEulerAngles();
+    runner.RunSeconds(0.5);
+    EXPECT_NE(radial->fillAmount, radialBefore);
+    EXPECT_NE(bar->fillAmount, barBefore);
+    EXPECT_NE(Object("Lantern").transform().LocalEulerAngles(), swingBefore);
+}
+
+TEST_F(UiGalleryTest, TheInteractableButtonCountsClicksAndPlaysTheClickSound) {
+    Click(CentreOf("PlaySoundButton"));
+    EXPECT_EQ(LabelText("ClickCount"), "Clicks: 1");
+    ASSERT_EQ(audio->History().size(), 1u);
+    EXPECT_EQ(audio->History()[0].clip, "sounds/click");
+    EXPECT_TRUE(audio->History()[0].oneShot);
+
+    Click(CentreOf("DisabledButton"));
+    EXPECT_EQ(LabelText("ClickCount"), "Clicks: 1");
+    EXPECT_EQ(audio->History().size(), 1u);
+    Click(CentreOf("PlaySoundButton"));
+    EXPECT_EQ(LabelText("ClickCount"), "Clicks: 2");
+    EXPECT_EQ(audio->History().size(), 2u) << "one-shots overlap";
+}
+
+TEST_F(UiGalleryTest, PressingAlongTheSliderSetsAWholeNumberShownBesideIt) {
+    const ui::ScreenRect track =
+        Object("Handle Slide Area").GetComponent<ui::RectTransform>()->ScreenBounds();
+    Click({track.min.x + track.size.x * 0.8f, track.min.y + track.size.y * 0.5f});
+    EXPECT_EQ(LabelText("SliderValue"), "Value: 8");
+}
+
+}  // namespace
+}  // namespace cny::app
