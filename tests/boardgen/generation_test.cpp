@@ -56,13 +56,17 @@ TEST(GenerationRunner, ARestartLimitOfZeroStillEndsWithASoundBoard) {
     EXPECT_TRUE(CheckBoard(outcomes[0].board).faults.empty());
 }
 
-TEST(GenerationRunner, AJobTheGeneratorRefusesCountsAsNotStarted) {
+TEST(GenerationRunner, JobsThatCannotStartCountAsNotStarted) {
     cny::LogCapture log;
     GenerationRunner runner;
-    const auto outcomes = runner.Run({Job("X", {"𠀀"}, 1)}, 1);
+    const auto outcomes = runner.Run(
+        {Job("X", {"𠀀"}, 1), Job("Y", {"恭喜", "發財"}, 1), Job("Y", {"紅包", "利是"}, 2)}, 3);
+    ASSERT_EQ(outcomes.size(), 3u);
     EXPECT_FALSE(outcomes[0].started);
-    EXPECT_FALSE(outcomes[0].succeeded);
-    EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
+    EXPECT_TRUE(outcomes[1].succeeded);
+    EXPECT_EQ(outcomes[1].board.words, (std::vector<std::string>{"恭喜", "發財"}));
+    EXPECT_FALSE(outcomes[2].started);
+    EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "boards/board_generator.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace boardgen {
 namespace {
@@ -98,16 +99,20 @@ std::vector<GenerationOutcome> GenerationRunner::Run(
             outcomes[index] = std::move(outcome);
             report();
         };
-        running.emplace(id, Running{index, Clock::now()});
-        const bool started = StartJob(*creator_, job, std::move(deliver));
-        if (!started) {
-            // The creator has logged why; the board counts as failed.
+        const auto notStarted = [&] {
             GenerationOutcome outcome;
             outcome.id = id;
             outcome.board.id = id;
-            running.erase(id);
             ++progress.done;
             outcomes[index] = std::move(outcome);
+        };
+        if (!running.emplace(id, Running{index, Clock::now()}).second) {
+            cny::Log::Error("{0} is listed twice; only its first board is generated", id);
+            notStarted();
+        } else if (!StartJob(*creator_, job, std::move(deliver))) {
+            // The creator has logged why; the board counts as failed.
+            running.erase(id);
+            notStarted();
         }
     };
 

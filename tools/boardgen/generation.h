@@ -56,8 +56,9 @@ public:
     GenerationRunner& operator=(const GenerationRunner&) = delete;
 
     // Runs every job, at most `parallel` at once, starting them in list order. `onProgress` is
-    // told after each finish and a few times a second. Returns the outcomes in job order. Job ids
-    // must be distinct. The poll loop does nothing else, so a board's time is the generator's.
+    // told after each finish and a few times a second. Returns the outcomes in job order; a job
+    // whose id is already running is not started. The poll loop does nothing else, so a board's
+    // time is the generator's.
     std::vector<GenerationOutcome> Run(
         const std::vector<GenerationJob>& jobs, std::size_t parallel,
         const std::function<void(const GenerationProgress&)>& onProgress = {});
