@@ -48,6 +48,7 @@ TEST_F(GeneratingCommands, GenerateWritesOneSoundBoardAndPrintsItsPath) {
     EXPECT_EQ(lines[0].substr(0, 2), "id");
     EXPECT_EQ(lines[1].rfind("Demo_0   3x3      3  ", 0), 0u) << lines[1];
     EXPECT_TRUE(lines[1].ends_with("  0     5  ok")) << "no restart, seed 5: " << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("1 board, 0 failed, 0 restarts, ")) << lines[2];
     EXPECT_EQ(lines[3], Out() + "/Demo_0.csv");
     const WordBoard board = ReadBoard("Demo_0");
     EXPECT_EQ(board.words, (std::vector<std::string>{"恭喜", "發財", "紅包"}));
@@ -77,13 +78,14 @@ TEST_F(GeneratingCommands, BadInputWritesNothingAndExitsTwoWithOneLine) {
         {"catalogue", (folder_ / "missing.json").string()},
         {"catalogue"},
         {"frobnicate"},
+        {},
     };
     for (std::vector<std::string> arguments : cases) {
-        if (arguments[0] != "frobnicate") {
+        if (!arguments.empty() && arguments[0] != "frobnicate") {
             arguments.insert(arguments.end(), {"--out", Out()});
         }
         const auto run = RunCommand(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments[1] << " " << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.err.rfind("boardgen: error: ", 0), 0u) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;

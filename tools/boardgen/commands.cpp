@@ -47,8 +47,9 @@ int RunBoardgen(std::span<const std::string> arguments, Console& console) {
         {"generate", GenerateCommand}, {"batch", BatchCommand}, {"catalogue", CatalogueCommand},
         {"validate", ValidateCommand}, {"show", ShowCommand},
     };
+    LogToConsole log(console.err);
     if (arguments.empty()) {
-        console.err << Usage();
+        cny::Log::Error("no command given (try boardgen --help)");
         return kExitBadInput;
     }
     const std::string& name = arguments.front();
@@ -56,7 +57,6 @@ int RunBoardgen(std::span<const std::string> arguments, Console& console) {
         console.out << Usage();
         return kExitSuccess;
     }
-    LogToConsole log(console.err);
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) {
         cny::Log::Error("unknown command \"{0}\" (try boardgen --help)", name);

@@ -72,8 +72,9 @@ std::string FormatSummaryTable(const RunReport& report) {
     for (const ReportEntry& entry : report.entries) {
         restarts += entry.restarts;
     }
-    table += fmt::format("{} boards, {} failed, {} restarts, {:.1f} ms in all\n",
-                         report.entries.size(), failed, restarts, report.wallMilliseconds);
+    table += fmt::format("{} {}, {} failed, {} restarts, {:.1f} ms in all\n", report.entries.size(),
+                         report.entries.size() == 1 ? "board" : "boards", failed, restarts,
+                         report.wallMilliseconds);
     return table;
 }
 
