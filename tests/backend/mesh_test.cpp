@@ -14,21 +14,33 @@ ui::DrawImage ImageAt(glm::vec2 min, glm::vec2 size) {
     return image;
 }
 
-// The bounding box of a mesh's vertices.
-ui::ScreenRect Bounds(const Mesh& mesh) {
+// The bounding box of a shape's vertices.
+ui::ScreenRect Bounds(const Shape& shape) {
     glm::vec2 lo(1e9f);
     glm::vec2 hi(-1e9f);
-    for (const MeshVertex& vertex : mesh.vertices) {
-        lo = glm::min(lo, vertex.position);
-        hi = glm::max(hi, vertex.position);
+    for (const Mesh& mesh : shape) {
+        for (const MeshVertex& vertex : mesh.vertices) {
+            lo = glm::min(lo, vertex.position);
+            hi = glm::max(hi, vertex.position);
+        }
     }
     return {lo, hi - lo};
 }
 
+std::vector<MeshVertex> Vertices(const Shape& shape) {
+    std::vector<MeshVertex> vertices;
+    for (const Mesh& mesh : shape) {
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    }
+    return vertices;
+}
+
 TEST(Mesh, PlainRectangleCoversItsAreaWithPictureCoordinatesFromTheTopLeft) {
-    const Mesh mesh = BuildImageMesh(ImageAt({10, 20}, {100, 50}));
-    EXPECT_FLOAT_EQ(mesh.Area(), 5000.0f);
-    for (const MeshVertex& vertex : mesh.vertices) {
+    const Shape shape = BuildImageShape(ImageAt({10, 20}, {100, 50}));
+    ASSERT_EQ(shape.size(), 1u);
+    EXPECT_FLOAT_EQ(Area(shape), 5000.0f);
+    EXPECT_EQ(shape[0].AsRectangle(), (ui::ScreenRect{{10, 20}, {100, 50}}));
+    for (const MeshVertex& vertex : Vertices(shape)) {
         // The picture's top edge (uv y = 0) is at the rectangle's top (largest y).
         EXPECT_FLOAT_EQ(vertex.uv.x, (vertex.position.x - 10.0f) / 100.0f);
         EXPECT_FLOAT_EQ(vertex.uv.y, 1.0f - (vertex.position.y - 20.0f) / 50.0f);
@@ -39,21 +51,29 @@ TEST(Mesh, HorizontalFillKeepsTheFractionFromTheChosenEdge) {
     ui::DrawImage image = ImageAt({0, 0}, {200, 40});
     image.fillMethod = ui::FillMethod::Horizontal;
     image.fillAmount = 0.25f;
-    Mesh mesh = BuildImageMesh(image);
-    EXPECT_FLOAT_EQ(mesh.Area(), 2000.0f);
-    EXPECT_EQ(Bounds(mesh), (ui::ScreenRect{{0, 0}, {50, 40}}));
+    Shape shape = BuildImageShape(image);
+    EXPECT_FLOAT_EQ(Area(shape), 2000.0f);
+    EXPECT_EQ(Bounds(shape), (ui::ScreenRect{{0, 0}, {50, 40}}));
 
     image.fillFromRight = true;
-    mesh = BuildImageMesh(image);
-    EXPECT_EQ(Bounds(mesh), (ui::ScreenRect{{150, 0}, {50, 40}}));
-    for (const MeshVertex& vertex : mesh.vertices) {
+    shape = BuildImageShape(image);
+    EXPECT_EQ(Bounds(shape), (ui::ScreenRect{{150, 0}, {50, 40}}));
+    for (const MeshVertex& vertex : Vertices(shape)) {
         EXPECT_GE(vertex.uv.x, 0.75f - 1e-6f) << "the picture is cut, not squeezed";
     }
 
     image.fillAmount = 0.0f;
-    EXPECT_TRUE(BuildImageMesh(image).Empty());
+    EXPECT_TRUE(BuildImageShape(image).empty());
     image.fillAmount = 3.0f;  // clamped to a full fill
-    EXPECT_FLOAT_EQ(BuildImageMesh(image).Area(), 8000.0f);
+    EXPECT_FLOAT_EQ(Area(BuildImageShape(image)), 8000.0f);
+
+    // A rounded bar keeps its rounded left end and is cut straight at the fill.
+    image.fillFromRight = false;
+    image.fillAmount = 0.5f;
+    image.cornerRadius = 20.0f;
+    shape = BuildImageShape(image);
+    EXPECT_NEAR(Area(shape), 4000.0f - (1.0f - std::numbers::pi_v<float> / 4.0f) * 800.0f, 12.0f);
+    EXPECT_NEAR(Bounds(shape).size.x, 100.0f, 1e-3f);
 }
 
 TEST(Mesh, RadialFillSweepsFromItsOriginInTheChosenDirection) {
@@ -81,9 +101,9 @@ TEST(Mesh, RadialFillSweepsFromItsOriginInTheChosenDirection) {
         image.fillOrigin = c.origin;
         image.fillClockwise = c.clockwise;
         image.fillAmount = c.amount;
-        const Mesh mesh = BuildImageMesh(image);
-        EXPECT_NEAR(mesh.Area(), c.area, 0.5f) << c.amount;
-        const ui::ScreenRect bounds = Bounds(mesh);
+        const Shape shape = BuildImageShape(image);
+        EXPECT_NEAR(Area(shape), c.area, 0.5f) << c.amount;
+        const ui::ScreenRect bounds = Bounds(shape);
         EXPECT_NEAR(bounds.min.x, c.bounds.min.x, 1e-3f) << c.amount;
         EXPECT_NEAR(bounds.min.y, c.bounds.min.y, 1e-3f) << c.amount;
         EXPECT_NEAR(bounds.size.x, c.bounds.size.x, 1e-3f) << c.amount;
@@ -95,36 +115,62 @@ TEST(Mesh, RadialFillOfAWideRectangleCoversTheSameShareOfIt) {
     ui::DrawImage image = ImageAt({0, 0}, {400, 100});
     image.fillMethod = ui::FillMethod::Radial360;
     image.fillAmount = 0.5f;
-    EXPECT_NEAR(BuildImageMesh(image).Area(), 20000.0f, 1.0f);
+    EXPECT_NEAR(Area(BuildImageShape(image)), 20000.0f, 1.0f);
 }
 
 TEST(Mesh, RoundedCornersCutAQuarterCircleOffEachCorner) {
     ui::DrawImage image = ImageAt({0, 0}, {100, 60});
     image.cornerRadius = 10.0f;
     const float expected = 6000.0f - (4.0f - std::numbers::pi_v<float>)*100.0f;
-    EXPECT_NEAR(BuildImageMesh(image).Area(), expected, expected * 0.003f);
+    const Shape shape = BuildImageShape(image);
+    EXPECT_NEAR(Area(shape), expected, expected * 0.003f);
+    // Software rasterisers scan each triangle's bounding box: together the boxes stay within
+    // a small multiple of the shape, unlike a fan of long thin triangles from one corner.
+    float scanned = 0.0f;
+    for (const Mesh& piece : shape) {
+        for (std::size_t i = 0; i < piece.indices.size(); i += 3) {
+            Mesh triangle;
+            for (std::size_t k = i; k < i + 3; ++k) {
+                triangle.vertices.push_back(
+                    piece.vertices[static_cast<std::size_t>(piece.indices[k])]);
+            }
+            const ui::ScreenRect box = Bounds({triangle});
+            scanned += box.size.x * box.size.y;
+        }
+    }
+    EXPECT_LT(scanned, 2.5f * expected);
     // A radius beyond half the short side makes a capsule, never a self-crossing shape.
     image.cornerRadius = 500.0f;
     const float capsule = 40.0f * 60.0f + std::numbers::pi_v<float> * 900.0f;
-    EXPECT_NEAR(BuildImageMesh(image).Area(), capsule, capsule * 0.003f);
+    EXPECT_NEAR(Area(BuildImageShape(image)), capsule, capsule * 0.003f);
 }
 
 TEST(Mesh, RotationTurnsCounterClockwiseAboutThePivot) {
     ui::DrawImage image = ImageAt({0, 0}, {100, 20});
     image.placement.pivot = {0, 0};
     image.placement.rotationDegrees = 90.0f;
-    const Mesh mesh = BuildImageMesh(image);
-    EXPECT_FLOAT_EQ(mesh.Area(), 2000.0f);
-    const ui::ScreenRect bounds = Bounds(mesh);
+    const Shape shape = BuildImageShape(image);
+    EXPECT_FLOAT_EQ(Area(shape), 2000.0f);
+    const ui::ScreenRect bounds = Bounds(shape);
     EXPECT_NEAR(bounds.min.x, -20.0f, 1e-3f);
     EXPECT_NEAR(bounds.min.y, 0.0f, 1e-3f);
     EXPECT_NEAR(bounds.size.x, 20.0f, 1e-3f);
     EXPECT_NEAR(bounds.size.y, 100.0f, 1e-3f);
 }
 
+TEST(Mesh, OnlyAnAxisAlignedQuadCountsAsARectangle) {
+    ui::DrawImage image = ImageAt({0, 0}, {100, 20});
+    image.placement.rotationDegrees = 30.0f;
+    EXPECT_FALSE(BuildImageShape(image)[0].AsRectangle());
+    image.placement.rotationDegrees = 0.0f;
+    image.fillMethod = ui::FillMethod::Radial360;
+    image.fillAmount = 0.5f;
+    EXPECT_FALSE(BuildImageShape(image)[0].AsRectangle());
+}
+
 TEST(Mesh, EmptyRectanglesDrawNothing) {
-    EXPECT_TRUE(BuildImageMesh(ImageAt({5, 5}, {0, 10})).Empty());
-    EXPECT_TRUE(BuildImageMesh(ImageAt({5, 5}, {10, -1})).Empty());
+    EXPECT_TRUE(BuildImageShape(ImageAt({5, 5}, {0, 10})).empty());
+    EXPECT_TRUE(BuildImageShape(ImageAt({5, 5}, {10, -1})).empty());
 }
 
 }  // namespace

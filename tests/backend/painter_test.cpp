@@ -23,7 +23,11 @@ protected:
         list.clearColor = kBackground;
     }
 
-    void Paint() { painter.Paint(list, target.View()); }
+    // The whole landscape surface is the view here: these tests are about painting, not bars.
+    void Paint() {
+        const glm::vec2 size(target.Surface()->w, target.Surface()->h);
+        painter.Paint(list, ViewMapping::Letterbox(size, size, size));
+    }
 
     // The colour at view pixel (x, y), counted from the bottom-left like the draw list.
     Uint32 At(int x, int y) const {
@@ -113,13 +117,16 @@ TEST_F(PainterTest, TextIsDrawnInItsColourInsideItsBoxAndCachedOnce) {
     EXPECT_GT(red, 300);
     EXPECT_EQ(redOutsideTheLine, 0);
 
-    // Another colour of the same text reuses the texture; other text adds one.
-    std::get<ui::DrawText>(list.commands[0]).color = Color::Black();
+    // Fading text reuses its texture; another colour or other text adds one.
+    std::get<ui::DrawText>(list.commands[0]).color = kRed.WithAlpha(0.5f);
     Paint();
     EXPECT_EQ(painter.Texts().CachedCount(), 1u);
-    std::get<ui::DrawText>(list.commands[0]).text = "華語新年歌";
+    std::get<ui::DrawText>(list.commands[0]).color = Color::Black();
     Paint();
     EXPECT_EQ(painter.Texts().CachedCount(), 2u);
+    std::get<ui::DrawText>(list.commands[0]).text = "華語新年歌";
+    Paint();
+    EXPECT_EQ(painter.Texts().CachedCount(), 3u);
 }
 
 TEST_F(PainterTest, AlignedTextSitsOnWholePixelsAtTheBoxEdges) {

@@ -110,7 +110,7 @@ TEST_F(TextTest, MetricsMeasureWhatThePainterDraws) {
 TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {
     const TextKey key = Key("恭喜發財");
     const TextLayout layout = LayOutText(*Fonts(), key);
-    SurfaceHandle surface = RenderTextSurface(*Fonts(), key, layout);
+    SurfaceHandle surface = RenderTextSurface(*Fonts(), key, layout, 0x123456);
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->w, static_cast<int>(std::ceil(layout.size.x)));
     int covered = 0;
@@ -119,14 +119,14 @@ TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {
             static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             covered += (row[x] >> 24) > 128 ? 1 : 0;
-            EXPECT_EQ(row[x] & 0x00FFFFFFu, 0x00FFFFFFu) << "glyphs are white, tinted when drawn";
+            EXPECT_EQ(row[x] & 0x00FFFFFFu, 0x123456u) << "every pixel has the text's colour";
         }
     }
     // Four dense characters ink a good share of their box, but far from all of it.
     const int area = surface->w * surface->h;
     EXPECT_GT(covered, area / 10);
     EXPECT_LT(covered, area / 2);
-    EXPECT_FALSE(RenderTextSurface(*Fonts(), Key(""), LayOutText(*Fonts(), Key(""))));
+    EXPECT_FALSE(RenderTextSurface(*Fonts(), Key(""), LayOutText(*Fonts(), Key("")), 0));
 }
 
 }  // namespace

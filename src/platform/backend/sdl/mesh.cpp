@@ -23,32 +23,40 @@ MeshVertex VertexAt(const ui::ScreenRect& rect, glm::vec2 point) {
     return {point, UvOf(rect, point)};
 }
 
-Polygon RectPolygon(const ui::ScreenRect& rect) {
-    const glm::vec2 lo = rect.min;
-    const glm::vec2 hi = rect.max();
-    return {VertexAt(rect, lo), VertexAt(rect, {hi.x, lo.y}), VertexAt(rect, hi),
-            VertexAt(rect, {lo.x, hi.y})};
+Polygon RectPolygonOf(const ui::ScreenRect& uvRect, glm::vec2 lo, glm::vec2 hi) {
+    return {VertexAt(uvRect, lo), VertexAt(uvRect, {hi.x, lo.y}), VertexAt(uvRect, hi),
+            VertexAt(uvRect, {lo.x, hi.y})};
 }
 
-Polygon RoundedRectPolygon(const ui::ScreenRect& rect, float radius) {
+// Three bands (the full-width middle, and the top and bottom between the corners) and a quarter
+// disc at each corner.
+std::vector<Polygon> RoundedRectPieces(const ui::ScreenRect& rect, float radius) {
     const float r = std::min({radius, rect.size.x * 0.5f, rect.size.y * 0.5f});
-    const glm::vec2 lo = rect.min + r;
-    const glm::vec2 hi = rect.max() - r;
+    const glm::vec2 lo = rect.min;
+    const glm::vec2 hi = rect.max();
+    const glm::vec2 innerLo = lo + r;
+    const glm::vec2 innerHi = hi - r;
+    std::vector<Polygon> pieces = {
+        RectPolygonOf(rect, {lo.x, innerLo.y}, {hi.x, innerHi.y}),
+        RectPolygonOf(rect, {innerLo.x, innerHi.y}, {innerHi.x, hi.y}),
+        RectPolygonOf(rect, {innerLo.x, lo.y}, {innerHi.x, innerLo.y}),
+    };
     // Corner centres counter-clockwise from the bottom-right, each arc a quarter turn.
-    const glm::vec2 centres[] = {{hi.x, lo.y}, hi, {lo.x, hi.y}, lo};
+    const glm::vec2 centres[] = {{innerHi.x, innerLo.y}, innerHi, {innerLo.x, innerHi.y}, innerLo};
     const float startAngles[] = {-0.5f, 0.0f, 0.5f, 1.0f};
     const int segments = SegmentsPerCorner(r);
-    Polygon polygon;
     for (int corner = 0; corner < 4; ++corner) {
+        Polygon fan{VertexAt(rect, centres[corner])};
         for (int step = 0; step <= segments; ++step) {
             const float angle = std::numbers::pi_v<float> *
                                 (startAngles[corner] +
                                  0.5f * static_cast<float>(step) / static_cast<float>(segments));
-            polygon.push_back(
+            fan.push_back(
                 VertexAt(rect, centres[corner] + r * glm::vec2(std::cos(angle), std::sin(angle))));
         }
+        pieces.push_back(std::move(fan));
     }
-    return polygon;
+    return pieces;
 }
 
 // Keeps the part of a convex polygon where `keep(x)` holds, cutting at x = `cut`.
@@ -71,15 +79,15 @@ Polygon ClipAtX(const Polygon& polygon, float cut, Keep keep) {
     return clipped;
 }
 
-Polygon HorizontalFill(const Polygon& shape, const ui::DrawImage& image, float fill) {
+Polygon HorizontalFill(const Polygon& piece, const ui::DrawImage& image, float fill) {
     const ui::ScreenRect& rect = image.placement.rect;
     const float width = rect.size.x * fill;
     if (image.fillFromRight) {
         const float cut = rect.max().x - width;
-        return ClipAtX(shape, cut, [cut](float x) { return x >= cut; });
+        return ClipAtX(piece, cut, [cut](float x) { return x >= cut; });
     }
     const float cut = rect.min.x + width;
-    return ClipAtX(shape, cut, [cut](float x) { return x <= cut; });
+    return ClipAtX(piece, cut, [cut](float x) { return x <= cut; });
 }
 
 float OriginDegrees(ui::RadialOrigin origin) {
@@ -142,6 +150,14 @@ Mesh FanMesh(Polygon polygon) {
     return mesh;
 }
 
+void Append(Mesh& to, const Mesh& mesh) {
+    const int offset = static_cast<int>(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (int index : mesh.indices) {
+        to.indices.push_back(offset + index);
+    }
+}
+
 void Rotate(Mesh& mesh, const ui::Placement& placement) {
     if (placement.rotationDegrees == 0.0f) {
         return;
@@ -168,29 +184,81 @@ float Mesh::Area() const {
     return area;
 }
 
-Mesh BuildImageMesh(const ui::DrawImage& image) {
+std::optional<ui::ScreenRect> Mesh::AsRectangle() const {
+    if (vertices.size() != 4 || indices.size() != 6) {
+        return std::nullopt;
+    }
+    glm::vec2 lo = vertices[0].position;
+    glm::vec2 hi = lo;
+    for (const MeshVertex& vertex : vertices) {
+        lo = glm::min(lo, vertex.position);
+        hi = glm::max(hi, vertex.position);
+    }
+    for (const MeshVertex& vertex : vertices) {
+        const glm::vec2 p = vertex.position;
+        if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) {
+            return std::nullopt;
+        }
+    }
+    // Four corners on the box that enclose its whole area, not a fold.
+    if (std::abs(Area() - (hi.x - lo.x) * (hi.y - lo.y)) > 1e-3f * (1.0f + Area())) {
+        return std::nullopt;
+    }
+    return ui::ScreenRect{lo, hi - lo};
+}
+
+float Area(const Shape& shape) {
+    float area = 0.0f;
+    for (const Mesh& piece : shape) {
+        area += piece.Area();
+    }
+    return area;
+}
+
+Shape BuildImageShape(const ui::DrawImage& image) {
     const ui::ScreenRect& rect = image.placement.rect;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f ||
         (image.fillMethod != ui::FillMethod::None && fill <= 0.0f)) {
         return {};
     }
-    const Polygon shape = image.cornerRadius > 0.0f ? RoundedRectPolygon(rect, image.cornerRadius)
-                                                    : RectPolygon(rect);
-    Mesh mesh;
-    if (image.fillMethod == ui::FillMethod::Horizontal && fill < 1.0f) {
-        mesh = FanMesh(HorizontalFill(shape, image, fill));
-    } else if (image.fillMethod == ui::FillMethod::Radial360 && fill < 1.0f) {
-        mesh = FanMesh(RadialFill(image, fill));
+    std::vector<Polygon> pieces;
+    if (image.fillMethod == ui::FillMethod::Radial360 && fill < 1.0f) {
+        pieces.push_back(RadialFill(image, fill));
+    } else if (image.cornerRadius > 0.0f) {
+        pieces = RoundedRectPieces(rect, image.cornerRadius);
     } else {
-        mesh = FanMesh(shape);
+        pieces.push_back(RectPolygonOf(rect, rect.min, rect.max()));
     }
-    Rotate(mesh, image.placement);
-    return mesh;
+    if (image.fillMethod == ui::FillMethod::Horizontal && fill < 1.0f) {
+        for (Polygon& piece : pieces) {
+            piece = HorizontalFill(piece, image, fill);
+        }
+    }
+    // Rectangles stay pieces of their own (renderers fill them fastest); the other pieces share
+    // one mesh, drawn in one call.
+    Shape shape;
+    Mesh rest;
+    for (Polygon& piece : pieces) {
+        Mesh mesh = FanMesh(std::move(piece));
+        if (mesh.Area() <= 0.0f) {
+            continue;
+        }
+        Rotate(mesh, image.placement);
+        if (mesh.AsRectangle()) {
+            shape.push_back(std::move(mesh));
+        } else {
+            Append(rest, mesh);
+        }
+    }
+    if (!rest.Empty()) {
+        shape.push_back(std::move(rest));
+    }
+    return shape;
 }
 
 Mesh BuildRectMesh(const ui::ScreenRect& rect, const ui::Placement& placement) {
-    Mesh mesh = FanMesh(RectPolygon(rect));
+    Mesh mesh = FanMesh(RectPolygonOf(rect, rect.min, rect.max()));
     Rotate(mesh, placement);
     return mesh;
 }

@@ -63,15 +63,21 @@ void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
     view_ = view;
     currentClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    const SDL_Rect viewRect{static_cast<int>(view.viewOffset.x),
-                            static_cast<int>(view.viewOffset.y), static_cast<int>(view.viewSize.x),
-                            static_cast<int>(view.viewSize.y)};
-    SDL_RenderFillRect(renderer_, &viewRect);
+    // Clearing and the view's backdrop are opaque: no blending, which is far faster in software.
+    UseBlendMode(SDL_BLENDMODE_NONE);
+    const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1.0f));
+    if (view.viewSize == view.drawableSize) {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        const SDL_Rect viewRect{
+            static_cast<int>(view.viewOffset.x), static_cast<int>(view.viewOffset.y),
+            static_cast<int>(view.viewSize.x), static_cast<int>(view.viewSize.y)};
+        SDL_RenderFillRect(renderer_, &viewRect);
+    }
 
     for (const ui::DrawCommand& command : list.commands) {
         std::visit(
@@ -86,6 +92,8 @@ void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
             command);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Off-screen targets are read right after painting; make sure nothing waits in a batch.
+    SDL_RenderFlush(renderer_);
 }
 
 void Painter::PaintImage(const ui::DrawImage& image) {
@@ -97,19 +105,23 @@ void Painter::PaintImage(const ui::DrawImage& image) {
         }
     }
     ClipTo(image.clip);
-    Submit(BuildImageMesh(image), texture, image.color);
+    for (const Mesh& piece : BuildImageShape(image)) {
+        Submit(piece, texture, image.color);
+    }
 }
 
 void Painter::PaintText(const ui::DrawText& text) {
     const float wrapWidth = text.wrap ? text.placement.rect.size.x : 0.0f;
+    const SDL_Color rgb = ToSdl(text.color);
     const TextTexture& rendered = texts_.Get(
-        MakeTextKey(text.text, text.fontSize, text.bold, wrapWidth, text.horizontalAlign));
+        MakeTextKey(text.text, text.fontSize, text.bold, wrapWidth, text.horizontalAlign),
+        (Uint32{rgb.r} << 16) | (Uint32{rgb.g} << 8) | rgb.b);
     if (!rendered.texture) {
         return;
     }
     ClipTo(text.clip);
     Submit(BuildRectMesh(AlignText(text, rendered.size), text.placement), rendered.texture.get(),
-           text.color);
+           Color::White().WithAlpha(text.color.a));
 }
 
 // Every element is kept inside the view (off the letterbox bars) and inside its own clip.
@@ -137,6 +149,15 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
         return;
     }
     const SDL_Color tint = ToSdl(color);
+    // Opaque colour needs no blending, which software rendering does many times faster.
+    UseBlendMode(texture == nullptr && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture == nullptr) {
+        if (const auto rectangle = mesh.AsRectangle()) {
+            SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+            FillRectangle(*rectangle);
+            return;
+        }
+    }
     vertices_.clear();
     for (const MeshVertex& vertex : mesh.vertices) {
         const glm::vec2 target = view_.ViewToTarget(vertex.position);
@@ -148,6 +169,20 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
                              : mesh.indices.data();
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices, static_cast<int>(mesh.indices.size()));
+}
+
+// SDL's software renderer fills a rectangle far faster as a rectangle than as two triangles.
+void Painter::FillRectangle(const ui::ScreenRect& rect) {
+    const glm::vec2 topLeft = view_.ViewToTarget({rect.min.x, rect.max().y});
+    const SDL_FRect target{topLeft.x, topLeft.y, rect.size.x, rect.size.y};
+    SDL_RenderFillRectF(renderer_, &target);
+}
+
+void Painter::UseBlendMode(SDL_BlendMode mode) {
+    if (mode != blendMode_) {
+        blendMode_ = mode;
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
 }
 
 }  // namespace cny::sdl

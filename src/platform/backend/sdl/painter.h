@@ -35,12 +35,15 @@ private:
     void PaintText(const ui::DrawText& text);
     void ClipTo(const std::optional<ui::ScreenRect>& clip);
     void Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color);
+    void FillRectangle(const ui::ScreenRect& rect);
+    void UseBlendMode(SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;
     TextTextures texts_;
     PictureTextures pictures_;
     ViewMapping view_;
     std::optional<SDL_Rect> currentClip_;
+    SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
 };
 

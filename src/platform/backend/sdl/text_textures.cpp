@@ -8,11 +8,11 @@
 namespace cny::sdl {
 namespace {
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};  // coverage only; the colour is set after
 
 // Runs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
 // larger coverage of the two joins them without the transparent margin of one erasing the other.
-void MergeCoverage(const SDL_Surface& run, SDL_Surface& target, int left, int top) {
+void MergeCoverage(const SDL_Surface& run, SDL_Surface& target, int left, int top, Uint32 rgb) {
     for (int y = 0; y < run.h; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target.h) {
@@ -28,14 +28,15 @@ void MergeCoverage(const SDL_Surface& run, SDL_Surface& target, int left, int to
                 continue;
             }
             const Uint32 alpha = std::max(source[x] >> 24, destination[tx] >> 24);
-            destination[tx] = (alpha << 24) | 0x00FFFFFFu;
+            destination[tx] = (alpha << 24) | rgb;
         }
     }
 }
 
 }  // namespace
 
-SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout) {
+SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout,
+                                Uint32 rgb) {
     const int width = static_cast<int>(std::ceil(layout.size.x));
     const int height = static_cast<int>(std::ceil(layout.size.y));
     if (width <= 0 || height <= 0) {
@@ -47,7 +48,9 @@ SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const Te
         Log::Warning("Cannot make a text surface: {0}", SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(target.get(), nullptr, 0x00FFFFFFu);
+    rgb &= 0x00FFFFFFu;
+    // Transparent pixels carry the colour too, so filtering at a glyph's edge does not darken it.
+    SDL_FillRect(target.get(), nullptr, rgb);
     for (std::size_t lineIndex = 0; lineIndex < layout.lines.size(); ++lineIndex) {
         const float top = layout.lineHeight * static_cast<float>(lineIndex);
         for (const TextRun& run : layout.lines[lineIndex].runs) {
@@ -65,7 +68,7 @@ SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const Te
                 continue;
             }
             MergeCoverage(*argb, *target, static_cast<int>(std::lround(run.x)),
-                          static_cast<int>(std::lround(top + run.baselineShift)));
+                          static_cast<int>(std::lround(top + run.baselineShift)), rgb);
         }
     }
     return target;
@@ -75,14 +78,15 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> 
                            std::size_t capacity)
     : renderer_(renderer), fonts_(std::move(fonts)), cache_(capacity) {}
 
-const TextTexture& TextTextures::Get(const TextKey& key) {
-    if (const TextTexture* cached = cache_.Find(key)) {
+const TextTexture& TextTextures::Get(const TextKey& key, Uint32 rgb) {
+    ColoredKey coloredKey{key, rgb};
+    if (const TextTexture* cached = cache_.Find(coloredKey)) {
         return *cached;
     }
     TextTexture made;
     const TextLayout layout = LayOutText(*fonts_, key);
     made.size = glm::ceil(layout.size);
-    if (SurfaceHandle surface = RenderTextSurface(*fonts_, key, layout)) {
+    if (SurfaceHandle surface = RenderTextSurface(*fonts_, key, layout, rgb)) {
         made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (made.texture) {
             SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
@@ -90,7 +94,7 @@ const TextTexture& TextTextures::Get(const TextKey& key) {
             Log::Warning("Cannot make a text texture: {0}", SDL_GetError());
         }
     }
-    return cache_.Insert(key, std::move(made));
+    return cache_.Insert(std::move(coloredKey), std::move(made));
 }
 
 }  // namespace cny::sdl

@@ -1,7 +1,8 @@
 #pragma once
-// Rendered text, kept as textures. Glyphs are rendered white and tinted when drawn, so a label
-// whose colour animates reuses one texture; the key is everything that changes the glyphs'
-// shapes: text, size, weight, wrap width and line alignment.
+// Rendered text, kept as textures: the key is what changes the glyphs' shapes (text, size,
+// weight, wrap width, line alignment) and their colour. Glyphs are rendered in their colour
+// because copying a texture as it is runs several times faster in software than tinting it on
+// the way; only the alpha is applied when drawing, so fading text reuses its texture.
 #include <SDL.h>
 
 #include <memory>
@@ -18,8 +19,10 @@ struct TextTexture {
     glm::vec2 size{0.0f};
 };
 
-// Alpha coverage of the laid-out text on a white ARGB surface; null when nothing is drawn.
-SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout);
+// The laid-out text in colour `rgb` (0xRRGGBB) with the glyphs' coverage as alpha; null when
+// nothing is drawn.
+SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout,
+                                Uint32 rgb);
 
 class TextTextures {
 public:
@@ -28,13 +31,24 @@ public:
     TextTextures(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
                  std::size_t capacity = kDefaultCapacity);
 
-    const TextTexture& Get(const TextKey& key);
+    const TextTexture& Get(const TextKey& key, Uint32 rgb);
     std::size_t CachedCount() const { return cache_.Size(); }
 
 private:
+    struct ColoredKey {
+        TextKey text;
+        Uint32 rgb;
+        friend bool operator==(const ColoredKey&, const ColoredKey&) = default;
+    };
+    struct ColoredKeyHash {
+        std::size_t operator()(const ColoredKey& key) const {
+            return TextKeyHash{}(key.text) * 31 + key.rgb;
+        }
+    };
+
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
-    LruCache<TextKey, TextTexture, TextKeyHash> cache_;
+    LruCache<ColoredKey, TextTexture, ColoredKeyHash> cache_;
 };
 
 }  // namespace cny::sdl
