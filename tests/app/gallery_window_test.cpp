@@ -19,6 +19,8 @@ class GalleryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+        // The software renderer: the same pixels on every machine, and no GPU driver needed.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         ASSERT_TRUE(sdl::VideoReachesADisplay());
         std::string error;
         window = sdl::GameWindow::Open(sdl::WindowOptions{}, error);

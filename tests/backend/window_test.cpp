@@ -29,6 +29,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+        // The software renderer: the same pixels on every machine, and no GPU driver needed.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         std::string error;
         window = GameWindow::Open(WindowOptions{}, error);
         ASSERT_TRUE(window) << error;

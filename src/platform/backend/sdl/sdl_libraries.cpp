@@ -68,3 +68,13 @@ SdlLibraries::~SdlLibraries() {
 }
 
 }  // namespace cny::sdl
+
+#if defined(__SANITIZE_ADDRESS__)
+// Libraries below SDL keep memory for the whole process and some lose a little of it once
+// (fontconfig while parsing its configuration, D-Bus while SDL connects to the session bus); that
+// is theirs, not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+#endif
