@@ -83,6 +83,27 @@ TEST_F(PainterTest, ClippingKeepsDrawingInsideTheClipRectangle) {
     EXPECT_EQ(At(100, 80), Rgb(kBackground));
 }
 
+TEST_F(PainterTest, RoundedQuadsAtFractionalPositionsHaveNoSeams) {
+    ui::DrawImage image = Quad({59.5f, 5.2f}, {81, 91.8f}, kRed);
+    image.cornerRadius = 32.4f;
+    list.commands.push_back(image);
+    Paint();
+    for (int y = 10; y < 92; ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < 200; ++x) {
+            if (At(x, y) == Rgb(kRed)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << y;
+        for (int x = first; x <= last; ++x) {
+            ASSERT_EQ(At(x, y), Rgb(kRed)) << "a gap at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PainterTest, RadialFillFromTheTopClockwiseFillsTheRightHalfFirst) {
     ui::DrawImage image = Quad({0, 0}, {100, 100}, kRed);
     image.fillMethod = ui::FillMethod::Radial360;

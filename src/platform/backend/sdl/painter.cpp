@@ -57,7 +57,11 @@ ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), texts_(renderer, std::move(fonts)), pictures_(renderer) {}
+    : renderer_(renderer), texts_(renderer, std::move(fonts)), pictures_(renderer) {
+    SDL_RendererInfo info{};
+    fillRectanglesAsSuch_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
     view_ = view;
@@ -151,7 +155,7 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
     const SDL_Color tint = ToSdl(color);
     // Opaque colour needs no blending, which software rendering does many times faster.
     UseBlendMode(texture == nullptr && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (texture == nullptr) {
+    if (texture == nullptr && fillRectanglesAsSuch_) {
         if (const auto rectangle = mesh.AsRectangle()) {
             SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
             FillRectangle(*rectangle);
@@ -172,10 +176,15 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
 }
 
 // SDL's software renderer fills a rectangle far faster as a rectangle than as two triangles.
+// Its triangles start at whole pixels below their corners, so the rectangle's edges are taken
+// down the same way and meet the triangles beside it without a gap.
 void Painter::FillRectangle(const ui::ScreenRect& rect) {
-    const glm::vec2 topLeft = view_.ViewToTarget({rect.min.x, rect.max().y});
-    const SDL_FRect target{topLeft.x, topLeft.y, rect.size.x, rect.size.y};
-    SDL_RenderFillRectF(renderer_, &target);
+    const glm::vec2 topLeft = glm::floor(view_.ViewToTarget({rect.min.x, rect.max().y}));
+    const glm::vec2 bottomRight = glm::floor(view_.ViewToTarget({rect.max().x, rect.min.y}));
+    const SDL_Rect target{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                          static_cast<int>(bottomRight.x - topLeft.x),
+                          static_cast<int>(bottomRight.y - topLeft.y)};
+    SDL_RenderFillRect(renderer_, &target);
 }
 
 void Painter::UseBlendMode(SDL_BlendMode mode) {

@@ -42,6 +42,8 @@ private:
     TextTextures texts_;
     PictureTextures pictures_;
     ViewMapping view_;
+    // Software renderers fill rectangles much faster than triangles; GPUs do not care.
+    bool fillRectanglesAsSuch_ = false;
     std::optional<SDL_Rect> currentClip_;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
