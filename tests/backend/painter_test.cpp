@@ -205,6 +205,20 @@ TEST_F(PainterPictureTest, PicturesComeFromResourcesTheRightWayUp) {
     EXPECT_EQ(At(25, 50), Rgb(kBackground));
 }
 
+TEST_F(PainterPictureTest, APictureThatKeepsItsAspectIsCentredInItsBox) {
+    EXPECT_EQ(FitPicture({{0, 0}, {100, 50}}, {2, 2}), (ui::ScreenRect{{25, 0}, {50, 50}}));
+    EXPECT_EQ(FitPicture({{10, 10}, {40, 100}}, {4, 2}), (ui::ScreenRect{{10, 50}, {40, 20}}));
+    ui::DrawImage image = Quad({0, 0}, {200, 100}, Color::White());
+    image.picture = "Images/square";
+    image.preserveAspect = true;
+    list.commands.push_back(image);
+    Paint();
+    EXPECT_EQ(At(100, 90), 0x00FF00u);
+    EXPECT_EQ(At(100, 10), 0x0000FFu);
+    EXPECT_EQ(At(20, 50), Rgb(kBackground)) << "no stretching into the sides";
+    EXPECT_EQ(At(180, 50), Rgb(kBackground));
+}
+
 TEST_F(PainterPictureTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     LogCapture log;
     ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());

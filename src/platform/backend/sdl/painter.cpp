@@ -30,6 +30,16 @@ SDL_Color ToSdl(const Color& color) {
 
 }  // namespace
 
+ui::ScreenRect FitPicture(const ui::ScreenRect& box, glm::vec2 pictureSize) {
+    if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f || box.size.x <= 0.0f ||
+        box.size.y <= 0.0f) {
+        return box;
+    }
+    const float scale = std::min(box.size.x / pictureSize.x, box.size.y / pictureSize.y);
+    const glm::vec2 size = pictureSize * scale;
+    return {box.min + (box.size - size) * 0.5f, size};
+}
+
 ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize) {
     const ui::ScreenRect& box = text.placement.rect;
     glm::vec2 corner = box.min;
@@ -109,9 +119,16 @@ void Painter::PaintImage(const ui::DrawImage& image) {
         }
     }
     ClipTo(image.clip);
-    for (const Mesh& piece : BuildImageShape(image)) {
-        Submit(piece, texture, image.color);
+    if (image.preserveAspect && texture != nullptr) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        ui::DrawImage fitted = image;
+        fitted.placement.rect = FitPicture(image.placement.rect, glm::vec2(width, height));
+        PaintShape(BuildImageShape(fitted), texture, image.color);
+        return;
     }
+    PaintShape(BuildImageShape(image), texture, image.color);
 }
 
 void Painter::PaintText(const ui::DrawText& text) {
@@ -126,6 +143,12 @@ void Painter::PaintText(const ui::DrawText& text) {
     ClipTo(text.clip);
     Submit(BuildRectMesh(AlignText(text, rendered.size), text.placement), rendered.texture.get(),
            Color::White().WithAlpha(text.color.a));
+}
+
+void Painter::PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color) {
+    for (const Mesh& piece : shape) {
+        Submit(piece, texture, color);
+    }
 }
 
 // Every element is kept inside the view (off the letterbox bars) and inside its own clip.

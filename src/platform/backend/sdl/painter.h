@@ -17,6 +17,10 @@
 
 namespace cny::sdl {
 
+// The largest rectangle of the picture's aspect inside `box`, centred (a picture that keeps its
+// aspect).
+ui::ScreenRect FitPicture(const ui::ScreenRect& box, glm::vec2 pictureSize);
+
 // Where a text texture of `textSize` sits inside its box for the text's alignment, on whole
 // pixels so glyphs stay sharp.
 ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize);
@@ -34,6 +38,7 @@ private:
     void PaintImage(const ui::DrawImage& image);
     void PaintText(const ui::DrawText& text);
     void ClipTo(const std::optional<ui::ScreenRect>& clip);
+    void PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color);
     void Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color);
     void FillRectangle(const ui::ScreenRect& rect);
     void UseBlendMode(SDL_BlendMode mode);
