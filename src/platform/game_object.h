@@ -62,6 +62,9 @@ public:
     T& AddComponent(Args&&... args);
     template <typename T>
     T* GetComponent() const;
+    // The first component of type T, when it is enabled; none otherwise.
+    template <typename T>
+    T* GetEnabledComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
     template <typename T>
@@ -117,6 +120,12 @@ T* GameObject::GetComponent() const {
         }
     }
     return nullptr;
+}
+
+template <typename T>
+T* GameObject::GetEnabledComponent() const {
+    T* component = GetComponent<T>();
+    return component != nullptr && component->enabled() ? component : nullptr;
 }
 
 template <typename T>

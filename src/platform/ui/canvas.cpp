@@ -12,12 +12,6 @@
 namespace cny::ui {
 namespace {
 
-template <typename T>
-T* Enabled(const GameObject& object) {
-    T* component = object.GetComponent<T>();
-    return component && component->enabled() ? component : nullptr;
-}
-
 template <typename Visit>
 void ForEachActive(GameObject& object, const Visit& visit) {
     if (!object.activeSelf()) {
@@ -37,7 +31,7 @@ void ForEachActiveObject(const Engine& engine, const Visit& visit) {
 }
 
 std::optional<ScreenRect> ClipBy(const std::optional<ScreenRect>& clip, const GameObject& object) {
-    if (Enabled<RectMask>(object) == nullptr) {
+    if (object.GetEnabledComponent<RectMask>() == nullptr) {
         return clip;
     }
     const ScreenRect bounds = object.GetComponent<RectTransform>()->ScreenBounds();
@@ -167,7 +161,7 @@ void MarkLayoutDirty(const GameObject& object) {
 
 void UpdateAllCanvases(const Engine& engine) {
     ForEachActiveObject(engine, [](GameObject& object) {
-        Canvas* canvas = Enabled<Canvas>(object);
+        Canvas* canvas = object.GetEnabledComponent<Canvas>();
         if (canvas && canvas->IsRootCanvas()) {
             canvas->UpdateLayout();
         }

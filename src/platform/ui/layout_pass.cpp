@@ -11,12 +11,6 @@
 namespace cny::ui {
 namespace {
 
-template <typename T>
-T* Enabled(const GameObject& object) {
-    T* component = object.GetComponent<T>();
-    return component && component->enabled() ? component : nullptr;
-}
-
 // Sizes asked per object within one axis of one pass; a parent's measure reads its children's.
 class SizeCache {
 public:
@@ -34,7 +28,7 @@ public:
         std::vector<LayoutChild> children;
         for (GameObject* child : object.Children()) {
             RectTransform* rect = child->GetComponent<RectTransform>();
-            const LayoutElement* element = Enabled<LayoutElement>(*child);
+            const LayoutElement* element = child->GetEnabledComponent<LayoutElement>();
             if (!child->activeSelf() || rect == nullptr || (element && element->ignoreLayout())) {
                 continue;
             }
@@ -51,17 +45,17 @@ private:
             sizes.preferred = std::max(sizes.preferred, other.preferred);
             sizes.flexible = std::max(sizes.flexible, other.flexible);
         };
-        if (const Label* label = Enabled<Label>(object)) {
+        if (const Label* label = object.GetEnabledComponent<Label>()) {
             const bool horizontal = axis_ == Axis::Horizontal;
             const float wrapWidth =
                 !horizontal && label->wrap() ? label->rectTransform().Width() : 0.0f;
             const glm::vec2 measured = label->MeasureText(wrapWidth);
             takeLarger({0.0f, horizontal ? measured.x : measured.y, 0.0f});
         }
-        if (const LayoutGroup* group = Enabled<LayoutGroup>(object)) {
+        if (const LayoutGroup* group = object.GetEnabledComponent<LayoutGroup>()) {
             takeLarger(group->Measure(axis_, ChildrenOf(object)));
         }
-        if (const LayoutElement* element = Enabled<LayoutElement>(object)) {
+        if (const LayoutElement* element = object.GetEnabledComponent<LayoutElement>()) {
             const bool horizontal = axis_ == Axis::Horizontal;
             const auto use = [](float& field, float value) {
                 if (value >= 0.0f) {
@@ -87,7 +81,7 @@ void ApplyFitters(GameObject& object, Axis axis, SizeCache& cache) {
             ApplyFitters(*child, axis, cache);
         }
     }
-    const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(object);
+    const ContentSizeFitter* fitter = object.GetEnabledComponent<ContentSizeFitter>();
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (fitter == nullptr || rect == nullptr ||
         fitter->Fit(axis) == ContentSizeFitter::FitMode::Unconstrained) {
@@ -100,7 +94,7 @@ void ApplyFitters(GameObject& object, Axis axis, SizeCache& cache) {
 }
 
 void ArrangeGroups(GameObject& object, Axis axis, SizeCache& cache) {
-    if (const LayoutGroup* group = Enabled<LayoutGroup>(object)) {
+    if (const LayoutGroup* group = object.GetEnabledComponent<LayoutGroup>()) {
         group->Arrange(axis, cache.ChildrenOf(object));
     }
     for (GameObject* child : object.Children()) {
