@@ -1,67 +1,88 @@
 #include "boards/board_filling.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
-#include <optional>
-#include <utility>
 
 namespace {
 
-using Tile = WordBoard::WordTile;
+// Reading the clock costs more than placing a letter, so the time limit is read at the first
+// placement and then at every this many placements: a restart is requested a few microseconds
+// late at most.
+constexpr std::uint32_t kPlacementsPerTimeCheck = 64;
 
-bool IsFree(const Tile& tile) {
-    return tile.used && !tile.hasLetter;
-}
+// Candidates of one CompleteBoard step: at most one per tile of the last row or column.
+constexpr std::size_t kMaxSide = 32;
+static_assert(kMaxSide * kMaxSide >= static_cast<std::size_t>(kMaxBoardTiles));
 
-// The fitting input for the words from index 1 on: regions in table order, an empty word list
-// for each.
-std::optional<WordRegionAssignments> FitWords(const RegionTable& table, BoardWords words,
-                                              const std::stop_token& stop) {
-    std::vector<std::int32_t> regionSizes;
-    std::vector<std::int32_t> regions;
-    WordRegionAssignments assignments;
-    for (const auto& [region, tiles] : table) {
-        regions.push_back(region);
-        regionSizes.push_back(static_cast<std::int32_t>(tiles.size()));
-        assignments.push_back(RegionWords{region, {}});
+struct EdgeCandidates {
+    std::array<std::int32_t, kMaxSide> tiles{};
+    std::uint32_t count = 0;
+
+    void Add(std::int32_t tile) { tiles[count++] = tile; }
+    std::int32_t Take(std::uint32_t r) {
+        const std::int32_t tile = tiles[r];
+        std::copy(tiles.begin() + r + 1, tiles.begin() + count, tiles.begin() + r);
+        --count;
+        return tile;
     }
-    std::vector<std::int32_t> wordIndexes;
-    std::vector<std::int32_t> wordSizes;
-    for (size_t i = 1; i < words.size(); ++i) {
-        wordIndexes.push_back(static_cast<std::int32_t>(i));
-        wordSizes.push_back(static_cast<std::int32_t>(words[i].size()));
-    }
-    if (!WordFitting::TryFitWordsIntoRegions(regionSizes, wordSizes, regions, wordIndexes,
-                                             assignments, stop)) {
-        return std::nullopt;
-    }
-    return assignments;
+};
+
+// Leaves a nesting level of FillRestOfWords however the level ends.
+class DepthScope {
+public:
+    explicit DepthScope(std::size_t& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    std::size_t& depth_;
+};
+
+template <std::size_t Words>
+bool Search(WordBoard& board, const std::vector<std::u16string>& words,
+            std::int32_t extraTilesToPick, const std::stop_token& stop) {
+    BoardSearch<Words> search(board, words, stop);
+    const bool complete = search.CompleteBoard(extraTilesToPick, search.AllWords());
+    search.StoreTiles();
+    return complete;
 }
 
 }  // namespace
 
-void BoardFilling::ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
-                                const std::stop_token& stop) {
-    const std::int32_t total =
-        std::accumulate(words.begin(), words.end(), std::int32_t{0},
-                        [](std::int32_t sum, const std::u16string& word) {
-                            return sum + static_cast<std::int32_t>(word.size());
+namespace BoardFilling {
+
+void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
+                  const std::stop_token& stop) {
+    const std::int64_t letterCount =
+        std::accumulate(words.begin(), words.end(), std::int64_t{0},
+                        [](std::int64_t sum, const std::u16string& word) {
+                            return sum + static_cast<std::int64_t>(word.size());
                         });
+    if (letterCount > kMaxBoardTiles) {
+        board.boardState = WordBoard::BoardState::DoneFailed;
+        return;
+    }
+    const auto total = static_cast<std::int32_t>(letterCount);
     const float side = std::sqrt(static_cast<float>(total));
     const auto lower = static_cast<std::int32_t>(std::floor(side));
     const auto size = static_cast<std::int32_t>(std::ceil(side));
     board.size = size;
-    board.wordTiles.assign(static_cast<size_t>(size) * static_cast<size_t>(size), Tile{});
+    board.wordTiles.assign(static_cast<std::size_t>(size * size), WordBoard::WordTile{});
     for (std::int32_t row = 0; row < lower; ++row) {
         for (std::int32_t column = 0; column < lower; ++column) {
-            board.wordTiles[static_cast<size_t>(row * size + column)].used = true;
+            board.wordTiles[static_cast<std::size_t>(row * size + column)].used = true;
         }
     }
     board.stopwatch.Start();
     bool complete = true;
     if (!words.empty()) {
-        const std::vector<std::u16string_view> letters(words.begin(), words.end());
-        complete = BoardFilling(board, stop).CompleteBoard(total - lower * lower, letters);
+        const std::int32_t extraTilesToPick = total - lower * lower;
+        complete = size * size <= TileSet<kNarrowTileWords>::kCapacity
+                       ? Search<kNarrowTileWords>(board, words, extraTilesToPick, stop)
+                       : Search<kWideTileWords>(board, words, extraTilesToPick, stop);
     }
     // The stopwatch is part of the board, so it stops before the state hands the board over.
     board.stopwatch.Stop();
@@ -69,47 +90,66 @@ void BoardFilling::ProcessBoard(WordBoard& board, const std::vector<std::u16stri
         complete ? WordBoard::BoardState::DoneSuccess : WordBoard::BoardState::DoneFailed;
 }
 
-BoardFilling::BoardFilling(WordBoard& board, const std::stop_token& stop)
-    : board_(board), stop_(stop) {}
+}  // namespace BoardFilling
 
-bool BoardFilling::CompleteBoard(std::int32_t extraTilesToPick, BoardWords words) {
-    const std::int32_t size = board_.size;
+template <std::size_t Words>
+BoardSearch<Words>::BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
+                                const std::stop_token& stop)
+    : board_(board),
+      words_(words),
+      stop_(stop),
+      geometry_(board.size),
+      allWords_(words.size()),
+      letters_(static_cast<std::size_t>(geometry_.tileCount), u'\0') {
+    std::iota(allWords_.begin(), allWords_.end(), 0);
+    for (std::int32_t i = 0; i < geometry_.tileCount; ++i) {
+        const WordBoard::WordTile& tile = board.wordTiles[static_cast<std::size_t>(i)];
+        if (tile.used) {
+            used_.Insert(i);
+        }
+        if (tile.hasLetter) {
+            hasLetter_.Insert(i);
+            letters_[static_cast<std::size_t>(i)] = tile.letter;
+        }
+    }
+}
+
+template <std::size_t Words>
+bool BoardSearch<Words>::CompleteBoard(std::int32_t extraTilesToPick, WordList words) {
     if (extraTilesToPick == 0) {
-        std::vector<std::int32_t> all(static_cast<size_t>(size * size));
-        std::iota(all.begin(), all.end(), 0);
-        return PlaceLetters(TileList(std::move(all), size * size), words, 0, -1);
+        return PlaceLetters(geometry_.all, words, 0, -1);
     }
-    std::vector<std::int32_t> lastRow;
-    std::vector<std::int32_t> lastColumn;
+    const std::int32_t size = geometry_.size;
+    EdgeCandidates lastRow;
+    EdgeCandidates lastColumn;
     for (std::int32_t i = 0; i < size - 1; ++i) {
-        if (!board_.wordTiles[static_cast<size_t>((size - 1) * size + i)].used) {
-            lastRow.push_back((size - 1) * size + i);
+        if (!used_.Contains((size - 1) * size + i)) {
+            lastRow.Add((size - 1) * size + i);
         }
-        if (!board_.wordTiles[static_cast<size_t>(i * size + size - 1)].used) {
-            lastColumn.push_back(i * size + size - 1);
+        if (!used_.Contains(i * size + size - 1)) {
+            lastColumn.Add(i * size + size - 1);
         }
     }
-    const size_t candidateCount = lastRow.size() + lastColumn.size();
-    for (size_t attempt = 0; attempt < candidateCount; ++attempt) {
+    const std::uint32_t candidateCount = lastRow.count + lastColumn.count;
+    for (std::uint32_t attempt = 0; attempt < candidateCount; ++attempt) {
         if (StopRequested()) {
             return false;
         }
-        std::vector<std::int32_t>& from = lastRow.empty() ? lastColumn : lastRow;
-        const auto r = board_.rand->Next(static_cast<std::uint32_t>(from.size()));
-        const std::int32_t tile = from[r];
-        from.erase(from.begin() + r);
-        board_.wordTiles[static_cast<size_t>(tile)].used = true;
+        EdgeCandidates& from = lastRow.count > 0 ? lastRow : lastColumn;
+        const std::int32_t tile = from.Take(board_.rand->Next(from.count));
+        used_.Insert(tile);
         if (CompleteBoard(extraTilesToPick - 1, words)) {
             return true;
         }
-        board_.wordTiles[static_cast<size_t>(tile)].used = false;
+        used_.Erase(tile);
     }
     return false;
 }
 
-bool BoardFilling::PlaceLetters(const TileList& validIndexes, BoardWords words,
-                                std::int32_t letterIndex, std::int32_t lastPlacedIndex) {
-    const std::u16string_view word = words[0];
+template <std::size_t Words>
+bool BoardSearch<Words>::PlaceLetters(const Tiles& validIndexes, WordList words,
+                                      std::int32_t letterIndex, std::int32_t lastPlacedIndex) {
+    const std::u16string& word = words_[static_cast<std::size_t>(words[0])];
     if (letterIndex >= static_cast<std::int32_t>(word.size())) {
         return words.size() == 1 || FillRestOfWords(validIndexes, words);
     }
@@ -117,122 +157,154 @@ bool BoardFilling::PlaceLetters(const TileList& validIndexes, BoardWords words,
     if (StopRequested()) {
         return false;
     }
-    std::vector<std::int32_t> candidates =
-        GetPossibleLetterPositions(validIndexes, lastPlacedIndex);
-    const size_t candidateCount = candidates.size();
-    for (size_t attempt = 0; attempt < candidateCount; ++attempt) {
-        const auto r = board_.rand->Next(static_cast<std::uint32_t>(candidates.size()));
-        const std::int32_t tileIndex = candidates[r];
-        candidates.erase(candidates.begin() + r);
-        Tile& tile = board_.wordTiles[static_cast<size_t>(tileIndex)];
-        tile.hasLetter = true;
-        tile.letter = word[static_cast<size_t>(letterIndex)];
-        if (PlaceLetters(validIndexes, words, letterIndex + 1, tileIndex)) {
+    Tiles candidates = GetPossibleLetterPositions(validIndexes, lastPlacedIndex);
+    const std::int32_t candidateCount = candidates.Count();
+    for (std::int32_t attempt = 0; attempt < candidateCount; ++attempt) {
+        const auto r = static_cast<std::int32_t>(
+            board_.rand->Next(static_cast<std::uint32_t>(candidateCount - attempt)));
+        const std::int32_t tile = candidates.Nth(r);
+        candidates.Erase(tile);
+        hasLetter_.Insert(tile);
+        letters_[static_cast<std::size_t>(tile)] = word[static_cast<std::size_t>(letterIndex)];
+        if (PlaceLetters(validIndexes, words, letterIndex + 1, tile)) {
             return true;
         }
-        // The tile array may have been swapped during the attempt, so look the tile up again.
-        board_.wordTiles[static_cast<size_t>(tileIndex)].hasLetter = false;
+        hasLetter_.Erase(tile);
+        if (StopRequested()) {
+            return false;
+        }
     }
     return false;
 }
 
-std::vector<std::int32_t> BoardFilling::GetPossibleLetterPositions(const TileList& validIndexes,
-                                                                   std::int32_t fromTile) const {
-    std::vector<std::int32_t> positions;
-    const auto isFree = [this](std::int32_t i) {
-        return IsFree(board_.wordTiles[static_cast<size_t>(i)]);
-    };
-    if (fromTile == -1) {
-        for (const std::int32_t i : validIndexes.Indexes()) {
-            if (isFree(i)) {
-                positions.push_back(i);
-            }
-        }
-        return positions;
-    }
-    const std::int32_t size = board_.size;
-    const std::int32_t row = fromTile / size;
-    const std::int32_t column = fromTile % size;
-    for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, size - 1); ++r) {
-        for (std::int32_t c = std::max(column - 1, 0); c <= std::min(column + 1, size - 1); ++c) {
-            const std::int32_t i = r * size + c;
-            if (i != fromTile && isFree(i) && validIndexes.Contains(i)) {
-                positions.push_back(i);
-            }
-        }
-    }
-    return positions;
+template <std::size_t Words>
+typename BoardSearch<Words>::Tiles BoardSearch<Words>::GetPossibleLetterPositions(
+    const Tiles& validIndexes, std::int32_t fromTile) const {
+    const Tiles candidates = validIndexes & FreeTiles();
+    return fromTile == -1 ? candidates
+                          : candidates & geometry_.touching[static_cast<std::size_t>(fromTile)];
 }
 
-bool BoardFilling::FillRestOfWords(const TileList& validIndexes, BoardWords words) {
-    RegionPartitioning::ResetRegions(board_);
-    RegionPartitioning::FillRegions(board_, validIndexes);
-    return RegionPartitioning::ForEachRegionCombination(
-        board_,
-        [this, words](WordBoard& combination) {
-            return TryCombination(combination, RegionPartitioning::GetRegionIndexes(combination),
-                                  words);
+template <std::size_t Words>
+bool BoardSearch<Words>::FillRestOfWords(const Tiles& validIndexes, WordList words) {
+    if (StopRequested()) {
+        return false;
+    }
+    const DepthScope scope(depth_);
+    if (levels_.size() < depth_) {
+        levels_.push_back(std::make_unique<Level>());
+    }
+    Level& level = *levels_[depth_ - 1];
+    const Tiles lettersBefore = hasLetter_;
+    const Tiles freeTiles = FreeTiles();
+
+    // Most calls are decided from the plain areas of free tiles, without numbering them on the
+    // tiles: when no two areas can meet at a corner there is nothing to merge and no crossroad,
+    // so the areas are the one combination's regions.
+    level.table.clear();
+    Tiles reached;
+    ForEachFreeArea(geometry_, freeTiles, validIndexes, [&](const Tiles& area) {
+        const auto region = static_cast<std::int32_t>(level.table.size()) + 1;
+        level.table.push_back({region, area, area.Count()});
+        reached = reached | area;
+    });
+    if (!geometry_.HasDiagonalOnlyContact(reached)) {
+        std::sort(level.table.begin(), level.table.end(),
+                  [](const auto& a, const auto& b) { return a.tiles.First() < b.tiles.First(); });
+        return TryCombination(level, words, lettersBefore);
+    }
+    const auto wordsLeft = static_cast<std::int32_t>(words.size()) - 1;
+    if (static_cast<std::int32_t>(level.table.size()) > wordsLeft &&
+        geometry_.CountTouchingGroups(reached) > wordsLeft) {
+        // Regions only ever join regions that they touch, so every combination has more
+        // regions than words are left: none is tried and none draws a number.
+        return false;
+    }
+    RegionMap<Words> regions(geometry_, freeTiles);
+    regions.FillRegions(validIndexes);
+    return regions.ForEachRegionCombination(
+        [&](const RegionMap<Words>& combination) {
+            combination.GetRegionIndexes(level.table);
+            return TryCombination(level, words, lettersBefore);
         },
         stop_);
 }
 
-bool BoardFilling::TryCombination(WordBoard& combination, const RegionTable& table,
-                                  BoardWords words) {
-    if (table.size() > words.size() - 1) {
+template <std::size_t Words>
+bool BoardSearch<Words>::TryCombination(Level& level, WordList words, const Tiles& lettersBefore) {
+    if (level.table.size() > words.size() - 1) {
         return false;  // every region needs at least one word
     }
-    const std::optional<WordRegionAssignments> assignments = FitWords(table, words, stop_);
-    if (!assignments) {
+    if (!FitWords(level, words)) {
         return false;
     }
-    const bool isBoardItself = &combination == &board_;
-    std::vector<Tile> remembered;
-    if (!isBoardItself) {
-        remembered = std::exchange(board_.wordTiles, std::move(combination.wordTiles));
+    const std::int32_t* regionWords = level.regionWords.data();
+    for (std::size_t r = 0; r < level.table.size(); ++r) {
+        const std::size_t count = level.assignments[r].wordIndexes.size();
+        if (!PlaceLetters(level.table[r].tiles, WordList(regionWords, count), 0, -1)) {
+            // Also the letters of the regions filled before this one go.
+            hasLetter_ = lettersBefore;
+            return false;
+        }
+        regionWords += count;
     }
-    if (FillRegionsWithWords(table, *assignments, words)) {
-        return true;
-    }
-    // Give the board back exactly the letters it held before this combination was tried.
-    if (isBoardItself) {
-        ClearLetters(table);
-    } else {
-        board_.wordTiles = std::move(remembered);
-    }
-    return false;
+    return true;
 }
 
-bool BoardFilling::FillRegionsWithWords(const RegionTable& table,
-                                        const WordRegionAssignments& assignments,
-                                        BoardWords words) {
-    for (size_t r = 0; r < assignments.size(); ++r) {
-        std::vector<std::u16string_view> regionWords;
-        for (const std::int32_t wordIndex : assignments[r].wordIndexes) {
-            regionWords.push_back(words[static_cast<size_t>(wordIndex)]);
-        }
-        const TileList regionTiles(table[r].second,
-                                   static_cast<std::int32_t>(board_.wordTiles.size()));
-        if (!PlaceLetters(regionTiles, regionWords, 0, -1)) {
-            return false;
+template <std::size_t Words>
+bool BoardSearch<Words>::FitWords(Level& level, WordList words) {
+    level.regionSizes.clear();
+    level.regions.clear();
+    level.assignments.resize(level.table.size());
+    for (std::size_t r = 0; r < level.table.size(); ++r) {
+        level.regions.push_back(level.table[r].region);
+        level.regionSizes.push_back(level.table[r].tileCount);
+        level.assignments[r].region = level.table[r].region;
+        level.assignments[r].wordIndexes.clear();
+    }
+    level.wordIndexes.clear();
+    level.wordSizes.clear();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        level.wordIndexes.push_back(static_cast<std::int32_t>(i));
+        level.wordSizes.push_back(
+            static_cast<std::int32_t>(words_[static_cast<std::size_t>(words[i])].size()));
+    }
+    if (!TryFitWordsIntoRegions(level.regionSizes, level.wordSizes, level.regions,
+                                level.wordIndexes, level.assignments, level.fitScratch)) {
+        return false;
+    }
+    level.regionWords.clear();
+    for (const RegionWords& region : level.assignments) {
+        for (const std::int32_t wordIndex : region.wordIndexes) {
+            level.regionWords.push_back(words[static_cast<std::size_t>(wordIndex)]);
         }
     }
     return true;
 }
 
-// Every tile that can have received a letter while a combination was tried lies in its table: the
-// table holds every free tile reachable from the valid tiles, and deeper steps only use free tiles
-// reachable from their own.
-void BoardFilling::ClearLetters(const RegionTable& table) {
-    for (const auto& entry : table) {
-        for (const std::int32_t i : entry.second) {
-            board_.wordTiles[static_cast<size_t>(i)].hasLetter = false;
-        }
+template <std::size_t Words>
+void BoardSearch<Words>::StoreTiles() const {
+    for (std::int32_t i = 0; i < geometry_.tileCount; ++i) {
+        WordBoard::WordTile& tile = board_.wordTiles[static_cast<std::size_t>(i)];
+        tile.used = used_.Contains(i);
+        tile.hasLetter = hasLetter_.Contains(i);
+        tile.letter = tile.hasLetter ? letters_[static_cast<std::size_t>(i)] : u'\0';
+        tile.region = 0;
+        tile.regionLocked = false;
     }
 }
 
-void BoardFilling::CheckTimeLimit() {
-    if (board_.restartTime != kNoTimeLimit &&
-        board_.stopwatch.ElapsedMilliseconds() >= board_.restartTime) {
+template <std::size_t Words>
+void BoardSearch<Words>::CheckTimeLimit() {
+    if (restartRequested_ || board_.restartTime == BoardFilling::kNoTimeLimit ||
+        timeChecks_++ % kPlacementsPerTimeCheck != 0) {
+        return;
+    }
+    if (board_.stopwatch.ElapsedMilliseconds() >= board_.restartTime) {
+        restartRequested_ = true;
         board_.boardState = WordBoard::BoardState::Restart;
     }
 }
+
+template class BoardSearch<kNarrowTileWords>;
+template class BoardSearch<kWideTileWords>;

@@ -2,247 +2,257 @@
 
 #include <algorithm>
 
-namespace {
+template <std::size_t Words>
+RegionMap<Words>::RegionMap(const Geometry& geometry, const Tiles& freeTiles)
+    : geometry_(&geometry), free_(freeTiles) {}
 
-using Tile = WordBoard::WordTile;
-
-bool IsFree(const Tile& tile) {
-    return tile.used && !tile.hasLetter;
+template <std::size_t Words>
+RegionMap<Words> RegionMap<Words>::FromBoard(const Geometry& geometry, const WordBoard& board) {
+    RegionMap map(geometry, Tiles{});
+    for (std::int32_t i = 0; i < geometry.tileCount; ++i) {
+        const WordBoard::WordTile& tile = board.wordTiles[static_cast<std::size_t>(i)];
+        if (tile.used && !tile.hasLetter) {
+            map.free_.Insert(i);
+        }
+        if (tile.region != 0) {
+            map.assigned_.Insert(i);
+        }
+        if (tile.regionLocked) {
+            map.locked_.Insert(i);
+        }
+        map.regions_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(tile.region);
+    }
+    return map;
 }
 
-std::int32_t RegionOf(const WordBoard& board, std::int32_t index) {
-    return board.wordTiles[static_cast<size_t>(index)].region;
-}
-
-bool IsLocked(const WordBoard& board, std::int32_t index) {
-    return board.wordTiles[static_cast<size_t>(index)].regionLocked;
-}
-
-bool IsInterior(const WordBoard& board, std::int32_t index) {
-    const std::int32_t row = index / board.size;
-    const std::int32_t column = index % board.size;
-    return row > 0 && row < board.size - 1 && column > 0 && column < board.size - 1;
-}
-
-// Left, right, below, above of an interior tile.
-bool HasOrthogonalNeighbourInRegion(const WordBoard& board, std::int32_t index,
-                                    std::int32_t region) {
-    const std::int32_t neighbours[] = {index - 1, index + 1, index + board.size,
-                                       index - board.size};
-    return std::any_of(std::begin(neighbours), std::end(neighbours),
-                       [&](std::int32_t n) { return RegionOf(board, n) == region; });
-}
-
-// Joins the region that `corner` holds now into `toRegion`, unless the corner is a crossroad (it
-// must stay open for its own alternatives) or locked.
-void AbsorbCorner(WordBoard& board, std::int32_t corner, std::int32_t toRegion) {
-    if (!RegionPartitioning::IsCrossroad(board, corner) && !IsLocked(board, corner)) {
-        RegionPartitioning::ConvertRegion(board, RegionOf(board, corner), toRegion);
+template <std::size_t Words>
+void RegionMap<Words>::StoreInto(WordBoard& board) const {
+    for (std::int32_t i = 0; i < geometry_->tileCount; ++i) {
+        WordBoard::WordTile& tile = board.wordTiles[static_cast<std::size_t>(i)];
+        tile.region = RegionOf(i);
+        tile.regionLocked = IsLocked(i);
     }
 }
 
-// A copy in which `crossroad` joins the regions `keep` and `absorbed` under the number `keep`.
-WordBoard JoinThroughCrossroad(const WordBoard& board, std::int32_t crossroad, std::int32_t keep,
-                               std::int32_t absorbed) {
-    WordBoard copy = board.Copy();
-    Tile& tile = copy.wordTiles[static_cast<size_t>(crossroad)];
-    tile.region = keep;
-    tile.regionLocked = true;
-    RegionPartitioning::ConvertRegionForCrossroad(copy, keep, keep);
-    RegionPartitioning::ConvertRegionForCrossroad(copy, absorbed, keep);
-    return copy;
-}
-
-// A copy in which the crossroad's own region `own` absorbs the region `absorbed`.
-WordBoard AbsorbIntoCrossroadRegion(const WordBoard& board, std::int32_t own,
-                                    std::int32_t absorbed) {
-    WordBoard copy = board.Copy();
-    RegionPartitioning::ConvertRegionForCrossroad(copy, own, own);
-    RegionPartitioning::ConvertRegionForCrossroad(copy, absorbed, own);
-    return copy;
-}
-
-}  // namespace
-
-void RegionPartitioning::ResetRegions(WordBoard& board) {
-    for (Tile& tile : board.wordTiles) {
-        tile.region = 0;
-        tile.regionLocked = false;
-    }
-}
-
-void RegionPartitioning::FillRegions(WordBoard& board, const TileList& validIndexes) {
+template <std::size_t Words>
+std::int32_t RegionMap<Words>::FillRegions(const Tiles& validIndexes) {
     std::int32_t next = 1;
-    const auto tileCount = static_cast<std::int32_t>(board.wordTiles.size());
-    for (std::int32_t i = 0; i < tileCount; ++i) {
-        if (validIndexes.Contains(i) && IsUnassignedRegion(board, i)) {
-            FillRegion(board, i, next);
-            ++next;
+    ForEachFreeArea(*geometry_, free_.Without(assigned_), validIndexes,
+                    [&](const Tiles& area) { Label(area, next++); });
+    return next - 1;
+}
+
+template <std::size_t Words>
+void RegionMap<Words>::FillRegion(std::int32_t index, std::int32_t region) {
+    Tiles start;
+    start.Insert(index);
+    Label(geometry_->OrthogonalArea(start, free_.Without(assigned_)), region);
+}
+
+template <std::size_t Words>
+void RegionMap<Words>::Label(const Tiles& area, std::int32_t region) {
+    for (const std::int32_t tile : area) {
+        regions_[static_cast<std::size_t>(tile)] = static_cast<std::int16_t>(region);
+    }
+    assigned_ = assigned_ | area;
+}
+
+template <std::size_t Words>
+void RegionMap<Words>::GetRegionIndexes(Table& table) const {
+    table.clear();
+    std::size_t last = 0;  // consecutive tiles mostly share a region
+    for (const std::int32_t i : assigned_) {
+        const std::int32_t region = RegionOf(i);
+        if (table.empty() || table[last].region != region) {
+            const auto found = std::find_if(table.begin(), table.end(), [region](const Region& r) {
+                return r.region == region;
+            });
+            if (found == table.end()) {
+                table.push_back(Region{region, {}, 0});
+                last = table.size() - 1;
+            } else {
+                last = static_cast<std::size_t>(found - table.begin());
+            }
         }
+        table[last].tiles.Insert(i);
+        ++table[last].tileCount;
     }
 }
 
-void RegionPartitioning::FillRegion(WordBoard& board, std::int32_t index, std::int32_t region) {
-    board.wordTiles[static_cast<size_t>(index)].region = region;
-    const std::int32_t row = index / board.size;
-    const std::int32_t column = index % board.size;
-    const auto spreadTo = [&](bool exists, std::int32_t neighbour) {
-        if (exists && IsUnassignedRegion(board, neighbour)) {
-            FillRegion(board, neighbour, region);
-        }
-    };
-    spreadTo(row > 0, index - board.size);
-    spreadTo(row < board.size - 1, index + board.size);
-    spreadTo(column > 0, index - 1);
-    spreadTo(column < board.size - 1, index + 1);
+template <std::size_t Words>
+std::int32_t RegionMap<Words>::LeastRegionCount() const {
+    return geometry_->CountTouchingGroups(assigned_);
 }
 
-bool RegionPartitioning::IsUnassignedRegion(const WordBoard& board, std::int32_t i) {
-    const Tile& tile = board.wordTiles[static_cast<size_t>(i)];
-    return IsFree(tile) && tile.region == 0;
-}
-
-RegionTable RegionPartitioning::GetRegionIndexes(const WordBoard& board) {
-    RegionTable table;
-    const auto tileCount = static_cast<std::int32_t>(board.wordTiles.size());
-    for (std::int32_t i = 0; i < tileCount; ++i) {
-        const std::int32_t region = RegionOf(board, i);
-        if (region == 0) {
+template <std::size_t Words>
+typename RegionMap<Words>::Corners RegionMap<Words>::GetCornerRegionIndexes(
+    std::int32_t index) const {
+    const std::int32_t size = geometry_->size;
+    const std::int32_t own = RegionOf(index);
+    const std::int32_t cornerTiles[] = {index - size - 1, index - size + 1, index + size - 1,
+                                        index + size + 1};
+    Corners corners;
+    std::array<std::int32_t, 4> taken{};
+    for (const std::int32_t corner : cornerTiles) {
+        const std::int32_t region = RegionOf(corner);
+        if (region == 0 || region == own || IsLocked(corner) ||
+            std::find(taken.begin(), taken.begin() + corners.count, region) !=
+                taken.begin() + corners.count) {
             continue;
         }
-        auto entry = std::find_if(table.begin(), table.end(),
-                                  [region](const auto& e) { return e.first == region; });
-        if (entry == table.end()) {
-            table.emplace_back(region, std::vector<std::int32_t>{i});
-        } else {
-            entry->second.push_back(i);
-        }
+        taken[static_cast<std::size_t>(corners.count)] = region;
+        corners.tiles[static_cast<std::size_t>(corners.count)] = corner;
+        ++corners.count;
     }
-    return table;
+    return corners;
 }
 
-std::vector<std::int32_t> RegionPartitioning::GetCornerRegionIndexes(const WordBoard& board,
-                                                                     std::int32_t index) {
-    const std::int32_t own = RegionOf(board, index);
-    const std::int32_t corners[] = {index - board.size - 1, index - board.size + 1,
-                                    index + board.size - 1, index + board.size + 1};
-    std::vector<std::int32_t> result;
-    std::vector<std::int32_t> taken;
-    for (const std::int32_t corner : corners) {
-        const std::int32_t region = RegionOf(board, corner);
-        if (region != 0 && region != own && !IsLocked(board, corner) &&
-            std::find(taken.begin(), taken.end(), region) == taken.end()) {
-            result.push_back(corner);
-            taken.push_back(region);
-        }
-    }
-    return result;
+template <std::size_t Words>
+bool RegionMap<Words>::HasOrthogonalNeighbourInRegion(std::int32_t tile,
+                                                      std::int32_t region) const {
+    const std::int32_t size = geometry_->size;
+    return RegionOf(tile - 1) == region || RegionOf(tile + 1) == region ||
+           RegionOf(tile + size) == region || RegionOf(tile - size) == region;
 }
 
-bool RegionPartitioning::IsCrossroad(const WordBoard& board, std::int32_t index) {
-    if (!IsInterior(board, index) || RegionOf(board, index) == 0) {
+template <std::size_t Words>
+bool RegionMap<Words>::IsCrossroad(std::int32_t index) const {
+    if (!geometry_->interior.Contains(index) || RegionOf(index) == 0) {
         return false;
     }
-    const size_t cornerCount = GetCornerRegionIndexes(board, index).size();
+    const std::int32_t cornerCount = GetCornerRegionIndexes(index).count;
     if (cornerCount >= 3) {
         return true;
     }
-    return cornerCount == 2 && HasOrthogonalNeighbourInRegion(board, index, RegionOf(board, index));
+    return cornerCount == 2 && HasOrthogonalNeighbourInRegion(index, RegionOf(index));
 }
 
-std::int32_t RegionPartitioning::GetAnyCrossroad(const WordBoard& board) {
-    for (std::int32_t row = 1; row < board.size - 1; ++row) {
-        for (std::int32_t column = 1; column < board.size - 1; ++column) {
-            if (IsCrossroad(board, row * board.size + column)) {
-                return row * board.size + column;
-            }
+template <std::size_t Words>
+std::int32_t RegionMap<Words>::GetAnyCrossroad() const {
+    // Interior order is ascending index order over the interior tiles; tiles without a region
+    // are never crossroads.
+    for (const std::int32_t i : geometry_->interior& assigned_) {
+        if (IsCrossroad(i)) {
+            return i;
         }
     }
     return -1;
 }
 
-void RegionPartitioning::MergeRegions(WordBoard& board) {
-    for (std::int32_t row = 1; row < board.size - 1; ++row) {
-        for (std::int32_t column = 1; column < board.size - 1; ++column) {
-            MergeRegion(board, row * board.size + column);
-        }
+template <std::size_t Words>
+void RegionMap<Words>::MergeRegions() {
+    for (const std::int32_t i : geometry_->interior& assigned_) {
+        MergeRegion(i);
     }
 }
 
-void RegionPartitioning::MergeRegion(WordBoard& board, std::int32_t i) {
-    const std::int32_t reg = RegionOf(board, i);
-    if (reg == 0 || IsLocked(board, i)) {
+template <std::size_t Words>
+void RegionMap<Words>::MergeRegion(std::int32_t tile) {
+    const std::int32_t region = RegionOf(tile);
+    if (region == 0 || IsLocked(tile)) {
         return;
     }
-    const std::vector<std::int32_t> corners = GetCornerRegionIndexes(board, i);
-    if (corners.size() == 2) {
-        if (HasOrthogonalNeighbourInRegion(board, i, reg)) {
+    const Corners corners = GetCornerRegionIndexes(tile);
+    if (corners.count == 2) {
+        if (HasOrthogonalNeighbourInRegion(tile, region)) {
             return;  // a crossroad, not a link
         }
-        AbsorbCorner(board, corners[0], reg);
-        AbsorbCorner(board, corners[1], reg);
-    } else if (corners.size() == 1) {
-        AbsorbCorner(board, corners[0], reg);
+        AbsorbCorner(corners.tiles[0], region);
+        // The second corner's region is read only now, after the first conversion.
+        AbsorbCorner(corners.tiles[1], region);
+    } else if (corners.count == 1) {
+        AbsorbCorner(corners.tiles[0], region);
     }
 }
 
-void RegionPartitioning::ConvertRegion(WordBoard& board, std::int32_t fromRegion,
-                                       std::int32_t toRegion) {
-    std::vector<std::int32_t> crossroads;
-    const auto tileCount = static_cast<std::int32_t>(board.wordTiles.size());
-    for (std::int32_t i = 0; i < tileCount; ++i) {
-        if (RegionOf(board, i) != fromRegion) {
+template <std::size_t Words>
+void RegionMap<Words>::AbsorbCorner(std::int32_t corner, std::int32_t toRegion) {
+    if (!IsCrossroad(corner) && !IsLocked(corner)) {
+        ConvertRegion(RegionOf(corner), toRegion);
+    }
+}
+
+template <std::size_t Words>
+void RegionMap<Words>::ConvertRegion(std::int32_t fromRegion, std::int32_t toRegion) {
+    // Each tile is tested with the tiles before it already converted.
+    Tiles crossroads;
+    for (const std::int32_t i : assigned_) {
+        if (RegionOf(i) != fromRegion) {
             continue;
         }
-        if (IsCrossroad(board, i)) {
-            crossroads.push_back(i);
+        if (IsCrossroad(i)) {
+            crossroads.Insert(i);
         }
-        board.wordTiles[static_cast<size_t>(i)].region = toRegion;
+        regions_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(toRegion);
     }
     for (const std::int32_t crossroad : crossroads) {
-        MergeRegion(board, crossroad);
+        MergeRegion(crossroad);
     }
 }
 
-void RegionPartitioning::ConvertRegionForCrossroad(WordBoard& board, std::int32_t fromRegion,
-                                                   std::int32_t toRegion) {
-    for (Tile& tile : board.wordTiles) {
-        if (tile.region == fromRegion) {
-            tile.region = toRegion;
-            tile.regionLocked = true;
+template <std::size_t Words>
+void RegionMap<Words>::ConvertRegionForCrossroad(std::int32_t fromRegion, std::int32_t toRegion) {
+    for (const std::int32_t i : assigned_) {
+        if (RegionOf(i) == fromRegion) {
+            regions_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(toRegion);
+            locked_.Insert(i);
         }
     }
 }
 
-bool RegionPartitioning::ForEachRegionCombination(WordBoard& board, const CombinationVisitor& visit,
-                                                  const std::stop_token& stop) {
+template <std::size_t Words>
+bool RegionMap<Words>::ForEachRegionCombination(const CombinationVisitor& visit,
+                                                const std::stop_token& stop) {
     if (stop.stop_requested()) {
         return false;
     }
-    MergeRegions(board);
-    const std::int32_t crossroad = GetAnyCrossroad(board);
+    MergeRegions();
+    const std::int32_t crossroad = GetAnyCrossroad();
     if (crossroad == -1) {
-        return visit(board);
+        return visit(*this);
     }
-    const std::vector<std::int32_t> corners = GetCornerRegionIndexes(board, crossroad);
-    const auto visitAll = [&](WordBoard copy) {
-        return ForEachRegionCombination(copy, visit, stop);
-    };
-    if (corners.size() == 2) {
-        const std::int32_t own = RegionOf(board, crossroad);
-        const std::int32_t first = RegionOf(board, corners[0]);
-        const std::int32_t second = RegionOf(board, corners[1]);
-        return visitAll(JoinThroughCrossroad(board, crossroad, first, second)) ||
-               visitAll(AbsorbIntoCrossroadRegion(board, own, first)) ||
-               visitAll(AbsorbIntoCrossroadRegion(board, own, second));
+    const Corners corners = GetCornerRegionIndexes(crossroad);
+    if (corners.count == 2) {
+        const std::int32_t own = RegionOf(crossroad);
+        const std::int32_t first = RegionOf(corners.tiles[0]);
+        const std::int32_t second = RegionOf(corners.tiles[1]);
+        return VisitJoinedThroughCrossroad(crossroad, first, second, visit, stop) ||
+               VisitAbsorbedIntoOwnRegion(own, first, visit, stop) ||
+               VisitAbsorbedIntoOwnRegion(own, second, visit, stop);
     }
-    for (size_t p = 0; p < corners.size(); ++p) {
-        for (size_t q = p + 1; q < corners.size(); ++q) {
-            if (visitAll(JoinThroughCrossroad(board, crossroad, RegionOf(board, corners[p]),
-                                              RegionOf(board, corners[q])))) {
+    for (std::int32_t p = 0; p < corners.count; ++p) {
+        for (std::int32_t q = p + 1; q < corners.count; ++q) {
+            if (VisitJoinedThroughCrossroad(crossroad, RegionOf(corners.tiles[p]),
+                                            RegionOf(corners.tiles[q]), visit, stop)) {
                 return true;
             }
         }
     }
     return false;
 }
+
+template <std::size_t Words>
+bool RegionMap<Words>::VisitJoinedThroughCrossroad(std::int32_t crossroad, std::int32_t keep,
+                                                   std::int32_t absorbed,
+                                                   const CombinationVisitor& visit,
+                                                   const std::stop_token& stop) const {
+    RegionMap copy = *this;
+    copy.regions_[static_cast<std::size_t>(crossroad)] = static_cast<std::int16_t>(keep);
+    copy.locked_.Insert(crossroad);
+    copy.ConvertRegionForCrossroad(keep, keep);
+    copy.ConvertRegionForCrossroad(absorbed, keep);
+    return copy.ForEachRegionCombination(visit, stop);
+}
+
+template <std::size_t Words>
+bool RegionMap<Words>::VisitAbsorbedIntoOwnRegion(std::int32_t own, std::int32_t absorbed,
+                                                  const CombinationVisitor& visit,
+                                                  const std::stop_token& stop) const {
+    RegionMap copy = *this;
+    copy.ConvertRegionForCrossroad(own, own);
+    copy.ConvertRegionForCrossroad(absorbed, own);
+    return copy.ForEachRegionCombination(visit, stop);
+}
+
+template class RegionMap<kNarrowTileWords>;
+template class RegionMap<kWideTileWords>;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <utility>
 
 namespace reference {
 namespace {
 
 using Tile = WordBoard::WordTile;
-using List = std::vector<std::int32_t>;
-// Insertion-ordered map: region → values.
-using OrderedMap = std::vector<std::pair<std::int32_t, List>>;
+
+// Thrown when the step budget of a search is used up.
+struct GaveUp {};
 
 List* Find(OrderedMap& map, std::int32_t key) {
     for (auto& entry : map) {
@@ -29,6 +29,8 @@ bool Contains(const List& list, std::int32_t value) {
 bool IsFree(const WordBoard& b, std::int32_t i) {
     return b.wordTiles[i].used && !b.wordTiles[i].hasLetter;
 }
+
+}  // namespace
 
 // ---- regions
 
@@ -245,8 +247,13 @@ std::vector<WordBoard> GetAllBoardRegionCombinations(WordBoard& b) {
 
 // ---- fitting
 
-bool TryFitWordsIntoRegions(List& regionSizes, List& wordSizes, List& regions, List& wordIndexes,
-                            OrderedMap& assignments) {
+namespace {
+
+bool TryFit(List& regionSizes, List& wordSizes, List& regions, List& wordIndexes,
+            OrderedMap& assignments, std::int64_t& stepsLeft) {
+    if (--stepsLeft < 0) {
+        throw GaveUp{};
+    }
     if (regionSizes.empty() && wordSizes.empty()) {
         return true;
     }
@@ -270,7 +277,7 @@ bool TryFitWordsIntoRegions(List& regionSizes, List& wordSizes, List& regions, L
         }
         wordSizes.erase(wordSizes.begin() + k);
         wordIndexes.erase(wordIndexes.begin() + k);
-        if (TryFitWordsIntoRegions(regionSizes, wordSizes, regions, wordIndexes, assignments)) {
+        if (TryFit(regionSizes, wordSizes, regions, wordIndexes, assignments, stepsLeft)) {
             Find(assignments, target)->push_back(index);
             return true;
         }
@@ -285,12 +292,23 @@ bool TryFitWordsIntoRegions(List& regionSizes, List& wordSizes, List& regions, L
     return false;
 }
 
+}  // namespace
+
+bool TryFitWordsIntoRegions(List& regionSizes, List& wordSizes, List& regions, List& wordIndexes,
+                            OrderedMap& assignments) {
+    std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
+    return TryFit(regionSizes, wordSizes, regions, wordIndexes, assignments, unlimited);
+}
+
 // ---- filling
+
+namespace {
 
 using Words = std::vector<std::u16string>;
 
 struct Search {
     WordBoard& b;
+    std::int64_t& stepsLeft;
 
     List GetPossibleLetterPositions(const List& validIndexes, std::int32_t fromTile) {
         List result;
@@ -318,6 +336,9 @@ struct Search {
     bool PlaceLetters(const List& validIndexes, const Words& words, std::int32_t letterIndex,
                       std::int32_t lastPlacedIndex) {
         const std::u16string& w = words[0];
+        if (--stepsLeft < 0) {
+            throw GaveUp{};
+        }
         if (letterIndex >= static_cast<std::int32_t>(w.size())) {
             if (words.size() == 1) {
                 return true;
@@ -363,8 +384,7 @@ struct Search {
                 wordIndexes.push_back(static_cast<std::int32_t>(i));
                 wordSizes.push_back(static_cast<std::int32_t>(words[i].size()));
             }
-            if (!TryFitWordsIntoRegions(regionSizes, wordSizes, regions, wordIndexes,
-                                        assignments)) {
+            if (!TryFit(regionSizes, wordSizes, regions, wordIndexes, assignments, stepsLeft)) {
                 continue;
             }
             std::vector<Tile> remembered = b.wordTiles;
@@ -426,7 +446,8 @@ struct Search {
 
 }  // namespace
 
-Result GenerateBoard(const std::vector<std::u16string>& words, std::int32_t seed) {
+Result GenerateBoard(const std::vector<std::u16string>& words, std::int32_t seed,
+                     std::int64_t stepBudget) {
     Result result;
     WordBoard& b = result.board;
     b.randSeed = seed;
@@ -444,7 +465,12 @@ Result GenerateBoard(const std::vector<std::u16string>& words, std::int32_t seed
             b.wordTiles[r * b.size + c].used = true;
         }
     }
-    result.complete = words.empty() || Search{b}.CompleteBoard(total - lower * lower, words);
+    try {
+        result.complete =
+            words.empty() || Search{b, stepBudget}.CompleteBoard(total - lower * lower, words);
+    } catch (const GaveUp&) {
+        result.finished = false;
+    }
     return result;
 }
 
