@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -94,10 +95,10 @@ void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
 
 template <std::size_t Words>
 BoardSearch<Words>::BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
-                                const std::stop_token& stop)
+                                std::stop_token stop)
     : board_(board),
       words_(words),
-      stop_(stop),
+      stop_(std::move(stop)),
       geometry_(board.size),
       allWords_(words.size()),
       letters_(static_cast<std::size_t>(geometry_.tileCount), u'\0') {

@@ -43,8 +43,7 @@ public:
     using WordList = std::span<const std::int32_t>;
 
     // Takes the board's `used` flags; the board must be sized.
-    BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
-                const std::stop_token& stop);
+    BoardSearch(WordBoard& board, const std::vector<std::u16string>& words, std::stop_token stop);
 
     // Every word of the attempt, in board order.
     WordList AllWords() const { return allWords_; }
@@ -89,7 +88,7 @@ private:
 
     WordBoard& board_;
     const std::vector<std::u16string>& words_;
-    const std::stop_token& stop_;
+    const std::stop_token stop_;
     const BoardGeometry<Words> geometry_;
     std::vector<std::int32_t> allWords_;
     Tiles used_;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 template <std::size_t Words>
 class TileSet {
@@ -14,6 +15,13 @@ public:
 
     class Iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::int32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::int32_t*;
+        using reference = std::int32_t;
+
+        Iterator() = default;
         Iterator(const TileSet* set, std::size_t word) : set_(set), word_(word) { Settle(); }
         std::int32_t operator*() const {
             return static_cast<std::int32_t>(word_ * 64) + std::countr_zero(bits_);
@@ -26,7 +34,15 @@ public:
             }
             return *this;
         }
-        bool operator==(const Iterator& other) const { return word_ == other.word_; }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        // Iterators of one set: the word and the bits left in it tell the position.
+        bool operator==(const Iterator& other) const {
+            return word_ == other.word_ && bits_ == other.bits_;
+        }
 
     private:
         // Moves to the first non-empty word at or after the current one.
@@ -36,8 +52,8 @@ public:
             }
         }
 
-        const TileSet* set_;
-        std::size_t word_;
+        const TileSet* set_ = nullptr;
+        std::size_t word_ = Words;
         std::uint64_t bits_ = 0;
     };
 

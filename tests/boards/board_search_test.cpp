@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "boards/board_filling.h"
+#include "boards/board_test_support.h"
 #include "boards/reference_board_search.h"
-#include "boards/word_lists.h"
 
 namespace {
 

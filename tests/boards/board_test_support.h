@@ -1,5 +1,5 @@
 #pragma once
-// Word lists for generator tests, and checks of finished boards.
+// Word lists and boards for generator tests, and checks of finished boards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,6 +31,23 @@ inline std::vector<std::u16string> RandomWords(std::mt19937& random, int letters
         letters -= length;
     }
     return words;
+}
+
+// A square board drawn row by row: '.' a free tile (used, no letter), 'x' a used tile with a
+// letter, anything else a tile that is not used.
+inline WordBoard BoardFromRows(const std::vector<std::string>& rows) {
+    WordBoard board;
+    board.size = static_cast<std::int32_t>(rows.size());
+    for (const std::string& row : rows) {
+        for (const char c : row) {
+            WordBoard::WordTile tile;
+            tile.used = c == '.' || c == 'x';
+            tile.hasLetter = c == 'x';
+            tile.letter = tile.hasLetter ? u'x' : u'\0';
+            board.wordTiles.push_back(tile);
+        }
+    }
+    return board;
 }
 
 inline std::string Describe(const std::vector<std::u16string>& words) {
