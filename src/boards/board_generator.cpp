@@ -25,6 +25,14 @@ std::optional<std::vector<std::u16string>> ToLetters(const std::vector<std::stri
     return letters;
 }
 
+std::size_t LetterCount(const std::vector<std::u16string>& letters) {
+    std::size_t count = 0;
+    for (const std::u16string& word : letters) {
+        count += word.size();
+    }
+    return count;
+}
+
 }  // namespace
 
 WordBoardCreator::ActiveThread::~ActiveThread() {
@@ -71,6 +79,14 @@ bool WordBoardCreator::StartCreatingBoard(const std::string& id, std::vector<std
             "Could not start board creation because a word of the id \"{0}\" holds a character "
             "that is not a board letter.",
             id);
+        return false;
+    }
+    const std::size_t letterCount = LetterCount(*letters);
+    if (letterCount > static_cast<std::size_t>(kMaxBoardTiles)) {
+        cny::Log::Error(
+            "Could not start board creation because the words of the id \"{0}\" have {1} "
+            "letters, more than the {2} that a board can hold.",
+            id, letterCount, kMaxBoardTiles);
         return false;
     }
     auto entry = std::make_unique<ActiveThread>();
@@ -129,12 +145,15 @@ std::vector<std::string> WordBoardCreator::CurrentlyCreatingBoards() const {
 
 void WordBoardCreator::Update() {
     ReleaseStoppedWorkers();
-    // Callbacks may start or abort generations, so visit the entries present when the poll began,
-    // from the last to the first, skipping any that went meanwhile.
+    // Callbacks may start or abort generations, so the poll visits the entries present when it
+    // began, from the last to the first, skipping any that went meanwhile. Entries handed over
+    // stay allocated until the poll ends, so no entry started meanwhile can take the address of
+    // one still to be visited.
     std::vector<const ActiveThread*> visiting;
     for (const auto& entry : activeThreads) {
         visiting.push_back(entry.get());
     }
+    Entries delivered;
     for (auto it = visiting.rbegin(); it != visiting.rend(); ++it) {
         auto entry = std::find_if(activeThreads.begin(), activeThreads.end(),
                                   [it](const auto& e) { return e.get() == *it; });
@@ -144,7 +163,9 @@ void WordBoardCreator::Update() {
         switch ((*entry)->board->boardState.Load()) {
             case WordBoard::BoardState::DoneSuccess:
             case WordBoard::BoardState::DoneFailed:
-                Deliver(entry);
+                delivered.push_back(std::move(*entry));
+                activeThreads.erase(entry);
+                Deliver(*delivered.back());
                 break;
             case WordBoard::BoardState::Restart:
                 Restart(**entry);
@@ -159,12 +180,10 @@ void WordBoardCreator::OnDestroy() {
     StopAll();
 }
 
-void WordBoardCreator::Deliver(Entries::iterator entry) {
-    std::unique_ptr<ActiveThread> finished = std::move(*entry);
-    activeThreads.erase(entry);
+void WordBoardCreator::Deliver(ActiveThread& finished) {
     // The final state is the worker's last write; joining makes the board wholly ours.
-    finished->thread.Join();
-    finished->callback(std::move(*finished->board));
+    finished.thread.Join();
+    finished.callback(std::move(*finished.board));
 }
 
 void WordBoardCreator::Restart(const ActiveThread& entry) {

@@ -74,7 +74,7 @@ protected:
 private:
     using Entries = std::vector<std::unique_ptr<ActiveThread>>;
 
-    void Deliver(Entries::iterator entry);
+    void Deliver(ActiveThread& finished);
     void Restart(const ActiveThread& entry);
     void ReleaseStoppedWorkers();
     void StopAll();

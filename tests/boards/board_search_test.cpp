@@ -134,6 +134,32 @@ TEST(BoardSearch, SizesTheGridAndChoosesTheExtraTilesFromTheLastRowFirst) {
     }
 }
 
+TEST(BoardSearch, AddsTheTilesBeyondTheTopLeftSquareFromTheLastRowAndColumn) {
+    std::mt19937 random(17);
+    for (int letters = 17; letters <= 24; ++letters) {
+        const std::vector<std::u16string> words = test::RandomWords(random, letters, 2, 4);
+        const WordBoard board = Generate(words, letters);
+        ASSERT_EQ(board.boardState.Load(), State::DoneSuccess) << letters;
+        ASSERT_EQ(board.size, 5);
+        int used = 0;
+        for (std::int32_t i = 0; i < 25; ++i) {
+            const std::int32_t row = i / 5;
+            const std::int32_t column = i % 5;
+            const bool inSquare = row < 4 && column < 4;
+            const bool onEdge = (row == 4) != (column == 4);
+            if (inSquare) {
+                EXPECT_TRUE(board.wordTiles[i].used) << letters << " tile " << i;
+            }
+            if (!inSquare && !onEdge) {
+                EXPECT_FALSE(board.wordTiles[i].used) << letters << " tile " << i;
+            }
+            used += board.wordTiles[i].used ? 1 : 0;
+        }
+        EXPECT_EQ(used, letters);
+        EXPECT_TRUE(test::WordsLieAlongChains(board, words)) << test::Describe(words);
+    }
+}
+
 TEST(BoardSearch, TakesOneTileOfTheLastRowForTenLetters) {
     for (std::int32_t seed = 0; seed < 20; ++seed) {
         const WordBoard board = Generate({u"ABCDEFGHIJ"}, seed);
