@@ -34,10 +34,16 @@ std::vector<std::vector<std::u16string>> Corpus() {
     std::mt19937 random(20240210);
     std::vector<std::vector<std::u16string>> corpus;
     for (const Shape& shape : shapes) {
-        for (int list = 0; list < shape.lists; ++list) {
+        for (int list = 0; list < 2 * shape.lists; ++list) {
             corpus.push_back(
                 test::RandomWords(random, shape.letters, shape.minLength, shape.maxLength));
         }
+    }
+    // Impossible: the empty word is left with no free tile, after every chain of the first word.
+    for (int letters = 1; letters <= 9; ++letters) {
+        std::vector<std::u16string> words = test::RandomWords(random, letters, letters, letters);
+        words.push_back(u"");
+        corpus.push_back(std::move(words));
     }
     for (int list = 0; list < 6; ++list) {
         std::vector<std::u16string> words = test::RandomWords(random, 8 + 4 * list, 1, 4);
@@ -58,7 +64,7 @@ WordBoard Generate(const std::vector<std::u16string>& words, std::int32_t seed) 
 
 TEST(BoardSearch, LaysOutTileForTileTheBoardThatThePlainSearchLaysOut) {
     // The plain search runs for minutes on some lists; it gives up after this many steps.
-    constexpr std::int64_t kPlainSearchSteps = 1'000'000;
+    constexpr std::int64_t kPlainSearchSteps = 300'000;
     std::mt19937 seeds(7);
     int compared = 0;
     int failedBoards = 0;
@@ -85,7 +91,7 @@ TEST(BoardSearch, LaysOutTileForTileTheBoardThatThePlainSearchLaysOut) {
             wideBoards += board.size > 11 ? 1 : 0;
         }
     }
-    EXPECT_GE(compared, 400);
+    EXPECT_GE(compared, 800);
     EXPECT_GT(compared, 4 * skipped);
     EXPECT_GT(failedBoards, 0);
     EXPECT_GT(wideBoards, 0);
