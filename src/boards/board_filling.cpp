@@ -222,7 +222,9 @@ bool BoardSearch<Words>::FillRestOfWords(const Tiles& validIndexes, WordList wor
         return false;
     }
     RegionMap<Words> regions(geometry_, freeTiles);
-    regions.FillRegions(validIndexes);
+    for (const auto& area : level.table) {
+        regions.Label(area.tiles, area.region);  // as FillRegions numbers them
+    }
     return regions.ForEachRegionCombination(
         [&](const RegionMap<Words>& combination) {
             combination.GetRegionIndexes(level.table);

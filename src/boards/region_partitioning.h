@@ -74,7 +74,7 @@ public:
     // Gives `region` to the free tiles without a region connected to `index` by horizontal and
     // vertical steps.
     void FillRegion(std::int32_t index, std::int32_t region);
-    // Gives `region` to the tiles of `area`.
+    // Gives `region` to the tiles of `area`, as FillRegions does for each area that it finds.
     void Label(const Tiles& area, std::int32_t region);
     bool IsUnassignedRegion(std::int32_t tile) const {
         return free_.Contains(tile) && RegionOf(tile) == 0;

@@ -8,6 +8,7 @@
 #include "boards/board_text.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -18,24 +19,17 @@ class ResourceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = cny::Resources::ApplicationDataPath();
-        root_ = std::filesystem::temp_directory_path() /
-                ("word_board_test_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        cny::Resources::SetApplicationDataPath(root_);
+        cny::Resources::SetApplicationDataPath(folder_.path());
     }
-    void TearDown() override {
-        cny::Resources::SetApplicationDataPath(previous_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { cny::Resources::SetApplicationDataPath(previous_); }
 
     void PlaceResource(const std::string& relativePath, const std::string& text) {
-        const auto file = root_ / "Resources" / std::filesystem::u8path(relativePath);
+        const auto file = folder_.path() / "Resources" / std::filesystem::u8path(relativePath);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
+    cny::testing::TempFolder folder_;
 
 private:
     std::filesystem::path previous_;
@@ -229,7 +223,7 @@ TEST(FormatResourceDirectory, AddsExactlyTheMissingSlashes) {
 using BoardFilePathTest = ResourceFolder;
 
 TEST_F(BoardFilePathTest, PlacesBoardFilesUnderTheResourcesFolderOfTheApplicationData) {
-    const std::string root = root_.generic_string();
+    const std::string root = folder_.path().generic_string();
     EXPECT_EQ(Utilities::GetBoardFileDirectoryFullPath("Boards"), root + "/Resources/Boards/");
     EXPECT_EQ(Utilities::GetBoardFileDirectoryFullPath(""), root + "/Resources/");
     EXPECT_EQ(Utilities::GetBoardFileFullPath("/Boards", "華語新年歌_0"),
