@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "boards/board_filling.h"
@@ -93,6 +94,29 @@ TEST_F(BoardGeneratorTest, HandsTheFinishedBoardToItsCallbackOnAPoll) {
     EXPECT_TRUE(test::SameTiles(board, direct));
     EXPECT_TRUE(
         test::WordsLieAlongChains(board, {u"恭喜發財", u"新年快樂", u"萬事如意", u"年年有餘"}));
+}
+
+TEST_F(BoardGeneratorTest, LaysOutTenByTenAndLargerBoardsOnItsWorkers) {
+    std::mt19937 random(3);
+    const std::vector<std::u16string> tenByTen = test::RandomWords(random, 100, 2, 4);
+    const std::vector<std::u16string> fifteenByFifteen = test::RandomWords(random, 200, 2, 4);
+    const auto utf8 = [](const std::vector<std::u16string>& words) {
+        std::vector<std::string> texts;
+        for (const std::u16string& word : words) {
+            texts.push_back(*BoardText::ToUtf8(word));
+        }
+        return texts;
+    };
+    ASSERT_TRUE(creator_->StartCreatingBoard("Ten", utf8(tenByTen), 1, Collect()));
+    ASSERT_TRUE(creator_->StartCreatingBoard("Fifteen", utf8(fifteenByFifteen), 1, Collect()));
+    ASSERT_TRUE(PollUntilIdle());
+    ASSERT_EQ(finished_.size(), 2u);
+    for (const WordBoard& board : finished_) {
+        const bool ten = board.id == "Ten";
+        EXPECT_EQ(board.boardState.Load(), State::DoneSuccess) << board.id;
+        EXPECT_EQ(board.size, ten ? 10 : 15);
+        EXPECT_TRUE(test::WordsLieAlongChains(board, ten ? tenByTen : fifteenByFifteen));
+    }
 }
 
 TEST_F(BoardGeneratorTest, FinishesAnEmptyWordListAsAnEmptyBoard) {
