@@ -225,10 +225,11 @@ std::string GetBoardFileDirectoryFullPath(std::string_view directoryInResources)
 }
 
 std::string FormatResourceDirectory(std::string_view directoryInResources) {
-    std::string directory(directoryInResources);
-    if (directory.empty() || directory.front() != '/') {
-        directory.insert(0, "/");
+    std::string directory;
+    if (directoryInResources.empty() || directoryInResources.front() != '/') {
+        directory += '/';
     }
+    directory += directoryInResources;
     if (directory.back() != '/') {
         directory += '/';
     }
