@@ -45,6 +45,7 @@ std::string UsageText() {
            "  --headless          run without a window (for tests and screenshots)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
+           "  --input FILE        with --headless: play the input script in FILE\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -69,7 +70,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         }
         const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
                                 argument == "--window" || argument == "--frames" ||
-                                argument == "--screenshot";
+                                argument == "--screenshot" || argument == "--input";
         if (!takesValue) {
             return UsageError{
                 fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
@@ -85,6 +86,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.dataDir = std::filesystem::path(value);
         } else if (argument == "--screenshot") {
             options.screenshot = std::filesystem::path(value);
+        } else if (argument == "--input") {
+            options.inputScript = std::filesystem::path(value);
         } else if (argument == "--frames") {
             options.frames = PositiveNumber(value);
             if (!options.frames) {
@@ -100,6 +103,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
     }
     if (!options.screenshot.empty() && !options.headless) {
         return UsageError{"--screenshot works with --headless: add --headless."};
+    }
+    if (!options.inputScript.empty() && !options.headless) {
+        return UsageError{"--input works with --headless: add --headless."};
     }
     return RunGame{std::move(options)};
 }

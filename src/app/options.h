@@ -19,6 +19,8 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::filesystem::path screenshot;
+    // With --headless: player input to feed, from a script file.
+    std::filesystem::path inputScript;
 };
 
 // What the command line asks for: to run, to print something and stop (--help, --version), or

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "app/scene_registry.h"
 #include "platform/audio.h"
+#include "platform/backend/headless/input_script.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/frame_loop.h"
@@ -45,6 +48,17 @@ bool OpenFirstScene(Engine& engine, const Options& options) {
 // Text is measured with the fonts it will be drawn with, in every mode.
 void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts) {
     engine.services().Provide<ui::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
+}
+
+// The run's input script, or an empty one; none, with the fault printed, when it is unusable.
+std::optional<headless::InputScript> LoadInputScript(const Options& options) {
+    auto loaded = options.inputScript.empty() ? headless::InputScript::Parse("")
+                                              : headless::InputScript::Load(options.inputScript);
+    if (auto* error = std::get_if<headless::ScriptError>(&loaded)) {
+        PrintError("Input script: " + error->message + ".");
+        return std::nullopt;
+    }
+    return std::get<headless::InputScript>(std::move(loaded));
 }
 
 void DrawScene(Engine& engine, ui::DrawList& list) {
@@ -114,7 +128,14 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    runner.RunUntil([&engine] { return engine.QuitRequested(); }, frames);
+    auto script = LoadInputScript(options);
+    if (!script) {
+        return 1;
+    }
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
+        script->FeedDue(frame * HeadlessRunner::kDefaultFrameSeconds, engine.input());
+        runner.Step();
+    }
     Log::Info("Headless run of {0} ended after {1} frames", engine.CurrentSceneName(),
               engine.time().frameCount);
     if (options.screenshot.empty()) {

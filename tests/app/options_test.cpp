@@ -10,9 +10,9 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed =
-        Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window", "720x1280",
-               "--fullscreen", "--headless", "--frames", "30", "--screenshot", "out.png"});
+    const auto parsed = Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window",
+                               "720x1280", "--fullscreen", "--headless", "--frames", "30",
+                               "--screenshot", "out.png", "--input", "clicks.txt"});
     ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
     const Options& options = std::get<RunGame>(parsed).options;
     EXPECT_EQ(options.scene, "CS_Game1");
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 30);
     EXPECT_EQ(options.screenshot, "out.png");
+    EXPECT_EQ(options.inputScript, "clicks.txt");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindowAndTheDefaultScene) {
@@ -58,6 +59,7 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--window", "540"}, "--window takes a size such as 540x960, not \"540\"."},
         {{"--window", "540x-2"}, "--window takes a size such as 540x960, not \"540x-2\"."},
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
+        {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);
