@@ -16,5 +16,7 @@ function(cny_test name)
   target_compile_definitions(${name} PRIVATE
     CNY_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     CNY_TEST_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  # Parameterised cases are named by index: their values print as raw bytes.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

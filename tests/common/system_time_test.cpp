@@ -21,6 +21,9 @@ TEST(SystemTimeInMilliseconds, IsMillisecondsSinceTheUnixEpochOnTheSystemClock) 
     const double now = Utilities::SystemTimeInMilliseconds();
     const double after =
         duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-    EXPECT_LE(before, now);
-    EXPECT_LE(now, after);
+    // The clock hands out seconds as a double (about a quarter of a microsecond of resolution
+    // today), so the comparison allows for that rounding.
+    constexpr double kResolutionMs = 0.001;
+    EXPECT_LE(before - kResolutionMs, now);
+    EXPECT_LE(now, after + kResolutionMs);
 }
