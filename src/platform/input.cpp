@@ -55,6 +55,12 @@ void Input::EndFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
     }
+    for (const Touch& end : deferredEnds_) {
+        if (Touch* touch = FindTouch(end.fingerId)) {
+            *touch = end;
+        }
+    }
+    deferredEnds_.clear();
 }
 
 void Input::Press(ButtonState& state) {
@@ -102,6 +108,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::BeginTouch(int fingerId, glm::vec2 position) {
+    std::erase_if(deferredEnds_, [fingerId](const Touch& end) { return end.fingerId == fingerId; });
     if (Touch* existing = FindTouch(fingerId)) {
         *existing = Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began};
         return;
@@ -125,6 +132,10 @@ void Input::MoveTouch(int fingerId, glm::vec2 position) {
 void Input::FinishTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
     Touch* touch = FindTouch(fingerId);
     if (touch == nullptr) {
+        return;
+    }
+    if (touch->phase == TouchPhase::Began) {
+        deferredEnds_.push_back(Touch{fingerId, position, position - touch->position, phase});
         return;
     }
     touch->deltaPosition += position - touch->position;

@@ -87,6 +87,8 @@ public:
     void EndTouch(int fingerId, glm::vec2 position);
     // A cancelled touch (the system took it) ends without being a release.
     void CancelTouch(int fingerId, glm::vec2 position);
+    // A touch that ends in the frame it began reports Began in that frame and its end in the next,
+    // so a quick tap is never lost.
 
 private:
     struct ButtonState {
@@ -110,6 +112,8 @@ private:
     glm::vec2 stick_{0.0f};
     glm::vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<Touch> touches_;
+    // Ends of touches that began this frame, applied by EndFrame.
+    std::vector<Touch> deferredEnds_;
 };
 
 }  // namespace cny

@@ -42,9 +42,11 @@ TEST(InputScript, FeedsEachEventOnceWhenItsTimeComesInTimeOrder) {
     script.FeedDue(1.0, input);
     EXPECT_TRUE(input.GetMouseButtonUp(MouseButton::Primary));
     ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Began);
+    EXPECT_TRUE(script.Finished());
+    input.EndFrame();  // a touch that ends in its first frame shows its end in the next
     EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Canceled);
     EXPECT_EQ(input.GetTouch(0)->position, glm::vec2(110, 200));
-    EXPECT_TRUE(script.Finished());
 }
 
 TEST(InputScript, ATappedKeyIsHeldForOneFrame) {

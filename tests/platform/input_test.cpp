@@ -92,5 +92,26 @@ TEST(Input, TouchPhasesAgeAndFinishedTouchesLeaveAfterTheirFrame) {
     EXPECT_EQ(input.TouchCount(), 0);
 }
 
+TEST(Input, ATapWithinOneFrameShowsItsBeginningThenItsEnd) {
+    for (const TouchPhase ending : {TouchPhase::Ended, TouchPhase::Canceled}) {
+        Input input;
+        input.BeginTouch(1, {10, 10});
+        if (ending == TouchPhase::Ended) {
+            input.EndTouch(1, {12, 10});
+        } else {
+            input.CancelTouch(1, {12, 10});
+        }
+        ASSERT_EQ(input.TouchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Began);
+        EXPECT_EQ(input.GetTouch(0)->position, glm::vec2(10, 10));
+        input.EndFrame();
+        ASSERT_EQ(input.TouchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0)->phase, ending);
+        EXPECT_EQ(input.GetTouch(0)->position, glm::vec2(12, 10));
+        input.EndFrame();
+        EXPECT_EQ(input.TouchCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace cny
