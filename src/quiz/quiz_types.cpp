@@ -1,0 +1,217 @@
+#include "quiz/quiz_types.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace Brisvale::Types {
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+// A decimal 32-bit integer with surrounding white space and one leading sign allowed.
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t limit = std::int64_t{1} << 31;  // magnitude of the smallest value
+    std::int64_t magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value >= limit) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// "True" or "False" in any letter case, with surrounding white space allowed.
+std::optional<bool> ParseBoolean(std::string_view text) {
+    text = Trim(text);
+    if (EqualsIgnoringCase(text, "true")) {
+        return true;
+    }
+    if (EqualsIgnoringCase(text, "false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+float ReadWholeNumber(const cny::XmlNode& element) {
+    const std::string text = element.TextContent();
+    const auto value = ParseInteger(text);
+    if (!value) {
+        throw QuestionFileError(
+            fmt::format("<{}> holds \"{}\", which is not a whole number", element.Name(), text));
+    }
+    return static_cast<float>(*value);
+}
+
+std::optional<std::string> FindQuestionPicture(const std::string& name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::string path = "Images/" + name;
+    if (!cny::Resources::FindPicture(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// Fills one question from its record; the largest answer position that finds no answer button
+// is kept in `largestExtraAnswer`.
+class RecordReader {
+public:
+    RecordReader(const QuestionFileOptions& options, std::size_t& largestExtraAnswer)
+        : options_(options), largestExtraAnswer_(largestExtraAnswer) {}
+
+    void Fill(Question& question, const cny::XmlNode& record) const {
+        for (const cny::XmlNode& child : record.ChildNodes()) {
+            if (child.IsElement()) {
+                FillField(question, child);
+            }
+        }
+    }
+
+private:
+    void FillField(Question& question, const cny::XmlNode& element) const {
+        const std::string name = element.Name();
+        if (name == "Question") {
+            question.question = element.TextContent();
+        } else if (name == "Followup") {
+            if (options_.readFollowup) {
+                question.followup = element.TextContent();
+            }
+        } else if (name == "Image") {
+            question.image = FindQuestionPicture(element.TextContent());
+        } else if (name == "Video") {
+            WarnAboutVideo(question, element);
+        } else if (name == "Bonus") {
+            question.bonus = ReadWholeNumber(element);
+        } else if (name == "Time") {
+            question.time = ReadWholeNumber(element);
+        } else if (name == "Answers") {
+            FillAnswers(question, element);
+        }
+    }
+
+    static void WarnAboutVideo(const Question& question, const cny::XmlNode& element) {
+        if (!element.TextContent().empty()) {
+            cny::Log::Warning(
+                "You have imported a question that contains a video while using a mobile "
+                "platform. Videos are not supported on mobile platforms, so the video will not "
+                "be shown. The question is '{0}'",
+                question.question);
+        }
+    }
+
+    // Every child node takes a position, so a comment between answers leaves an empty one.
+    void FillAnswers(Question& question, const cny::XmlNode& answersElement) const {
+        const std::vector<cny::XmlNode> children = answersElement.ChildNodes();
+        question.answers.assign(children.size(), Answer{});
+        for (std::size_t position = 0; position < children.size(); ++position) {
+            const cny::XmlNode& child = children[position];
+            if (child.IsElement() && child.Name() == "Answer") {
+                NoteAnswerPosition(position);
+                FillAnswer(question.answers[position], child);
+            }
+        }
+    }
+
+    void NoteAnswerPosition(std::size_t position) const {
+        if (options_.answerButtonCount && position >= *options_.answerButtonCount &&
+            position > largestExtraAnswer_) {
+            largestExtraAnswer_ = position;
+        }
+    }
+
+    static void FillAnswer(Answer& answer, const cny::XmlNode& element) {
+        answer.answer = element.TextContent();
+        const auto marker = element.AttributeValue(0);
+        if (!marker) {
+            throw QuestionFileError(fmt::format(
+                "the answer \"{}\" has no attribute telling whether it is correct", answer.answer));
+        }
+        const auto isCorrect = ParseBoolean(*marker);
+        if (!isCorrect) {
+            throw QuestionFileError(
+                fmt::format("the answer \"{}\" is marked \"{}\" instead of True or False",
+                            answer.answer, *marker));
+        }
+        answer.isCorrect = *isCorrect;
+    }
+
+    const QuestionFileOptions& options_;
+    std::size_t& largestExtraAnswer_;
+};
+
+cny::XmlDocument ParseQuestionFile(std::string_view xmlText) {
+    try {
+        return cny::XmlDocument::Parse(xmlText);
+    } catch (const cny::XmlParseError& error) {
+        throw QuestionFileError(error.what());
+    }
+}
+
+}  // namespace
+
+void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
+                      std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,
+                      std::int32_t& recordIndex) {
+    const cny::XmlDocument document = ParseQuestionFile(xmlText);
+    xmlRecords = document.ElementsByTagName("record");
+    questions.assign(xmlRecords.size(), Question{});
+
+    std::size_t largestExtraAnswer = 0;
+    const RecordReader reader(options, largestExtraAnswer);
+    for (recordIndex = 0; static_cast<std::size_t>(recordIndex) < xmlRecords.size();
+         ++recordIndex) {
+        reader.Fill(questions[recordIndex], xmlRecords[recordIndex]);
+    }
+
+    if (largestExtraAnswer >= 1) {
+        cny::Log::Warning(
+            "Some of the questions in the Xml file have more answers than the maximum number of "
+            "Answer Objects you have in the game. Increase the number of Answer Objects to {0} to "
+            "accomodate the extra answers. Read more about it in the documentation file.",
+            largestExtraAnswer + 1);
+    }
+}
+
+void Category::LoadXml(std::string_view xmlPath) {
+    ReadQuestionFile(xmlPath, {.readFollowup = false, .answerButtonCount = std::nullopt}, questions,
+                     xmlRecords, index);
+}
+
+}  // namespace Brisvale::Types

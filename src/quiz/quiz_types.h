@@ -1,0 +1,102 @@
+#pragma once
+// The trivia quiz's records (questions with their answers, players, wheel categories) and the
+// reader of question files: XML documents whose "record" elements, wherever they stand, each hold
+// one question.
+//
+//   <quiz><record>
+//     <Question>Which animal follows the rabbit?</Question>
+//     <Image>dragon</Image>  <!-- the packaged picture "Images/dragon" -->
+//     <Bonus>100</Bonus><Time>15</Time>
+//     <Answers><Answer correct="True">Dragon</Answer><Answer correct="False">Ox</Answer></Answers>
+//     <Followup>The dragon is fifth of the twelve.</Followup>
+//   </record></quiz>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/xml.h"
+
+namespace cny {
+class GameObject;
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+}  // namespace cny
+
+namespace Brisvale::Types {
+
+struct Answer {
+    std::string answer;
+    bool isCorrect = false;
+};
+
+struct Question {
+    std::string question;
+    // The packaged picture's resource path ("Images/dragon"); none without a picture.
+    std::optional<std::string> image;
+    std::vector<Answer> answers;  // display order
+    std::string followup;
+    float bonus = 0.0f;  // points, and the key of the bonus levels
+    float time = 0.0f;   // seconds allowed
+};
+
+struct Player {
+    std::string name = "Player 1";
+    cny::ui::Label* nameText = nullptr;
+    float score =
+        0.0f;  // as displayed, counting up towards scoreCount; -1 marks a slot not playing
+    float scoreCount = 0.0f;
+    cny::ui::Label* scoreText = nullptr;
+    float lives = 3.0f;
+    // Without a bar, running out of lives never ends the game.
+    cny::ui::Image* livesBar = nullptr;
+    cny::Color color = cny::Color::Clear();
+};
+
+// A question file that cannot be read: not well-formed XML, a "Bonus" or "Time" that is not a
+// whole number, or an "Answer" whose first attribute is missing or not a boolean.
+class QuestionFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct QuestionFileOptions {
+    // The category import leaves follow-up texts out.
+    bool readFollowup = true;
+    // With a count, answers that would find no answer button are reported in the log.
+    std::optional<std::size_t> answerButtonCount;
+};
+
+// Parses `xmlText`, then replaces `xmlRecords` by the document's "record" elements and
+// `questions` by one empty question per record, and fills the questions in order, `recordIndex`
+// counting the records. Throws QuestionFileError; when the document itself is well-formed the two
+// lists have been replaced by then, and the records before the failing one are filled.
+void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
+                      std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,
+                      std::int32_t& recordIndex);
+
+// One category of the category wheel.
+class Category : public cny::Component {
+public:
+    std::string categoryName;
+    std::string categoryIcon;  // packaged picture's resource path
+    cny::Color categoryColor;
+    std::vector<Question> questions;
+    bool alreadyUsed = false;
+    cny::GameObject* categoryObject = nullptr;  // the wheel slice built for this category
+    std::vector<cny::XmlNode> xmlRecords;
+    std::int32_t index = 0;
+
+    // Imports the questions of a question file's text (the document, not a path), without their
+    // follow-up texts. Throws QuestionFileError (see ReadQuestionFile).
+    void LoadXml(std::string_view xmlPath);
+};
+
+}  // namespace Brisvale::Types

@@ -1,0 +1,363 @@
+#include "quiz/quiz_types.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Brisvale::Types::Answer;
+using Brisvale::Types::Category;
+using Brisvale::Types::Question;
+using Brisvale::Types::QuestionFileError;
+using Brisvale::Types::QuestionFileOptions;
+
+const std::string kExtraAnswersWarning =
+    "Some of the questions in the Xml file have more answers than the maximum number of Answer "
+    "Objects you have in the game. Increase the number of Answer Objects to {0} to accomodate the "
+    "extra answers. Read more about it in the documentation file.";
+const std::string kVideoWarningStart =
+    "You have imported a question that contains a video while using a mobile platform.";
+
+std::string FixtureText(const std::string& name) {
+    const auto text =
+        cny::ReadTextFile(std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "quiz" / name);
+    EXPECT_TRUE(text.has_value()) << name;
+    return text.value_or("");
+}
+
+std::string Record(const std::string& children) {
+    return "<quiz><record>" + children + "</record></quiz>";
+}
+
+std::string AnswerElements(int count) {
+    std::string answers = "<Answers>";
+    for (int i = 0; i < count; ++i) {
+        answers += "<Answer c=\"False\">" + std::to_string(i) + "</Answer>";
+    }
+    return answers + "</Answers>";
+}
+
+Question Authored() {
+    Question question;
+    question.question = "authored";
+    return question;
+}
+
+// The reader as the game controller uses it, plus the packaged picture "Images/lantern" and a
+// record of the log.
+class QuestionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDataPath_ = cny::Resources::ApplicationDataPath();
+        std::filesystem::create_directories(resources_ / "Resources" / "Images");
+        ASSERT_TRUE(
+            cny::WriteTextFileAtomic(resources_ / "Resources" / "Images" / "lantern.png", "png"));
+        cny::Resources::SetApplicationDataPath(resources_.path());
+        cny::Log::SetConsoleEnabled(false);
+    }
+    void TearDown() override {
+        cny::Log::SetConsoleEnabled(true);
+        cny::Resources::SetApplicationDataPath(savedDataPath_);
+    }
+
+    void Read(const std::string& text, QuestionFileOptions options = {.answerButtonCount = 4}) {
+        Brisvale::Types::ReadQuestionFile(text, options, questions, records, recordIndex);
+    }
+    Question ReadOne(const std::string& children) {
+        Read(Record(children));
+        EXPECT_EQ(questions.size(), 1u);
+        return questions.empty() ? Question{} : questions.front();
+    }
+    std::vector<std::string> Warnings() const { return log.Texts(cny::LogLevel::Warning); }
+
+    std::vector<Question> questions;
+    std::vector<cny::XmlNode> records;
+    std::int32_t recordIndex = -1;
+    cny::LogCapture log;
+
+private:
+    cny::testing::TempFolder resources_;
+    std::filesystem::path savedDataPath_;
+};
+
+void ExpectAnswers(const std::vector<Answer>& actual, const std::vector<Answer>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].answer, expected[i].answer) << "answer " << i;
+        EXPECT_EQ(actual[i].isCorrect, expected[i].isCorrect) << "answer " << i;
+    }
+}
+
+TEST_F(QuestionFile, ReadsEveryRecordAtAnyDepthInDocumentOrder) {
+    Read(FixtureText("questions.xml"));
+    ASSERT_EQ(questions.size(), 3u);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(recordIndex, 3);
+    EXPECT_TRUE(Warnings().empty());
+
+    const Question& first = questions[0];
+    EXPECT_EQ(first.question, " Which animal follows the rabbit? ");
+    EXPECT_EQ(first.image, "Images/lantern");
+    EXPECT_EQ(first.bonus, 100.0f);
+    EXPECT_EQ(first.time, 15.0f);
+    EXPECT_EQ(first.followup, "The dragon is fifth of the twelve.");
+    ExpectAnswers(first.answers,
+                  {{"Dragon", true}, {"Ox", false}, {"Tiger", false}, {"Snake", false}});
+
+    const Question& nested = questions[1];
+    EXPECT_EQ(nested.question, "哪首歌以「每條大街小巷」開頭？");
+    EXPECT_EQ(nested.image, std::nullopt);  // no such packaged picture
+    EXPECT_EQ(nested.bonus, 250.0f);
+    EXPECT_EQ(nested.time, 20.0f);
+    EXPECT_EQ(nested.followup, "Sung at every reunion dinner.");
+    ExpectAnswers(nested.answers, {{"恭喜恭喜", true}, {"新年好", false}});
+
+    const Question& empty = questions[2];
+    EXPECT_EQ(empty.question, "");
+    EXPECT_EQ(empty.image, std::nullopt);
+    EXPECT_TRUE(empty.answers.empty());
+    EXPECT_EQ(empty.followup, "");
+    EXPECT_EQ(empty.bonus, 0.0f);
+    EXPECT_EQ(empty.time, 0.0f);
+
+    // The kept records are the elements the questions came from.
+    EXPECT_EQ(records[1].Name(), "record");
+    EXPECT_NE(records[1].TextContent().find("新年好"), std::string::npos);
+}
+
+TEST_F(QuestionFile, ADocumentWithoutRecordsEmptiesTheListAndNamesMatchCaseAndAll) {
+    questions.assign(2, Authored());
+    Read("<quiz><Record><Question>a</Question></Record><RECORD/><item/></quiz>");
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(records.empty());
+
+    const Question wrongCase = ReadOne(
+        "<question>q</question><bonus>5</bonus><answers><Answer c='True'>x</Answer></answers>"
+        "<Answers><answer c='True'>lower</answer><Answer c='True'>kept</Answer></Answers>");
+    EXPECT_EQ(wrongCase.question, "");
+    EXPECT_EQ(wrongCase.bonus, 0.0f);
+    ExpectAnswers(wrongCase.answers, {{"", false}, {"kept", true}});
+}
+
+TEST_F(QuestionFile, EveryChildNodeOfAnswersTakesAPosition) {
+    const Question question = ReadOne(
+        "<Answers>\n  <Answer a='True'>one</Answer>\n  <Answer a='False'>two</Answer>\n"
+        "  <!-- between -->\n  <Answer a='True'>three</Answer>\n</Answers>");
+    ExpectAnswers(question.answers, {{"one", true}, {"two", false}, {"", false}, {"three", true}});
+
+    const Question mixed = ReadOne(
+        "<Answers>loose text<Other a='True'>x</Other><Answer a='True'>last</Answer></Answers>");
+    ExpectAnswers(mixed.answers, {{"", false}, {"", false}, {"last", true}});
+}
+
+TEST_F(QuestionFile, AnswerTextIsTheFullTextAndOnlyTheFirstAttributeCounts) {
+    const Question question = ReadOne(
+        "<Answers><Answer any-name='true' isCorrect='False'> Red <b>envelope</b> </Answer>"
+        "<Answer x='FALSE' y='True'>&lt;none&gt;</Answer></Answers>");
+    // The blank after </b> is white space between elements, which is not text.
+    ExpectAnswers(question.answers, {{" Red envelope", true}, {"<none>", false}});
+}
+
+TEST_F(QuestionFile, LaterElementsWinAndASecondAnswersListReplacesTheFirst) {
+    const Question question = ReadOne(
+        "<Question>first</Question><Image>lantern</Image><Bonus>10</Bonus>"
+        "<Answers><Answer c='True'>a</Answer><Answer c='True'>b</Answer></Answers>"
+        "<Question>second</Question><Image>missing</Image><Bonus>20</Bonus>"
+        "<Answers><Answer c='False'>c</Answer></Answers>");
+    EXPECT_EQ(question.question, "second");
+    EXPECT_EQ(question.image, std::nullopt);
+    EXPECT_EQ(question.bonus, 20.0f);
+    ExpectAnswers(question.answers, {{"c", false}});
+}
+
+TEST_F(QuestionFile, PicturesComeOnlyFromInsideThePackagedImages) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"lantern", "Images/lantern"}, {"", std::nullopt},
+        {"lantern.png", std::nullopt}, {"../Images/lantern", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(ReadOne("<Image>" + name + "</Image>").image, expected) << name;
+    }
+}
+
+TEST_F(QuestionFile, BonusAndTimeAreWholeNumbersWithOptionalSignAndSpaces) {
+    const std::vector<std::pair<std::string, float>> valid = {
+        {"100", 100.0f},
+        {" 100 ", 100.0f},
+        {"\t42\n", 42.0f},
+        {"+7", 7.0f},
+        {"-3", -3.0f},
+        {"0042", 42.0f},
+        {"0", 0.0f},
+        {"2147483647", 2147483647.0f},
+        {"-2147483648", -2147483648.0f},
+    };
+    for (const auto& [text, expected] : valid) {
+        const Question question = ReadOne("<Bonus>" + text + "</Bonus><Time>" + text + "</Time>");
+        EXPECT_EQ(question.bonus, expected) << text;
+        EXPECT_EQ(question.time, expected) << text;
+    }
+}
+
+TEST_F(QuestionFile, BonusOrTimeThatIsNotAWholeNumberFailsTheLoad) {
+    const std::vector<std::string> invalid = {
+        "",    "   ",          "1.5",         "1,000",
+        "10a", "--1",          "+-1",         "+",
+        "- 1", "2147483648",   "-2147483649", "0x10",
+        "1e3", "\xEF\xBC\x91", "1 2",         "99999999999999999999",
+    };
+    for (const char* element : {"Bonus", "Time"}) {
+        for (const std::string& text : invalid) {
+            const std::string tag = element;
+            EXPECT_THROW(Read(Record("<" + tag + ">" + text + "</" + tag + ">")), QuestionFileError)
+                << tag << " " << text;
+        }
+    }
+}
+
+TEST_F(QuestionFile, CorrectnessIsTrueOrFalseInAnyCase) {
+    const std::vector<std::pair<std::string, bool>> valid = {
+        {"True", true},   {"true", true},   {" TRUE ", true},     {"tRuE", true},
+        {"False", false}, {"false", false}, {"\tFALSE\n", false},
+    };
+    for (const auto& [text, expected] : valid) {
+        const Question question = ReadOne("<Answers><Answer c='" + text + "'>a</Answer></Answers>");
+        ASSERT_EQ(question.answers.size(), 1u) << text;
+        EXPECT_EQ(question.answers[0].isCorrect, expected) << text;
+    }
+}
+
+TEST_F(QuestionFile, AnAnswerWithoutABooleanFirstAttributeFailsTheLoad) {
+    const std::vector<std::string> invalid = {
+        "<Answer>no attribute</Answer>",     "<Answer c=''>a</Answer>",
+        "<Answer c='yes'>a</Answer>",        "<Answer c='1'>a</Answer>",
+        "<Answer c='truee'>a</Answer>",      "<Answer c='t'>a</Answer>",
+        "<Answer c='x' d='True'>a</Answer>",
+    };
+    for (const std::string& answer : invalid) {
+        EXPECT_THROW(Read(Record("<Answers>" + answer + "</Answers>")), QuestionFileError)
+            << answer;
+    }
+}
+
+TEST_F(QuestionFile, AFailedLoadKeepsTheRecordsReadBeforeItAndEmptiesTheRest) {
+    const std::string text =
+        "<quiz><record><Question>good</Question><Bonus>5</Bonus></record>"
+        "<record><Question>bad</Question><Bonus>five</Bonus><Time>9</Time></record>"
+        "<record><Question>never read</Question></record></quiz>";
+    EXPECT_THROW(Read(text), QuestionFileError);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(records.size(), 3u);
+    EXPECT_EQ(recordIndex, 1);
+    EXPECT_EQ(questions[0].question, "good");
+    EXPECT_EQ(questions[0].bonus, 5.0f);
+    EXPECT_EQ(questions[1].question, "bad");
+    EXPECT_EQ(questions[1].time, 0.0f);
+    EXPECT_EQ(questions[2].question, "");
+}
+
+TEST_F(QuestionFile, MalformedXmlFailsBeforeAnythingIsReplaced) {
+    questions.assign(1, Authored());
+    for (const std::string& text :
+         {std::string(""), std::string("not xml"), std::string("<quiz><record></quiz>"),
+          std::string("<quiz/><quiz/>"), std::string("<record><Question>q</Question>")}) {
+        EXPECT_THROW(Read(text), QuestionFileError) << text;
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].question, "authored");
+        EXPECT_TRUE(records.empty());
+    }
+}
+
+struct ExtraAnswersCase {
+    std::optional<std::size_t> answerButtons;
+    std::vector<int> answersPerQuestion;
+    std::optional<int> warnedCount;  // the number in the warning; none when there is none
+};
+
+TEST_F(QuestionFile, AnswersBeyondTheButtonsAreReportedWithTheNumberNeeded) {
+    const std::vector<ExtraAnswersCase> cases = {
+        {4, {6, 2}, 6},
+        {4, {4, 4, 3}, std::nullopt},
+        {4, {5}, 5},
+        {0, {1, 1}, std::nullopt},
+        {0, {2}, 2},
+        {2, {3, 7, 4}, 7},
+        {std::nullopt, {9}, std::nullopt},
+    };
+    for (const ExtraAnswersCase& c : cases) {
+        log.Clear();
+        std::string text = "<quiz>";
+        for (int count : c.answersPerQuestion) {
+            text += "<record>" + AnswerElements(count) + "</record>";
+        }
+        Read(text + "</quiz>", {.answerButtonCount = c.answerButtons});
+        std::vector<std::string> expected;
+        if (c.warnedCount) {
+            expected.push_back(cny::Log::Format(kExtraAnswersWarning, *c.warnedCount));
+        }
+        EXPECT_EQ(Warnings(), expected) << c.answerButtons.value_or(99);
+        EXPECT_EQ(questions.back().answers.size(), c.answersPerQuestion.back());
+    }
+}
+
+TEST_F(QuestionFile, AVideoIsOnlyWarnedAboutWithTheQuestionReadSoFar) {
+    ReadOne("<Question>Who sings?</Question><Video>clip.mp4</Video><Video></Video>");
+    ReadOne("<Video>clip.mp4</Video><Question>later</Question>");
+    const auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const std::string& warning : warnings) {
+        EXPECT_EQ(warning.rfind(kVideoWarningStart, 0), 0u) << warning;
+    }
+    EXPECT_NE(warnings[0].find("The question is 'Who sings?'"), std::string::npos);
+    EXPECT_TRUE(warnings[1].ends_with("The question is ''")) << warnings[1];
+}
+
+TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
+    cny::HeadlessRunner runner;
+    Category& category = runner.engine().CreateObject("Songs").AddComponent<Category>();
+    category.LoadXml(FixtureText("questions.xml"));
+    Read(FixtureText("questions.xml"));
+
+    ASSERT_EQ(category.questions.size(), questions.size());
+    EXPECT_EQ(category.xmlRecords.size(), 3u);
+    EXPECT_EQ(category.index, 3);
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        EXPECT_EQ(category.questions[i].followup, "") << i;
+        EXPECT_EQ(category.questions[i].question, questions[i].question) << i;
+        EXPECT_EQ(category.questions[i].image, questions[i].image) << i;
+        EXPECT_EQ(category.questions[i].bonus, questions[i].bonus) << i;
+        ExpectAnswers(category.questions[i].answers, questions[i].answers);
+    }
+
+    log.Clear();
+    category.LoadXml(Record(AnswerElements(12)));
+    EXPECT_EQ(category.questions.at(0).answers.size(), 12u);
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_THROW(category.LoadXml("<quiz>"), QuestionFileError);
+}
+
+TEST(QuizRecords, StartEmptyAndPlayersStartWithThreeLives) {
+    const Question question;
+    EXPECT_TRUE(question.question.empty() && question.answers.empty() && !question.image);
+    EXPECT_EQ(question.bonus, 0.0f);
+    const Answer answer;
+    EXPECT_FALSE(answer.isCorrect);
+    const Brisvale::Types::Player player;
+    EXPECT_EQ(player.name, "Player 1");
+    EXPECT_EQ(player.lives, 3.0f);
+    EXPECT_EQ(player.score, 0.0f);
+    EXPECT_EQ(player.color, (cny::Color{0, 0, 0, 0}));
+    EXPECT_EQ(player.livesBar, nullptr);
+}
+
+}  // namespace
