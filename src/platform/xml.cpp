@@ -101,7 +101,7 @@ XmlNodeKind XmlNode::Kind() const {
             return XmlNodeKind::Comment;
         case pugi::node_pi:
             return XmlNodeKind::ProcessingInstruction;
-        default:
+        default:  // declarations and document types are never kept, so only elements remain
             return XmlNodeKind::Element;
     }
 }
