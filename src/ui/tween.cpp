@@ -115,8 +115,9 @@ Tween& Tween::CreateTween(cny::GameObject& object, TweenType type, TweenStyle st
 Tween& Tween::CreateRotationTween(cny::GameObject& object, TweenType type, TweenStyle style,
                                   const glm::vec3& point, const glm::vec3& axis, float angle,
                                   float duration, LoopType loopType) {
-    Tween& tween = CreateRotationTween(object, type, style, object.transform(), axis, angle,
-                                       duration, loopType);
+    Tween& tween = FindOrAddTween(object, type);
+    tween.SetCommonFields(type, style, duration, loopType);
+    tween.SetTurn(axis, angle);
     tween.point = point;
     tween.pointT = nullptr;
     return tween;
@@ -127,11 +128,8 @@ Tween& Tween::CreateRotationTween(cny::GameObject& object, TweenType type, Tween
                                   float duration, LoopType loopType) {
     Tween& tween = FindOrAddTween(object, type);
     tween.SetCommonFields(type, style, duration, loopType);
+    tween.SetTurn(axis, angle);
     tween.pointT = &point;
-    tween.axis = axis;
-    tween.fromValue = 0.0f;
-    tween.toValue = angle;
-    tween.angleSoFar = 0.0f;
     return tween;
 }
 
@@ -163,6 +161,13 @@ void Tween::SetCommonFields(TweenType type, TweenStyle style, float duration, Lo
     tweenStyle = style;
     this->duration = duration;
     this->loopType = loopType;
+}
+
+void Tween::SetTurn(const glm::vec3& axis, float angle) {
+    this->axis = axis;
+    fromValue = 0.0f;
+    toValue = angle;
+    angleSoFar = 0.0f;
 }
 
 void Tween::MakeFresh() {

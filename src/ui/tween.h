@@ -156,6 +156,7 @@ private:
     // objects that are tweened over and over do not pile up stopped tweens), else a new one.
     static Tween& FindOrAddTween(cny::GameObject& object, TweenType type);
     void SetCommonFields(TweenType type, TweenStyle style, float duration, LoopType loopType);
+    void SetTurn(const glm::vec3& axis, float angle);
     void MakeFresh();
     Tween& StoreFinishCallback(OnTweenFinished callback, BundleObjects bundle);
 

@@ -191,6 +191,15 @@ TEST_F(TweenTest, ReverseLoopAlternatesAndShowsEachRunsExactEnd) {
     EXPECT_FLOAT_EQ(finishes[1].xAtCall, 0.0f);
     StepMs(50);
     EXPECT_NEAR(X(), 87.5f, 1e-3f) << "and forward again";
+
+    tween.SetFinishCallback([](GameObject& tweened, const BundleObjects&) {
+        Tween::GetTween(&tweened, Type::PositionX)->DestroyTween();
+    });
+    StepMs(51);
+    EXPECT_FLOAT_EQ(X(), 100.0f);
+    EXPECT_TRUE(tween.isDestroyed) << "a loop runs until it is stopped";
+    StepMs(50);
+    EXPECT_FLOAT_EQ(X(), 100.0f);
 }
 
 // ---- one tween per type
@@ -277,6 +286,27 @@ TEST_F(TweenTest, StoppedTweensAreReusedAsFreshOnesInLaterFrames) {
     EXPECT_EQ(finishes.size(), 1u);
 }
 
+TEST_F(TweenTest, TweenReusedDuringAFrameOpensItsWindowOnTheNextFrame) {
+    GameObject& later = engine.CreateObject("Later");  // updated after `object` in each frame
+    Tween::ScaleX(later.transform(), Style::Linear, 1, 2, 10);
+    StepMs(16);
+    StepMs(20);  // the scale tween stops, to be reused below
+    Tween* reused = nullptr;
+    Tween::PositionX(transform, Style::Linear, 0, 1, 10)
+        .SetFinishCallback([&](GameObject&, const BundleObjects&) {
+            reused = &Tween::PositionY(later.transform(), Style::Linear, 5, 6, 100);
+        });
+    StepMs(16);
+    StepMs(20);
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(later.GetComponents<Tween>().size(), 1u);
+    EXPECT_EQ(reused->startTime, 0.0) << "not run in the frame it was reused in";
+    EXPECT_FLOAT_EQ(later.transform().Position().y, 0.0f);
+    StepMs(30);
+    EXPECT_DOUBLE_EQ(reused->startTime, runner.wallClock().NowSeconds() * 1000.0);
+    EXPECT_FLOAT_EQ(later.transform().Position().y, 5.0f);
+}
+
 TEST_F(TweenTest, RemoveTweenStopsWithoutEndValueOrCallback) {
     Tween::PositionX(transform, Style::Linear, 0, 100, 100).SetFinishCallback(Recorder());
     StepMs(16);
@@ -298,8 +328,8 @@ TEST_F(TweenTest, LaterFinishCallbackReplacesTheEarlierOne) {
     tween.SetFinishCallback([&](GameObject&, const BundleObjects&) { ++earlierCalls; }, 1, 2);
     // The callback replaces itself while it runs; it must not pull the rug from under the call.
     tween.SetFinishCallback([&](GameObject& tweened, const BundleObjects& bundle) {
-        finishes.push_back({&tweened, bundle, 0});
         tween.SetFinishCallback(Recorder(), std::string("next"));
+        finishes.push_back({&tweened, bundle, 0});
     });
     StepMs(16);
     StepMs(101);
