@@ -1,0 +1,95 @@
+#include "platform/ui/ad_placeholders.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ads.h"
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "shell/advertising.h"
+
+namespace {
+
+using cny::GameObject;
+
+class AdPlaceholdersTest : public ::testing::Test {
+protected:
+    AdPlaceholdersTest() {
+        AdmobController::ResetAppRunForTesting();
+        engine.input().SetScreenSize({1080, 1920});
+        ads.SetDeviceScale(2.5f);
+        for (const char* name : {"First", "Second"}) {
+            engine.RegisterScene(name, [](cny::Engine& engine) {
+                cny::Engine::ConstructionScope scope(engine);
+                engine.CreateObject("Events").AddComponent<cny::ui::EventSystem>();
+                GameObject& object = engine.CreateObject("Ads");
+                object.AddComponent<AdmobController>().bannerAdUnitId = "banner";
+                object.AddComponent<AdmobInterstitial>().interstitialAdUnitId = "spare";
+            });
+        }
+    }
+    ~AdPlaceholdersTest() override { AdmobController::ResetAppRunForTesting(); }
+
+    void Enter(const std::string& scene) {
+        engine.LoadScene(scene);
+        runner.RunFrames(3);
+    }
+    // Active in the hierarchy: Find only sees those.
+    GameObject* Placeholder(const char* name) const { return engine.Find(name); }
+
+    cny::HeadlessRunner runner;
+    cny::Engine& engine = runner.engine();
+    cny::StandInAdsProvider& ads = cny::ui::InstallStandInAds(engine);
+};
+
+TEST_F(AdPlaceholdersTest, TheBannerShowsAtTheBottomOnceLoadedAndStaysAcrossScenes) {
+    EXPECT_EQ(Placeholder("BannerPlaceholder"), nullptr);
+    Enter("First");
+    GameObject* banner = Placeholder("BannerPlaceholder");
+    ASSERT_NE(banner, nullptr);
+    // 1080 px / 2.5 = 432 units, drawn 432 x 72 units at 2.5 px per unit.
+    const cny::ui::ScreenRect bounds =
+        banner->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    EXPECT_NEAR(bounds.size.x, 1080, 1e-3);
+    EXPECT_NEAR(bounds.size.y, 72 * 2.5, 1e-3);
+    EXPECT_NEAR(bounds.min.x, 0, 1e-3);
+    EXPECT_NEAR(bounds.min.y, 0, 1e-3);
+
+    Enter("Second");
+    EXPECT_NE(Placeholder("BannerPlaceholder"), nullptr);
+}
+
+TEST_F(AdPlaceholdersTest, AFailedBannerShowsNothing) {
+    ads.SetFailLoads(true);
+    Enter("First");
+    EXPECT_EQ(Placeholder("BannerPlaceholder"), nullptr);
+    EXPECT_EQ(ads.LiveBannerCount(), 0);
+}
+
+TEST_F(AdPlaceholdersTest, AShownInterstitialCoversTheViewUntilClosed) {
+    Enter("First");
+    engine.Find("Ads")->SendMessage("RequestInterstitial");
+    runner.Step();
+    auto& interstitial = *ads.Interstitials().front();
+    ASSERT_TRUE(interstitial.IsLoaded());
+    EXPECT_EQ(Placeholder("InterstitialPlaceholder"), nullptr);
+
+    interstitial.Show();
+    runner.Step();
+    ASSERT_NE(Placeholder("InterstitialPlaceholder"), nullptr);
+    GameObject* close = engine.Find("AdPlaceholders/InterstitialPlaceholder/Close");
+    ASSERT_NE(close, nullptr);
+    const cny::ui::ScreenRect bounds =
+        close->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
+    engine.input().PressMouse(cny::MouseButton::Primary, centre);
+    runner.Step();
+    engine.input().ReleaseMouse(cny::MouseButton::Primary, centre);
+    runner.Step();
+    runner.Step();
+    EXPECT_FALSE(interstitial.Showing());
+    EXPECT_EQ(Placeholder("InterstitialPlaceholder"), nullptr);
+}
+
+}  // namespace
