@@ -77,7 +77,14 @@ TEST_F(AdPlaceholdersTest, AShownInterstitialCoversTheViewUntilClosed) {
 
     interstitial.Show();
     runner.Step();
-    ASSERT_NE(Placeholder("InterstitialPlaceholder"), nullptr);
+    GameObject* cover = Placeholder("InterstitialPlaceholder");
+    ASSERT_NE(cover, nullptr);
+    const cny::ui::ScreenRect covered =
+        cover->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    EXPECT_NEAR(covered.min.x, 0, 1e-3);
+    EXPECT_NEAR(covered.min.y, 0, 1e-3);
+    EXPECT_NEAR(covered.size.x, 1080, 1e-3);
+    EXPECT_NEAR(covered.size.y, 1920, 1e-3);
     GameObject* close = engine.Find("AdPlaceholders/InterstitialPlaceholder/Close");
     ASSERT_NE(close, nullptr);
     const cny::ui::ScreenRect bounds =

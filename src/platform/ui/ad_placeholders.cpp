@@ -17,13 +17,18 @@ namespace {
 
 constexpr int kAboveEverything = 32000;
 
+void StretchOverParent(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+}
+
 GameObject& CaptionedBox(Engine& engine, const char* name, GameObject& parent, Color fill,
                          const char* caption, float fontSize) {
     GameObject& box = engine.CreateObject(name, &parent);
     EnsureRectTransform(box);
     box.AddComponent<Image>().SetColor(fill);
     GameObject& text = engine.CreateObject("Caption", &box);
-    EnsureRectTransform(text).SetAnchors({0, 0}, {1, 1});
+    StretchOverParent(EnsureRectTransform(text));
     auto& label = text.AddComponent<Label>();
     label.SetText(caption);
     label.SetFontSize(fontSize);
@@ -40,7 +45,7 @@ void AdPlaceholders::Awake() {
 
     cover_ = &CaptionedBox(engine, "InterstitialPlaceholder", gameObject(),
                            Color::FromHex(0x263238, 0.95f), "Interstitial advert", 56);
-    EnsureRectTransform(*cover_).SetAnchors({0, 0}, {1, 1});
+    StretchOverParent(EnsureRectTransform(*cover_));
     GameObject& close =
         CaptionedBox(engine, "Close", *cover_, Color::FromHex(0xE53935), "Close", 40);
     RectTransform& closeRect = EnsureRectTransform(close);
