@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "platform/ads.h"
@@ -248,6 +247,57 @@ TEST(AdvertisingWithoutProvider, ComponentsDoNothing) {
     auto& standIn = static_cast<StandInAdsProvider&>(ads);
     EXPECT_EQ(standIn.TimesInitialized(), 1);
     EXPECT_EQ(standIn.Banners().size(), 1u);
+    AdmobController::ResetAppRunForTesting();
+}
+
+// A provider whose banners fail inside LoadAd, as an SDK may when it knows at once there is no
+// fill: the handler then runs while RequestBanner is still on the stack.
+class FailingAtOnceProvider final : public cny::AdsProvider {
+public:
+    struct Banner final : cny::BannerView {
+        cny::AdFailedToLoadHandler handler;
+        bool destroyed = false;
+        int loadsFinished = 0;
+        void LoadAd(const cny::AdRequest&) override {
+            if (handler) {
+                const auto call = handler;
+                call(*this, {"no fill"});
+            }
+            ++loadsFinished;  // SDKs keep their own books after reporting
+        }
+        void SubscribeLoadFailed(cny::AdFailedToLoadHandler h) override { handler = std::move(h); }
+        void UnsubscribeLoadFailed() override { handler = nullptr; }
+        void Destroy() override { destroyed = true; }
+    };
+
+    void Initialize(std::function<void()>) override {}
+    float DeviceScale() const override { return 1; }
+    float SafeAreaWidth() const override { return 0; }
+    AdSize AnchoredAdaptiveBannerSize(int width) const override { return {width, 50}; }
+    std::shared_ptr<cny::BannerView> CreateBannerView(const std::string&, AdSize,
+                                                      AdPosition) override {
+        auto banner = std::make_shared<Banner>();
+        made.push_back(banner);  // weak: only the controller keeps it
+        return banner;
+    }
+    std::shared_ptr<cny::InterstitialAd> CreateInterstitial(const std::string&) override {
+        return nullptr;
+    }
+    std::vector<std::weak_ptr<Banner>> made;
+};
+
+TEST(AdvertisingFailingAtOnce, AFailureInsideTheLoadDropsTheBannerSafely) {
+    AdmobController::ResetAppRunForTesting();
+    cny::HeadlessRunner runner;
+    auto owned = std::make_unique<FailingAtOnceProvider>();
+    FailingAtOnceProvider& ads = *owned;
+    runner.engine().services().Provide<cny::AdsProvider>(std::move(owned));
+    runner.BuildScene("First", [](cny::Engine& engine) {
+        engine.CreateObject("Ads").AddComponent<AdmobController>().bannerAdUnitId = kBannerId;
+    });
+    runner.RunFrames(3);
+    ASSERT_EQ(ads.made.size(), 1u);
+    EXPECT_TRUE(ads.made.front().expired()) << "the failed banner is released";
     AdmobController::ResetAppRunForTesting();
 }
 
