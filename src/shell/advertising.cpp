@@ -1,5 +1,6 @@
 #include "shell/advertising.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
