@@ -5,12 +5,12 @@
 namespace boardgen {
 namespace {
 
-const OptionSpec kSpec{{"--out", "--jobs"}, {"--no-restart"}};
+const AcceptedOptions kAccepted{{"--out", "--jobs"}, {"--no-restart"}};
 
 TEST(ParseArguments, ReadsPositionalValuedAndSwitches) {
     const std::vector<std::string> arguments{"file.txt", "--out",        "dir",
                                              "--jobs=3", "--no-restart", "second"};
-    const auto parsed = ParseArguments(arguments, kSpec);
+    const auto parsed = ParseArguments(arguments, kAccepted);
     ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->positional, (std::vector<std::string>{"file.txt", "second"}));
     EXPECT_EQ(parsed->Value("--out"), "dir");
@@ -27,7 +27,7 @@ TEST(ParseArguments, RefusesWhatItDoesNotKnowOrCannotRead) {
         {{"--no-restart=yes"}, "--no-restart takes no value"},
     };
     for (const auto& [arguments, expected] : cases) {
-        const auto parsed = ParseArguments(arguments, kSpec);
+        const auto parsed = ParseArguments(arguments, kAccepted);
         ASSERT_FALSE(parsed) << expected;
         EXPECT_EQ(parsed.error(), expected);
     }
@@ -37,16 +37,16 @@ TEST(ParsedArguments, IntegersMustBeWholeAndInRange) {
     for (const char* bad : {"--jobs=0", "--jobs=1025", "--jobs=2.5", "--jobs=", "--jobs=x3",
                             "--jobs=99999999999999999999"}) {
         const std::vector<std::string> arguments{bad};
-        const auto parsed = ParseArguments(arguments, kSpec);
+        const auto parsed = ParseArguments(arguments, kAccepted);
         ASSERT_TRUE(parsed);
         const auto jobs = parsed->Integer("--jobs", 1, 1024);
         EXPECT_FALSE(jobs) << bad;
         EXPECT_NE(jobs.error().find("from 1 to 1024"), std::string::npos);
     }
     const std::vector<std::string> good{"--jobs", "16"};
-    const auto parsed = ParseArguments(good, kSpec);
+    const auto parsed = ParseArguments(good, kAccepted);
     EXPECT_EQ(**parsed->Integer("--jobs", 1, 1024), 16);
-    const auto absent = ParseArguments(std::vector<std::string>{}, kSpec);
+    const auto absent = ParseArguments(std::vector<std::string>{}, kAccepted);
     EXPECT_FALSE(absent->Integer("--jobs", 1, 1024)->has_value());
 }
 

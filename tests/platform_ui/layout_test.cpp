@@ -11,7 +11,7 @@
 namespace cny::ui::testing {
 namespace {
 
-struct ChildSpec {
+struct ChildSetup {
     glm::vec2 own{100, 100};      // the child's own rectangle
     glm::vec2 preferred{-1, -1};  // layout element values; below 0 not set
     glm::vec2 min{-1, -1};
@@ -27,7 +27,7 @@ struct LayoutCase {
     const char* name;
     glm::vec2 container;
     std::function<void(GameObject&)> makeGroup;
-    std::vector<ChildSpec> children;
+    std::vector<ChildSetup> children;
     std::vector<Placed> expected;
 };
 
@@ -38,16 +38,16 @@ TEST_P(LayoutCaseTest, PlacesTheChildren) {
     GameObject& container = Element("Container", canvasObject, c.container);
     c.makeGroup(container);
     std::vector<GameObject*> children;
-    for (const ChildSpec& spec : c.children) {
-        GameObject& child = Element("Child", container, spec.own);
-        if (spec.preferred.x >= 0 || spec.min.x >= 0 || spec.flexibleWidth >= 0 ||
-            spec.preferred.y >= 0) {
+    for (const ChildSetup& wanted : c.children) {
+        GameObject& child = Element("Child", container, wanted.own);
+        if (wanted.preferred.x >= 0 || wanted.min.x >= 0 || wanted.flexibleWidth >= 0 ||
+            wanted.preferred.y >= 0) {
             auto& element = child.AddComponent<LayoutElement>();
-            element.SetPreferredWidth(spec.preferred.x);
-            element.SetPreferredHeight(spec.preferred.y);
-            element.SetMinWidth(spec.min.x);
-            element.SetMinHeight(spec.min.y);
-            element.SetFlexibleWidth(spec.flexibleWidth);
+            element.SetPreferredWidth(wanted.preferred.x);
+            element.SetPreferredHeight(wanted.preferred.y);
+            element.SetMinWidth(wanted.min.x);
+            element.SetMinHeight(wanted.min.y);
+            element.SetFlexibleWidth(wanted.flexibleWidth);
         }
         children.push_back(&child);
     }
@@ -99,7 +99,7 @@ std::function<void(GameObject&)> Grid(int columns, GridLayoutGroup::Corner corne
     };
 }
 
-ChildSpec Preferred(float width, float height) {
+ChildSetup Preferred(float width, float height) {
     return {{10, 10}, {width, height}};
 }
 

@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
 
 }  // namespace
 
-OptionSpec GeneratingOptions() {
+AcceptedOptions GeneratingOptions() {
     return {{"--out", "--jobs", "--restart-ms", "--stats"}, {"--no-restart"}};
 }
 

@@ -30,7 +30,7 @@ struct WriteSettings {
 };
 
 // The options generating commands share: --out, --jobs, --restart-ms, --no-restart, --stats.
-OptionSpec GeneratingOptions();
+AcceptedOptions GeneratingOptions();
 Checked<WriteSettings> ReadWriteSettings(const std::string& command,
                                          const ParsedArguments& arguments);
 

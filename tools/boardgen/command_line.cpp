@@ -38,7 +38,7 @@ Checked<std::optional<std::int64_t>> ParsedArguments::Integer(std::string_view o
 }
 
 Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
-                                        const OptionSpec& spec) {
+                                        const AcceptedOptions& accepted) {
     using Result = Checked<ParsedArguments>;
     ParsedArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -52,12 +52,12 @@ Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
         if (parsed.Has(name)) {
             return Result::Fail(cny::Log::Format("{0} is given twice", name));
         }
-        if (spec.switches.contains(name)) {
+        if (accepted.switches.contains(name)) {
             if (equals != std::string::npos) {
                 return Result::Fail(cny::Log::Format("{0} takes no value", name));
             }
             parsed.switches_.insert(name);
-        } else if (spec.valued.contains(name)) {
+        } else if (accepted.valued.contains(name)) {
             if (equals != std::string::npos) {
                 parsed.values_[name] = argument.substr(equals + 1);
             } else if (i + 1 < arguments.size()) {

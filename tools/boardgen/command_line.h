@@ -15,7 +15,7 @@
 
 namespace boardgen {
 
-struct OptionSpec {
+struct AcceptedOptions {
     std::set<std::string, std::less<>> valued;    // e.g. "--out"
     std::set<std::string, std::less<>> switches;  // e.g. "--no-restart"
 };
@@ -32,12 +32,13 @@ public:
                                                  std::int64_t maximum) const;
 
 private:
-    friend Checked<ParsedArguments> ParseArguments(std::span<const std::string>, const OptionSpec&);
+    friend Checked<ParsedArguments> ParseArguments(std::span<const std::string>,
+                                                   const AcceptedOptions&);
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> switches_;
 };
 
 Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
-                                        const OptionSpec& spec);
+                                        const AcceptedOptions& accepted);
 
 }  // namespace boardgen

@@ -18,11 +18,11 @@ int BadInput(const std::string& error) {
     return kExitBadInput;
 }
 
-OptionSpec WithOptions(OptionSpec spec, std::initializer_list<const char*> valued,
-                       std::initializer_list<const char*> switches = {}) {
-    spec.valued.insert(valued.begin(), valued.end());
-    spec.switches.insert(switches.begin(), switches.end());
-    return spec;
+AcceptedOptions WithOptions(AcceptedOptions accepted, std::initializer_list<const char*> valued,
+                            std::initializer_list<const char*> switches = {}) {
+    accepted.valued.insert(valued.begin(), valued.end());
+    accepted.switches.insert(switches.begin(), switches.end());
+    return accepted;
 }
 
 Checked<std::optional<std::int32_t>> ReadSeed(const ParsedArguments& arguments) {
