@@ -40,6 +40,14 @@ void ReportTimes(benchmark::State& state, std::vector<double> microseconds) {
     state.counters["max_us"] = microseconds.back();
 }
 
+// The corpus's letter counts, one full pass each.
+void PerLetterCount(benchmark::internal::Benchmark* benchmark) {
+    for (int letters : {9, 16, 25, 36, 49, 64}) {
+        benchmark->Arg(letters);
+    }
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 // Every list of one size with several seeds, one board at a time so that no board waits for a
 // core; the poll loop spins so a board's time is not rounded up to a sleep.
 void BM_BoardsPerSize(benchmark::State& state) {
@@ -72,15 +80,7 @@ void BM_BoardsPerSize(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_BoardsPerSize)
-    ->Arg(9)
-    ->Arg(16)
-    ->Arg(25)
-    ->Arg(36)
-    ->Arg(49)
-    ->Arg(64)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardsPerSize)->Apply(PerLetterCount);
 
 // The search alone, on the calling thread and without a time limit, for the same lists and
 // seeds: what the service adds on top of it is one worker thread per board and the poll.
@@ -113,15 +113,7 @@ void BM_SearchPerSize(benchmark::State& state) {
     ReportTimes(state, std::move(microseconds));
     state.counters["failures"] = static_cast<double>(failures);
 }
-BENCHMARK(BM_SearchPerSize)
-    ->Arg(9)
-    ->Arg(16)
-    ->Arg(25)
-    ->Arg(36)
-    ->Arg(49)
-    ->Arg(64)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPerSize)->Apply(PerLetterCount);
 
 // A board with no words through the service: the cost of its thread and poll alone.
 void BM_ServiceRoundTrip(benchmark::State& state) {

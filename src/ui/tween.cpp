@@ -344,39 +344,28 @@ void Tween::EndRun(double now) {
 }
 
 void Tween::SetToValue() {
-    switch (tweenType) {
-        case TweenType::Rotation:
-            TurnTo(toValue);
-            break;
-        case TweenType::RotationPoint:
-            ApplyPivot(toPoint);
-            break;
-        case TweenType::ColourImage:
-        case TweenType::ColourText:
-        case TweenType::ColourMaterial:
-            ApplyColour(toColour);
-            break;
-        default:
-            ApplyValue(toValue);
-            break;
-    }
+    ApplyEndpoint(toValue, toPoint, toColour);
 }
 
 void Tween::Reset() {
+    ApplyEndpoint(fromValue, fromPoint, fromColour);
+}
+
+void Tween::ApplyEndpoint(float value, const glm::vec3& point, const cny::Color& colour) {
     switch (tweenType) {
         case TweenType::Rotation:
-            TurnTo(fromValue);
+            TurnTo(value);
             break;
         case TweenType::RotationPoint:
-            ApplyPivot(fromPoint);
+            ApplyPivot(point);
             break;
         case TweenType::ColourImage:
         case TweenType::ColourText:
         case TweenType::ColourMaterial:
-            ApplyColour(fromColour);
+            ApplyColour(colour);
             break;
         default:
-            ApplyValue(fromValue);
+            ApplyValue(value);
             break;
     }
 }

@@ -166,6 +166,8 @@ private:
     void EndRun(double now);
     void SetToValue();
     void Reset();
+    // Shows one end of the run: the value, pivot or colour that the tween's type moves.
+    void ApplyEndpoint(float value, const glm::vec3& point, const cny::Color& colour);
     void Reverse();
 
     void ApplyValue(float value);
