@@ -20,3 +20,30 @@ function(cny_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
+
+# cny_window_test(NAME COMMAND ... ENVIRONMENT ...): a test that needs a display, run inside its
+# own virtual X server. -noreset keeps the server up between the clients one test opens in turn:
+# a resetting server refuses the next connection for a moment. xvfb-run picks a free display
+# number racily, so window tests take turns. Skipped where xvfb-run is missing.
+find_program(CNY_XVFB_RUN xvfb-run)
+# SDL loads the X11 client libraries itself and unloads them when it quits; what they keep for
+# the process is then reported as leaks of unknown modules that no suppression can name. Leak
+# checking stays on for every test without a window.
+if("address" IN_LIST CNY_SANITIZE)
+  set(CNY_WINDOW_TEST_ASAN_OPTIONS "ASAN_OPTIONS=detect_leaks=0")
+else()
+  set(CNY_WINDOW_TEST_ASAN_OPTIONS "")
+endif()
+function(cny_window_test name)
+  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(NOT CNY_XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CNY_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset" ${ARG_COMMAND})
+  set(environment ${ARG_ENVIRONMENT} ${CNY_WINDOW_TEST_ASAN_OPTIONS})
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK virtual_display)
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()

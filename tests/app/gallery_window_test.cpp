@@ -21,7 +21,8 @@ protected:
         ASSERT_TRUE(libraries.Ok()) << libraries.Error();
         // The software renderer: the same pixels on every machine, and no GPU driver needed.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        ASSERT_TRUE(sdl::VideoReachesADisplay());
+        const char* driver = SDL_GetCurrentVideoDriver();
+        ASSERT_TRUE(sdl::VideoReachesADisplay()) << "video driver: " << (driver ? driver : "none");
         std::string error;
         window = sdl::GameWindow::Open(sdl::WindowOptions{}, error);
         ASSERT_TRUE(window) << error;
