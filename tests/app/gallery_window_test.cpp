@@ -10,19 +10,17 @@
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "support/sdl_window_fixture.h"
 #include "support/temp_folder.h"
 
 namespace cny::app {
 namespace {
 
-class GalleryWindowTest : public ::testing::Test {
+class GalleryWindowTest : public testing::SdlWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(libraries.Ok()) << libraries.Error();
-        // The software renderer: the same pixels on every machine, and no GPU driver needed.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        const char* driver = SDL_GetCurrentVideoDriver();
-        ASSERT_TRUE(sdl::VideoReachesADisplay()) << "video driver: " << (driver ? driver : "none");
+        testing::SdlWindowFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         std::string error;
         window = sdl::GameWindow::Open(sdl::WindowOptions{}, error);
         ASSERT_TRUE(window) << error;
@@ -61,7 +59,6 @@ protected:
     }
     std::string Clicks() { return engine.Find("ClickCount")->GetComponent<ui::Label>()->text(); }
 
-    sdl::SdlLibraries libraries{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER};
     testing::TempFolder data;
     Engine engine{EngineOptions{data.path(), nullptr, 1u}};
     std::unique_ptr<sdl::GameWindow> window;

@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "support/sdl_window_fixture.h"
 #include "support/temp_folder.h"
 
 namespace cny::sdl {
@@ -25,12 +26,11 @@ protected:
     }
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::SdlWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(libraries.Ok()) << libraries.Error();
-        // The software renderer: the same pixels on every machine, and no GPU driver needed.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        testing::SdlWindowFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         std::string error;
         window = GameWindow::Open(WindowOptions{}, error);
         ASSERT_TRUE(window) << error;
@@ -64,7 +64,6 @@ protected:
         }
     }
 
-    SdlLibraries libraries{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER};
     testing::TempFolder data;
     Engine engine{EngineOptions{data.path(), nullptr, 1u}};
     std::unique_ptr<GameWindow> window;
