@@ -1,0 +1,17 @@
+#pragma once
+// The pointer as the word puzzle reads it: the first touch when there is one, else the primary
+// mouse button. A cancelled touch is not a release.
+#include <glm/glm.hpp>
+
+namespace cny {
+class Input;
+}
+
+namespace Utilities {
+
+bool MouseDown(const cny::Input& input);
+bool MouseUp(const cny::Input& input);
+// Screen pixels, as the UI's screen bounds are measured.
+glm::vec2 MousePosition(const cny::Input& input);
+
+}  // namespace Utilities

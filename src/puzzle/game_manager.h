@@ -1,0 +1,107 @@
+#pragma once
+// The heart of the word puzzle: the catalogue of categories and levels, which level is played,
+// the play state of every opened board, hints, completion, and the saved progress file.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzle/object_pool.h"
+
+class LetterBoard;
+class LetterTile;
+class ScreenUIManager;
+class WordBoard;
+class WordGrid;
+
+class GameManager final : public SingletonComponent<GameManager> {
+public:
+    // Authored: one level's word list. Play takes its words from the level's board file.
+    struct LevelInfo {
+        std::vector<std::string> words;
+    };
+
+    // Authored: one category, in play order.
+    struct CategoryInfo {
+        std::string name;
+        std::string description;
+        std::string icon;  // packaged picture path, as ui::Image::picture takes it
+        std::vector<LevelInfo> levelInfos;
+    };
+
+    // One level of the catalogue, built at scene start.
+    struct Level {
+        std::int32_t index = 0;  // in its category, from 0; players see index + 1
+        std::string category;
+        std::string categoryIcon;
+        LevelInfo levelInfo;
+        bool completed = false;
+    };
+
+    // The player's progress on one board.
+    struct BoardState {
+        enum class TileState : std::int32_t { NotUsed = 0, Found = 1, UsedButNotFound = 2 };
+
+        std::string wordBoardId;
+        std::int32_t wordBoardSize = 0;
+        std::vector<std::string> words;
+        std::vector<bool> foundWords;
+        std::vector<TileState> tileStates;
+        std::vector<char16_t> tileLetters;  // u'\0' for a tile without a letter
+        std::int32_t nextHintIndex = 0;
+        std::vector<std::pair<std::int32_t, std::int32_t>> hintLettersShown;  // (word, letter)
+    };
+
+    // Authored settings.
+    LetterBoard* letterBoard = nullptr;
+    WordGrid* wordGrid = nullptr;
+    ScreenUIManager* screenUIManager = nullptr;
+    cny::GameObject* letterTilePrefab = nullptr;  // carries a LetterTile
+    std::int32_t startingHints = 0;
+    std::vector<CategoryInfo> categoryInfos;
+    std::string boardFilesDirectory;
+
+    // Run-time state.
+    std::int32_t currentHints = 0;
+    // Points into `levels` (the catalogue is built once, so the pointer stays good); none before
+    // the first level.
+    Level* activeLevel = nullptr;
+    // Points into savedBoardStates; none when no board is open.
+    BoardState* activeBoardState = nullptr;
+    std::vector<std::unique_ptr<BoardState>> savedBoardStates;
+    std::unique_ptr<ObjectPool> letterTilePool;
+    std::map<std::string, std::vector<Level>> levels;
+
+    std::string SaveDataPath() const;
+    const std::string& BoardFilesDirectory() const { return boardFilesDirectory; }
+    const std::vector<CategoryInfo>& CategoryInfos() const { return categoryInfos; }
+
+    bool StartLevel(const std::string& category);
+    void StartLevel(Level& level);
+    bool StartNextLevel();
+    void DisplayNextHint();
+    void AddHint();
+    void RestartBoard();
+    LetterTile& GetLetterTileInstance(bool hintTile = false);
+    void OnWordFound(const std::string& word, const std::vector<LetterTile*>& tiles,
+                     bool foundAllWords);
+    void BoardComplete();
+
+    // Progress file.
+    void Save();
+    bool LoadSave();
+
+    // Internal steps, public for the tests that drive them.
+    void SetupActiveBoard();
+    Level* GetNextLevel(std::string category, std::int32_t levelIndex);
+    std::optional<std::string> GetNextCategory(const std::string& category) const;
+    static std::int32_t GetCompletedLevels(const std::vector<Level>& levelList);
+    static std::unique_ptr<BoardState> CreateNewBoardState(const WordBoard& board);
+    BoardState* GetSavedBoardState(const Level& level) const;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The open board's letters as a square grid of tiles, and the drag across touching tiles that
+// spells a word.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/ui/event.h"
+#include "puzzle/game_manager.h"
+
+namespace cny::ui {
+class Canvas;
+class GridLayoutGroup;
+class Image;
+class Label;
+}  // namespace cny::ui
+
+// One letter tile; a component of the letter-tile template.
+class LetterTile final : public cny::Component {
+public:
+    // Authored.
+    cny::ui::Image* backgroundImage = nullptr;
+    cny::ui::Label* letterText = nullptr;
+    cny::Color backgroundNormalColor = cny::Color::White();
+    cny::Color backgroundSelectedColor = cny::Color::White();
+    cny::Color letterNormalColor = cny::Color::Black();
+    cny::Color letterSelectedColor = cny::Color::Black();
+    std::string normalSprite;
+    std::string selectedSprite;
+
+    std::int32_t TileIndex = 0;
+    bool Selected = false;
+    bool Found = false;
+    char16_t Letter = u'\0';
+
+    cny::ui::Label* LetterText() const { return letterText; }
+    void SetSelected(bool selected);
+};
+
+class LetterBoard final : public cny::Component {
+public:
+    enum class State : std::int32_t { Idle = 0, Selecting = 1 };
+
+    // Authored.
+    cny::ui::Canvas* uiCanvas = nullptr;
+    cny::ui::GridLayoutGroup* letterTileContainer = nullptr;
+    float tileTouchOffset = 1.0f;
+    float tileSpacing = 0.0f;
+
+    cny::ui::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
+    cny::ui::Event<const std::string&> OnSelectedWordChanged;
+
+    // Run-time state.
+    std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
+    std::vector<LetterTile*> selectedLetterTiles;
+    std::vector<std::string> currentWords;
+    std::int32_t currentBoardSize = 0;
+    float currentTileSize = 0.0f;
+    State state = State::Idle;
+    std::string selectedWord;
+    std::vector<cny::GameObject*> gridCells;
+
+    void Initialize();
+    void Setup(const GameManager::BoardState& boardState);
+    void Reset();
+    bool CheckCanSelectTile(std::int32_t tileIndex) const;
+    void AddSelectedLetter(LetterTile& tile);
+    void TrySelectWord();
+    void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles);
+    bool FoundAllWords() const;
+
+protected:
+    void Update() override;
+};

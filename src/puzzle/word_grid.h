@@ -1,0 +1,61 @@
+#pragma once
+// The open board's words as rows of letter slots above the letter board: found words' tiles fly
+// into their slots, hints reveal single letters.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "puzzle/game_manager.h"
+#include "puzzle/object_pool.h"
+#include "ui/tween.h"
+
+namespace cny::ui {
+class RectTransform;
+}
+
+class LetterTile;
+
+class WordGrid final : public cny::Component {
+public:
+    // One letter slot.
+    struct GridTile {
+        cny::GameObject* gridTileObject = nullptr;
+        cny::GameObject* letterTileObject = nullptr;
+        bool displayed = false;
+        char16_t letter = u'\0';
+    };
+
+    // Authored.
+    cny::GameObject* tilePrefab = nullptr;
+    cny::ui::RectTransform* tileContainer = nullptr;
+    cny::ui::RectTransform* animationContainer = nullptr;
+    float tileSize = 0.0f;
+    float spaceBetweenLetters = 0.0f;
+    float spaceBetweenWords = 0.0f;
+    float spaceBetweenRows = 0.0f;
+
+    // Run-time state.
+    std::unique_ptr<ObjectPool> tilePool;
+    std::vector<std::string> currentWords;
+    std::map<std::string, std::vector<GridTile>> allGridTiles;
+    std::vector<cny::GameObject*> rowObjects;
+
+    void Initialize();
+    void Setup(const GameManager::BoardState& boardState);
+    void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles,
+                   OnTweenFinished callback);
+    bool DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIndex,
+                         std::int32_t& letterIndex);
+
+    // Internal steps.
+    void Reset();
+    void SetupTileContainer();
+    cny::GameObject& CreateNewTileRow();
+    void AddTileLayoutElement(cny::GameObject& object) const;
+    void DisplayLetter(GridTile& gridTile);
+    void TransitionAnimateOver(cny::ui::RectTransform& letterTile,
+                               cny::ui::RectTransform& target, OnTweenFinished callback);
+};

@@ -1,0 +1,38 @@
+#pragma once
+// One row of the word puzzle's category list: the category's name, icon and progress, a mark
+// when every level is done, and the click reported to the screen manager.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/component.h"
+
+namespace cny::ui {
+class Image;
+class Label;
+}  // namespace cny::ui
+
+class CategoryListItem final : public cny::Component {
+public:
+    using OnItemClicked = std::function<void(const std::string& category, bool completed)>;
+
+    // Authored (parts of the row template).
+    cny::ui::Label* categoryText = nullptr;
+    cny::ui::Label* infoText = nullptr;
+    cny::ui::Image* iconImage = nullptr;
+    cny::ui::Image* completedImage = nullptr;
+
+    // Run-time state.
+    std::string categoryName;
+    std::string description;
+    bool completed = false;
+    OnItemClicked onItemClicked;
+
+    const std::string& CategoryName() const { return categoryName; }
+
+    void Initialize(const std::string& categoryName, const std::string& description,
+                    const std::string& icon, OnItemClicked onItemClicked);
+    void UpdateDescriptionText(std::int32_t numberOfLevels, std::int32_t totalCompletedLevels);
+    // Bound to the row's button.
+    void OnClick();
+};

@@ -1,0 +1,92 @@
+#pragma once
+// The word puzzle's screens around the letter grid: the category list and the board screen, the
+// slide between them, the top bar, the selected-word and hint labels, the level-complete overlay
+// and the interstitial advert between levels. It keeps no game state: the game manager tells it
+// what to show and is asked to start levels.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/sequence.h"
+#include "puzzle/game_manager.h"
+#include "ui/tween.h"
+
+namespace cny {
+class InterstitialAd;
+}
+namespace cny::ui {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace cny::ui
+
+class CategoryListItem;
+class LetterBoard;
+
+class ScreenUIManager final : public cny::Component {
+public:
+    static constexpr const char* BoardScreenId = "board";
+    static constexpr const char* CategoryListScreenId = "category_list";
+
+    // Authored: one screen, its UI rectangle and the world objects that slide with it.
+    struct Screen {
+        std::string id;
+        cny::ui::RectTransform* screenRect = nullptr;
+        std::vector<cny::GameObject*> worldObjects;
+    };
+
+    // Authored.
+    LetterBoard* letterBoard = nullptr;
+    cny::ui::RectTransform* categoryListContainer = nullptr;
+    cny::GameObject* categoryListItemPrefab = nullptr;  // carries a CategoryListItem
+    cny::ui::Label* topBarCategoryText = nullptr;
+    cny::ui::Label* topBarLevelText = nullptr;
+    cny::ui::Label* selectedWordText = nullptr;
+    cny::ui::Label* hintButtonText = nullptr;
+    cny::ui::RectTransform* transitionLevelScreen = nullptr;
+    cny::ui::Label* completedCategoryText = nullptr;
+    cny::ui::Label* completedLevelText = nullptr;
+    cny::ui::Image* completedIconImage = nullptr;
+    std::int32_t screenTransitionSpeed = 0;  // milliseconds per slide
+    std::vector<Screen> screens;
+    // Configuration: the interstitial's ad-unit identifier.
+    std::string interstitialAdUnitId;
+
+    // Run-time state.
+    bool transitioning = false;
+    std::map<std::string, CategoryListItem*> categoryListItems;
+    std::shared_ptr<cny::InterstitialAd> interstitial;
+
+    // Called by the game manager.
+    void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
+                    bool startOnBoardScreen);
+    void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
+                               std::int32_t totalCompletedLevels);
+    void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
+                      const std::string& icon);
+    void UpdateHintText(std::int32_t hints);
+    void BoardCompleted(const std::string& category, std::int32_t levelNumber,
+                        const std::string& icon, std::int32_t numberOfLevels,
+                        std::int32_t totalCompletedLevels);
+
+    // Bound to controls of the scene.
+    void OnGameScreenBackButtonClicked();
+    void OnCategoryItemClicked(const std::string& categoryName, bool completed);
+
+    // Internal steps.
+    bool Transition(const std::string& fromScreenId, const std::string& toScreenId,
+                    bool fromLeft);
+    Screen* GetScreen(const std::string& screenId);
+    static void SetScreenVisibility(Screen& screen, bool visible);
+    void OnTweenOutFinished(cny::GameObject& obj, const BundleObjects& bundleObjects);
+    void OnSelectedWordChanged(const std::string& selectedWord);
+    void RequestInterstitial();
+    cny::Sequence ExecuteAfterTime(float time);
+    cny::Sequence CloseNextLevelScreen(std::string categoryName);
+
+protected:
+    void Awake() override;
+};
