@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/ui/event.h"
@@ -73,4 +75,13 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Sizes the container's grid for the current board size.
+    void LayOutCells();
+    cny::GameObject& CreateCell();
+    LetterTile& PlaceTile(GameManager& gameManager, cny::GameObject& cell, std::int32_t index,
+                          char16_t letter);
+    // The first tile, in board order, whose touch square holds the screen point.
+    LetterTile* TileUnderPointer(glm::vec2 pointer) const;
 };
