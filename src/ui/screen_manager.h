@@ -77,8 +77,7 @@ public:
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
 
     // Internal steps.
-    bool Transition(const std::string& fromScreenId, const std::string& toScreenId,
-                    bool fromLeft);
+    bool Transition(const std::string& fromScreenId, const std::string& toScreenId, bool fromLeft);
     Screen* GetScreen(const std::string& screenId);
     static void SetScreenVisibility(Screen& screen, bool visible);
     void OnTweenOutFinished(cny::GameObject& obj, const BundleObjects& bundleObjects);
@@ -89,4 +88,14 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Each slide of a screen: its rectangle, then its world objects.
+    void SlideIn(Screen& screen, float rectX, float worldX, float duration);
+    void SlideOut(Screen& screen, float rectX, float worldX, float duration);
+    // The level-complete overlay moving along X over half a second.
+    Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
+
+    // Scenes without an ads provider show no interstitials; that is said once.
+    bool reportedMissingAdsProvider_ = false;
 };

@@ -1,0 +1,41 @@
+#include "ui/category_list_item.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+void CategoryListItem::Initialize(const std::string& categoryName, const std::string& description,
+                                  const std::string& icon, OnItemClicked onItemClicked) {
+    this->categoryName = categoryName;
+    this->description = description;
+    this->onItemClicked = std::move(onItemClicked);
+    if (categoryText != nullptr) {
+        categoryText->SetText(categoryName);
+    }
+    if (iconImage != nullptr) {
+        iconImage->picture = icon;
+    }
+}
+
+void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
+                                             std::int32_t totalCompletedLevels) {
+    if (infoText != nullptr) {
+        infoText->SetText(
+            fmt::format("{0}關卡進度: {1}/{2}", description, totalCompletedLevels, numberOfLevels));
+    }
+    completed = numberOfLevels == totalCompletedLevels;
+    if (completedImage != nullptr) {
+        completedImage->gameObject().SetActive(completed);
+    }
+}
+
+void CategoryListItem::OnClick() {
+    // A row copied but not yet initialised has no one to tell.
+    if (onItemClicked) {
+        onItemClicked(categoryName, completed);
+    }
+}

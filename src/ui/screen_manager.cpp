@@ -1,0 +1,265 @@
+#include "ui/screen_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "common/world_size.h"
+#include "platform/ads.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/letter_board.h"
+#include "ui/category_list_item.h"
+#include "ui/level_titles.h"
+
+namespace {
+
+constexpr float kOverlaySlideMilliseconds = 500.0f;
+constexpr double kNextLevelDelaySeconds = 1.0;
+constexpr float kInterstitialDelaySeconds = 1.0f;
+
+void ShowText(cny::ui::Label* label, std::string text) {
+    if (label != nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+// Only ASCII letters change: every byte of a multi-byte UTF-8 sequence is above 0x7F, so the
+// other scripts pass through untouched.
+std::string ToUpperAscii(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return text;
+}
+
+void SetAnchoredX(cny::ui::RectTransform& rect, float x) {
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+void SetWorldX(cny::GameObject& object, float x) {
+    const glm::vec3 position = object.transform().Position();
+    object.transform().SetPosition({x, position.y, position.z});
+}
+
+}  // namespace
+
+void ScreenUIManager::Awake() {
+    if (letterBoard != nullptr) {
+        letterBoard->OnSelectedWordChanged.AddListener(
+            [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
+    }
+    ShowText(selectedWordText, "");
+}
+
+void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
+    ShowText(selectedWordText, ToUpperAscii(selectedWord));
+}
+
+void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
+                                 bool /*startOnBoardScreen*/) {
+    categoryListItems.clear();
+    if (categoryListItemPrefab == nullptr || categoryListContainer == nullptr) {
+        cny::Log::Error("The category list has no row template or no container.");
+    } else {
+        for (const GameManager::CategoryInfo& info : categoryInfos) {
+            if (categoryListItems.contains(info.name)) {
+                // The game manager merges the levels of such categories, so one row shows them.
+                cny::Log::Warning("Category {0} is listed more than once; it keeps its first row.",
+                                  info.name);
+                continue;
+            }
+            cny::GameObject& row = engine().Instantiate(
+                *categoryListItemPrefab, &categoryListContainer->gameObject(), false);
+            // The template may be kept hidden in the scene; its rows are shown.
+            row.SetActive(true);
+            auto* item = row.GetComponent<CategoryListItem>();
+            if (item == nullptr) {
+                cny::Log::Error("The category row template has no CategoryListItem.");
+                engine().Destroy(row);
+                break;
+            }
+            item->Initialize(info.name, info.description, info.icon,
+                             [this](const std::string& categoryName, bool completed) {
+                                 OnCategoryItemClicked(categoryName, completed);
+                             });
+            categoryListItems.emplace(info.name, item);
+        }
+    }
+    RequestInterstitial();
+}
+
+void ScreenUIManager::UpdateDescriptionText(const std::string& category,
+                                            std::int32_t numberOfLevels,
+                                            std::int32_t totalCompletedLevels) {
+    auto found = categoryListItems.find(category);
+    if (found == categoryListItems.end()) {
+        cny::Log::Warning("There is no category row for {0}.", category);
+        return;
+    }
+    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels);
+}
+
+void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
+                                   const std::string& /*icon*/) {
+    ShowText(topBarCategoryText, category);
+    if (std::optional<std::string> title = SongLevelTitle(category, levelNumber)) {
+        ShowText(topBarLevelText, std::move(*title));
+    }
+}
+
+void ScreenUIManager::UpdateHintText(std::int32_t hints) {
+    ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+}
+
+void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
+                                     const std::string& icon, std::int32_t numberOfLevels,
+                                     std::int32_t totalCompletedLevels) {
+    UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
+    ShowText(completedCategoryText, category);
+    ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
+    if (completedIconImage != nullptr) {
+        completedIconImage->picture = icon;
+    }
+
+    if (transitionLevelScreen == nullptr) {
+        cny::Log::Error("There is no level-complete screen.");
+    } else {
+        const float width = transitionLevelScreen->Width();
+        SetAnchoredX(*transitionLevelScreen, width);
+        transitionLevelScreen->gameObject().SetActive(true);
+        SlideOverlay(Tween::TweenStyle::EaseOut, width, 0.0f)
+            .SetFinishCallback([this, category](cny::GameObject&, const BundleObjects&) {
+                StartSequence(CloseNextLevelScreen(category));
+            });
+    }
+
+    if (interstitial == nullptr || !interstitial->IsLoaded()) {
+        RequestInterstitial();
+    } else if (levelNumber % 2 == 0) {
+        StartSequence(ExecuteAfterTime(kInterstitialDelaySeconds));
+    }
+}
+
+void ScreenUIManager::OnGameScreenBackButtonClicked() {
+    Transition(BoardScreenId, CategoryListScreenId, true);
+}
+
+void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool completed) {
+    if (completed) {
+        return;
+    }
+    GameManager* gameManager = GameManager::Instance();
+    if (gameManager != nullptr && gameManager->StartLevel(categoryName)) {
+        Transition(CategoryListScreenId, BoardScreenId, false);
+    }
+}
+
+bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::string& toScreenId,
+                                 bool fromLeft) {
+    if (transitioning) {
+        return false;
+    }
+    Screen* fromScreen = GetScreen(fromScreenId);
+    Screen* toScreen = GetScreen(toScreenId);
+    if (fromScreen == nullptr || toScreen == nullptr || fromScreen->screenRect == nullptr ||
+        toScreen->screenRect == nullptr) {
+        cny::Log::Error("One of the screen ids doesnt exist");
+        return false;
+    }
+    transitioning = true;
+
+    const float side = fromLeft ? -1.0f : 1.0f;
+    const float duration = static_cast<float>(screenTransitionSpeed);
+    const float worldWidth = Utilities::WorldWidth(engine());
+    const float worldStart = side * worldWidth;
+    SlideIn(*toScreen, side * toScreen->screenRect->Width(), worldStart, duration);
+    SlideOut(*fromScreen, -side * fromScreen->screenRect->Width(), -worldStart, duration);
+    return true;
+}
+
+void ScreenUIManager::SlideIn(Screen& screen, float rectX, float worldX, float duration) {
+    Tween::PositionX(screen.screenRect->transform(), Tween::TweenStyle::EaseOut, rectX, 0.0f,
+                     duration)
+        .SetUseRectTransform(true);
+    SetAnchoredX(*screen.screenRect, rectX);
+    screen.screenRect->gameObject().SetActive(true);
+    for (cny::GameObject* object : screen.worldObjects) {
+        Tween::PositionX(object->transform(), Tween::TweenStyle::EaseOut, worldX, 0.0f, duration);
+        SetWorldX(*object, worldX);
+        object->SetActive(true);
+    }
+}
+
+void ScreenUIManager::SlideOut(Screen& screen, float rectX, float worldX, float duration) {
+    const OnTweenFinished finished = [this](cny::GameObject& obj, const BundleObjects& bundle) {
+        OnTweenOutFinished(obj, bundle);
+    };
+    Tween::PositionX(screen.screenRect->transform(), Tween::TweenStyle::EaseOut, 0.0f, rectX,
+                     duration)
+        .SetUseRectTransform(true)
+        .SetFinishCallback(finished);
+    for (cny::GameObject* object : screen.worldObjects) {
+        Tween::PositionX(object->transform(), Tween::TweenStyle::EaseOut, 0.0f, worldX, duration)
+            .SetFinishCallback(finished);
+    }
+}
+
+ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
+    auto found = std::ranges::find(screens, screenId, &Screen::id);
+    return found == screens.end() ? nullptr : &*found;
+}
+
+void ScreenUIManager::SetScreenVisibility(Screen& screen, bool visible) {
+    if (screen.screenRect != nullptr) {
+        screen.screenRect->gameObject().SetActive(visible);
+    }
+    for (cny::GameObject* object : screen.worldObjects) {
+        object->SetActive(visible);
+    }
+}
+
+void ScreenUIManager::OnTweenOutFinished(cny::GameObject& obj,
+                                         const BundleObjects& /*bundleObjects*/) {
+    transitioning = false;
+    obj.SetActive(false);
+}
+
+Tween& ScreenUIManager::SlideOverlay(Tween::TweenStyle style, float fromX, float toX) {
+    return Tween::PositionX(transitionLevelScreen->transform(), style, fromX, toX,
+                            kOverlaySlideMilliseconds)
+        .SetUseRectTransform(true);
+}
+
+cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::string categoryName) {
+    co_await cny::WaitForSeconds{kNextLevelDelaySeconds};
+    GameManager* gameManager = GameManager::Instance();
+    if (gameManager == nullptr || !gameManager->StartLevel(categoryName)) {
+        Transition(BoardScreenId, CategoryListScreenId, true);
+    }
+    SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width());
+}
+
+cny::Sequence ScreenUIManager::ExecuteAfterTime(float time) {
+    co_await cny::WaitForSeconds{time};
+    if (interstitial != nullptr) {
+        interstitial->Show();
+    }
+}
+
+void ScreenUIManager::RequestInterstitial() {
+    auto* ads = engine().services().Get<cny::AdsProvider>();
+    if (ads == nullptr) {
+        if (!reportedMissingAdsProvider_) {
+            cny::Log::Warning("There is no ads provider; no interstitials are shown.");
+            reportedMissingAdsProvider_ = true;
+        }
+        return;
+    }
+    interstitial = ads->CreateInterstitial(interstitialAdUnitId);
+    interstitial->LoadAd(cny::AdsProvider::BuildDefaultRequest());
+}
