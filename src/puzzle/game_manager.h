@@ -16,6 +16,12 @@ class LetterTile;
 class ScreenUIManager;
 class WordBoard;
 class WordGrid;
+namespace cny {
+class JsonNode;
+}
+namespace Utilities {
+struct JsonValue;
+}
 
 class GameManager final : public SingletonComponent<GameManager> {
 public:
@@ -93,6 +99,11 @@ public:
     // Progress file.
     void Save();
     bool LoadSave();
+    static Utilities::JsonValue ConvertBoardStateToJson(const BoardState& boardState);
+    // None when the node does not describe a board that can be played safely: arrays shorter than
+    // the board or its words, unknown tile states, tile letters that are not one character, hint
+    // letters outside the words.
+    static std::unique_ptr<BoardState> CreateBoardStateFromJson(const cny::JsonNode& node);
 
     // Internal steps, public for the tests that drive them.
     void SetupActiveBoard();
@@ -104,4 +115,14 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void CreateLetterTilePool();
+    void BuildCatalogue();
+    // Category names in the order the catalogue first met them, each once.
+    std::vector<std::string> CategoryOrder() const;
+    Level* FindLevel(const std::string& category, std::int32_t index);
+    void ApplySave(const cny::JsonNode& document);
+    // Keeps the file as read beside it, before a later save replaces what could not be used.
+    void KeepCopyOfSave() const;
 };
