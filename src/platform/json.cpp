@@ -95,7 +95,7 @@ public:
 
 private:
     std::optional<JsonNode> ReadValue(int depth) {
-        if (depth > kMaximumJsonDepth) {
+        if (depth >= kMaximumJsonDepth) {
             return std::nullopt;
         }
         SkipWhitespace();
