@@ -1,14 +1,11 @@
-// Paints the word puzzle's pictures from plain shapes, so that every picture we
-// ship is our own and can be made again exactly. Not part of the build; run it
-// again after changing a picture:
-//   g++ -std=c++20 -O2 assets/Resources/Images/paint_pictures.cpp -o
-//   /tmp/paint_pictures
+// Paints the word puzzle's pictures from plain shapes, so that every picture we ship is our own and
+// can be made again exactly. Not part of the build; run it again after changing a picture:
+//   g++ -std=c++20 -O2 assets/Resources/Images/paint_pictures.cpp -o /tmp/paint_pictures
 //       $(pkg-config --cflags --libs sdl2 SDL2_image)
 //   /tmp/paint_pictures assets/Resources/Images
 //
-// Each picture is a stack of filled shapes given by signed distance functions
-// (negative inside), edge-smoothed over one pixel and blended one over the
-// other.
+// Each picture is a stack of filled shapes given by signed distance functions (negative inside),
+// edge-smoothed over one pixel and blended one over the other.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -23,28 +20,37 @@
 namespace {
 
 struct Vec {
-  double x = 0;
-  double y = 0;
+    double x = 0;
+    double y = 0;
 };
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec operator*(Vec a, double s) { return {a.x * s, a.y * s}; }
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-double Length(Vec a) { return std::sqrt(Dot(a, a)); }
+Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec operator*(Vec a, double s) {
+    return {a.x * s, a.y * s};
+}
+double Dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Length(Vec a) {
+    return std::sqrt(Dot(a, a));
+}
 
 struct Rgba {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 };
 
 Rgba Hex(unsigned rgb, double alpha = 1) {
-  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-          (rgb & 0xFF) / 255.0, alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 Rgba Mix(Rgba a, Rgba b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+    t = std::clamp(t, 0.0, 1.0);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 
 // Points are in picture units: (0, 0) top-left, (1, 1) bottom-right.
@@ -52,184 +58,177 @@ using Distance = std::function<double(Vec)>;
 using Paint = std::function<Rgba(Vec)>;
 
 Paint Flat(Rgba colour) {
-  return [colour](Vec) { return colour; };
+    return [colour](Vec) { return colour; };
 }
 // From `top` at y0 to `bottom` at y1.
 Paint Vertical(Rgba top, Rgba bottom, double y0, double y1) {
-  return [=](Vec p) { return Mix(top, bottom, (p.y - y0) / (y1 - y0)); };
+    return [=](Vec p) { return Mix(top, bottom, (p.y - y0) / (y1 - y0)); };
 }
 // From `inner` at `centre` to `outer` at `radius` from it.
 Paint Radial(Rgba inner, Rgba outer, Vec centre, double radius) {
-  return [=](Vec p) { return Mix(inner, outer, Length(p - centre) / radius); };
+    return [=](Vec p) { return Mix(inner, outer, Length(p - centre) / radius); };
 }
 
 // --- shapes
 
 Distance Circle(Vec centre, double radius) {
-  return [=](Vec p) { return Length(p - centre) - radius; };
+    return [=](Vec p) { return Length(p - centre) - radius; };
 }
 
 Distance RoundedBox(Vec centre, Vec half, double radius) {
-  return [=](Vec p) {
-    const Vec d{std::abs(p.x - centre.x) - half.x + radius,
-                std::abs(p.y - centre.y) - half.y + radius};
-    const Vec outside{std::max(d.x, 0.0), std::max(d.y, 0.0)};
-    return Length(outside) + std::min(std::max(d.x, d.y), 0.0) - radius;
-  };
+    return [=](Vec p) {
+        const Vec d{std::abs(p.x - centre.x) - half.x + radius,
+                    std::abs(p.y - centre.y) - half.y + radius};
+        const Vec outside{std::max(d.x, 0.0), std::max(d.y, 0.0)};
+        return Length(outside) + std::min(std::max(d.x, d.y), 0.0) - radius;
+    };
 }
 
-// An ellipse turned by `degrees`; the distance is close to exact for the sizes
-// painted here.
+// An ellipse turned by `degrees`; the distance is close to exact for the sizes painted here.
 Distance Ellipse(Vec centre, Vec radii, double degrees = 0) {
-  const double angle = degrees * std::numbers::pi / 180;
-  const double c = std::cos(angle);
-  const double s = std::sin(angle);
-  return [=](Vec p) {
-    const Vec q = p - centre;
-    const Vec local{(q.x * c + q.y * s) / radii.x,
-                    (-q.x * s + q.y * c) / radii.y};
-    return (Length(local) - 1) * std::min(radii.x, radii.y);
-  };
+    const double angle = degrees * std::numbers::pi / 180;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return [=](Vec p) {
+        const Vec q = p - centre;
+        const Vec local{(q.x * c + q.y * s) / radii.x, (-q.x * s + q.y * c) / radii.y};
+        return (Length(local) - 1) * std::min(radii.x, radii.y);
+    };
 }
 
 // A stroke of half-width `half` along the segment a–b, with round ends.
 Distance Segment(Vec a, Vec b, double half) {
-  return [=](Vec p) {
-    const Vec ab = b - a;
-    const double t = std::clamp(Dot(p - a, ab) / Dot(ab, ab), 0.0, 1.0);
-    return Length(p - (a + ab * t)) - half;
-  };
+    return [=](Vec p) {
+        const Vec ab = b - a;
+        const double t = std::clamp(Dot(p - a, ab) / Dot(ab, ab), 0.0, 1.0);
+        return Length(p - (a + ab * t)) - half;
+    };
 }
 
 Distance Polyline(std::vector<Vec> points, double half) {
-  return [=](Vec p) {
-    double best = 1e9;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      best = std::min(best, Segment(points[i - 1], points[i], half)(p));
-    }
-    return best;
-  };
+    return [=](Vec p) {
+        double best = 1e9;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            best = std::min(best, Segment(points[i - 1], points[i], half)(p));
+        }
+        return best;
+    };
 }
 
 // The outline of a shape, `half` either side of its edge.
 Distance Outline(Distance shape, double half) {
-  return [=](Vec p) { return std::abs(shape(p)) - half; };
+    return [=](Vec p) { return std::abs(shape(p)) - half; };
 }
 
-// A stroked circular arc from `fromDegrees` to `toDegrees` (clockwise on
-// screen, 0 = right).
-Distance Arc(Vec centre, double radius, double fromDegrees, double toDegrees,
-             double half) {
-  const auto at = [=](double degrees) {
-    const double angle = degrees * std::numbers::pi / 180;
-    return centre + Vec{std::cos(angle), std::sin(angle)} * radius;
-  };
-  const Vec from = at(fromDegrees);
-  const Vec to = at(toDegrees);
-  return [=](Vec p) {
-    const Vec q = p - centre;
-    double degrees = std::atan2(q.y, q.x) * 180 / std::numbers::pi;
-    while (degrees < fromDegrees) {
-      degrees += 360;
-    }
-    if (degrees <= toDegrees) {
-      return std::abs(Length(q) - radius) - half;
-    }
-    return std::min(Length(p - from), Length(p - to)) - half;
-  };
+// A stroked circular arc from `fromDegrees` to `toDegrees` (clockwise on screen, 0 = right).
+Distance Arc(Vec centre, double radius, double fromDegrees, double toDegrees, double half) {
+    const auto at = [=](double degrees) {
+        const double angle = degrees * std::numbers::pi / 180;
+        return centre + Vec{std::cos(angle), std::sin(angle)} * radius;
+    };
+    const Vec from = at(fromDegrees);
+    const Vec to = at(toDegrees);
+    return [=](Vec p) {
+        const Vec q = p - centre;
+        double degrees = std::atan2(q.y, q.x) * 180 / std::numbers::pi;
+        while (degrees < fromDegrees) {
+            degrees += 360;
+        }
+        if (degrees <= toDegrees) {
+            return std::abs(Length(q) - radius) - half;
+        }
+        return std::min(Length(p - from), Length(p - to)) - half;
+    };
 }
 
 Distance Triangle(Vec a, Vec b, Vec c) {
-  return [=](Vec p) {
-    const Vec corners[3] = {a, b, c};
-    double nearest = 1e9;
-    int inside = 0;
-    for (int i = 0; i < 3; ++i) {
-      const Vec u = corners[i];
-      const Vec v = corners[(i + 1) % 3];
-      nearest = std::min(nearest, Segment(u, v, 0)(p));
-      const double cross =
-          (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
-      inside += cross > 0 ? 1 : -1;
-    }
-    return std::abs(inside) == 3 ? -nearest : nearest;
-  };
+    return [=](Vec p) {
+        const Vec corners[3] = {a, b, c};
+        double nearest = 1e9;
+        int inside = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vec u = corners[i];
+            const Vec v = corners[(i + 1) % 3];
+            nearest = std::min(nearest, Segment(u, v, 0)(p));
+            const double cross = (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+            inside += cross > 0 ? 1 : -1;
+        }
+        return std::abs(inside) == 3 ? -nearest : nearest;
+    };
 }
 
 Distance Union(std::vector<Distance> shapes) {
-  return [=](Vec p) {
-    double best = 1e9;
-    for (const Distance &shape : shapes) {
-      best = std::min(best, shape(p));
-    }
-    return best;
-  };
+    return [=](Vec p) {
+        double best = 1e9;
+        for (const Distance& shape : shapes) {
+            best = std::min(best, shape(p));
+        }
+        return best;
+    };
 }
 
 Distance Shifted(Distance shape, Vec by) {
-  return [=](Vec p) { return shape(p - by); };
+    return [=](Vec p) { return shape(p - by); };
 }
 
 // --- canvas
 
 class Picture {
 public:
-  explicit Picture(int size)
-      : size_(size), pixels_(static_cast<std::size_t>(size * size)) {}
+    explicit Picture(int size) : size_(size), pixels_(static_cast<std::size_t>(size * size)) {}
 
-  // Blends `paint` over the picture wherever `shape` covers it.
-  Picture &Fill(const Distance &shape, const Paint &paint) {
-    for (int y = 0; y < size_; ++y) {
-      for (int x = 0; x < size_; ++x) {
-        const Vec p{(x + 0.5) / size_, (y + 0.5) / size_};
-        const double coverage = std::clamp(0.5 - shape(p) * size_, 0.0, 1.0);
-        if (coverage > 0) {
-          Over(pixels_[static_cast<std::size_t>(y * size_ + x)], paint(p),
-               coverage);
+    // Blends `paint` over the picture wherever `shape` covers it.
+    Picture& Fill(const Distance& shape, const Paint& paint) {
+        for (int y = 0; y < size_; ++y) {
+            for (int x = 0; x < size_; ++x) {
+                const Vec p{(x + 0.5) / size_, (y + 0.5) / size_};
+                const double coverage = std::clamp(0.5 - shape(p) * size_, 0.0, 1.0);
+                if (coverage > 0) {
+                    Over(pixels_[static_cast<std::size_t>(y * size_ + x)], paint(p), coverage);
+                }
+            }
         }
-      }
+        return *this;
     }
-    return *this;
-  }
 
-  bool Save(const std::string &file) const {
-    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(
-        0, size_, size_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-      return false;
+    bool Save(const std::string& file) const {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, size_, size_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            return false;
+        }
+        auto* bytes = static_cast<Uint8*>(surface->pixels);
+        for (int y = 0; y < size_; ++y) {
+            for (int x = 0; x < size_; ++x) {
+                const Rgba& c = pixels_[static_cast<std::size_t>(y * size_ + x)];
+                Uint8* out = bytes + y * surface->pitch + x * 4;
+                // Stored premultiplied; PNG wants straight alpha.
+                const double a = c.a > 0 ? c.a : 1;
+                out[0] = Byte(c.r / a);
+                out[1] = Byte(c.g / a);
+                out[2] = Byte(c.b / a);
+                out[3] = Byte(c.a);
+            }
+        }
+        const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return saved;
     }
-    auto *bytes = static_cast<Uint8 *>(surface->pixels);
-    for (int y = 0; y < size_; ++y) {
-      for (int x = 0; x < size_; ++x) {
-        const Rgba &c = pixels_[static_cast<std::size_t>(y * size_ + x)];
-        Uint8 *out = bytes + y * surface->pitch + x * 4;
-        // Stored premultiplied; PNG wants straight alpha.
-        const double a = c.a > 0 ? c.a : 1;
-        out[0] = Byte(c.r / a);
-        out[1] = Byte(c.g / a);
-        out[2] = Byte(c.b / a);
-        out[3] = Byte(c.a);
-      }
-    }
-    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
-  }
 
 private:
-  static Uint8 Byte(double value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
-  }
-  static void Over(Rgba &dst, Rgba src, double coverage) {
-    const double a = src.a * coverage;
-    dst.r = src.r * a + dst.r * (1 - a);
-    dst.g = src.g * a + dst.g * (1 - a);
-    dst.b = src.b * a + dst.b * (1 - a);
-    dst.a = a + dst.a * (1 - a);
-  }
+    static Uint8 Byte(double value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    }
+    static void Over(Rgba& dst, Rgba src, double coverage) {
+        const double a = src.a * coverage;
+        dst.r = src.r * a + dst.r * (1 - a);
+        dst.g = src.g * a + dst.g * (1 - a);
+        dst.b = src.b * a + dst.b * (1 - a);
+        dst.a = a + dst.a * (1 - a);
+    }
 
-  int size_;
-  std::vector<Rgba> pixels_{};
+    int size_;
+    std::vector<Rgba> pixels_{};
 };
 
 // --- the festive palette
@@ -246,137 +245,124 @@ const Rgba kShadow = Hex(0x000000, 0.28);
 
 // A gold-rimmed red medallion that category icons stand on.
 Picture Medallion() {
-  Picture picture(256);
-  picture.Fill(Circle({0.5, 0.5}, 0.48),
-               Vertical(kGold, kDeepGold, 0.02, 0.98));
-  picture.Fill(Circle({0.5, 0.5}, 0.43),
-               Vertical(Hex(0xB71C1C), kDarkRed, 0.07, 0.93));
-  return picture;
+    Picture picture(256);
+    picture.Fill(Circle({0.5, 0.5}, 0.48), Vertical(kGold, kDeepGold, 0.02, 0.98));
+    picture.Fill(Circle({0.5, 0.5}, 0.43), Vertical(Hex(0xB71C1C), kDarkRed, 0.07, 0.93));
+    return picture;
 }
 
 // Mandarin songs: a red lantern with gold caps, ribs and tassel.
 Picture MandarinIcon() {
-  Picture picture = Medallion();
-  picture.Fill(Segment({0.5, 0.11}, {0.5, 0.25}, 0.008), Flat(kGold));
-  picture.Fill(RoundedBox({0.5, 0.27}, {0.11, 0.035}, 0.015),
-               Vertical(kGold, kDeepGold, 0.235, 0.305));
-  const Distance body = Ellipse({0.5, 0.5}, {0.27, 0.21});
-  picture.Fill(body, Radial(Hex(0xFF6E5A), Hex(0xC62828), {0.42, 0.42}, 0.32));
-  for (double rib : {0.17, 0.07}) {
-    picture.Fill(Outline(Ellipse({0.5, 0.5}, {rib, 0.21}), 0.006),
-                 Flat(Hex(0xFFC94A, 0.85)));
-  }
-  picture.Fill(Outline(body, 0.006), Flat(Hex(0xFFC94A, 0.9)));
-  picture.Fill(RoundedBox({0.5, 0.73}, {0.11, 0.035}, 0.015),
-               Vertical(kGold, kDeepGold, 0.695, 0.765));
-  picture.Fill(Circle({0.5, 0.785}, 0.022), Flat(kGold));
-  for (double x : {0.46, 0.48, 0.5, 0.52, 0.54}) {
-    picture.Fill(Segment({0.5, 0.79}, {x, 0.89}, 0.007), Flat(kGold));
-  }
-  return picture;
+    Picture picture = Medallion();
+    picture.Fill(Segment({0.5, 0.11}, {0.5, 0.25}, 0.008), Flat(kGold));
+    picture.Fill(RoundedBox({0.5, 0.27}, {0.11, 0.035}, 0.015),
+                 Vertical(kGold, kDeepGold, 0.235, 0.305));
+    const Distance body = Ellipse({0.5, 0.5}, {0.27, 0.21});
+    picture.Fill(body, Radial(Hex(0xFF6E5A), Hex(0xC62828), {0.42, 0.42}, 0.32));
+    for (double rib : {0.17, 0.07}) {
+        picture.Fill(Outline(Ellipse({0.5, 0.5}, {rib, 0.21}), 0.006), Flat(Hex(0xFFC94A, 0.85)));
+    }
+    picture.Fill(Outline(body, 0.006), Flat(Hex(0xFFC94A, 0.9)));
+    picture.Fill(RoundedBox({0.5, 0.73}, {0.11, 0.035}, 0.015),
+                 Vertical(kGold, kDeepGold, 0.695, 0.765));
+    picture.Fill(Circle({0.5, 0.785}, 0.022), Flat(kGold));
+    for (double x : {0.46, 0.48, 0.5, 0.52, 0.54}) {
+        picture.Fill(Segment({0.5, 0.79}, {x, 0.89}, 0.007), Flat(kGold));
+    }
+    return picture;
 }
 
 // Cantonese songs: a mandarin orange with two leaves.
 Picture CantoneseIcon() {
-  Picture picture = Medallion();
-  picture.Fill(Shifted(Ellipse({0.5, 0.57}, {0.27, 0.235}), {0, 0.02}),
-               Flat(kShadow));
-  picture.Fill(Ellipse({0.5, 0.57}, {0.27, 0.235}),
-               Radial(Hex(0xFFC35C), Hex(0xEF6C00), {0.41, 0.49}, 0.34));
-  picture.Fill(Ellipse({0.4, 0.47}, {0.06, 0.035}, -30),
-               Flat(Hex(0xFFFFFF, 0.45)));
-  picture.Fill(Segment({0.5, 0.36}, {0.49, 0.3}, 0.012), Flat(Hex(0x5D4037)));
-  const Distance rightLeaf = Ellipse({0.6, 0.28}, {0.12, 0.045}, -28);
-  const Distance leftLeaf = Ellipse({0.39, 0.29}, {0.1, 0.04}, 24);
-  picture.Fill(rightLeaf, Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.2, 0.36));
-  picture.Fill(leftLeaf, Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.22, 0.36));
-  picture.Fill(Segment({0.5, 0.325}, {0.7, 0.225}, 0.004),
-               Flat(Hex(0x1B5E20, 0.8)));
-  picture.Fill(Segment({0.48, 0.33}, {0.31, 0.255}, 0.004),
-               Flat(Hex(0x1B5E20, 0.8)));
-  return picture;
+    Picture picture = Medallion();
+    picture.Fill(Shifted(Ellipse({0.5, 0.57}, {0.27, 0.235}), {0, 0.02}), Flat(kShadow));
+    picture.Fill(Ellipse({0.5, 0.57}, {0.27, 0.235}),
+                 Radial(Hex(0xFFC35C), Hex(0xEF6C00), {0.41, 0.49}, 0.34));
+    picture.Fill(Ellipse({0.4, 0.47}, {0.06, 0.035}, -30), Flat(Hex(0xFFFFFF, 0.45)));
+    picture.Fill(Segment({0.5, 0.36}, {0.49, 0.3}, 0.012), Flat(Hex(0x5D4037)));
+    const Distance rightLeaf = Ellipse({0.6, 0.28}, {0.12, 0.045}, -28);
+    const Distance leftLeaf = Ellipse({0.39, 0.29}, {0.1, 0.04}, 24);
+    picture.Fill(rightLeaf, Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.2, 0.36));
+    picture.Fill(leftLeaf, Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.22, 0.36));
+    picture.Fill(Segment({0.5, 0.325}, {0.7, 0.225}, 0.004), Flat(Hex(0x1B5E20, 0.8)));
+    picture.Fill(Segment({0.48, 0.33}, {0.31, 0.255}, 0.004), Flat(Hex(0x1B5E20, 0.8)));
+    return picture;
 }
 
 // A letter tile: a rimmed rounded square with a soft shadow below it.
 Picture Tile(Rgba rimTop, Rgba rimBottom, Rgba faceTop, Rgba faceBottom) {
-  Picture picture(256);
-  picture.Fill(RoundedBox({0.5, 0.515}, {0.465, 0.465}, 0.14), Flat(kShadow));
-  picture.Fill(RoundedBox({0.5, 0.49}, {0.465, 0.465}, 0.14),
-               Vertical(rimTop, rimBottom, 0.03, 0.95));
-  picture.Fill(RoundedBox({0.5, 0.49}, {0.405, 0.405}, 0.1),
-               Vertical(faceTop, faceBottom, 0.09, 0.89));
-  return picture;
+    Picture picture(256);
+    picture.Fill(RoundedBox({0.5, 0.515}, {0.465, 0.465}, 0.14), Flat(kShadow));
+    picture.Fill(RoundedBox({0.5, 0.49}, {0.465, 0.465}, 0.14),
+                 Vertical(rimTop, rimBottom, 0.03, 0.95));
+    picture.Fill(RoundedBox({0.5, 0.49}, {0.405, 0.405}, 0.1),
+                 Vertical(faceTop, faceBottom, 0.09, 0.89));
+    return picture;
 }
 
 // Shown on a category whose every level is done: a gold seal with a red tick.
 Picture CompletedMark() {
-  Picture picture(128);
-  picture.Fill(Circle({0.5, 0.5}, 0.48), Flat(kRed));
-  picture.Fill(Circle({0.5, 0.5}, 0.41), Vertical(kGold, kDeepGold, 0.1, 0.9));
-  picture.Fill(Polyline({{0.29, 0.52}, {0.44, 0.67}, {0.72, 0.36}}, 0.055),
-               Flat(kDeepRed));
-  return picture;
+    Picture picture(128);
+    picture.Fill(Circle({0.5, 0.5}, 0.48), Flat(kRed));
+    picture.Fill(Circle({0.5, 0.5}, 0.41), Vertical(kGold, kDeepGold, 0.1, 0.9));
+    picture.Fill(Polyline({{0.29, 0.52}, {0.44, 0.67}, {0.72, 0.36}}, 0.055), Flat(kDeepRed));
+    return picture;
 }
 
 // White glyphs, tinted by the image colour on screen.
 Picture BackIcon() {
-  Picture picture(128);
-  picture.Fill(Polyline({{0.62, 0.2}, {0.34, 0.5}, {0.62, 0.8}}, 0.065),
-               Flat(kWhite));
-  return picture;
+    Picture picture(128);
+    picture.Fill(Polyline({{0.62, 0.2}, {0.34, 0.5}, {0.62, 0.8}}, 0.065), Flat(kWhite));
+    return picture;
 }
 
 Picture HintIcon() {
-  Picture picture(128);
-  picture.Fill(Union({Circle({0.5, 0.4}, 0.25),
-                      RoundedBox({0.5, 0.62}, {0.12, 0.08}, 0.03)}),
-               Flat(kWhite));
-  picture.Fill(RoundedBox({0.5, 0.76}, {0.12, 0.03}, 0.03), Flat(kWhite));
-  picture.Fill(RoundedBox({0.5, 0.84}, {0.08, 0.03}, 0.03), Flat(kWhite));
-  return picture;
+    Picture picture(128);
+    picture.Fill(Union({Circle({0.5, 0.4}, 0.25), RoundedBox({0.5, 0.62}, {0.12, 0.08}, 0.03)}),
+                 Flat(kWhite));
+    picture.Fill(RoundedBox({0.5, 0.76}, {0.12, 0.03}, 0.03), Flat(kWhite));
+    picture.Fill(RoundedBox({0.5, 0.84}, {0.08, 0.03}, 0.03), Flat(kWhite));
+    return picture;
 }
 
 Picture RestartIcon() {
-  Picture picture(128);
-  picture.Fill(Arc({0.5, 0.53}, 0.28, -30, 250, 0.06), Flat(kWhite));
-  // The arrow head at the arc's open end, pointing along it.
-  picture.Fill(Triangle({0.66, 0.14}, {0.84, 0.37}, {0.56, 0.4}), Flat(kWhite));
-  return picture;
+    Picture picture(128);
+    picture.Fill(Arc({0.5, 0.53}, 0.28, -30, 250, 0.06), Flat(kWhite));
+    // The arrow head at the arc's open end, pointing along it.
+    picture.Fill(Triangle({0.66, 0.14}, {0.84, 0.37}, {0.56, 0.4}), Flat(kWhite));
+    return picture;
 }
 
 struct Output {
-  const char *file;
-  std::function<Picture()> paint;
+    const char* file;
+    std::function<Picture()> paint;
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = argv[1];
-  const std::vector<Output> outputs = {
-      {"category_mandarin.png", MandarinIcon},
-      {"category_cantonese.png", CantoneseIcon},
-      {"tile_normal.png",
-       [] { return Tile(kGold, kDeepGold, kCream, kWarmCream); }},
-      {"tile_selected.png",
-       [] { return Tile(kGold, kDeepGold, Hex(0xE53935), Hex(0xB71C1C)); }},
-      {"completed_mark.png", CompletedMark},
-      {"icon_back.png", BackIcon},
-      {"icon_hint.png", HintIcon},
-      {"icon_restart.png", RestartIcon},
-  };
-  for (const Output &output : outputs) {
-    const std::string path = folder + "/" + output.file;
-    if (!output.paint().Save(path)) {
-      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(),
-                   IMG_GetError());
-      return 1;
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
     }
-    std::printf("%s\n", path.c_str());
-  }
-  return 0;
+    const std::string folder = argv[1];
+    const std::vector<Output> outputs = {
+        {"category_mandarin.png", MandarinIcon},
+        {"category_cantonese.png", CantoneseIcon},
+        {"tile_normal.png", [] { return Tile(kGold, kDeepGold, kCream, kWarmCream); }},
+        {"tile_selected.png", [] { return Tile(kGold, kDeepGold, Hex(0xE53935), Hex(0xB71C1C)); }},
+        {"completed_mark.png", CompletedMark},
+        {"icon_back.png", BackIcon},
+        {"icon_hint.png", HintIcon},
+        {"icon_restart.png", RestartIcon},
+    };
+    for (const Output& output : outputs) {
+        const std::string path = folder + "/" + output.file;
+        if (!output.paint().Save(path)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
 }
