@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/building_blocks.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -63,44 +64,6 @@ public:
 private:
     int count_ = 0;
 };
-
-GameObject& Element(Engine& engine, std::string name, GameObject& parent) {
-    GameObject& object = engine.CreateObject(std::move(name), &parent);
-    ui::EnsureRectTransform(object);
-    return object;
-}
-
-void Prefer(GameObject& object, float width, float height) {
-    auto& element = object.AddComponent<ui::LayoutElement>();
-    if (width > 0) {
-        element.SetPreferredWidth(width);
-    }
-    element.SetPreferredHeight(height);
-}
-
-void Stretch(GameObject& object, float inset = 0) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-}
-
-ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
-                    ui::HorizontalAlign align = ui::HorizontalAlign::Center) {
-    auto& label = object.AddComponent<ui::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.horizontalAlign = align;
-    return label;
-}
-
-ui::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
-                     Color color) {
-    GameObject& object = Element(engine, "Text", parent);
-    Stretch(object);
-    return AddLabel(object, std::move(text), size, color);
-}
 
 void Heading(Engine& engine, GameObject& content, std::string text) {
     GameObject& object = Element(engine, "Heading", content);

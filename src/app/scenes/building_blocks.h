@@ -1,0 +1,31 @@
+#pragma once
+// Small steps that the scene builders share: UI elements, their rectangles and sizes, labels.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/color.h"
+#include "platform/ui/draw_list.h"
+
+namespace cny {
+class Engine;
+class GameObject;
+}  // namespace cny
+namespace cny::ui {
+class Label;
+}
+
+namespace cny::app {
+
+// A new object under `parent` with a UI rectangle.
+GameObject& Element(Engine& engine, std::string name, GameObject& parent);
+// The element fills its parent, `inset` in from every edge.
+void Stretch(GameObject& object, float inset = 0);
+// The size a layout group gives the element; a width of 0 or less leaves the width to the group.
+void Prefer(GameObject& object, float width, float height);
+ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
+                    ui::HorizontalAlign align = ui::HorizontalAlign::Center);
+// A label on a child that fills `parent`.
+ui::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size, Color color);
+
+}  // namespace cny::app
