@@ -56,6 +56,21 @@ public:
     cny::GameObject& CreateNewTileRow();
     void AddTileLayoutElement(cny::GameObject& object) const;
     void DisplayLetter(GridTile& gridTile);
-    void TransitionAnimateOver(cny::ui::RectTransform& letterTile,
-                               cny::ui::RectTransform& target, OnTweenFinished callback);
+    void TransitionAnimateOver(cny::ui::RectTransform& letterTile, cny::ui::RectTransform& target,
+                               OnTweenFinished callback);
+
+private:
+    // The word's slots, one per letter, shown in the row.
+    std::vector<GridTile> PlaceWordSlots(cny::GameObject& row, const std::u16string& letters);
+    void AddWordSpace(cny::GameObject& row);
+    void ShowFoundAndHintedLetters(const GameManager::BoardState& boardState);
+    // Targets are read from the laid-out rows, so rows built or changed this frame must be
+    // placed first.
+    void BringLayoutUpToDate() const;
+    // Stops flights still under way, so a tile that is reused for the next board is not pulled
+    // back to its old target (or completes the old board) when its window ends.
+    void StopFlights();
+
+    // Letter tiles sent flying since the last Reset.
+    std::vector<cny::GameObject*> flownTiles;
 };

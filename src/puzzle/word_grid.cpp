@@ -1,0 +1,326 @@
+#include "puzzle/word_grid.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "boards/board_text.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/letter_board.h"
+
+namespace {
+
+constexpr std::int32_t kSlotPoolSize = 25;
+constexpr float kFlightMilliseconds = 300.0f;
+
+template <typename T>
+T& GetOrAddComponent(cny::GameObject& object) {
+    if (T* existing = object.GetComponent<T>()) {
+        return *existing;
+    }
+    return object.AddComponent<T>();
+}
+
+// A zero-sized rectangle cannot be scaled to another size; it keeps its scale.
+float SizeRatio(float wanted, float own) {
+    return own > 0.0f ? wanted / own : 1.0f;
+}
+
+// Hides the object and parks it under `home`, where pooled objects wait to be reused.
+void ReturnHome(cny::GameObject& object, cny::GameObject& home) {
+    object.SetActive(false);
+    object.SetParent(&home, true);
+}
+
+}  // namespace
+
+void WordGrid::Initialize() {
+    allGridTiles.clear();
+    currentWords.clear();
+    rowObjects.clear();
+    if (tilePrefab == nullptr) {
+        cny::Log::Error("[WordGrid] No tilePrefab is set; the word grid stays empty.");
+    } else {
+        tilePool = std::make_unique<ObjectPool>(*tilePrefab, kSlotPoolSize, &transform());
+    }
+    SetupTileContainer();
+}
+
+void WordGrid::SetupTileContainer() {
+    if (tileContainer == nullptr) {
+        cny::Log::Error("[WordGrid] No tileContainer is set; the word grid stays empty.");
+        return;
+    }
+    cny::GameObject& container = tileContainer->gameObject();
+    auto& rows = GetOrAddComponent<cny::ui::VerticalLayoutGroup>(container);
+    rows.SetSpacing(spaceBetweenRows);
+    rows.SetChildControlSize(true, true);
+    rows.SetChildForceExpand(true, false);
+    GetOrAddComponent<cny::ui::ContentSizeFitter>(container).SetVerticalFit(
+        cny::ui::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+cny::GameObject& WordGrid::CreateNewTileRow() {
+    cny::GameObject& row = engine().CreateObject("tile_row");
+    auto& letters = row.AddComponent<cny::ui::HorizontalLayoutGroup>();
+    letters.SetSpacing(spaceBetweenLetters);
+    letters.SetChildAlignment(cny::ui::ChildAlignment::MiddleCenter);
+    letters.SetChildControlSize(true, true);
+    letters.SetChildForceExpand(false, false);
+    if (tileContainer != nullptr) {
+        row.SetParent(&tileContainer->gameObject(), false);
+    }
+    rowObjects.push_back(&row);
+    return row;
+}
+
+void WordGrid::AddTileLayoutElement(cny::GameObject& object) const {
+    auto& element = GetOrAddComponent<cny::ui::LayoutElement>(object);
+    element.SetPreferredWidth(tileSize);
+    element.SetPreferredHeight(tileSize);
+}
+
+void WordGrid::Setup(const GameManager::BoardState& boardState) {
+    Reset();
+    if (tilePool == nullptr || tileContainer == nullptr) {
+        cny::Log::Error("[WordGrid] Cannot set up board {0}: the word grid is not initialised.",
+                        boardState.wordBoardId);
+        return;
+    }
+    cny::GameObject* row = &CreateNewTileRow();
+    float rowWidth = 0.0f;
+    bool any = false;
+    for (const std::string& word : boardState.words) {
+        const std::u16string letters = BoardText::ToUtf16(word).value_or(std::u16string());
+        const auto length = static_cast<float>(letters.size());
+        float need = tileSize * length + spaceBetweenLetters * (length - 1.0f);
+        if (any) {
+            need += spaceBetweenWords;
+        }
+        if (rowWidth + need <= tileContainer->Width()) {
+            if (any) {
+                AddWordSpace(*row);
+            }
+        } else if (any) {
+            row = &CreateNewTileRow();
+            rowWidth = 0.0f;
+            need -= spaceBetweenWords;
+        } else {
+            cny::Log::Warning(
+                "The word \"{0}\" is to large to fit in the tileContainer using a size of {1}",
+                word, tileSize);
+        }
+        allGridTiles[word] = PlaceWordSlots(*row, letters);
+        currentWords.push_back(word);
+        rowWidth += need;
+        any = true;
+    }
+    ShowFoundAndHintedLetters(boardState);
+}
+
+void WordGrid::AddWordSpace(cny::GameObject& row) {
+    cny::GameObject& gap = engine().CreateObject("word_space");
+    cny::ui::EnsureRectTransform(gap);
+    gap.AddComponent<cny::ui::LayoutElement>().SetPreferredWidth(spaceBetweenWords);
+    gap.SetParent(&row, false);
+}
+
+std::vector<WordGrid::GridTile> WordGrid::PlaceWordSlots(cny::GameObject& row,
+                                                         const std::u16string& letters) {
+    std::vector<GridTile> slots;
+    for (const char16_t letter : letters) {
+        cny::GameObject& slot = tilePool->GetObject();
+        slot.SetParent(&row, false);
+        slot.transform().localScale = glm::vec3(1.0f);
+        slot.SetActive(true);
+        const auto* element = slot.GetComponent<cny::ui::LayoutElement>();
+        if (element == nullptr || !element->HasPreferredSize()) {
+            AddTileLayoutElement(slot);
+        }
+        slots.push_back(GridTile{&slot, nullptr, false, letter});
+    }
+    return slots;
+}
+
+void WordGrid::ShowFoundAndHintedLetters(const GameManager::BoardState& boardState) {
+    const std::size_t found = std::min(boardState.foundWords.size(), currentWords.size());
+    for (std::size_t i = 0; i < found; ++i) {
+        if (boardState.foundWords[i]) {
+            for (GridTile& slot : allGridTiles[currentWords[i]]) {
+                DisplayLetter(slot);
+            }
+        }
+    }
+    for (const auto& [wordIndex, letterIndex] : boardState.hintLettersShown) {
+        if (wordIndex < 0 || static_cast<std::size_t>(wordIndex) >= currentWords.size()) {
+            continue;
+        }
+        std::vector<GridTile>& slots = allGridTiles[currentWords[wordIndex]];
+        if (letterIndex >= 0 && static_cast<std::size_t>(letterIndex) < slots.size()) {
+            DisplayLetter(slots[letterIndex]);
+        }
+    }
+}
+
+void WordGrid::DisplayLetter(GridTile& gridTile) {
+    if (gridTile.displayed || gridTile.gridTileObject == nullptr) {
+        return;
+    }
+    GameManager* gameManager = GameManager::Instance();
+    if (gameManager == nullptr) {
+        cny::Log::Error("[WordGrid] No GameManager to take a letter tile from.");
+        return;
+    }
+    LetterTile& tile = gameManager->GetLetterTileInstance(true);
+    if (cny::ui::Label* label = tile.LetterText()) {
+        label->SetText(
+            BoardText::ToUtf8(std::u16string_view(&gridTile.letter, 1)).value_or(std::string()));
+    }
+    cny::GameObject& tileObject = tile.gameObject();
+    tileObject.SetActive(true);
+    gridTile.letterTileObject = &tileObject;
+    gridTile.displayed = true;
+
+    cny::GameObject& slot = *gridTile.gridTileObject;
+    cny::GameObject& container = engine().CreateObject("letter_tile_container");
+    cny::ui::EnsureRectTransform(container);
+    AddTileLayoutElement(container);
+    container.SetParent(slot.Parent(), false);
+    container.SetSiblingIndex(slot.SiblingIndex());
+    slot.SetActive(false);
+
+    const float scale = SizeRatio(tileSize, cny::ui::EnsureRectTransform(tileObject).Width());
+    tileObject.SetParent(&container, false);
+    tileObject.transform().localScale = glm::vec3(scale, scale, 1.0f);
+    tileObject.transform().localPosition = glm::vec3(0.0f);
+}
+
+void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles,
+                         OnTweenFinished callback) {
+    const auto entry = allGridTiles.find(word);
+    if (entry == allGridTiles.end()) {
+        cny::Log::Error("There is no word \"{0}\" on the WordGrid. Hidding the GameTiles.", word);
+        for (LetterTile* tile : tiles) {
+            if (tile != nullptr) {
+                tile->gameObject().SetActive(false);
+            }
+        }
+        return;
+    }
+    BringLayoutUpToDate();
+    std::vector<GridTile>& slots = entry->second;
+    const std::size_t count = std::min(tiles.size(), slots.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (tiles[i] == nullptr) {
+            continue;
+        }
+        GridTile& slot = slots[i];
+        slot.displayed = true;
+        cny::GameObject& target =
+            slot.letterTileObject != nullptr ? *slot.letterTileObject : *slot.gridTileObject;
+        TransitionAnimateOver(cny::ui::EnsureRectTransform(tiles[i]->gameObject()),
+                              cny::ui::EnsureRectTransform(target),
+                              i == 0 ? callback : OnTweenFinished());
+    }
+}
+
+void WordGrid::BringLayoutUpToDate() const {
+    if (tileContainer == nullptr) {
+        return;
+    }
+    if (cny::ui::Canvas* canvas = cny::ui::RootCanvasOf(tileContainer->gameObject())) {
+        canvas->UpdateLayout();
+    }
+}
+
+void WordGrid::TransitionAnimateOver(cny::ui::RectTransform& letterTile,
+                                     cny::ui::RectTransform& target, OnTweenFinished callback) {
+    if (animationContainer == nullptr) {
+        cny::Log::Error("[WordGrid] No animationContainer is set; the found tiles stay put.");
+        return;
+    }
+    cny::GameObject& tile = letterTile.gameObject();
+    tile.SetParent(&animationContainer->gameObject(), true);
+    cny::Transform& placement = tile.transform();
+    const glm::vec3 from = placement.Position();
+    const glm::vec3 to = target.transform().Position();
+    constexpr auto style = Tween::TweenStyle::EaseOut;
+    Tween::ScaleX(placement, style, 1.0f, SizeRatio(target.Width(), letterTile.Width()),
+                  kFlightMilliseconds);
+    Tween::ScaleY(placement, style, 1.0f, SizeRatio(target.Height(), letterTile.Height()),
+                  kFlightMilliseconds);
+    Tween::PositionX(placement, style, from.x, to.x, kFlightMilliseconds);
+    Tween::PositionY(placement, style, from.y, to.y, kFlightMilliseconds)
+        .SetFinishCallback(std::move(callback));
+    flownTiles.push_back(&tile);
+}
+
+bool WordGrid::DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIndex,
+                               std::int32_t& letterIndex) {
+    const auto wordCount = static_cast<std::int64_t>(currentWords.size());
+    for (std::int64_t k = 0; k < wordCount; ++k) {
+        // Kept in range for any stored start index, negative ones included.
+        const std::int64_t word = ((nextHintIndex + k) % wordCount + wordCount) % wordCount;
+        std::vector<GridTile>& slots = allGridTiles[currentWords[word]];
+        const auto hidden = std::find_if(slots.begin(), slots.end(),
+                                         [](const GridTile& slot) { return !slot.displayed; });
+        if (hidden == slots.end()) {
+            continue;
+        }
+        DisplayLetter(*hidden);
+        if (!hidden->displayed) {
+            break;  // no letter tile to show it with; nothing was revealed
+        }
+        nextHintIndex = static_cast<std::int32_t>((word + 1) % wordCount);
+        wordIndex = static_cast<std::int32_t>(word);
+        letterIndex = static_cast<std::int32_t>(hidden - slots.begin());
+        return true;
+    }
+    wordIndex = -1;
+    letterIndex = -1;
+    return false;
+}
+
+void WordGrid::StopFlights() {
+    for (cny::GameObject* tile : flownTiles) {
+        for (const auto type : {Tween::TweenType::ScaleX, Tween::TweenType::ScaleY,
+                                Tween::TweenType::PositionX, Tween::TweenType::PositionY}) {
+            Tween::RemoveTween(tile, type);
+        }
+    }
+    flownTiles.clear();
+}
+
+void WordGrid::Reset() {
+    StopFlights();
+    cny::GameObject& home = gameObject();
+    for (auto& [word, slots] : allGridTiles) {
+        for (GridTile& slot : slots) {
+            if (slot.letterTileObject != nullptr) {
+                ReturnHome(*slot.letterTileObject, home);
+            }
+        }
+    }
+    // Every slot of the pool, not only those listed per word: a repeated word replaces its
+    // earlier slots in allGridTiles, and a slot left in a row would go with it.
+    if (tilePool != nullptr) {
+        for (cny::GameObject* slot : tilePool->instantiatedObjects) {
+            ReturnHome(*slot, home);
+        }
+    }
+    for (cny::GameObject* row : rowObjects) {
+        // Hidden at once so that the container lays out only the next board's rows this frame.
+        row->SetActive(false);
+        engine().Destroy(*row);
+    }
+    rowObjects.clear();
+    allGridTiles.clear();
+    currentWords.clear();
+}
