@@ -54,7 +54,7 @@ void LetterBoard::Initialize() {
 void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     Reset();
     letterTiles.clear();
-    selectedLetterTiles.clear();
+    EndSelectionInProgress();
     if (uiCanvas == nullptr || letterTileContainer == nullptr) {
         cny::Log::Error("[LetterBoard] The canvas or the letter tile container is not set.");
         return;
@@ -82,6 +82,17 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
                                   : nullptr);
     }
     currentWords.insert(currentWords.end(), boardState.words.begin(), boardState.words.end());
+}
+
+void LetterBoard::EndSelectionInProgress() {
+    // A drag held while the board changes must not carry letters of the old tiles into the new
+    // board's words.
+    selectedLetterTiles.clear();
+    state = State::Idle;
+    if (!selectedWord.empty()) {
+        selectedWord.clear();
+        OnSelectedWordChanged.Invoke(selectedWord);
+    }
 }
 
 void LetterBoard::LayOutCells() {

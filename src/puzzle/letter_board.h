@@ -77,6 +77,8 @@ protected:
     void Update() override;
 
 private:
+    // Drops the selection without judging it, and says so when it held letters.
+    void EndSelectionInProgress();
     // Sizes the container's grid for the current board size.
     void LayOutCells();
     cny::GameObject& CreateCell();
