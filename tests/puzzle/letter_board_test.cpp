@@ -1,0 +1,524 @@
+#include "puzzle/letter_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/game_manager.h"
+#include "puzzle/object_pool.h"
+
+namespace {
+
+using cny::GameObject;
+using cny::MouseButton;
+using TileState = GameManager::BoardState::TileState;
+
+// The board area: a 460-unit square in the middle of a 1080 x 1920 canvas, 20
+// units between cells, so a 4 x 4 board has 100-unit cells.
+constexpr float kContainerSide = 460.0f;
+constexpr float kSpacing = 20.0f;
+constexpr glm::vec2 kContainerUpperLeft{540.0f - kContainerSide / 2, 960.0f + kContainerSide / 2};
+constexpr float kTemplateSide = 200.0f;
+
+const cny::Color kBackgroundNormal = cny::Color::FromHex(0xFFF3E0);
+const cny::Color kBackgroundSelected = cny::Color::FromHex(0xE53935);
+const cny::Color kLetterNormal = cny::Color::FromHex(0x5D4037);
+const cny::Color kLetterSelected = cny::Color::FromHex(0xFFFFFF);
+
+// A letter tile as the scene authors it: background picture on the tile, letter
+// in a child label.
+void BuildLetterTile(GameObject& tile) {
+    cny::ui::EnsureRectTransform(tile).SetSizeDelta({kTemplateSide, kTemplateSide});
+    auto& background = tile.AddComponent<cny::ui::Image>();
+    GameObject& letter = tile.engine().CreateObject("Letter", &tile);
+    cny::ui::EnsureRectTransform(letter).SetSizeDelta({kTemplateSide, kTemplateSide});
+    auto& label = letter.AddComponent<cny::ui::Label>();
+    auto& letterTile = tile.AddComponent<LetterTile>();
+    letterTile.backgroundImage = &background;
+    letterTile.letterText = &label;
+    letterTile.backgroundNormalColor = kBackgroundNormal;
+    letterTile.backgroundSelectedColor = kBackgroundSelected;
+    letterTile.letterNormalColor = kLetterNormal;
+    letterTile.letterSelectedColor = kLetterSelected;
+    letterTile.normalSprite = "Images/tile";
+    letterTile.selectedSprite = "Images/tile_selected";
+    letterTile.SetSelected(false);
+}
+
+// A board of side n from its letters in row-major order; '.' is a cell without
+// a letter.
+GameManager::BoardState MakeBoard(std::int32_t n, const std::u16string& letters,
+                                  std::vector<std::string> words,
+                                  const std::vector<int>& foundTiles = {}) {
+    GameManager::BoardState state;
+    state.wordBoardId = "test_board";
+    state.wordBoardSize = n;
+    state.words = std::move(words);
+    state.foundWords.assign(state.words.size(), false);
+    for (char16_t letter : letters) {
+        const bool used = letter != u'.';
+        state.tileLetters.push_back(used ? letter : u'\0');
+        state.tileStates.push_back(used ? TileState::UsedButNotFound : TileState::NotUsed);
+    }
+    for (int index : foundTiles) {
+        state.tileStates[static_cast<std::size_t>(index)] = TileState::Found;
+    }
+    return state;
+}
+
+struct FoundReport {
+    std::string word;
+    std::vector<std::int32_t> tileIndices;
+    bool foundAllWords;
+};
+
+struct LetterBoardTest : ::testing::Test {
+    cny::HeadlessRunner runner;
+    cny::Engine& engine = runner.engine();
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    cny::ui::Canvas& canvas = canvasObject.AddComponent<cny::ui::Canvas>();
+    GameObject& boardObject = engine.CreateObject("LetterBoard", &canvasObject);
+    GameObject& containerObject = engine.CreateObject("LetterTiles", &boardObject);
+    cny::ui::GridLayoutGroup& grid = containerObject.AddComponent<cny::ui::GridLayoutGroup>();
+    LetterBoard& board = boardObject.AddComponent<LetterBoard>();
+    GameObject& tileTemplate = engine.CreateFromPrefab("LetterTileTemplate", BuildLetterTile);
+    GameObject& managerObject = engine.CreateObject("GameManager");
+    GameManager& manager = managerObject.AddComponent<GameManager>();
+
+    std::vector<std::string> selectedWords;  // every OnSelectedWordChanged, in order
+    std::vector<FoundReport> foundWords;
+
+    LetterBoardTest() {
+        engine.input().SetScreenSize({1080.0f, 1920.0f});
+        cny::ui::EnsureRectTransform(boardObject).SetSizeDelta({1080.0f, 1920.0f});
+        cny::ui::EnsureRectTransform(containerObject)
+            .SetSizeDelta({kContainerSide, kContainerSide});
+        tileTemplate.SetActive(false);
+        // Only the tile pool of the game manager is wanted here, not its scene
+        // start.
+        manager.SetEnabled(false);
+        manager.letterTilePrefab = &tileTemplate;
+        manager.letterTilePool =
+            std::make_unique<ObjectPool>(tileTemplate, 16, &managerObject.transform());
+
+        board.uiCanvas = &canvas;
+        board.letterTileContainer = &grid;
+        board.tileSpacing = kSpacing;
+        board.tileTouchOffset = 1.0f;
+        board.Initialize();
+        board.OnSelectedWordChanged.AddListener(
+            [this](const std::string& word) { selectedWords.push_back(word); });
+        board.OnWordFound.AddListener(
+            [this](const std::string& word, const std::vector<LetterTile*>& tiles, bool all) {
+                FoundReport report{word, {}, all};
+                for (const LetterTile* tile : tiles) {
+                    report.tileIndices.push_back(tile->TileIndex);
+                }
+                foundWords.push_back(report);
+            });
+    }
+
+    // Sets the board up and lets the grid lay it out, as a scene does before the
+    // first drag.
+    void Open(const GameManager::BoardState& state) {
+        board.Setup(state);
+        runner.Step();
+    }
+
+    // The centre of cell `index`, in screen pixels.
+    glm::vec2 CellCentre(int index) const {
+        const int n = board.currentBoardSize;
+        const float cell = (kContainerSide - kSpacing * static_cast<float>(n - 1)) / n;
+        const glm::vec2 step{(cell + kSpacing) * static_cast<float>(index % n),
+                             -(cell + kSpacing) * static_cast<float>(index / n)};
+        return (kContainerUpperLeft + step + glm::vec2(cell / 2, -cell / 2)) * canvas.ScaleFactor();
+    }
+
+    void Press(glm::vec2 at) {
+        engine.input().PressMouse(MouseButton::Primary, at);
+        runner.Step();
+    }
+    void MoveTo(glm::vec2 at) {
+        engine.input().MoveMouse(at);
+        runner.Step();
+    }
+    void Release() {
+        engine.input().ReleaseMouse(MouseButton::Primary, engine.input().MousePosition());
+        runner.Step();
+    }
+    // Presses on the first cell of `path`, drags over the rest, one frame each,
+    // and lifts.
+    void Drag(const std::vector<int>& path) {
+        Press(CellCentre(path.front()));
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            MoveTo(CellCentre(path[i]));
+        }
+        Release();
+    }
+
+    std::vector<std::int32_t> SelectedIndices() const {
+        std::vector<std::int32_t> indices;
+        for (const LetterTile* tile : board.selectedLetterTiles) {
+            indices.push_back(tile->TileIndex);
+        }
+        return indices;
+    }
+};
+
+// Row by row: 新年快樂 / 恭喜發財 / 萬事如意 / 心想事成
+const std::u16string kNewYearLetters = u"新年快樂恭喜發財萬事如意心想事成";
+
+TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay) {
+    Open(MakeBoard(4, u"新年快.恭喜發財萬事如意心想..", {"新年快", "恭喜發財", "萬事如意", "心想"},
+                   {12, 13}));
+
+    EXPECT_FLOAT_EQ(board.currentTileSize, 100.0f);
+    EXPECT_EQ(grid.cellSize(), glm::vec2(100.0f, 100.0f));
+    EXPECT_EQ(grid.spacing(), glm::vec2(kSpacing, kSpacing));
+    EXPECT_EQ(grid.constraint(), cny::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    EXPECT_EQ(grid.constraintCount(), 4);
+    EXPECT_EQ(board.currentWords,
+              (std::vector<std::string>{"新年快", "恭喜發財", "萬事如意", "心想"}));
+
+    ASSERT_EQ(containerObject.ChildCount(), 16u);
+    ASSERT_EQ(board.gridCells.size(), 16u);
+    ASSERT_EQ(board.letterTiles.size(), 16u);
+    const std::vector<int> emptyCells{3, 12, 13, 14, 15};
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE("cell " + std::to_string(i));
+        GameObject& cell = containerObject.Child(static_cast<std::size_t>(i));
+        EXPECT_EQ(cell.name(), "grid_object");
+        EXPECT_EQ(board.gridCells[static_cast<std::size_t>(i)], &cell);
+        LetterTile* tile = board.letterTiles[static_cast<std::size_t>(i)];
+        if (std::find(emptyCells.begin(), emptyCells.end(), i) != emptyCells.end()) {
+            EXPECT_EQ(tile, nullptr) << "no letter, or already found";
+            EXPECT_EQ(cell.ChildCount(), 0u);
+            continue;
+        }
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->gameObject().Parent(), &cell);
+        EXPECT_TRUE(tile->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(tile->TileIndex, i);
+        EXPECT_EQ(tile->Letter, kNewYearLetters[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(tile->transform().localScale, glm::vec3(0.5f, 0.5f, 1.0f))
+            << "the 200-unit template shrinks to a 100-unit cell";
+        const glm::vec3 position = tile->transform().Position();
+        EXPECT_NEAR(position.x, CellCentre(i).x, 1e-3f);
+        EXPECT_NEAR(position.y, CellCentre(i).y, 1e-3f);
+    }
+    EXPECT_EQ(board.letterTiles[1]->LetterText()->text(), "年");
+    EXPECT_EQ(board.letterTiles[11]->LetterText()->text(), "意");
+}
+
+TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財", "萬事如意", "心想事成"}));
+
+    Press(CellCentre(4));
+    EXPECT_EQ(board.state, LetterBoard::State::Selecting);
+    MoveTo(CellCentre(5));
+    MoveTo(CellCentre(6));
+    LetterTile& third = *board.letterTiles[6];
+    EXPECT_TRUE(third.Selected);
+    EXPECT_EQ(third.backgroundImage->picture, "Images/tile_selected");
+    EXPECT_EQ(third.backgroundImage->GetColor(), kBackgroundSelected);
+    EXPECT_EQ(third.letterText->GetColor(), kLetterSelected);
+    EXPECT_FALSE(board.letterTiles[7]->Selected);
+    EXPECT_EQ(board.letterTiles[7]->backgroundImage->picture, "Images/tile");
+    MoveTo(CellCentre(7));
+    EXPECT_TRUE(foundWords.empty()) << "nothing is judged before the release";
+    Release();
+
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"恭", "恭喜", "恭喜發", "恭喜發財", ""}));
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "恭喜發財");
+    EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{4, 5, 6, 7}));
+    EXPECT_FALSE(foundWords[0].foundAllWords);
+    for (int i = 4; i < 8; ++i) {
+        const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(tile.Found);
+        EXPECT_FALSE(tile.Selected);
+        EXPECT_EQ(tile.backgroundImage->picture, "Images/tile") << "found does not change the look";
+        EXPECT_EQ(tile.backgroundImage->GetColor(), kBackgroundNormal);
+        EXPECT_EQ(tile.letterText->GetColor(), kLetterNormal);
+    }
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+    EXPECT_EQ(board.selectedWord, "");
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+}
+
+TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
+    Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
+    struct Step {
+        int from;
+        int to;
+        bool addable;
+    };
+    std::vector<Step> steps;
+    const std::vector<int> neighboursOfFive{0, 1, 2, 4, 6, 8, 9, 10};
+    for (int to = 0; to < 16; ++to) {
+        const bool neighbour = std::find(neighboursOfFive.begin(), neighboursOfFive.end(), to) !=
+                               neighboursOfFive.end();
+        steps.push_back({5, to, neighbour});
+    }
+    // Board indices that follow each other across a row end are not neighbours.
+    steps.push_back({3, 4, false});
+    steps.push_back({4, 3, false});
+    steps.push_back({7, 8, false});
+    steps.push_back({3, 7, true});
+    steps.push_back({12, 9, true});
+    steps.push_back({15, 10, true});
+    for (const Step& step : steps) {
+        SCOPED_TRACE("from " + std::to_string(step.from) + " to " + std::to_string(step.to));
+        Press(CellCentre(step.from));
+        MoveTo(CellCentre(step.to));
+        EXPECT_EQ(SelectedIndices(), (step.addable ? std::vector<std::int32_t>{step.from, step.to}
+                                                   : std::vector<std::int32_t>{step.from}));
+        Release();
+        EXPECT_TRUE(board.selectedLetterTiles.empty());
+    }
+    EXPECT_TRUE(foundWords.empty());
+}
+
+TEST_F(LetterBoardTest, TheSelectionNeitherShrinksNorRevisitsATile) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年"}));
+    Press(CellCentre(0));
+    MoveTo(CellCentre(1));
+    MoveTo(CellCentre(0));
+    MoveTo(CellCentre(1));
+    MoveTo(CellCentre(0));
+    EXPECT_EQ(SelectedIndices(), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(board.selectedWord, "新年");
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年"}));
+    Release();
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "新年");
+}
+
+TEST_F(LetterBoardTest, AnUnmatchedSelectionIsClearedOnRelease) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂"}));
+    Drag({3, 2, 1, 0});  // the word backwards
+    Drag({0, 1, 2});     // only the start of it
+    EXPECT_TRUE(foundWords.empty());
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"樂", "樂快", "樂快年", "樂快年新", "", "新",
+                                                       "新年", "新年快", ""}));
+    for (const LetterTile* tile : board.letterTiles) {
+        EXPECT_FALSE(tile->Selected);
+        EXPECT_FALSE(tile->Found);
+        EXPECT_EQ(tile->backgroundImage->GetColor(), kBackgroundNormal);
+    }
+}
+
+TEST_F(LetterBoardTest, APressBetweenTilesStartsNothingUntilTheNextPress) {
+    Open(MakeBoard(4, kNewYearLetters, {"喜發"}));
+    const glm::vec2 gap = (CellCentre(5) + CellCentre(6)) * 0.5f;
+    Press(gap);
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    MoveTo(CellCentre(6));
+    MoveTo(CellCentre(7));
+    Release();
+    EXPECT_TRUE(selectedWords.empty()) << "the held button reached tiles, but it was no press";
+
+    Drag({5, 6});
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "喜發");
+}
+
+TEST_F(LetterBoardTest, AFoundTileCannotBeSelectedAgainButItsWordCanMatchElsewhere) {
+    // 新年 twice: at the top left and the bottom right.
+    Open(MakeBoard(4, u"新年............新年", {"新年", "新年"}));
+    Drag({0, 1});
+    Press(CellCentre(0));
+    EXPECT_EQ(board.state, LetterBoard::State::Idle) << "a press on a found tile starts nothing";
+    Release();
+    Press(CellCentre(15));
+    MoveTo(CellCentre(14));
+    MoveTo(CellCentre(15));
+    EXPECT_EQ(SelectedIndices(), (std::vector<std::int32_t>{15, 14}));
+    Release();
+    Drag({14, 15});
+    ASSERT_EQ(foundWords.size(), 2u);
+    EXPECT_EQ(foundWords[1].word, "新年");
+    EXPECT_EQ(foundWords[1].tileIndices, (std::vector<std::int32_t>{14, 15}));
+    EXPECT_FALSE(foundWords[0].foundAllWords);
+    EXPECT_TRUE(foundWords[1].foundAllWords);
+}
+
+TEST_F(LetterBoardTest, OnlyTheLastWordFoundReportsThatAllAreFound) {
+    Open(MakeBoard(3, u"新年.恭喜.發財.", {"新年", "恭喜", "發財"}));
+    Drag({0, 1});
+    Drag({3, 4});
+    Drag({6, 7});
+    ASSERT_EQ(foundWords.size(), 3u);
+    EXPECT_FALSE(foundWords[0].foundAllWords);
+    EXPECT_FALSE(foundWords[1].foundAllWords);
+    EXPECT_TRUE(foundWords[2].foundAllWords);
+    EXPECT_TRUE(board.FoundAllWords());
+}
+
+TEST_F(LetterBoardTest, AResumedBoardLeavesFoundCellsEmptyAndJudgesCompletionByTheTilesShown) {
+    // 新年 and 恭喜 were found before; 發財 is left.
+    Open(MakeBoard(3, u"新年.恭喜.發財.", {"新年", "恭喜", "發財"}, {0, 1, 3, 4}));
+    for (int i : {0, 1, 2, 3, 4, 5, 8}) {
+        EXPECT_EQ(board.letterTiles[static_cast<std::size_t>(i)], nullptr);
+        EXPECT_EQ(board.gridCells[static_cast<std::size_t>(i)]->ChildCount(), 0u);
+    }
+    EXPECT_FALSE(board.FoundAllWords());
+    Press(CellCentre(0));
+    EXPECT_EQ(board.state, LetterBoard::State::Idle) << "an empty cell has nothing to press";
+    Release();
+
+    Drag({6, 7});
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_TRUE(foundWords[0].foundAllWords);
+}
+
+struct TouchSquareCase {
+    const char* name;
+    glm::vec2 screen;  // the canvas scale factor is screen width / 1080
+    float tileTouchOffset;
+    glm::vec2 offsetFromCentre;  // in screen pixels
+    bool hit;
+};
+
+void PrintTo(const TouchSquareCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TouchSquareTest : public LetterBoardTest,
+                        public ::testing::WithParamInterface<TouchSquareCase> {};
+
+TEST_P(TouchSquareTest, APressStartsASelectionOnlyInsideTheTouchSquare) {
+    const TouchSquareCase& c = GetParam();
+    engine.input().SetScreenSize(c.screen);
+    board.tileTouchOffset = c.tileTouchOffset;
+    Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
+
+    Press(CellCentre(5) + c.offsetFromCentre);
+    EXPECT_EQ(SelectedIndices(),
+              (c.hit ? std::vector<std::int32_t>{5} : std::vector<std::int32_t>{}));
+}
+
+// A 4 x 4 board has 100-unit cells: touch squares of half side 50 (whole cell)
+// or 25 (the middle half) units; 20-unit gaps lie between cells.
+INSTANTIATE_TEST_SUITE_P(
+    LetterBoard, TouchSquareTest,
+    ::testing::Values(
+        TouchSquareCase{"WholeCellNearItsRightEdge", {1080, 1920}, 1.0f, {49.5f, 0}, true},
+        TouchSquareCase{
+            "WholeCellNearItsLowerLeftCorner", {1080, 1920}, 1.0f, {-49.5f, -49.5f}, true},
+        TouchSquareCase{"WholeCellOnItsEdge", {1080, 1920}, 1.0f, {50, 0}, false},
+        TouchSquareCase{"WholeCellInTheGapBelow", {1080, 1920}, 1.0f, {0, -60}, false},
+        TouchSquareCase{"MiddleHalfInside", {1080, 1920}, 0.5f, {24.5f, -24.5f}, true},
+        TouchSquareCase{"MiddleHalfOutsideToTheLeft", {1080, 1920}, 0.5f, {-25.5f, 0}, false},
+        TouchSquareCase{"MiddleHalfOutsideAbove", {1080, 1920}, 0.5f, {0, 25.5f}, false},
+        TouchSquareCase{"HalfScaleCanvasInside", {540, 960}, 1.0f, {24.5f, 0}, true},
+        TouchSquareCase{"HalfScaleCanvasOutside", {540, 960}, 1.0f, {25.5f, 0}, false}),
+    [](const ::testing::TestParamInfo<TouchSquareCase>& info) { return info.param.name; });
+
+TEST_F(LetterBoardTest, ATouchDragSelectsLikeTheMouse) {
+    Open(MakeBoard(4, kNewYearLetters, {"萬事如意"}));
+    cny::Input& input = engine.input();
+    input.BeginTouch(0, CellCentre(8));
+    runner.Step();
+    for (int index : {9, 10, 11}) {
+        input.MoveTouch(0, CellCentre(index));
+        runner.Step();
+    }
+    input.EndTouch(0, CellCentre(11));
+    runner.Step();
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{8, 9, 10, 11}));
+}
+
+TEST_F(LetterBoardTest, ACancelledTouchIsNoRelease) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年"}));
+    cny::Input& input = engine.input();
+    input.BeginTouch(0, CellCentre(0));
+    runner.Step();
+    input.MoveTouch(0, CellCentre(1));
+    runner.Step();
+    input.CancelTouch(0, CellCentre(1));
+    runner.Step();
+    runner.Step();
+    EXPECT_TRUE(foundWords.empty()) << "the selection spells a word, but nobody let go";
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年"}));
+    EXPECT_EQ(board.state, LetterBoard::State::Selecting);
+}
+
+TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年"}));
+    Drag({0, 1});
+    LetterTile& flown = *board.letterTiles[0];
+    flown.gameObject().SetParent(&canvasObject,
+                                 true);  // as the word grid takes found letters
+    Press(CellCentre(4));                // a selection in progress stays through Reset
+    const std::vector<LetterTile*> firstTiles = board.letterTiles;
+
+    board.Reset();
+    for (LetterTile* tile : firstTiles) {
+        EXPECT_FALSE(tile->gameObject().activeSelf());
+        EXPECT_EQ(tile->gameObject().Parent(), &boardObject);
+        EXPECT_FALSE(tile->Found);
+    }
+    EXPECT_FALSE(board.letterTiles[4]->Selected);
+    EXPECT_EQ(board.selectedWord, "恭") << "the selection itself is Setup's to clear";
+    EXPECT_TRUE(board.currentWords.empty());
+    EXPECT_TRUE(board.gridCells.empty());
+
+    Open(MakeBoard(3, u"恭喜發財萬事如意心", {"恭喜"}));
+    EXPECT_EQ(containerObject.ChildCount(), 9u) << "the old cells are gone";
+    const glm::vec3 first = board.letterTiles[0]->transform().Position();
+    EXPECT_NEAR(first.x, CellCentre(0).x, 1e-3f) << "laid out without the old cells";
+    EXPECT_NEAR(first.y, CellCentre(0).y, 1e-3f);
+    EXPECT_EQ(manager.letterTilePool->instantiatedObjects.size(), 16u) << "no new tiles were made";
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+    EXPECT_EQ(board.selectedWord, "") << "the held drag does not carry into the new board";
+    EXPECT_EQ(selectedWords.back(), "");
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_FLOAT_EQ(board.currentTileSize, 140.0f);
+    EXPECT_EQ(board.letterTiles[0]->transform().localScale, glm::vec3(0.7f, 0.7f, 1.0f));
+    Release();
+    Drag({0, 1});
+    ASSERT_EQ(foundWords.size(), 2u);
+    EXPECT_EQ(foundWords[1].word, "恭喜");
+}
+
+TEST_F(LetterBoardTest, ASetupWithoutItsPartsLogsAndBuildsNothing) {
+    cny::Log::SetConsoleEnabled(false);
+    cny::LogCapture log;
+    const GameManager::BoardState state = MakeBoard(2, u"新年恭喜", {"新年"});
+
+    board.letterTileContainer = nullptr;
+    board.Setup(state);
+    board.letterTileContainer = &grid;
+    board.uiCanvas = nullptr;
+    board.Setup(state);
+    board.uiCanvas = &canvas;
+    board.Setup(MakeBoard(3, u"新年恭喜", {"新年"}));  // fewer tiles than the side says
+    EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 3u);
+    EXPECT_EQ(containerObject.ChildCount(), 0u);
+
+    engine.Destroy(managerObject);
+    runner.Step();
+    log.Clear();
+    board.Setup(state);
+    EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
+    Press({540, 960});
+    Release();
+    EXPECT_TRUE(board.letterTiles.empty());
+    EXPECT_TRUE(selectedWords.empty());
+    cny::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
