@@ -72,8 +72,7 @@ protected:
     // in which the game manager starts.
     GameManager& StartScene() {
         runner.BuildScene("word_puzzle", [this](cny::Engine& engine) {
-            cny::GameObject& tileTemplate = engine.CreateFromPrefab(
-                "letter_tile", [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); });
+            cny::GameObject& tileTemplate = engine.CreateFromPrefab("letter_tile", letterTile);
             tileTemplate.SetActive(false);
             cny::GameObject& object = engine.CreateObject("game_manager");
             GameManager& created = object.AddComponent<GameManager>();
@@ -117,6 +116,7 @@ protected:
     std::int32_t startingHints = 3;
     std::vector<GameManager::CategoryInfo> categories = {Category(kMandarin, 2),
                                                          Category(kCantonese, 1)};
+    cny::Prefab letterTile = [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); };
     std::function<void(cny::Engine&, GameManager&)> addToScene;
     GameManager* manager = nullptr;
 

@@ -3,8 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "puzzle/game_manager_scene.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/word_grid.h"
+#include "ui/category_list_item.h"
+#include "ui/screen_manager.h"
 
 namespace {
 
@@ -334,6 +343,220 @@ TEST_F(GameManagerTest, IsTheSingleInstanceOfItsScene) {
     EXPECT_EQ(GameManager::Instance(), &game);
     GameManager& restarted = StartScene();
     EXPECT_EQ(GameManager::Instance(), &restarted);
+}
+
+// ---- with the real letter board, word grid and screens
+
+using cny::GameObject;
+using cny::ui::Label;
+using cny::ui::RectTransform;
+
+RectTransform& Rect(cny::Engine& engine, std::string name, GameObject& parent, glm::vec2 size) {
+    RectTransform& rect =
+        cny::ui::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Label& Text(cny::Engine& engine, std::string name, GameObject& parent) {
+    return engine.CreateObject(std::move(name), &parent).AddComponent<Label>();
+}
+
+void BuildLetterTile(GameObject& tile) {
+    cny::ui::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
+    auto& letterTile = tile.AddComponent<LetterTile>();
+    letterTile.backgroundImage = &tile.AddComponent<cny::ui::Image>();
+    GameObject& letter = tile.engine().CreateObject("Letter", &tile);
+    cny::ui::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
+    letterTile.letterText = &letter.AddComponent<Label>();
+}
+
+void BuildCategoryRow(GameObject& row) {
+    cny::ui::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
+    auto& item = row.AddComponent<CategoryListItem>();
+    cny::Engine& engine = row.engine();
+    item.categoryText = &Text(engine, "Name", row);
+    item.infoText = &Text(engine, "Info", row);
+    item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
+    item.completedImage = &engine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+}
+
+// The word-puzzle scene's parts around the game manager, wired as the scene wires them.
+class GameManagerPlayTest : public GameManagerScene {
+protected:
+    GameManagerPlayTest() {
+        letterTile = BuildLetterTile;
+        addToScene = [this](cny::Engine& engine, GameManager& game) { Build(engine, game); };
+    }
+
+    void Build(cny::Engine& engine, GameManager& game) {
+        engine.input().SetScreenSize({1080.0f, 1920.0f});
+        GameObject& camera = engine.CreateObject("Main Camera");
+        camera.SetTag(cny::ui::Camera::kMainCameraTag);
+        camera.AddComponent<cny::ui::Camera>().orthographicSize = 5.0f;
+        GameObject& canvasObject = engine.CreateObject("Canvas");
+        cny::ui::Canvas& canvas = canvasObject.AddComponent<cny::ui::Canvas>();
+        cny::ui::EnsureRectTransform(canvasObject);
+        const glm::vec2 screen{1080.0f, 1920.0f};
+
+        RectTransform& listScreen = Rect(engine, "CategoryListScreen", canvasObject, screen);
+        categoryList = &Rect(engine, "Container", listScreen.gameObject(), {1000.0f, 1500.0f});
+        RectTransform& boardScreen = Rect(engine, "BoardScreen", canvasObject, screen);
+        boardScreen.gameObject().SetActive(false);
+        GameObject& board = boardScreen.gameObject();
+        RectTransform& overlay = Rect(engine, "LevelCompleteScreen", canvasObject, screen);
+        overlay.SetAnchoredPosition({screen.x, 0.0f});
+
+        GameObject& letterBoardObject = Rect(engine, "LetterBoard", board, screen).gameObject();
+        GameObject& tiles =
+            Rect(engine, "LetterTiles", letterBoardObject, {900.0f, 900.0f}).gameObject();
+        letterBoard = &letterBoardObject.AddComponent<LetterBoard>();
+        letterBoard->uiCanvas = &canvas;
+        letterBoard->letterTileContainer = &tiles.AddComponent<cny::ui::GridLayoutGroup>();
+        letterBoard->tileSpacing = 10.0f;
+
+        GameObject& wordGridObject =
+            Rect(engine, "WordGrid", board, {1000.0f, 400.0f}).gameObject();
+        wordGrid = &wordGridObject.AddComponent<WordGrid>();
+        wordGrid->tileContainer = &Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
+        wordGrid->animationContainer = &Rect(engine, "Flying", board, screen);
+        GameObject& slot = engine.CreateFromPrefab("Slot", [](GameObject& object) {
+            cny::ui::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
+            object.AddComponent<cny::ui::Image>();
+        });
+        slot.SetActive(false);
+        wordGrid->tilePrefab = &slot;
+        wordGrid->tileSize = 100.0f;
+        wordGrid->spaceBetweenLetters = 10.0f;
+        wordGrid->spaceBetweenWords = 40.0f;
+        wordGrid->spaceBetweenRows = 10.0f;
+
+        GameObject& row = engine.CreateFromPrefab("CategoryRow", BuildCategoryRow);
+        row.SetActive(false);
+        screens = &engine.CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
+        screens->letterBoard = letterBoard;
+        screens->categoryListContainer = categoryList;
+        screens->categoryListItemPrefab = &row;
+        screens->topBarCategoryText = &Text(engine, "TopBarCategory", board);
+        screens->topBarLevelText = &Text(engine, "TopBarLevel", board);
+        screens->selectedWordText = &Text(engine, "SelectedWord", board);
+        screens->hintButtonText = hintText = &Text(engine, "HintText", board);
+        screens->transitionLevelScreen = &overlay;
+        screens->completedCategoryText = &Text(engine, "CompletedCategory", overlay.gameObject());
+        screens->completedLevelText = &Text(engine, "CompletedLevel", overlay.gameObject());
+        screens->completedIconImage = &engine.CreateObject("CompletedIcon", &overlay.gameObject())
+                                           .AddComponent<cny::ui::Image>();
+        screens->screenTransitionSpeed = 500;
+        screens->screens = {{ScreenUIManager::CategoryListScreenId, &listScreen, {}},
+                            {ScreenUIManager::BoardScreenId, &boardScreen, {}}};
+
+        game.letterBoard = letterBoard;
+        game.wordGrid = wordGrid;
+        game.screenUIManager = screens;
+    }
+
+    // Finds a word the way a release over its tiles does.
+    void Find(const std::string& word, std::initializer_list<int> indices) {
+        std::vector<LetterTile*> tiles;
+        for (const int index : indices) {
+            tiles.push_back(letterBoard->letterTiles.at(static_cast<std::size_t>(index)));
+        }
+        letterBoard->FoundWord(word, tiles);
+    }
+
+    bool Displayed(const std::string& word, std::size_t letter) const {
+        return wordGrid->allGridTiles.at(word).at(letter).displayed;
+    }
+
+    LetterBoard* letterBoard = nullptr;
+    WordGrid* wordGrid = nullptr;
+    ScreenUIManager* screens = nullptr;
+    RectTransform* categoryList = nullptr;
+    Label* hintText = nullptr;
+};
+
+TEST_F(GameManagerPlayTest, SceneStartFillsTheCategoryRowsAndTheHintLabel) {
+    GameManager& game = StartScene();
+    EXPECT_EQ(screens->categoryListItems.size(), 2u);
+    EXPECT_EQ(categoryList->gameObject().ChildCount(), 2u);
+    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
+    EXPECT_EQ(game.activeBoardState, nullptr);
+}
+
+TEST_F(GameManagerPlayTest, TheFirstWordAndAHintOfANewPlayerWriteTheWorkedExampleFile) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    ASSERT_EQ(letterBoard->letterTiles.size(), 4u);
+    Find("新年", {0, 1});
+    game.DisplayNextHint();
+
+    EXPECT_TRUE(Displayed("快樂", 0));
+    EXPECT_FALSE(Displayed("快樂", 1));
+    EXPECT_EQ(hintText->text(), "HINT! (2)");
+    EXPECT_EQ(SaveText(),
+              "{\"currentHints\":2,\"activeLevelCategory\":\"華語新年歌\",\"activeLevelIndex\":0,"
+              "\"savedBoardStates\":[{\"wordBoardId\":\"華語新年歌_0\",\"wordBoardSize\":2,"
+              "\"nextHintIndex\":0,\"words\":[\"新年\",\"快樂\"],\"foundWords\":[True,False],"
+              "\"tileStates\":[1,1,2,2],\"tileLetters\":[\"新\",\"年\",\"快\",\"樂\"],"
+              "\"hintLetters\":[\"1,0\"]}],\"completedLevels\":[]}");
+}
+
+TEST_F(GameManagerPlayTest, HintsRevealTheFirstLetterOfEachWordInTurnAndCostNothingOnceAllShow) {
+    WriteBoard(kMandarin, 0, {"恭喜", "發財", "紅包"}, u"恭喜發財紅包xyz");
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    game.DisplayNextHint();
+    game.DisplayNextHint();
+    EXPECT_EQ(game.currentHints, 1);
+    EXPECT_TRUE(Displayed("恭喜", 0));
+    EXPECT_TRUE(Displayed("發財", 0));
+    EXPECT_FALSE(Displayed("紅包", 0));
+    EXPECT_FALSE(Displayed("恭喜", 1));
+    EXPECT_EQ(game.activeBoardState->hintLettersShown,
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 0}}));
+
+    // With every letter shown a hint spends nothing.
+    game.currentHints = 10;
+    for (int i = 0; i < 10; ++i) {
+        game.DisplayNextHint();
+    }
+    EXPECT_EQ(game.currentHints, 6) << "four letters were still hidden";
+    EXPECT_EQ(game.activeBoardState->hintLettersShown.size(), 6u);
+}
+
+TEST_F(GameManagerPlayTest, RestartingKeepsTheHintLettersShownOnTheGrid) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    game.DisplayNextHint();
+    Find("新年", {0, 1});
+    game.RestartBoard();
+    EXPECT_TRUE(Displayed("新年", 0)) << "the hint letter";
+    EXPECT_FALSE(Displayed("新年", 1));
+    EXPECT_FALSE(Displayed("快樂", 0));
+    EXPECT_EQ(std::count(letterBoard->letterTiles.begin(), letterBoard->letterTiles.end(), nullptr),
+              0)
+        << "every tile is back on the letter board";
+}
+
+TEST_F(GameManagerPlayTest, TheLastWordLandingCompletesTheLevelAndTheNextOneOpensBehindTheOverlay) {
+    GameManager& game = StartScene();
+    // A click on the category's row opens its level and slides the board screen in.
+    screens->OnCategoryItemClicked(kMandarin, false);
+    runner.RunSeconds(1.0);
+    ASSERT_NE(game.activeBoardState, nullptr);
+    Find("新年", {0, 1});
+    Find("快樂", {2, 3});
+    EXPECT_FALSE(game.levels.at(kMandarin)[0].completed) << "not before the letter lands";
+
+    runner.RunSeconds(0.4);
+    EXPECT_TRUE(game.levels.at(kMandarin)[0].completed);
+    EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
+
+    EXPECT_EQ(game.activeBoardState, nullptr);
+    ASSERT_TRUE(runner.RunUntil([&] { return game.activeBoardState != nullptr; }, 600));
+    EXPECT_EQ(game.activeBoardState->wordBoardId, "華語新年歌_1");
+    EXPECT_EQ(letterBoard->currentBoardSize, 3);
 }
 
 }  // namespace
