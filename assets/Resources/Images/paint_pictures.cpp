@@ -42,6 +42,7 @@ double Length(Vec a) {
 struct Rgba {
     double r = 0, g = 0, b = 0, a = 1;
 };
+constexpr Rgba kTransparent{0, 0, 0, 0};
 
 Rgba Hex(unsigned rgb, double alpha = 1) {
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
@@ -175,7 +176,8 @@ Distance Shifted(Distance shape, Vec by) {
 
 class Picture {
 public:
-    explicit Picture(int size) : size_(size), pixels_(static_cast<std::size_t>(size * size)) {}
+    explicit Picture(int size)
+        : size_(size), pixels_(static_cast<std::size_t>(size * size), kTransparent) {}
 
     // Blends `paint` over the picture wherever `shape` covers it.
     Picture& Fill(const Distance& shape, const Paint& paint) {
@@ -228,7 +230,7 @@ private:
     }
 
     int size_;
-    std::vector<Rgba> pixels_{};
+    std::vector<Rgba> pixels_;
 };
 
 // --- the festive palette
