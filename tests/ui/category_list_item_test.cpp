@@ -1,0 +1,122 @@
+#include "ui/category_list_item.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+using cny::GameObject;
+
+struct Click {
+    std::string category;
+    bool completed;
+};
+
+struct CategoryListItemTest : ::testing::Test {
+    cny::HeadlessRunner runner;
+    cny::Engine& engine = runner.engine();
+    GameObject& row = engine.CreateObject("CategoryRow");
+    CategoryListItem& item = row.AddComponent<CategoryListItem>();
+    cny::ui::Label& categoryText = engine.CreateObject("Name", &row).AddComponent<cny::ui::Label>();
+    cny::ui::Label& infoText = engine.CreateObject("Info", &row).AddComponent<cny::ui::Label>();
+    cny::ui::Image& iconImage = engine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
+    cny::ui::Image& completedImage =
+        engine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+    std::optional<Click> lastClick;
+
+    CategoryListItemTest() {
+        item.categoryText = &categoryText;
+        item.infoText = &infoText;
+        item.iconImage = &iconImage;
+        item.completedImage = &completedImage;
+        infoText.SetText("untouched");
+    }
+
+    void InitializeSongs() {
+        item.Initialize("華語新年歌", "華語", "Images/Categories/mandarin",
+                        [this](const std::string& category, bool completed) {
+                            lastClick = Click{category, completed};
+                        });
+    }
+    bool MarkShown() const { return completedImage.gameObject().activeSelf(); }
+};
+
+TEST_F(CategoryListItemTest, InitializeShowsNameAndIconAndLeavesTheProgressText) {
+    InitializeSongs();
+    EXPECT_EQ(item.CategoryName(), "華語新年歌");
+    EXPECT_EQ(categoryText.text(), "華語新年歌");
+    EXPECT_EQ(iconImage.picture, "Images/Categories/mandarin");
+    EXPECT_EQ(infoText.text(), "untouched");
+}
+
+struct ProgressCase {
+    int numberOfLevels;
+    int totalCompletedLevels;
+    const char* expectedText;
+    bool expectedCompleted;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.totalCompletedLevels << " of " << c.numberOfLevels;
+}
+
+class CategoryListItemProgressTest : public CategoryListItemTest,
+                                     public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(CategoryListItemProgressTest, ShowsProgressMarksCompletionAndReportsItOnClick) {
+    const ProgressCase& c = GetParam();
+    InitializeSongs();
+    completedImage.gameObject().SetActive(!c.expectedCompleted);  // the update decides the mark
+    item.UpdateDescriptionText(c.numberOfLevels, c.totalCompletedLevels);
+    EXPECT_EQ(infoText.text(), c.expectedText);
+    EXPECT_EQ(item.completed, c.expectedCompleted);
+    EXPECT_EQ(MarkShown(), c.expectedCompleted);
+
+    item.OnClick();
+    ASSERT_TRUE(lastClick.has_value());
+    EXPECT_EQ(lastClick->category, "華語新年歌");
+    EXPECT_EQ(lastClick->completed, c.expectedCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, CategoryListItemProgressTest,
+                         ::testing::Values(ProgressCase{30, 3, "華語關卡進度: 3/30", false},
+                                           ProgressCase{30, 30, "華語關卡進度: 30/30", true},
+                                           ProgressCase{0, 0, "華語關卡進度: 0/0", true},
+                                           ProgressCase{30, 0, "華語關卡進度: 0/30", false},
+                                           ProgressCase{1234, 999, "華語關卡進度: 999/1234",
+                                                        false}));
+
+TEST_F(CategoryListItemTest, MarkFollowsTheLatestProgress) {
+    InitializeSongs();
+    item.UpdateDescriptionText(30, 30);
+    ASSERT_TRUE(MarkShown());
+    item.UpdateDescriptionText(31, 30);  // a level was added to the catalogue
+    EXPECT_FALSE(MarkShown());
+    EXPECT_FALSE(item.completed);
+}
+
+TEST_F(CategoryListItemTest, ClickBeforeAnyProgressUpdateReportsNotCompleted) {
+    InitializeSongs();
+    item.OnClick();
+    ASSERT_TRUE(lastClick.has_value());
+    EXPECT_FALSE(lastClick->completed);
+}
+
+TEST_F(CategoryListItemTest, ClickOnARowNotYetInitializedIsIgnored) {
+    item.OnClick();  // no handler yet: nothing to call and nothing to crash
+    EXPECT_EQ(item.CategoryName(), "");
+    InitializeSongs();
+    item.OnClick();
+    EXPECT_TRUE(lastClick.has_value());
+}
+
+}  // namespace

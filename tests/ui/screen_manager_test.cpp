@@ -1,0 +1,653 @@
+#include "ui/screen_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/game_manager.h"
+#include "puzzle/letter_board.h"
+#include "support/temp_folder.h"
+#include "ui/category_list_item.h"
+
+namespace {
+
+using cny::GameObject;
+using cny::ui::Label;
+using cny::ui::RectTransform;
+
+constexpr const char* kMandarin = "華語新年歌";
+constexpr const char* kCantonese = "粵語新年歌";
+constexpr const char* kAdUnit = "ad-unit/word-puzzle-interstitial";
+constexpr float kScreenWidth = 1080.0f;
+constexpr std::int32_t kSlideMs = 400;
+// Camera half-height 5 on a 1080 x 1920 screen.
+constexpr float kWorldWidth = 10.0f * 1080.0f / 1920.0f;
+
+GameManager::CategoryInfo Category(std::string name, std::string description, int levelCount) {
+    std::string icon = "Images/Categories/" + description;
+    return {std::move(name), std::move(description), std::move(icon),
+            std::vector<GameManager::LevelInfo>(static_cast<std::size_t>(levelCount))};
+}
+
+// The word puzzle's screens on a headless engine: the category list and the board screen (with
+// the letter grid as its world object), the top bar and overlay labels, a row template and an
+// ads stand-in. Tweens follow the runner's wall clock, sequences its game time.
+struct ScreenManagerTest : ::testing::Test {
+    cny::testing::TempFolder folder;
+    cny::HeadlessRunner runner{cny::HeadlessOptions{folder.path()}};
+    cny::Engine& engine = runner.engine();
+    cny::StandInAdsProvider* ads = nullptr;
+
+    RectTransform* listScreen = nullptr;
+    RectTransform* container = nullptr;
+    RectTransform* boardScreen = nullptr;
+    RectTransform* overlay = nullptr;
+    GameObject* letterGrid = nullptr;
+    GameObject* rowTemplate = nullptr;
+    LetterBoard* letterBoard = nullptr;
+    Label* topBarCategory = nullptr;
+    Label* topBarLevel = nullptr;
+    Label* selectedWord = nullptr;
+    Label* hintText = nullptr;
+    Label* completedCategory = nullptr;
+    Label* completedLevel = nullptr;
+    cny::ui::Image* completedIcon = nullptr;
+    ScreenUIManager* manager = nullptr;
+
+    explicit ScreenManagerTest(bool withAds = true) {
+        if (withAds) {
+            auto provider = std::make_unique<cny::StandInAdsProvider>();
+            ads = provider.get();
+            engine.services().Provide<cny::AdsProvider>(std::move(provider));
+        }
+        cny::Engine::ConstructionScope scope(engine);
+        GameObject& camera = engine.CreateObject("Main Camera");
+        camera.SetTag(cny::ui::Camera::kMainCameraTag);
+        camera.AddComponent<cny::ui::Camera>().orthographicSize = 5.0f;
+
+        GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<cny::ui::Canvas>();
+        cny::ui::EnsureRectTransform(canvas);
+
+        listScreen = &Panel("CategoryListScreen", canvas);
+        container = &Panel("Container", listScreen->gameObject());
+        container->SetSizeDelta({1000.0f, 1500.0f});
+        container->SetAnchoredPosition({0.0f, -200.0f});
+        boardScreen = &Panel("BoardScreen", canvas);
+        boardScreen->gameObject().SetActive(false);
+        topBarCategory = &Text("TopBarCategory", boardScreen->gameObject());
+        topBarLevel = &Text("TopBarLevel", boardScreen->gameObject());
+        selectedWord = &Text("SelectedWord", boardScreen->gameObject());
+        hintText = &Text("HintText", boardScreen->gameObject());
+        overlay = &Panel("LevelCompleteScreen", canvas);
+        overlay->SetAnchoredPosition({kScreenWidth, 0.0f});
+        completedCategory = &Text("CompletedCategory", overlay->gameObject());
+        completedLevel = &Text("CompletedLevel", overlay->gameObject());
+        completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
+                             .AddComponent<cny::ui::Image>();
+
+        letterGrid = &engine.CreateObject("LetterGrid");
+        letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
+        letterGrid->SetActive(false);
+        // Hidden: only its selected-word event is used here.
+        GameObject& boardObject = engine.CreateObject("LetterBoard");
+        boardObject.SetActive(false);
+        letterBoard = &boardObject.AddComponent<LetterBoard>();
+
+        rowTemplate = &engine.CreateFromPrefab("CategoryRow", [](GameObject& row) {
+            cny::ui::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
+            auto& item = row.AddComponent<CategoryListItem>();
+            cny::Engine& rowEngine = row.engine();
+            item.categoryText = &rowEngine.CreateObject("Name", &row).AddComponent<Label>();
+            item.infoText = &rowEngine.CreateObject("Info", &row).AddComponent<Label>();
+            item.iconImage = &rowEngine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
+            item.completedImage =
+                &rowEngine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+        });
+        rowTemplate->transform().localPosition = {12.0f, -34.0f, 0.0f};
+        rowTemplate->SetActive(false);
+
+        GameObject& managerObject = engine.CreateObject("ScreenManager");
+        manager = &managerObject.AddComponent<ScreenUIManager>();
+        manager->letterBoard = letterBoard;
+        manager->categoryListContainer = container;
+        manager->categoryListItemPrefab = rowTemplate;
+        manager->topBarCategoryText = topBarCategory;
+        manager->topBarLevelText = topBarLevel;
+        manager->selectedWordText = selectedWord;
+        manager->hintButtonText = hintText;
+        manager->transitionLevelScreen = overlay;
+        manager->completedCategoryText = completedCategory;
+        manager->completedLevelText = completedLevel;
+        manager->completedIconImage = completedIcon;
+        manager->screenTransitionSpeed = kSlideMs;
+        manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
+                            {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
+        manager->interstitialAdUnitId = kAdUnit;
+        selectedWord->SetText("left over");
+    }
+
+    RectTransform& Panel(std::string name, GameObject& parent) {
+        auto& rect = cny::ui::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
+        rect.SetSizeDelta({kScreenWidth, 1920.0f});
+        return rect;
+    }
+    Label& Text(std::string name, GameObject& parent) {
+        return engine.CreateObject(std::move(name), &parent).AddComponent<Label>();
+    }
+
+    void InitializeTwoCategories() {
+        manager->Initialize({Category(kMandarin, "華語", 30), Category(kCantonese, "粵語", 30)},
+                            false);
+    }
+    CategoryListItem& Row(std::size_t index) const {
+        return *container->gameObject().Child(index).GetComponent<CategoryListItem>();
+    }
+
+    // Frames of 1/60 s; every clock moves with them.
+    void RunSeconds(double seconds) { runner.RunSeconds(seconds); }
+    // Long enough for any slide to end.
+    void Settle() { RunSeconds(1.0); }
+
+    static float X(const RectTransform& rect) { return rect.AnchoredPosition().x; }
+    static bool Shown(const RectTransform& rect) { return rect.gameObject().activeSelf(); }
+    float GridX() const { return letterGrid->transform().Position().x; }
+
+    // The board screen in front, as after a slide from the list.
+    void ShowBoardScreen() {
+        listScreen->gameObject().SetActive(false);
+        boardScreen->gameObject().SetActive(true);
+        letterGrid->SetActive(true);
+    }
+};
+
+// ---- loading and the selected word
+
+TEST_F(ScreenManagerTest, LoadingClearsTheSelectedWord) {
+    runner.Step();
+    EXPECT_EQ(selectedWord->text(), "");
+}
+
+struct UpperCaseCase {
+    const char* selected;
+    const char* shown;
+};
+
+void PrintTo(const UpperCaseCase& c, std::ostream* out) {
+    *out << '"' << c.selected << '"';
+}
+
+class SelectedWordTest : public ScreenManagerTest,
+                         public ::testing::WithParamInterface<UpperCaseCase> {};
+
+TEST_P(SelectedWordTest, ShowsTheLettersBeingDraggedInUpperCase) {
+    letterBoard->OnSelectedWordChanged.Invoke(GetParam().selected);
+    EXPECT_EQ(selectedWord->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, SelectedWordTest,
+                         ::testing::Values(UpperCaseCase{"lantern", "LANTERN"},
+                                           UpperCaseCase{"恭喜發財", "恭喜發財"},
+                                           UpperCaseCase{"az新年AZ09", "AZ新年AZ09"},
+                                           UpperCaseCase{"{`@[", "{`@["}, UpperCaseCase{"", ""}));
+
+TEST(ScreenManagerLoading, LoadsWithoutALetterBoardOrASelectedWordLabel) {
+    cny::HeadlessRunner runner;
+    auto& manager = runner.engine().CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
+    runner.Step();
+    EXPECT_FALSE(manager.transitioning);
+}
+
+// ---- the category list and the interstitial request
+
+TEST_F(ScreenManagerTest, InitializeBuildsOneRowPerCategoryInCatalogueOrder) {
+    InitializeTwoCategories();
+    ASSERT_EQ(container->gameObject().ChildCount(), 2u);
+    const char* names[] = {kMandarin, kCantonese};
+    for (std::size_t i = 0; i < 2; ++i) {
+        CategoryListItem& row = Row(i);
+        EXPECT_EQ(row.CategoryName(), names[i]);
+        EXPECT_EQ(row.categoryText->text(), names[i]);
+        EXPECT_TRUE(row.gameObject().activeSelf()) << "the template is hidden, its rows are not";
+        // Placed in the container's layout, as the template sits in its own parent.
+        EXPECT_EQ(row.transform().localPosition, glm::vec3(12.0f, -34.0f, 0.0f));
+        EXPECT_EQ(manager->categoryListItems.at(names[i]), &row);
+    }
+    EXPECT_EQ(Row(1).iconImage->picture, "Images/Categories/粵語");
+    EXPECT_EQ(Row(0).infoText->text(), "") << "progress comes later";
+    EXPECT_EQ(rowTemplate->Parent(), nullptr);
+    EXPECT_FALSE(rowTemplate->activeSelf());
+}
+
+TEST_F(ScreenManagerTest, InitializeRequestsAnInterstitialForTheConfiguredAdUnit) {
+    InitializeTwoCategories();
+    ASSERT_EQ(ads->Interstitials().size(), 1u);
+    const auto& interstitial = ads->Interstitials()[0];
+    EXPECT_EQ(interstitial->AdUnitId(), kAdUnit);
+    EXPECT_EQ(interstitial->Requests(), std::vector<cny::AdRequest>{cny::AdRequest{}});
+    EXPECT_EQ(manager->interstitial, interstitial);
+}
+
+TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
+    cny::LogCapture log;
+    manager->Initialize({Category(kMandarin, "華語", 30), Category(kMandarin, "again", 5)}, false);
+    ASSERT_EQ(container->gameObject().ChildCount(), 1u);
+    EXPECT_EQ(Row(0).description, "華語");
+    EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
+    InitializeTwoCategories();
+    manager->UpdateDescriptionText(kCantonese, 30, 3);
+    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+    EXPECT_EQ(Row(0).infoText->text(), "");
+
+    cny::LogCapture log;
+    manager->UpdateDescriptionText("客家新年歌", 30, 30);
+    EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(Row(0).infoText->text(), "");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+}
+
+struct NoAdsTest : ScreenManagerTest {
+    NoAdsTest() : ScreenManagerTest(false) {}
+};
+
+TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
+    cny::LogCapture log;
+    InitializeTwoCategories();
+    manager->BoardCompleted(kMandarin, 2, "", 30, 1);
+    RunSeconds(3.0);
+    EXPECT_EQ(manager->interstitial, nullptr);
+    EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
+        << "one for the missing provider, one for the missing game manager";
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
+                             "There is no ads provider; no interstitials are shown."));
+    EXPECT_EQ(X(*overlay), kScreenWidth);
+}
+
+// ---- top bar and hint button
+
+struct TitleCase {
+    const char* category;
+    std::int32_t levelNumber;
+    const char* levelText;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.category << " level " << c.levelNumber;
+}
+
+class LevelTitleTest : public ScreenManagerTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(LevelTitleTest, TopBarShowsTheCategoryAndTheLevelTitle) {
+    const TitleCase& c = GetParam();
+    topBarLevel->SetText("earlier title");
+    manager->UpdateGameUI(c.category, c.levelNumber, "Images/Categories/any");
+    EXPECT_EQ(topBarCategory->text(), c.category);
+    EXPECT_EQ(topBarLevel->text(), c.levelText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, LevelTitleTest,
+    ::testing::Values(
+        TitleCase{kMandarin, 1, "1: 恭喜恭喜"}, TitleCase{kCantonese, 1, "1: 迎春花"},
+        TitleCase{kMandarin, 5, "5: 春風它吻上了我的臉"}, TitleCase{kCantonese, 23, "23: 唱旺09"},
+        TitleCase{kMandarin, 29, "29: 喜相逢"}, TitleCase{kMandarin, 30, "30: 祭祖先"},
+        TitleCase{kCantonese, 30, "30: 恭喜發財利是來"}, TitleCase{kCantonese, 31, "第 31 關"},
+        TitleCase{kMandarin, 0, "第 0 關"}, TitleCase{kCantonese, 0, "第 0 關"},
+        TitleCase{kMandarin, -2, "第 -2 關"},
+        // Only the two song categories have titles; names are compared exactly.
+        TitleCase{"客家新年歌", 1, "earlier title"}, TitleCase{"華語新年歌 ", 1, "earlier title"}));
+
+TEST_F(ScreenManagerTest, HintButtonShowsTheHintCount) {
+    manager->UpdateHintText(3);
+    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    manager->UpdateHintText(0);
+    EXPECT_EQ(hintText->text(), "HINT! (0)");
+}
+
+// ---- screen transitions
+
+struct SlideCase {
+    const char* from;
+    const char* to;
+    bool fromLeft;
+};
+
+void PrintTo(const SlideCase& c, std::ostream* out) {
+    *out << c.from << " -> " << c.to << (c.fromLeft ? " from the left" : " from the right");
+}
+
+class TransitionTest : public ScreenManagerTest, public ::testing::WithParamInterface<SlideCase> {
+protected:
+    RectTransform& ScreenRect(const char* id) {
+        return id == std::string(ScreenUIManager::BoardScreenId) ? *boardScreen : *listScreen;
+    }
+};
+
+TEST_P(TransitionTest, NewScreenSlidesInFromOneSideWhileTheOldOneLeavesByTheOther) {
+    const SlideCase& c = GetParam();
+    const bool toBoard = c.to == std::string(ScreenUIManager::BoardScreenId);
+    if (!toBoard) {
+        ShowBoardScreen();
+    }
+    RectTransform& from = ScreenRect(c.from);
+    RectTransform& to = ScreenRect(c.to);
+    const float side = c.fromLeft ? -1.0f : 1.0f;
+
+    ASSERT_TRUE(manager->Transition(c.from, c.to, c.fromLeft));
+    EXPECT_TRUE(manager->transitioning);
+    EXPECT_TRUE(Shown(to));
+    EXPECT_FLOAT_EQ(X(to), side * kScreenWidth);
+    EXPECT_TRUE(letterGrid->activeSelf());
+    if (toBoard) {
+        EXPECT_FLOAT_EQ(GridX(), side * kWorldWidth);
+        EXPECT_EQ(letterGrid->transform().Position().y, -1.5f) << "only X moves";
+        EXPECT_EQ(letterGrid->transform().Position().z, 2.0f);
+    }
+
+    RunSeconds(0.2);  // half way
+    EXPECT_GT(side * X(to), 0.0f);
+    EXPECT_LT(side * X(to), kScreenWidth);
+    EXPECT_LT(side * X(from), 0.0f);
+    EXPECT_GT(side * X(from), -kScreenWidth);
+    EXPECT_TRUE(manager->transitioning);
+
+    Settle();
+    EXPECT_FLOAT_EQ(X(to), 0.0f);
+    EXPECT_FLOAT_EQ(X(from), -side * kScreenWidth);
+    EXPECT_TRUE(Shown(to));
+    EXPECT_FALSE(Shown(from));
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FLOAT_EQ(GridX(), toBoard ? 0.0f : -side * kWorldWidth);
+    EXPECT_EQ(letterGrid->activeSelf(), toBoard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, TransitionTest,
+                         ::testing::Values(SlideCase{ScreenUIManager::CategoryListScreenId,
+                                                     ScreenUIManager::BoardScreenId, false},
+                                           SlideCase{ScreenUIManager::BoardScreenId,
+                                                     ScreenUIManager::CategoryListScreenId, true}));
+
+TEST_F(ScreenManagerTest, BackButtonPressedTwiceStartsOneTransition) {
+    ShowBoardScreen();
+    manager->OnGameScreenBackButtonClicked();
+    RunSeconds(0.2);
+    const float listX = X(*listScreen);
+    ASSERT_LT(listX, 0.0f);
+    manager->OnGameScreenBackButtonClicked();
+    EXPECT_FALSE(manager->Transition(ScreenUIManager::BoardScreenId,
+                                     ScreenUIManager::CategoryListScreenId, true));
+    EXPECT_FLOAT_EQ(X(*listScreen), listX) << "the running slide is not restarted";
+
+    Settle();
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_TRUE(manager->Transition(ScreenUIManager::CategoryListScreenId,
+                                    ScreenUIManager::BoardScreenId, false))
+        << "the lock is free once the slide ended";
+}
+
+TEST_F(ScreenManagerTest, TransitionNamingAnUnknownScreenMovesNothing) {
+    ShowBoardScreen();
+    const std::pair<const char*, const char*> cases[] = {{"board", "settings"},
+                                                         {"nowhere", "category_list"},
+                                                         {"Board", "category_list"},
+                                                         {"", "category_list"}};
+    for (const auto& [from, to] : cases) {
+        cny::LogCapture log;
+        EXPECT_FALSE(manager->Transition(from, to, true)) << from << " -> " << to;
+        EXPECT_EQ(log.Texts(cny::LogLevel::Error),
+                  std::vector<std::string>{"One of the screen ids doesnt exist"});
+        EXPECT_FALSE(manager->transitioning);
+    }
+    Settle();
+    EXPECT_TRUE(Shown(*boardScreen));
+    EXPECT_FLOAT_EQ(X(*boardScreen), 0.0f);
+    EXPECT_FALSE(Shown(*listScreen));
+    EXPECT_EQ(Tween::GetTween(&listScreen->gameObject(), Tween::TweenType::PositionX), nullptr);
+    EXPECT_TRUE(manager->Transition("board", "category_list", true));
+}
+
+TEST_F(ScreenManagerTest, ScreenVisibilityCoversTheRectangleAndTheWorldObjects) {
+    ScreenUIManager::Screen& board = *manager->GetScreen(ScreenUIManager::BoardScreenId);
+    ScreenUIManager::SetScreenVisibility(board, true);
+    EXPECT_TRUE(Shown(*boardScreen));
+    EXPECT_TRUE(letterGrid->activeSelf());
+    ScreenUIManager::SetScreenVisibility(board, false);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_FALSE(letterGrid->activeSelf());
+}
+
+// ---- level completion and interstitials
+
+enum class Load { Pending, Loaded, Failed };
+
+struct InterstitialCase {
+    std::int32_t levelNumber;
+    Load load;
+    bool shown;
+    bool requestedAgain;
+};
+
+void PrintTo(const InterstitialCase& c, std::ostream* out) {
+    const char* loads[] = {"pending", "loaded", "failed"};
+    *out << "level " << c.levelNumber << ", " << loads[static_cast<int>(c.load)];
+}
+
+class InterstitialTest : public ScreenManagerTest,
+                         public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgainWhenNot) {
+    const InterstitialCase& c = GetParam();
+    InitializeTwoCategories();
+    ads->SetFailLoads(c.load == Load::Failed);
+    if (c.load != Load::Pending) {
+        ads->FinishPendingLoads();
+    }
+    const auto first = ads->Interstitials()[0];
+
+    manager->BoardCompleted(kMandarin, c.levelNumber, "", 30, c.levelNumber);
+    ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
+    if (c.requestedAgain) {
+        EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
+        EXPECT_EQ(ads->Interstitials()[1]->AdUnitId(), kAdUnit);
+        EXPECT_EQ(ads->Interstitials()[1]->Requests().size(), 1u);
+    }
+    RunSeconds(0.9);
+    EXPECT_EQ(first->TimesShown(), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(first->TimesShown(), c.shown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
+                         ::testing::Values(InterstitialCase{2, Load::Loaded, true, false},
+                                           InterstitialCase{30, Load::Loaded, true, false},
+                                           InterstitialCase{3, Load::Loaded, false, false},
+                                           InterstitialCase{2, Load::Pending, false, true},
+                                           InterstitialCase{3, Load::Pending, false, true},
+                                           InterstitialCase{2, Load::Failed, false, true}));
+
+TEST_F(ScreenManagerTest, AnInterstitialShownOnceIsRequestedAgainAtTheNextCompletion) {
+    InitializeTwoCategories();
+    ads->FinishPendingLoads();
+    manager->BoardCompleted(kMandarin, 2, "", 30, 2);
+    RunSeconds(1.1);
+    ASSERT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
+    ads->Interstitials()[0]->Close();
+
+    manager->BoardCompleted(kMandarin, 4, "", 30, 3);
+    RunSeconds(1.1);
+    ASSERT_EQ(ads->Interstitials().size(), 2u);
+    EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
+    EXPECT_TRUE(ads->Interstitials()[1]->Loading());
+}
+
+// ---- with a game manager that opens levels from board files
+
+// A game manager over two song categories of two levels each, reading small board files from a
+// resources folder of the test's own.
+struct ScreenManagerWithGameTest : ScreenManagerTest {
+    std::filesystem::path savedApplicationData = cny::Resources::ApplicationDataPath();
+    GameManager* game = nullptr;
+
+    ScreenManagerWithGameTest() {
+        const std::filesystem::path boards = folder / "app" / "Resources" / "Boards";
+        std::filesystem::create_directories(boards);
+        for (const char* category : {kMandarin, kCantonese}) {
+            for (int index = 0; index < 2; ++index) {
+                const std::string id = std::string(category) + "_" + std::to_string(index);
+                std::ofstream(boards / (id + ".csv")) << id << ",2,迎春_年花,11春11迎11花11年";
+            }
+        }
+        cny::Resources::SetApplicationDataPath(folder / "app");
+
+        cny::Engine::ConstructionScope scope(engine);
+        GameObject& tile = engine.CreateFromPrefab(
+            "LetterTile", [](GameObject& object) { object.AddComponent<LetterTile>(); });
+        tile.SetActive(false);
+        game = &engine.CreateObject("GameManager").AddComponent<GameManager>();
+        game->screenUIManager = manager;
+        game->letterTilePrefab = &tile;
+        game->startingHints = 3;
+        game->boardFilesDirectory = "Boards";
+        game->categoryInfos = {Category(kMandarin, "華語", 2), Category(kCantonese, "粵語", 2)};
+    }
+    ~ScreenManagerWithGameTest() override {
+        cny::Resources::SetApplicationDataPath(savedApplicationData);
+    }
+
+    void StartScene() { runner.Step(); }
+    void CompleteLevels(const char* category, int count) {
+        for (int index = 0; index < count; ++index) {
+            game->levels.at(category).at(static_cast<std::size_t>(index)).completed = true;
+        }
+    }
+};
+
+TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
+    StartScene();
+    ASSERT_EQ(container->gameObject().ChildCount(), 2u);
+    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 0/2");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 0/2");
+    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(ads->Interstitials().size(), 1u);
+}
+
+TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSlidesTheBoardIn) {
+    StartScene();
+    Row(1).OnClick();
+    ASSERT_NE(game->activeLevel, nullptr);
+    EXPECT_EQ(game->activeLevel->category, kCantonese);
+    EXPECT_EQ(topBarLevel->text(), "1: 迎春花");
+    EXPECT_FLOAT_EQ(X(*boardScreen), kScreenWidth) << "in from the right";
+    EXPECT_FLOAT_EQ(GridX(), kWorldWidth);
+    Settle();
+    EXPECT_FLOAT_EQ(X(*boardScreen), 0.0f);
+    EXPECT_FALSE(Shown(*listScreen));
+}
+
+TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryDoesNothing) {
+    StartScene();
+    CompleteLevels(kMandarin, 2);
+    manager->UpdateDescriptionText(kMandarin, 2, 2);
+    Row(0).OnClick();
+    Settle();
+    EXPECT_EQ(game->activeLevel, nullptr);
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+}
+
+TEST_F(ScreenManagerWithGameTest, ClickWhoseLevelCannotStartKeepsTheList) {
+    StartScene();
+    cny::LogCapture log;
+    manager->OnCategoryItemClicked("客家新年歌", false);
+    EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty()) << "the game manager says why";
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(Shown(*boardScreen));
+}
+
+TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay) {
+    StartScene();
+    Row(0).OnClick();
+    Settle();
+    CompleteLevels(kMandarin, 1);
+    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1);
+    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 1/2");
+    EXPECT_EQ(completedCategory->text(), kMandarin);
+    EXPECT_EQ(completedLevel->text(), "第 1 關");
+    EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
+    EXPECT_TRUE(Shown(*overlay));
+    EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
+
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(X(*overlay), 0.0f);
+    EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜") << "the next level waits a second";
+    RunSeconds(1.0);
+    EXPECT_EQ(topBarLevel->text(), "2: 迎春花");
+    EXPECT_EQ(game->activeLevel->index, 1);
+    const Tween* leaving = Tween::GetTween(&overlay->gameObject(), Tween::TweenType::PositionX);
+    ASSERT_NE(leaving, nullptr) << "sliding away to the right";
+    EXPECT_EQ(leaving->toValue, kScreenWidth);
+    Settle();
+    EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
+    EXPECT_TRUE(Shown(*overlay)) << "moved out of view, not hidden";
+    EXPECT_TRUE(Shown(*boardScreen));
+    EXPECT_FALSE(Shown(*listScreen));
+}
+
+TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
+    StartScene();
+    Row(1).OnClick();
+    Settle();
+    CompleteLevels(kMandarin, 2);
+    CompleteLevels(kCantonese, 2);
+    manager->BoardCompleted(kCantonese, 2, "", 2, 2);
+    RunSeconds(1.4);
+    EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
+    RunSeconds(0.3);
+    EXPECT_TRUE(manager->transitioning);
+    Settle();
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
+}
+
+TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides) {
+    StartScene();
+    ads->FinishPendingLoads();
+    Row(0).OnClick();
+    Settle();
+    CompleteLevels(kMandarin, 1);
+    engine.time().timeScale = 0.0;
+    manager->BoardCompleted(kMandarin, 2, "", 2, 1);
+    RunSeconds(3.0);
+    EXPECT_FLOAT_EQ(X(*overlay), 0.0f) << "slides run on the wall clock";
+    EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜");
+    EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 0);
+
+    engine.time().timeScale = 1.0;
+    RunSeconds(1.1);
+    EXPECT_EQ(topBarLevel->text(), "2: 迎春花");
+    EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
+}
+
+}  // namespace
