@@ -1,0 +1,66 @@
+#include "shell/start_menu.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+constexpr const char* kGame1ScoreKey = "CS_Game1HighScore";
+constexpr const char* kGame2ScoreKey = "CS_Game2HighScore";
+constexpr const char* kShownScoreKey = "CS_GameVerticalHighScore";
+constexpr const char* kHighScoreObject = "HighScore";
+
+void Unlock(cny::ui::Button* button) {
+    if (button != nullptr) {
+        button->SetInteractable(true);
+    }
+}
+
+}  // namespace
+
+void LevelScript::Start() {
+    Button2 = FindButton("Button2");
+    Button3 = FindButton("Button3");
+    if (Reached(kGame2ScoreKey)) {
+        Unlock(Button2);
+        Unlock(Button3);
+    } else if (Reached(kGame1ScoreKey)) {
+        Unlock(Button2);
+    }
+}
+
+cny::ui::Button* LevelScript::FindButton(const char* name) const {
+    const cny::GameObject* object = engine().Find(name);
+    cny::ui::Button* button = object != nullptr ? object->GetComponent<cny::ui::Button>() : nullptr;
+    if (button == nullptr) {
+        cny::Log::Warning("LevelScript: the scene has no button named \"{0}\" to unlock.", name);
+    }
+    return button;
+}
+
+bool LevelScript::Reached(const char* scoreKey) const {
+    return engine().prefs().GetFloat(scoreKey, 0.0f) >= kUnlockScore;
+}
+
+void HighScore::Start() {
+    const cny::GameObject* object = engine().Find(kHighScoreObject);
+    hs = object != nullptr ? object->GetComponent<cny::ui::Label>() : nullptr;
+    if (hs == nullptr) {
+        cny::Log::Warning("HighScore: the scene has no label named \"{0}\" to show the score on.",
+                          kHighScoreObject);
+        return;
+    }
+    hs->SetText(fmt::format("{}", engine().prefs().GetFloat(kShownScoreKey, 0.0f)));
+}
+
+void HandlingBack::Update() {
+    if (engine().input().GetKeyUp(cny::Key::Escape)) {
+        engine().Quit();
+    }
+}

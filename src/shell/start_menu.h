@@ -1,0 +1,46 @@
+#pragma once
+// The start menu's shell components. `LevelScript` unlocks the second and third game buttons once
+// the stored quiz high scores reach the unlock score; `HighScore` shows one stored high score;
+// `HandlingBack` quits the app when the device's back key (Escape) is released.
+//
+// The scores are the floats the quiz scenes keep in the preference store under their scene name
+// followed by "HighScore"; an absent key counts as 0. The buttons' locked state is authored in the
+// scene: nothing here ever locks a button.
+#include "platform/component.h"
+
+namespace cny::ui {
+class Button;
+class Label;
+}  // namespace cny::ui
+
+class LevelScript final : public cny::Component {
+public:
+    // A stored score at or above this unlocks a button.
+    static constexpr float kUnlockScore = 3800.0f;
+
+    // Run-time state: the start menu's "Button2" and "Button3", found when the component starts;
+    // none when the scene has no such button.
+    cny::ui::Button* Button2 = nullptr;
+    cny::ui::Button* Button3 = nullptr;
+
+protected:
+    void Start() override;
+
+private:
+    cny::ui::Button* FindButton(const char* name) const;
+    bool Reached(const char* scoreKey) const;
+};
+
+class HighScore final : public cny::Component {
+public:
+    // Run-time state: the label of the scene object "HighScore", found when the component starts.
+    cny::ui::Label* hs = nullptr;
+
+protected:
+    void Start() override;
+};
+
+class HandlingBack final : public cny::Component {
+protected:
+    void Update() override;
+};
