@@ -85,6 +85,9 @@ void WordGrid::AddTileLayoutElement(cny::GameObject& object) const {
     auto& element = GetOrAddComponent<cny::ui::LayoutElement>(object);
     element.SetPreferredWidth(tileSize);
     element.SetPreferredHeight(tileSize);
+    // A word wider than its row overflows it; squeezed slots would land tiles squashed.
+    element.SetMinWidth(tileSize);
+    element.SetMinHeight(tileSize);
 }
 
 void WordGrid::Setup(const GameManager::BoardState& boardState) {

@@ -256,6 +256,9 @@ TEST_F(WordGridTest, AFirstWordWiderThanTheContainerIsWarnedAboutAndStillPlacedF
                                         "tileContainer using a size of 100"}));
     EXPECT_EQ(RowPatterns(), (std::vector<std::string>{"SSS", "SSSS"}))
         << "a later word that is too wide opens its own row without a warning";
+    for (GameObject* slot : grid.rowObjects[1]->Children()) {
+        EXPECT_FLOAT_EQ(Rect(*slot).Width(), 100.0f) << "overflowing, not squeezed";
+    }
 }
 
 // ---- hints
