@@ -1,0 +1,22 @@
+#pragma once
+// Keeps one music object playing across scene changes: the first one survives scene loads, and
+// a music object that arrives with a later scene removes itself.
+#include <string>
+
+#include "platform/component.h"
+
+namespace Brisvale {
+
+class BVLGlobalMusic final : public cny::Component {
+public:
+    // Authored.
+    std::string musicTag = "Music";
+    // A music object with a positive value never makes a newcomer give way.
+    float instanceTime = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Brisvale
