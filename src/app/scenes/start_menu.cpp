@@ -1,0 +1,236 @@
+#include "app/scenes/start_menu.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/building_blocks.h"
+#include "platform/animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "shell/advertising.h"
+#include "shell/start_menu.h"
+
+namespace cny::app {
+namespace {
+
+constexpr Color kBackground = Color::FromHex(0x7A1212);
+constexpr Color kPanel = Color::FromHex(0x9E1B1B);
+constexpr Color kDeep = Color::FromHex(0x5A0E0E);
+constexpr Color kLantern = Color::FromHex(0xE53935);
+constexpr Color kGold = Color::FromHex(0xFFD54F);
+constexpr Color kCream = Color::FromHex(0xFFF3E0);
+constexpr Color kInk = Color::FromHex(0x8E1B1B);
+
+// Configuration: the ad unit the banner is served from.
+constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+// Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
+constexpr float kBannerReserve = 180;
+
+struct GameEntry {
+    const char* objectName;
+    const char* title;
+    const char* subtitle;
+    const char* scene;
+    bool authoredLocked;
+};
+
+constexpr GameEntry kQuizzes[] = {
+    {"Button1", "問答 一", "Quiz 1", "CS_Game1", false},
+    {"Button2", "問答 二", "Quiz 2", "CS_Game2", true},
+    {"Button3", "問答 三", "Quiz 3", "CS_GameVertical", true},
+};
+constexpr const char* kWordPuzzleScene = "CS_WordPuzzle";
+constexpr const char* kLockCaption = "3800 分解鎖";
+
+// Shows a locked button's unlock condition for as long as the button stays locked.
+class LockCaption final : public Component {
+public:
+    const ui::Button* button = nullptr;
+    GameObject* caption = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const bool locked = !button->interactable();
+        if (caption->activeSelf() != locked) {
+            caption->SetActive(locked);
+        }
+    }
+};
+
+// Places an element of `size` with its top edge `top` below its parent's top, centred across.
+void PlaceFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({offsetX, -top});
+}
+
+ui::Image& Fill(GameObject& object, Color color, float cornerRadius) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(color);
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+// A label on its own element, placed from the parent's top.
+ui::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
+                   float top, glm::vec2 size, float fontSize, Color color) {
+    GameObject& object = Element(engine, std::move(name), parent);
+    PlaceFromTop(object, top, size);
+    return AddLabel(object, std::move(text), fontSize, color);
+}
+
+// A gold frame just inside the screen's edge.
+void AddFrame(Engine& engine, GameObject& canvas) {
+    GameObject& frame = Element(engine, "Frame", canvas);
+    Stretch(frame, 22);
+    frame.GetComponent<ui::RectTransform>()->SetOffsetMin({22, kBannerReserve});
+    Fill(frame, kGold, 44);
+    GameObject& inside = Element(engine, "Inside", frame);
+    Stretch(inside, 8);
+    Fill(inside, kPanel, 38);
+}
+
+std::shared_ptr<AnimationClip> SwayClip(float degrees) {
+    auto clip = std::make_shared<AnimationClip>("Sway", WrapMode::Loop);
+    clip->SetRotationKeys(
+        {{0.0f, {0, 0, -degrees}}, {1.6f, {0, 0, degrees}}, {3.2f, {0, 0, -degrees}}});
+    return clip;
+}
+
+// A red lantern hanging on a gold string from the top edge, swaying gently about its hook.
+void AddLantern(Engine& engine, GameObject& canvas, std::string name, float centreX,
+                float stringLength, float sway) {
+    constexpr glm::vec2 kBody{120, 140};
+    GameObject& lantern = Element(engine, std::move(name), canvas);
+    auto& rect = *lantern.GetComponent<ui::RectTransform>();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kBody.x, stringLength + kBody.y + 90});
+    rect.SetAnchoredPosition({centreX, 0});
+
+    GameObject& string = Element(engine, "String", lantern);
+    PlaceFromTop(string, 0, {5, stringLength + 10});
+    Fill(string, kGold, 0);
+    GameObject& body = Element(engine, "Body", lantern);
+    PlaceFromTop(body, stringLength + 12, kBody);
+    Fill(body, kLantern, 52);
+    TextChild(engine, body, "福", 70, kGold).bold = true;
+    GameObject& cap = Element(engine, "Cap", lantern);
+    PlaceFromTop(cap, stringLength, {64, 22});
+    Fill(cap, kGold, 6);
+    GameObject& base = Element(engine, "Base", lantern);
+    PlaceFromTop(base, stringLength + kBody.y + 2, {64, 20});
+    Fill(base, kGold, 6);
+    GameObject& tassel = Element(engine, "Tassel", lantern);
+    PlaceFromTop(tassel, stringLength + kBody.y + 20, {14, 56});
+    Fill(tassel, kGold, 7);
+
+    lantern.AddComponent<Animation>().SetClip(SwayClip(sway));
+}
+
+void AddTitle(Engine& engine, GameObject& canvas) {
+    Caption(engine, canvas, "Title", "新春遊樂園", 180, {720, 180}, 132, kGold).bold = true;
+    Caption(engine, canvas, "Subtitle", "CNY Play", 360, {700, 90}, 70, kCream);
+    GameObject& emblem = Element(engine, "Emblem", canvas);
+    PlaceFromTop(emblem, 470, {270, 270});
+    auto& picture = emblem.AddComponent<ui::Image>();
+    picture.picture = "Images/category_mandarin";
+    picture.preserveAspect = true;
+}
+
+ui::Button& SceneButton(Engine& engine, GameObject& object, const char* scene) {
+    auto& button = object.AddComponent<ui::Button>();
+    button.onClick.AddListener([&engine, scene] { engine.LoadScene(scene); });
+    return button;
+}
+
+ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
+    GameObject& object = Element(engine, "WordPuzzleButton", canvas);
+    PlaceFromTop(object, 790, {860, 230});
+    Fill(object, kGold, 60);
+    GameObject& face = Element(engine, "Face", object);
+    Stretch(face, 10);
+    Fill(face, kCream, 52);
+    Caption(engine, face, "Text", "新春填字", 28, {800, 120}, 104, kInk).bold = true;
+    Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
+    return SceneButton(engine, object, kWordPuzzleScene);
+}
+
+void AddQuizButton(Engine& engine, GameObject& row, const GameEntry& quiz, float centreX) {
+    GameObject& object = Element(engine, quiz.objectName, row);
+    PlaceFromTop(object, 0, {270, 290}, centreX);
+    Fill(object, kCream, 40);
+    Caption(engine, object, "Text", quiz.title, 54, {250, 90}, 64, kInk).bold = true;
+    Caption(engine, object, "Subtitle", quiz.subtitle, 144, {250, 50}, 38, kInk.WithAlpha(0.75f));
+    ui::Button& button = SceneButton(engine, object, quiz.scene);
+    if (!quiz.authoredLocked) {
+        return;
+    }
+    button.SetInteractable(false);
+    GameObject& lockTag = Element(engine, "LockCaption", object);
+    PlaceFromTop(lockTag, 214, {230, 56});
+    Fill(lockTag, kDeep, 28);
+    TextChild(engine, lockTag, kLockCaption, 32, kGold);
+    auto& caption = object.AddComponent<LockCaption>();
+    caption.button = &button;
+    caption.caption = &lockTag;
+}
+
+void AddQuizzes(Engine& engine, GameObject& canvas) {
+    Caption(engine, canvas, "QuizHeading", "新春問答 · Quiz", 1070, {800, 80}, 56, kGold);
+    GameObject& row = Element(engine, "QuizButtons", canvas);
+    PlaceFromTop(row, 1170, {900, 290});
+    constexpr float kCardStep = 310;
+    float centreX = -kCardStep;
+    for (const GameEntry& quiz : kQuizzes) {
+        AddQuizButton(engine, row, quiz, centreX);
+        centreX += kCardStep;
+    }
+}
+
+void AddHighScore(Engine& engine, GameObject& canvas) {
+    GameObject& panel = Element(engine, "HighScorePanel", canvas);
+    PlaceFromTop(panel, 1500, {620, 200});
+    Fill(panel, kGold, 40);
+    GameObject& inside = Element(engine, "Inside", panel);
+    Stretch(inside, 6);
+    Fill(inside, kDeep, 35);
+    Caption(engine, inside, "HighScoreCaption", "最高分", 12, {560, 60}, 46, kCream);
+    ui::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
+    score.bold = true;
+    score.gameObject().AddComponent<HighScore>();
+}
+
+}  // namespace
+
+void BuildStartMenu(Engine& engine) {
+    GameObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(ui::Camera::kMainCameraTag);
+    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.AddComponent<ui::Canvas>();
+    AddFrame(engine, canvasObject);
+    AddLantern(engine, canvasObject, "LanternLeft", -430, 60, 5);
+    AddLantern(engine, canvasObject, "LanternRight", 430, 110, 4);
+    AddTitle(engine, canvasObject);
+    ui::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
+    AddQuizzes(engine, canvasObject);
+    AddHighScore(engine, canvasObject);
+
+    GameObject& menu = engine.CreateObject("StartMenu");
+    menu.AddComponent<LevelScript>();
+    menu.AddComponent<HandlingBack>();
+    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
+        kBannerAdUnitId;
+    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = &wordPuzzle;
+}
+
+}  // namespace cny::app

@@ -1,0 +1,131 @@
+#include "app/scenes/start_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "support/temp_folder.h"
+
+namespace cny::app {
+namespace {
+
+// The start menu on the headless engine, with the word puzzle registered as a stand-in scene
+// that only says it was opened.
+class StartMenuSceneTest : public ::testing::Test {
+protected:
+    void Open() {
+        engine().input().SetScreenSize({540, 960});
+        engine().RegisterScene("CS_WordPuzzle",
+                               [](Engine& engine) { engine.CreateObject("WordPuzzleOpened"); });
+        runner.BuildScene(kStartMenuScene, BuildStartMenu);
+        runner.RunFrames(2);
+    }
+
+    Engine& engine() { return runner.engine(); }
+    GameObject& Object(std::string_view name) {
+        GameObject* object = engine().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    bool Unlocked(std::string_view button) {
+        return Object(button).GetComponent<ui::Button>()->interactable();
+    }
+    bool LockCaptionShown(std::string_view button) {
+        return Object(button).FindChild("LockCaption")->ActiveInHierarchy();
+    }
+    void Click(std::string_view name) {
+        const ui::ScreenRect bounds =
+            Object(name).GetComponent<ui::RectTransform>()->ScreenBounds();
+        const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
+        engine().input().PressMouse(MouseButton::Primary, centre);
+        runner.Step();
+        engine().input().ReleaseMouse(MouseButton::Primary, centre);
+        runner.Step();
+        runner.Step();  // the requested scene loads at the end of a frame
+    }
+
+    testing::TempFolder data;
+    HeadlessRunner runner{HeadlessOptions{data.path()}};
+};
+
+TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZeroHighScore) {
+    Open();
+    std::set<std::string> texts;
+    for (auto* label : engine()
+                           .FindObjectOfType<ui::Canvas>()
+                           ->gameObject()
+                           .GetComponentsInChildren<ui::Label>()) {
+        texts.insert(label->text());
+    }
+    for (const char* text : {"新春遊樂園", "CNY Play", "新春填字", "最高分", "3800 分解鎖"}) {
+        EXPECT_TRUE(texts.contains(text)) << text;
+    }
+    EXPECT_TRUE(Unlocked("Button1"));
+    EXPECT_FALSE(Unlocked("Button2"));
+    EXPECT_FALSE(Unlocked("Button3"));
+    EXPECT_TRUE(LockCaptionShown("Button2"));
+    EXPECT_TRUE(LockCaptionShown("Button3"));
+    EXPECT_EQ(Object("HighScore").GetComponent<ui::Label>()->text(), "0");
+}
+
+TEST_F(StartMenuSceneTest, StoredScoresUnlockButtonsAndHideTheirLockCaptions) {
+    struct Case {
+        float game1;
+        float game2;
+        bool button2;
+        bool button3;
+    };
+    for (const Case& c : {Case{3800, 0, true, false}, Case{0, 4200.5f, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.game1 << " / " << c.game2);
+        engine().prefs().SetFloat("CS_Game1HighScore", c.game1);
+        engine().prefs().SetFloat("CS_Game2HighScore", c.game2);
+        engine().prefs().SetFloat("CS_GameVerticalHighScore", 1234.5f);
+        Open();
+        EXPECT_EQ(Unlocked("Button2"), c.button2);
+        EXPECT_EQ(Unlocked("Button3"), c.button3);
+        EXPECT_EQ(LockCaptionShown("Button2"), !c.button2);
+        EXPECT_EQ(LockCaptionShown("Button3"), !c.button3);
+        EXPECT_EQ(Object("HighScore").GetComponent<ui::Label>()->text(), "1234.5");
+    }
+}
+
+TEST_F(StartMenuSceneTest, ClickingTheWordPuzzleButtonOpensTheWordPuzzle) {
+    Open();
+    Click("WordPuzzleButton");
+    EXPECT_EQ(engine().CurrentSceneName(), "CS_WordPuzzle");
+    EXPECT_NE(engine().Find("WordPuzzleOpened"), nullptr);
+}
+
+TEST_F(StartMenuSceneTest, ALockedQuizIgnoresClicksAndAnUnbuiltQuizOnlyLogsTheEnginesError) {
+    Open();
+    LogCapture log;
+    Click("Button2");
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+    EXPECT_TRUE(log.Entries().empty());
+
+    Click("Button1");
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Scene CS_Game1 cannot be loaded: no scene has that name."));
+}
+
+TEST_F(StartMenuSceneTest, ReleasingTheBackKeyQuits) {
+    Open();
+    engine().input().PressKey(Key::Escape);
+    runner.Step();
+    EXPECT_FALSE(engine().QuitRequested());
+    engine().input().ReleaseKey(Key::Escape);
+    runner.Step();
+    EXPECT_TRUE(engine().QuitRequested());
+}
+
+}  // namespace
+}  // namespace cny::app
