@@ -31,7 +31,7 @@ constexpr const char* kBannerAdUnitId = "cnyplay-banner";
 // Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
 constexpr float kBannerReserve = 180;
 
-struct GameEntry {
+struct QuizEntry {
     const char* objectName;
     const char* title;
     const char* subtitle;
@@ -39,12 +39,12 @@ struct GameEntry {
     bool authoredLocked;
 };
 
-constexpr GameEntry kQuizzes[] = {
+constexpr QuizEntry kQuizzes[] = {
     {"Button1", "問答 一", "Quiz 1", "CS_Game1", false},
     {"Button2", "問答 二", "Quiz 2", "CS_Game2", true},
     {"Button3", "問答 三", "Quiz 3", "CS_GameVertical", true},
 };
-constexpr const char* kWordPuzzleScene = "CS_WordPuzzle";
+constexpr const char* kWordPuzzleSceneName = "CS_WordPuzzle";
 constexpr const char* kLockCaption = "3800 分解鎖";
 
 // Shows a locked button's unlock condition for as long as the button stays locked.
@@ -160,10 +160,10 @@ ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     Fill(face, kCream, 52);
     Caption(engine, face, "Text", "新春填字", 28, {800, 120}, 104, kInk).bold = true;
     Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
-    return SceneButton(engine, object, kWordPuzzleScene);
+    return SceneButton(engine, object, kWordPuzzleSceneName);
 }
 
-void AddQuizButton(Engine& engine, GameObject& row, const GameEntry& quiz, float centreX) {
+void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float centreX) {
     GameObject& object = Element(engine, quiz.objectName, row);
     PlaceFromTop(object, 0, {270, 290}, centreX);
     Fill(object, kCream, 40);
@@ -189,7 +189,7 @@ void AddQuizzes(Engine& engine, GameObject& canvas) {
     PlaceFromTop(row, 1170, {900, 290});
     constexpr float kCardStep = 310;
     float centreX = -kCardStep;
-    for (const GameEntry& quiz : kQuizzes) {
+    for (const QuizEntry& quiz : kQuizzes) {
         AddQuizButton(engine, row, quiz, centreX);
         centreX += kCardStep;
     }
