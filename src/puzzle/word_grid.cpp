@@ -254,11 +254,17 @@ void WordGrid::TransitionAnimateOver(cny::ui::RectTransform& letterTile,
     cny::Transform& placement = tile.transform();
     const glm::vec3 from = placement.Position();
     const glm::vec3 to = target.transform().Position();
+    // The scale at which the tile is as large as its target: a slot's own size, or a hint
+    // letter's size as shown, which is scaled down to the slot.
+    const glm::vec3 targetScale = target.transform().LossyScale();
+    const glm::vec3 layerScale = animationContainer->transform().LossyScale();
+    const float toScaleX =
+        SizeRatio(target.Width() * targetScale.x, letterTile.Width() * layerScale.x);
+    const float toScaleY =
+        SizeRatio(target.Height() * targetScale.y, letterTile.Height() * layerScale.y);
     constexpr auto style = Tween::TweenStyle::EaseOut;
-    Tween::ScaleX(placement, style, 1.0f, SizeRatio(target.Width(), letterTile.Width()),
-                  kFlightMilliseconds);
-    Tween::ScaleY(placement, style, 1.0f, SizeRatio(target.Height(), letterTile.Height()),
-                  kFlightMilliseconds);
+    Tween::ScaleX(placement, style, 1.0f, toScaleX, kFlightMilliseconds);
+    Tween::ScaleY(placement, style, 1.0f, toScaleY, kFlightMilliseconds);
     Tween::PositionX(placement, style, from.x, to.x, kFlightMilliseconds);
     Tween::PositionY(placement, style, from.y, to.y, kFlightMilliseconds)
         .SetFinishCallback(std::move(callback));

@@ -377,13 +377,13 @@ TEST_F(WordGridTest, FoundTilesFlyOntoTheirSlotsAndOntoAHintLetterAndCallBackOnc
     EXPECT_EQ(bundleSizes[0], 0u);
 
     const GameObject* targets[] = {slots[0].gridTileObject, &hintTile, slots[2].gridTileObject};
-    const float scales[] = {kSlotSide / kLetterTileSide, 1.0f, kSlotSide / kLetterTileSide};
     for (std::size_t i = 0; i < 3; ++i) {
         const cny::Transform& placed = tiles[i]->transform();
         EXPECT_FLOAT_EQ(placed.Position().x, targets[i]->transform().Position().x) << i;
         EXPECT_FLOAT_EQ(placed.Position().y, targets[i]->transform().Position().y) << i;
-        EXPECT_FLOAT_EQ(placed.localScale.x, scales[i]) << i;
-        EXPECT_FLOAT_EQ(placed.localScale.y, scales[i]) << i;
+        // As large as a slot, also on the hint letter, which is shown at the slot's size.
+        EXPECT_FLOAT_EQ(placed.localScale.x, 100.0f / kLetterTileSide) << i;
+        EXPECT_FLOAT_EQ(placed.localScale.y, 100.0f / kLetterTileSide) << i;
     }
     runner.RunFrames(30);
     EXPECT_EQ(landed.size(), 1u) << "the callback runs once";
