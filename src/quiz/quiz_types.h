@@ -16,10 +16,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/component.h"
+#include "platform/random.h"
 #include "platform/xml.h"
 
 namespace cny {
@@ -59,6 +61,17 @@ struct Player {
     cny::ui::Image* livesBar = nullptr;
     cny::Color color = cny::Color::Clear();
 };
+
+// The shuffle of questions, answers and categories: each position in turn swaps with one drawn
+// uniformly from itself to the end. Returns the same list.
+template <typename T>
+std::vector<T>& ShuffleInPlace(std::vector<T>& items, cny::Random& random) {
+    const int count = static_cast<int>(items.size());
+    for (int i = 0; i < count; ++i) {
+        std::swap(items[i], items[random.Range(i, count)]);
+    }
+    return items;
+}
 
 // A question file that cannot be read: not well-formed XML, a "Bonus" or "Time" that is not a
 // whole number, or an "Answer" whose first attribute is missing or not a boolean.

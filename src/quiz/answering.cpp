@@ -1,0 +1,153 @@
+// Judging answers, ending a question, the question timer and the score label.
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "quiz/game_controller.h"
+#include "quiz/game_controller_parts.h"
+
+namespace Brisvale {
+
+using namespace parts;
+
+namespace {
+
+constexpr cny::Color kCorrectTab{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr cny::Color kWrongTab{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kRevealSeconds = 1.0f;
+constexpr float kResetDelaySeconds = 0.5f;
+
+}  // namespace
+
+void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
+    const Types::Question* question = CurrentQuestion();
+    if (!askingQuestion || question == nullptr || answerIndex < 0 ||
+        answerIndex >= static_cast<std::int32_t>(question->answers.size())) {
+        return;
+    }
+    cny::GameObject* button = static_cast<std::size_t>(answerIndex) < answerObjects.size()
+                                  ? answerObjects[answerIndex]
+                                  : nullptr;
+
+    if (question->answers[answerIndex].isCorrect) {
+        ++questionCount;
+        ++questionNumber;
+        if (button != nullptr) {
+            PlayClip(*button, animationCorrect);
+        }
+        if (progressObject != nullptr) {
+            ColourProgressTab(kCorrectTab);
+            ++correctAnswers;
+        }
+        PlayBonusAnimation(1.0f);
+        if (Types::Player* player = CurrentPlayerSlot()) {
+            player->scoreCount += bonus;
+        }
+        PlaySound(soundCorrect);
+        ShowResult();
+        return;
+    }
+
+    if (button != nullptr) {
+        PlayClip(*button, animationWrong);
+        if (auto* control = button->GetComponent<cny::ui::Selectable>()) {
+            control->SetInteractable(false);
+        }
+    }
+    ColourProgressTab(kWrongTab);
+    bonus *= bonusLoss;
+    SetBonusLabel();
+    ++mistakeCount;
+    if (mistakeCount >= maximumMistakes) {
+        bonus = 0.0f;
+        SetBonusLabel();
+        if (Types::Player* player = CurrentPlayerSlot()) {
+            player->lives -= 1.0f;
+        }
+        ShowResult();
+    } else if (playInTurns && numberOfPlayers >= 2) {
+        ShowResult();
+    }
+    PlaySound(soundWrong);
+}
+
+void BVLGameController::ShowResult() {
+    timerRunning = false;
+    askingQuestion = false;
+    mistakeCount = 0;
+    SetShown(largerImageCanvas, false);
+    if (auto* panelButton =
+            questionObject ? questionObject->GetComponent<cny::ui::Selectable>() : nullptr) {
+        panelButton->SetInteractable(false);
+    }
+    if (imageCloseupZoom > 0 && imageObject != nullptr) {
+        StartSequence(RevealImage(kRevealSeconds));
+    }
+
+    if (numberOfPlayers != 1) {
+        StartSequence(ResetQuestion(kResetDelaySeconds));
+        return;
+    }
+    const Types::Question* question = CurrentQuestion();
+    if (cny::GameObject* followup = Child(questionObject, "Followup")) {
+        followup->SetActive(true);
+        SetChildText(questionObject, "Followup", question != nullptr ? question->followup : "");
+    }
+    SetShown(Child(questionObject, "ButtonContinue"), true);
+    awaitingContinue_ = true;
+    if (question == nullptr) {
+        return;
+    }
+    const std::size_t shown = std::min(answerObjects.size(), question->answers.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        cny::GameObject* button = answerObjects[i];
+        if (button == nullptr) {
+            continue;
+        }
+        if (question->answers[i].isCorrect) {
+            Focus(button);  // with several right answers the last keeps the focus
+        } else if (auto* control = button->GetComponent<cny::ui::Selectable>()) {
+            control->SetInteractable(false);
+        }
+    }
+}
+
+void BVLGameController::UpdateTime() {
+    if (timerIcon == nullptr) {
+        return;
+    }
+    const Types::Question* question = CurrentQuestion();
+    if (timerBar != nullptr) {
+        if (timerRunning) {
+            const float allowed = question != nullptr ? question->time : 0.0f;
+            timerBar->fillAmount = allowed > 0 ? timeLeft / allowed : 0.0f;
+        } else {
+            timerBar->fillAmount = Lerp(timerBar->fillAmount, 1.0f,
+                                        10.0f * static_cast<float>(engine().time().deltaTime));
+        }
+    }
+    if (timerText != nullptr) {
+        timerText->SetText(
+            timerRunning ? fmt::format("{}", static_cast<int>(RoundHalfEven(timeLeft))) : "");
+    }
+    if (timeLeft <= 0 && timerRunning) {
+        if (Types::Player* player = CurrentPlayerSlot()) {
+            player->lives -= 1.0f;
+        }
+        auto* animation = timerIcon->GetComponent<cny::Animation>();
+        if (animation != nullptr && animation->clip() != nullptr) {
+            animation->Play();
+        }
+        PlaySound(soundTimeUp);
+        ShowResult();
+    }
+}
+
+void BVLGameController::UpdateScore() {
+    const Types::Player* player = CurrentPlayerSlot();
+    if (player != nullptr && player->scoreText != nullptr) {
+        player->scoreText->SetText(NumberText(player->score));
+    }
+}
+
+}  // namespace Brisvale

@@ -1,0 +1,56 @@
+#pragma once
+// Small steps the controller's units share: reaching optional scene parts and writing numbers the
+// way players see them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "platform/game_object.h"
+#include "platform/ui/label.h"
+
+namespace Brisvale::parts {
+
+inline cny::GameObject* Child(const cny::GameObject* parent, std::string_view path) {
+    return parent != nullptr ? parent->FindChild(path) : nullptr;
+}
+
+template <typename T>
+T* ChildComponent(const cny::GameObject* parent, std::string_view path) {
+    cny::GameObject* child = Child(parent, path);
+    return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+inline cny::ui::Label* ChildLabel(const cny::GameObject* parent, std::string_view path) {
+    return ChildComponent<cny::ui::Label>(parent, path);
+}
+
+inline void SetChildText(const cny::GameObject* parent, std::string_view path, std::string text) {
+    if (cny::ui::Label* label = ChildLabel(parent, path)) {
+        label->SetText(std::move(text));
+    }
+}
+
+inline void SetShown(cny::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+// Shortest form that reads back the same: 0, 150, 12.5.
+inline std::string NumberText(float value) {
+    return fmt::format("{}", value);
+}
+
+// Halves go to the even neighbour (the default rounding mode).
+inline float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
+
+inline float Lerp(float from, float to, float fraction) {
+    return from + (to - from) * std::clamp(fraction, 0.0f, 1.0f);
+}
+
+}  // namespace Brisvale::parts

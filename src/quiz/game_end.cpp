@@ -1,0 +1,128 @@
+// The end of a game: the game-over and victory screens, the winner ranking and the high score.
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/ui/label.h"
+#include "quiz/game_controller.h"
+#include "quiz/game_controller_parts.h"
+
+namespace Brisvale {
+
+using namespace parts;
+
+namespace {
+
+std::string ScoreLine(float score) {
+    return "分數 " + NumberText(score);
+}
+std::string HighScoreLine(float highScore) {
+    return "最高得分 " + NumberText(highScore);
+}
+
+// "A wins with 500 points!", or "It's a draw between C, B, and A, each with 500 points!" with the
+// tied players named from the last down to the first.
+std::string ResultSentence(const std::vector<Types::Player>& ranked, std::int32_t winners) {
+    const std::string points = NumberText(ranked[0].score);
+    if (winners == 1) {
+        return ranked[0].name + " wins with " + points + " points!";
+    }
+    std::string sentence = "It's a draw between ";
+    for (std::int32_t i = winners - 1; i >= 1; --i) {
+        sentence += ranked[i].name + ", ";
+    }
+    return sentence + "and " + ranked[0].name + ", each with " + points + " points!";
+}
+
+}  // namespace
+
+void BVLGameController::UpdateHighScore() {
+    const Types::Player* player = CurrentPlayerSlot();
+    if (player != nullptr && player->score > highScore) {
+        highScore = player->score;
+        engine().prefs().SetFloat(HighScoreKey(), highScore);
+    }
+}
+
+cny::Sequence BVLGameController::GameOver(float delay) {
+    isGameOver = true;
+    co_await cny::WaitForSeconds{delay};
+    if (gameOverCanvas == nullptr) {
+        co_return;
+    }
+    SetChildText(gameOverCanvas, "TextTitle", "遊戲結束");
+    gameOverCanvas->SetActive(true);
+    const Types::Player* player = CurrentPlayerSlot();
+    SetChildText(gameOverCanvas, "ScoreTexts/TextScore",
+                 ScoreLine(player != nullptr ? player->score : 0.0f));
+    UpdateHighScore();
+    SetChildText(gameOverCanvas, "ScoreTexts/TextHighScore", HighScoreLine(highScore));
+    PlaySound(soundGameOver);
+}
+
+cny::Sequence BVLGameController::Victory(float delay) {
+    isGameOver = true;
+    co_await cny::WaitForSeconds{delay};
+    if (victoryCanvas == nullptr) {
+        co_return;
+    }
+    SetChildText(victoryCanvas, "TextTitle", "恭喜過關");
+    victoryCanvas->SetActive(true);
+    cny::ui::Label* scoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextScore");
+    cny::ui::Label* highScoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextHighScore");
+    if (scoreLabel != nullptr && highScoreLabel != nullptr) {
+        const Types::Player* player = CurrentPlayerSlot();
+        scoreLabel->SetText(ScoreLine(player != nullptr ? player->score : 0.0f));
+        UpdateHighScore();
+        highScoreLabel->SetText(HighScoreLine(highScore));
+    }
+    if (cny::GameObject* table = Child(victoryCanvas, "ScoreTexts/Players")) {
+        ShowRanking(*table, *victoryCanvas);
+    }
+    SetChildText(victoryCanvas, "ScoreTexts/TextProgress",
+                 fmt::format("{}/{}", correctAnswers, questionLimit));
+    PlaySound(soundVictory);
+}
+
+void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& screen) {
+    SetChildText(&screen, "TextTitle", "成績");
+    // Slots out of the game carry -1 and sort after the players.
+    std::stable_sort(
+        players.begin(), players.end(),
+        [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
+    const std::int32_t playing =
+        std::min(numberOfPlayers, static_cast<std::int32_t>(players.size()));
+    if (playing < 1) {
+        return;
+    }
+    std::int32_t winners = 1;
+    for (std::int32_t i = 1; i < playing; ++i) {
+        if (players[i].score == players[0].score) {
+            ++winners;
+        }
+    }
+    const auto rows = static_cast<std::int32_t>(table.ChildCount());
+    for (std::int32_t i = 0; i < playing && i < rows; ++i) {
+        cny::GameObject& row = table.Child(i);
+        const Types::Player& player = players[i];
+        if (player.score <= 0 || i >= winners) {
+            SetShown(row.FindChild("WinnerIcon"), false);
+        }
+        if (auto* name = row.GetComponent<cny::ui::Label>()) {
+            name->SetText(player.name);
+            name->SetColor(player.color);
+        }
+        auto* scoreLabel =
+            row.ChildCount() > 0 ? row.Child(0).GetComponent<cny::ui::Label>() : nullptr;
+        if (scoreLabel != nullptr) {
+            scoreLabel->SetText(NumberText(player.score));
+        }
+    }
+    const std::int32_t slots = std::min(rows, static_cast<std::int32_t>(players.size()));
+    for (std::int32_t i = playing; i < slots; ++i) {
+        table.Child(i).SetActive(false);
+    }
+    SetChildText(&screen, "TextResult", ResultSentence(players, winners));
+}
+
+}  // namespace Brisvale

@@ -1,0 +1,369 @@
+#pragma once
+// A quiz scene on the headless engine, with the parts a test asks for: the controller on an
+// object tagged "GameController" with an audio source, answer buttons, the question panel, the
+// timer, the players strip, the progress strip, the bonus display, the start, end, picture and
+// download-error screens, an event system, a recording audio device, an ads stand-in and a fake
+// HTTP client. Authored settings are set on `controller` before the first frame, which starts it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "quiz/game_controller.h"
+#include "support/temp_folder.h"
+
+namespace quiz_testing {
+
+using Brisvale::BVLGameController;
+using Brisvale::Types::Answer;
+using Brisvale::Types::Question;
+using cny::GameObject;
+
+// Answers as the fake server or a test gives them: text, then the error ("" for success).
+class FakeHttpClient final : public cny::HttpClient {
+public:
+    struct Reply {
+        std::string text;
+        std::string error;
+        bool done = true;  // false: the request stays pending until Finish()
+    };
+
+    std::unique_ptr<cny::HttpRequest> Get(const std::string& url) override {
+        urls.push_back(url);
+        auto request = std::make_unique<Request>();
+        request->reply = reply;
+        pending_ = request.get();
+        return request;
+    }
+
+    void Finish() {
+        if (pending_ != nullptr) {
+            pending_->reply.done = true;
+        }
+    }
+
+    Reply reply;
+    std::vector<std::string> urls;
+
+private:
+    struct Request final : cny::HttpRequest {
+        Reply reply;
+        bool Done() const override { return reply.done; }
+        const std::string& Text() const override { return reply.text; }
+        const std::string& Error() const override { return reply.error; }
+    };
+    Request* pending_ = nullptr;
+};
+
+struct QuizSceneParts {
+    int playerSlots = 1;
+    int answerButtons = 4;
+    bool timer = true;
+    bool playersStrip = true;
+    bool livesBars = true;
+    bool progress = false;
+    bool bonusDisplay = true;
+    bool startCanvas = false;
+    bool ranking = false;
+    bool victoryHighScore = true;
+    bool gameOverScore = true;
+};
+
+inline Question MakeQuestion(std::string text, float bonus, int answers = 4, int correct = 0,
+                             float time = 10.0f) {
+    Question question;
+    question.question = std::move(text);
+    question.bonus = bonus;
+    question.time = time;
+    for (int i = 0; i < answers; ++i) {
+        question.answers.push_back({question.question + "/" + std::to_string(i), i == correct});
+    }
+    question.followup = "about " + question.question;
+    return question;
+}
+
+inline std::shared_ptr<const cny::AudioClip> Sound(const std::string& name) {
+    return std::make_shared<cny::AudioClip>(name, name + ".wav");
+}
+
+class QuizScene : public ::testing::Test {
+protected:
+    static constexpr const char* kSceneName = "CS_Game1";
+
+    cny::testing::TempFolder folder;
+    std::unique_ptr<cny::HeadlessRunner> runner;
+    cny::Engine* engine = nullptr;
+    cny::RecordingAudioDevice* audio = nullptr;
+    cny::StandInAdsProvider* ads = nullptr;
+    FakeHttpClient* http = nullptr;
+
+    BVLGameController* controller = nullptr;
+    GameObject* questionPanel = nullptr;
+    std::vector<GameObject*> buttons;
+    GameObject* timerIcon = nullptr;
+    GameObject* playersStrip = nullptr;
+    GameObject* progressStrip = nullptr;
+    GameObject* bonusDisplay = nullptr;
+    GameObject* startCanvas = nullptr;
+    GameObject* gameOverCanvas = nullptr;
+    GameObject* victoryCanvas = nullptr;
+    GameObject* largerImageCanvas = nullptr;
+    GameObject* errorCanvas = nullptr;
+    std::vector<GameObject*> rankingRows;
+
+    void SetUp() override {
+        BVLGameController::ResetAppRunForTesting();
+        cny::Log::SetConsoleEnabled(false);
+        NewAppRun();
+    }
+    void TearDown() override {
+        runner.reset();
+        BVLGameController::ResetAppRunForTesting();
+        cny::Log::SetConsoleEnabled(true);
+    }
+
+    // A fresh engine on the same data folder, as when the app starts again (or, without
+    // ResetAppRunForTesting, as another scene of the same run).
+    void NewAppRun() {
+        runner.reset();
+        runner = std::make_unique<cny::HeadlessRunner>(cny::HeadlessOptions{folder.path()});
+        engine = &runner->engine();
+        auto device = std::make_unique<cny::RecordingAudioDevice>();
+        audio = device.get();
+        engine->services().Provide<cny::AudioDevice>(std::move(device));
+        auto provider = std::make_unique<cny::StandInAdsProvider>();
+        ads = provider.get();
+        engine->services().Provide<cny::AdsProvider>(std::move(provider));
+        auto client = std::make_unique<FakeHttpClient>();
+        http = client.get();
+        engine->services().Provide<cny::HttpClient>(std::move(client));
+    }
+
+    void Build(const QuizSceneParts& parts = {}) {
+        buttons.clear();
+        rankingRows.clear();
+        runner->BuildScene(kSceneName, [this, parts](cny::Engine& e) { BuildParts(e, parts); });
+    }
+
+    // Runs frames until the controller asks a question (or `frames` pass).
+    bool RunUntilAsking(int frames = 120) {
+        return runner->RunUntil([this] { return controller->askingQuestion; }, frames);
+    }
+    const Question& Asked() const { return controller->questions.at(controller->currentQuestion); }
+    // The button that shows the asked question's answer at `position` after the shuffle.
+    int ButtonOfCorrectAnswer() const {
+        const auto& answers = Asked().answers;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (answers[i].isCorrect) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    int ButtonOfWrongAnswer() const {
+        const auto& answers = Asked().answers;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (!answers[i].isCorrect) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    void AnswerRight() {
+        buttons.at(ButtonOfCorrectAnswer())->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    }
+    void AnswerWrong() {
+        buttons.at(ButtonOfWrongAnswer())->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    }
+    void Continue() {
+        questionPanel->FindChild("ButtonContinue")
+            ->GetComponent<cny::ui::Button>()
+            ->onClick.Invoke();
+    }
+
+    static std::string TextOf(const GameObject* parent, const std::string& path) {
+        const GameObject* object = path.empty() ? parent : parent->FindChild(path);
+        EXPECT_NE(object, nullptr) << path;
+        const auto* label = object ? object->GetComponent<cny::ui::Label>() : nullptr;
+        return label ? label->text() : "<no label>";
+    }
+    static bool Shown(const GameObject* object) { return object->ActiveInHierarchy(); }
+
+    int TimesPlayed(const std::string& clip) const {
+        int times = 0;
+        for (const auto& sound : audio->History()) {
+            times += sound.clip == clip ? 1 : 0;
+        }
+        return times;
+    }
+    const cny::StandInInterstitial& Interstitial() const { return *ads->Interstitials().at(0); }
+
+private:
+    static cny::ui::Label& AddLabel(cny::Engine& e, const std::string& name, GameObject& parent) {
+        GameObject& object = e.CreateObject(name, &parent);
+        cny::ui::EnsureRectTransform(object);
+        return object.AddComponent<cny::ui::Label>();
+    }
+    static GameObject& AddPanel(cny::Engine& e, const std::string& name, GameObject* parent) {
+        GameObject& object = e.CreateObject(name, parent);
+        cny::ui::EnsureRectTransform(object);
+        return object;
+    }
+    GameObject& AddButton(cny::Engine& e, const std::string& name, GameObject& parent,
+                          std::function<void()> onClick) {
+        GameObject& object = AddPanel(e, name, &parent);
+        object.AddComponent<cny::ui::Image>();
+        object.AddComponent<cny::ui::Button>().onClick.AddListener(std::move(onClick));
+        AddLabel(e, "Text", object);
+        return object;
+    }
+    GameObject& AddEndScreen(cny::Engine& e, const std::string& name, GameObject& canvas,
+                             bool score, bool highScore) {
+        GameObject& screen = AddPanel(e, name, &canvas);
+        AddLabel(e, "TextTitle", screen);
+        GameObject& texts = AddPanel(e, "ScoreTexts", &screen);
+        if (score) {
+            AddLabel(e, "TextScore", texts);
+        }
+        if (highScore) {
+            AddLabel(e, "TextHighScore", texts);
+        }
+        return screen;
+    }
+
+    void BuildParts(cny::Engine& e, const QuizSceneParts& parts) {
+        GameObject& canvas = AddPanel(e, "Canvas", nullptr);
+        canvas.AddComponent<cny::ui::Canvas>();
+        e.CreateObject("EventSystem").AddComponent<cny::ui::EventSystem>();
+
+        GameObject& holder = e.CreateObject("GameController");
+        holder.SetTag("GameController");
+        holder.AddComponent<cny::AudioSource>();
+        controller = &holder.AddComponent<BVLGameController>();
+        BVLGameController& c = *controller;
+        c.interstitialAdUnitId = "ad-unit/quiz";
+        c.soundQuestion = Sound("question");
+        c.soundCorrect = Sound("correct");
+        c.soundWrong = Sound("wrong");
+        c.soundTimeUp = Sound("timeup");
+        c.soundGameOver = Sound("gameover");
+        c.soundVictory = Sound("victory");
+
+        questionPanel = &AddPanel(e, "QuestionPanel", &canvas);
+        questionPanel->AddComponent<cny::ui::Image>();
+        questionPanel->AddComponent<cny::ui::Button>().onClick.AddListener(
+            [this] { controller->ShowLargerImage(); });
+        AddLabel(e, "Text", *questionPanel);
+        AddLabel(e, "Followup", *questionPanel).gameObject().SetActive(false);
+        AddButton(e, "ButtonContinue", *questionPanel, [this] { controller->SkipQuestion(); });
+        AddButton(e, "ButtonShare", *questionPanel, [] {});
+        GameObject& picture = AddPanel(e, "Image", questionPanel);
+        picture.GetComponent<cny::ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        picture.AddComponent<cny::ui::Image>();
+        AddPanel(e, "Video", questionPanel);
+        c.questionObject = questionPanel;
+
+        for (int i = 0; i < parts.answerButtons; ++i) {
+            buttons.push_back(&AddButton(e, "Answer" + std::to_string(i), canvas,
+                                         [this, i] { controller->ChooseAnswer(i); }));
+            buttons.back()->GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition(
+                {0.0f, -150.0f * static_cast<float>(i)});
+        }
+        c.answerObjects = buttons;
+
+        if (parts.timer) {
+            timerIcon = &AddPanel(e, "TimerIcon", &canvas);
+            auto& bar = AddPanel(e, "Bar", timerIcon).AddComponent<cny::ui::Image>();
+            bar.fillMethod = cny::ui::FillMethod::Radial360;
+            AddLabel(e, "Text", *timerIcon);
+        }
+        if (parts.playersStrip) {
+            playersStrip = &AddPanel(e, "PlayersObject", &canvas);
+        }
+        for (int i = 0; i < parts.playerSlots; ++i) {
+            Brisvale::Types::Player player;
+            player.name = "Player " + std::to_string(i + 1);
+            player.color = cny::Color{0.1f * static_cast<float>(i), 0.5f, 1.0f, 1.0f};
+            if (playersStrip != nullptr) {
+                GameObject& entry = AddPanel(e, "Player" + std::to_string(i), playersStrip);
+                player.nameText = &AddLabel(e, "Name", entry);
+                player.scoreText = &AddLabel(e, "Score", entry);
+                if (parts.livesBars) {
+                    GameObject& bar = AddPanel(e, "Lives", &entry);
+                    bar.GetComponent<cny::ui::RectTransform>()->SetSizeDelta({384.0f, 20.0f});
+                    player.livesBar = &bar.AddComponent<cny::ui::Image>();
+                }
+            }
+            c.players.push_back(player);
+        }
+        if (parts.progress) {
+            progressStrip = &AddPanel(e, "ProgressObject", &canvas);
+            progressStrip->AddComponent<cny::ui::GridLayoutGroup>().SetCellSize({80.0f, 80.0f});
+            e.CreateFromPrefab(
+                "Tab",
+                [](GameObject& tab) {
+                    cny::ui::EnsureRectTransform(tab);
+                    tab.AddComponent<cny::ui::Image>();
+                    GameObject& text = tab.engine().CreateObject("Text", &tab);
+                    cny::ui::EnsureRectTransform(text);
+                    text.AddComponent<cny::ui::Label>();
+                },
+                progressStrip);
+            AddLabel(e, "Text", *progressStrip);
+        }
+        if (parts.bonusDisplay) {
+            bonusDisplay = &AddPanel(e, "Bonus", &canvas);
+            AddLabel(e, "Text", *bonusDisplay);
+            c.bonusObject = bonusDisplay;
+        }
+        if (parts.startCanvas) {
+            startCanvas = &AddPanel(e, "StartCanvas", &canvas);
+            GameObject& handle = AddPanel(
+                e, "Handle",
+                &AddPanel(e, "HandleSlideArea", &AddPanel(e, "NumberOfPlayers", startCanvas)));
+            AddLabel(e, "Text", handle);
+            startCanvas->SetActive(false);
+            c.startCanvas = startCanvas;
+        }
+        gameOverCanvas = &AddEndScreen(e, "GameOverCanvas", canvas, parts.gameOverScore, true);
+        victoryCanvas = &AddEndScreen(e, "VictoryCanvas", canvas, true, parts.victoryHighScore);
+        if (parts.ranking) {
+            GameObject& table = AddPanel(e, "Players", victoryCanvas->FindChild("ScoreTexts"));
+            for (int i = 0; i < parts.playerSlots; ++i) {
+                auto& row = AddLabel(e, "Row" + std::to_string(i), table);
+                AddLabel(e, "Score", row.gameObject());
+                AddPanel(e, "WinnerIcon", &row.gameObject());
+                rankingRows.push_back(&row.gameObject());
+            }
+            AddLabel(e, "TextResult", *victoryCanvas);
+            AddLabel(e, "TextProgress", *victoryCanvas->FindChild("ScoreTexts"));
+        }
+        c.gameOverCanvas = gameOverCanvas;
+        c.victoryCanvas = victoryCanvas;
+        largerImageCanvas = &AddPanel(e, "LargerImage", &canvas);
+        AddPanel(e, "Image", largerImageCanvas).AddComponent<cny::ui::Image>();
+        AddPanel(e, "Video", largerImageCanvas);
+        c.largerImageCanvas = largerImageCanvas;
+        errorCanvas = &AddPanel(e, "XmlLoadError", &canvas);
+        AddLabel(e, "Text", *errorCanvas).SetText("Error: ");
+        c.xmlLoadErrorCanvas = errorCanvas;
+    }
+};
+
+}  // namespace quiz_testing
