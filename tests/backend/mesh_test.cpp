@@ -47,6 +47,21 @@ TEST(Mesh, PlainRectangleCoversItsAreaWithPictureCoordinatesFromTheTopLeft) {
     }
 }
 
+TEST(Mesh, PictureCoordinatesStayInsideThePictureAtFractionalPositions) {
+    // Rounding must not reach past the picture's edge: renderers drop such quads.
+    for (float x : {0.0f, 70.0f, 274.5f, 342.66669f, 1000.3f}) {
+        for (float side : {59.16667f, 118.33334f, 0.7f}) {
+            for (const MeshVertex& vertex :
+                 Vertices(BuildImageShape(ImageAt({x, 510.83334f}, {side, side})))) {
+                EXPECT_GE(vertex.uv.x, 0.0f) << x << " " << side;
+                EXPECT_LE(vertex.uv.x, 1.0f) << x << " " << side;
+                EXPECT_GE(vertex.uv.y, 0.0f) << x << " " << side;
+                EXPECT_LE(vertex.uv.y, 1.0f) << x << " " << side;
+            }
+        }
+    }
+}
+
 TEST(Mesh, HorizontalFillKeepsTheFractionFromTheChosenEdge) {
     ui::DrawImage image = ImageAt({0, 0}, {200, 40});
     image.fillMethod = ui::FillMethod::Horizontal;

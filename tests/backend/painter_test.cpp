@@ -205,6 +205,15 @@ TEST_F(PainterPictureTest, PicturesComeFromResourcesTheRightWayUp) {
     EXPECT_EQ(At(25, 50), Rgb(kBackground));
 }
 
+TEST_F(PainterPictureTest, APictureAtAFractionalPositionIsDrawn) {
+    ui::DrawImage image = Quad({74.5f, 10.83334f}, {59.16667f, 59.16667f}, Color::White());
+    image.picture = "Images/square";
+    list.commands.push_back(image);
+    Paint();
+    EXPECT_EQ(At(104, 60), 0x00FF00u);
+    EXPECT_EQ(At(104, 20), 0x0000FFu);
+}
+
 TEST_F(PainterPictureTest, APictureThatKeepsItsAspectIsCentredInItsBox) {
     EXPECT_EQ(FitPicture({{0, 0}, {100, 50}}, {2, 2}), (ui::ScreenRect{{25, 0}, {50, 50}}));
     EXPECT_EQ(FitPicture({{10, 10}, {40, 100}}, {4, 2}), (ui::ScreenRect{{10, 50}, {40, 20}}));

@@ -14,8 +14,12 @@ int SegmentsPerCorner(float radius) {
     return std::clamp(static_cast<int>(std::ceil(radius / 3.0f)), 2, 16);
 }
 
+// Points lie inside the rectangle, but float rounding can put their coordinates a hair past the
+// picture's edge, and SDL's software renderer then drops the whole quad: they are clamped.
 glm::vec2 UvOf(const ui::ScreenRect& rect, glm::vec2 point) {
-    const glm::vec2 relative = (point - rect.min) / glm::max(rect.size, glm::vec2(1e-6f));
+    const glm::vec2 relative =
+        glm::clamp((point - rect.min) / glm::max(rect.size, glm::vec2(1e-6f)), glm::vec2(0.0f),
+                   glm::vec2(1.0f));
     return {relative.x, 1.0f - relative.y};
 }
 
