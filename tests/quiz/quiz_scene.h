@@ -212,7 +212,8 @@ protected:
         }
         return times;
     }
-    const cny::StandInInterstitial& Interstitial() const { return *ads->Interstitials().at(0); }
+    // The interstitial of the scene built last.
+    const cny::StandInInterstitial& Interstitial() const { return *ads->Interstitials().back(); }
 
 private:
     static cny::ui::Label& AddLabel(cny::Engine& e, const std::string& name, GameObject& parent) {

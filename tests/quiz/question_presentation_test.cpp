@@ -1,0 +1,255 @@
+// Asking questions: bonus levels, answer buttons, the question limit, the end of the list, turns,
+// the reset's focus on the right answers and the question's picture.
+#include <string>
+#include <vector>
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "quiz_scene.h"
+
+namespace {
+
+using namespace quiz_testing;
+
+std::vector<Question> Questions(const std::vector<float>& bonuses) {
+    std::vector<Question> list;
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+        list.push_back(MakeQuestion("Q" + std::to_string(i), bonuses[i]));
+    }
+    return list;
+}
+
+struct QuestionPresentation : QuizScene {
+    // One player: the answer, then the continue button, then the next question or the end.
+    bool Answer(bool right) {
+        right ? AnswerRight() : AnswerWrong();
+        if (controller->numberOfPlayers == 1) {
+            Continue();
+        }
+        return runner->RunUntil(
+            [this] { return controller->askingQuestion || controller->isGameOver; }, 300);
+    }
+    cny::ui::Selectable* Focused() const {
+        return cny::ui::EventSystem::Current(*engine)->CurrentSelected();
+    }
+};
+
+TEST_F(QuestionPresentation, RightAnswersMoveThroughTheBonusLevels) {
+    Build();
+    controller->questions = Questions({300, 100, 200, 100, 200, 100});
+    controller->numberOfPlayers = 1;
+    controller->questionsPerGroup = 2;
+    ASSERT_TRUE(RunUntilAsking());
+
+    std::vector<float> asked{Asked().bonus};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Answer(true));
+        asked.push_back(Asked().bonus);
+    }
+    // The third question worth 100 is skipped: two right answers complete a level.
+    EXPECT_EQ(asked, (std::vector<float>{100, 100, 200, 200, 300}));
+}
+
+TEST_F(QuestionPresentation, AQuestionLostDoesNotCountTowardsItsLevel) {
+    Build();
+    controller->questions = Questions({100, 100, 200});
+    controller->numberOfPlayers = 1;
+    controller->questionsPerGroup = 2;
+    controller->maximumMistakes = 1;
+    ASSERT_TRUE(RunUntilAsking());
+
+    ASSERT_TRUE(Answer(false));
+    EXPECT_EQ(Asked().bonus, 100.0f);  // still the first level
+    ASSERT_TRUE(Answer(true));
+    // The level is not complete; the list simply goes on into the next one.
+    EXPECT_EQ(Asked().bonus, 200.0f);
+    EXPECT_EQ(controller->questionCount, 1);
+}
+
+TEST_F(QuestionPresentation, EachButtonShowsOneAnswerInListOrder) {
+    struct Case {
+        int answers;
+        int shownButtons;
+    };
+    for (const Case c : {Case{3, 3}, Case{5, 4}, Case{2, 2}}) {
+        Build();
+        controller->questions = {MakeQuestion("Q", 100, c.answers)};
+        ASSERT_TRUE(RunUntilAsking());
+
+        const auto& answers = Asked().answers;
+        for (int i = 0; i < 4; ++i) {
+            const bool shown = i < c.shownButtons;
+            EXPECT_EQ(Shown(buttons[i]), shown) << c.answers << " answers, button " << i;
+            if (shown) {
+                EXPECT_EQ(TextOf(buttons[i], "Text"), answers[i].answer);
+                EXPECT_TRUE(buttons[i]->GetComponent<cny::ui::Selectable>()->interactable());
+            }
+        }
+        EXPECT_EQ(TextOf(questionPanel, "Text"), "Q");
+        EXPECT_EQ(TextOf(bonusDisplay, "Text"), "100");
+    }
+}
+
+TEST_F(QuestionPresentation, TheQuestionLimitEndsTheGameWithVictory) {
+    struct Case {
+        int limit;
+        int interstitialsShown;
+    };
+    for (const Case c : {Case{5, 0}, Case{6, 1}}) {
+        Build({.progress = true});
+        controller->questions = Questions({100, 100, 100, 100, 100, 100, 100, 100, 100});
+        controller->questionLimit = c.limit;
+        controller->sortQuestions = false;
+        runner->Step();
+        ads->FinishPendingLoads();
+        ASSERT_TRUE(RunUntilAsking());
+
+        int answered = 0;
+        while (!controller->isGameOver && answered < 20) {
+            ASSERT_TRUE(Answer(true));
+            ++answered;
+        }
+        runner->Step();
+
+        EXPECT_EQ(answered, c.limit) << "limit " << c.limit;
+        EXPECT_TRUE(Shown(victoryCanvas));
+        EXPECT_EQ(controller->questionLimitCount, c.limit + 1);
+        EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextScore").rfind("分數 ", 0), 0u);
+        EXPECT_EQ(Interstitial().TimesShown(), c.interstitialsShown) << "limit " << c.limit;
+    }
+}
+
+TEST_F(QuestionPresentation, TheListRunningOutWithTheLimitEndsTheGameOnce) {
+    Build();
+    controller->questions = Questions({100, 200, 300});
+    controller->questionLimit = 3;
+    controller->questionsPerGroup = 1;
+    ASSERT_TRUE(RunUntilAsking());
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Answer(true));
+    }
+    runner->RunFrames(10);
+
+    EXPECT_TRUE(Shown(victoryCanvas));
+    EXPECT_EQ(TimesPlayed("victory"), 1);
+}
+
+TEST_F(QuestionPresentation, AnEmptyListEndsTheGameAtTheFirstAsk) {
+    Build();
+    runner->Step();
+    ads->FinishPendingLoads();
+
+    runner->RunFrames(5);
+
+    EXPECT_TRUE(controller->isGameOver);
+    EXPECT_TRUE(Shown(victoryCanvas));
+    EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "恭喜過關");
+    EXPECT_EQ(Interstitial().TimesShown(), 1);
+    EXPECT_EQ(TimesPlayed("victory"), 1);
+}
+
+TEST_F(QuestionPresentation, TheTurnPassesAfterEveryQuestion) {
+    for (int players = 1; players <= 4; ++players) {
+        Build({.playerSlots = 4});
+        controller->numberOfPlayers = players;
+        controller->questions = Questions(std::vector<float>(10, 100.0f));
+        controller->sortQuestions = false;
+        controller->maximumMistakes = 1;
+        ASSERT_TRUE(RunUntilAsking());
+
+        std::vector<int> turns{controller->currentPlayer};
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_TRUE(Answer(i % 2 == 0));
+            turns.push_back(controller->currentPlayer);
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < 6; ++i) {
+            expected.push_back(i % players);
+        }
+        EXPECT_EQ(turns, expected) << players << " players";
+    }
+}
+
+TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
+    Build({.playerSlots = 2});
+    controller->numberOfPlayers = 2;
+    controller->randomizeAnswers = false;
+    Question question = MakeQuestion("two right", 100, 4, 0);
+    question.answers[2].isCorrect = true;
+    controller->questions = {question, MakeQuestion("next", 100)};
+    ASSERT_TRUE(RunUntilAsking());
+
+    controller->ChooseAnswer(2);
+    runner->Step();
+    EXPECT_EQ(Focused(), buttons[0]->GetComponent<cny::ui::Selectable>());
+    runner->RunSeconds(0.5);
+    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::ui::Selectable>());
+    runner->RunSeconds(0.45);
+    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::ui::Selectable>());
+    runner->RunSeconds(0.5);
+    EXPECT_FALSE(controller->askingQuestion);  // the reset's own delay
+    ASSERT_TRUE(RunUntilAsking(10));
+    EXPECT_EQ(Asked().question, "next");
+    EXPECT_EQ(Focused(), nullptr);
+}
+
+TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
+    Build();
+    Question withPicture = MakeQuestion("picture", 100);
+    withPicture.image = "Images/lantern";
+    controller->questions = {withPicture, MakeQuestion("plain", 200)};
+    controller->imageCloseupZoom = 50.0f;
+    ASSERT_TRUE(RunUntilAsking());
+
+    GameObject* picture = questionPanel->FindChild("Image");
+    auto* rect = picture->GetComponent<cny::ui::RectTransform>();
+    auto* panelButton = questionPanel->GetComponent<cny::ui::Selectable>();
+    EXPECT_TRUE(Shown(picture));
+    EXPECT_EQ(picture->GetComponent<cny::ui::Image>()->picture, "Images/lantern");
+    EXPECT_EQ(rect->OffsetMin(), glm::vec2(-50.0f));
+    EXPECT_EQ(rect->OffsetMax(), glm::vec2(50.0f));
+    EXPECT_TRUE(panelButton->interactable());
+
+    questionPanel->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Shown(largerImageCanvas));
+    EXPECT_EQ(largerImageCanvas->FindChild("Image")->GetComponent<cny::ui::Image>()->picture,
+              "Images/lantern");
+    EXPECT_FALSE(Shown(largerImageCanvas->FindChild("Video")));
+
+    AnswerRight();
+    EXPECT_FALSE(Shown(largerImageCanvas));
+    EXPECT_FALSE(panelButton->interactable());
+    runner->RunSeconds(0.5);
+    EXPECT_GT(rect->OffsetMax().x, 0.0f);
+    EXPECT_LT(rect->OffsetMax().x, 50.0f);
+    runner->RunSeconds(0.6);
+    EXPECT_EQ(rect->OffsetMin(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->OffsetMax(), glm::vec2(0.0f));
+
+    Continue();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Asked().question, "plain");
+    EXPECT_FALSE(Shown(picture));
+    EXPECT_FALSE(panelButton->interactable());
+}
+
+TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {
+    Build();
+    controller->questions = Questions({100, 100, 100});
+    ASSERT_TRUE(RunUntilAsking());
+
+    AnswerRight();
+    EXPECT_TRUE(Shown(questionPanel->FindChild("Followup")));
+    EXPECT_EQ(TextOf(questionPanel, "Followup"), "about " + Asked().question);
+    Continue();
+    Continue();
+    runner->RunSeconds(3.0);
+
+    EXPECT_EQ(controller->currentQuestion, 1);
+    EXPECT_FALSE(Shown(questionPanel->FindChild("Followup")));
+    EXPECT_FALSE(Shown(questionPanel->FindChild("ButtonContinue")));
+}
+
+}  // namespace
