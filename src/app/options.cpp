@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/scene_registry.h"
+
 namespace cny::app {
 namespace {
 
@@ -35,19 +37,21 @@ std::optional<glm::ivec2> WindowSize(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-    return "Usage: cnyplay [options]\n"
-           "Plays CNY Play in a window.\n"
-           "\n"
-           "  --scene NAME        start in scene NAME (default: ui_gallery)\n"
-           "  --data-dir DIR      keep progress and preferences in DIR\n"
-           "  --window WxH        window size in points (default: 540x960)\n"
-           "  --fullscreen        fill the screen\n"
-           "  --headless          run without a window (for tests and screenshots)\n"
-           "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
-           "  --input FILE        with --headless: play the input script in FILE\n"
-           "  --help              show this text\n"
-           "  --version           show the version\n";
+    return fmt::format(
+        "Usage: cnyplay [options]\n"
+        "Plays CNY Play in a window.\n"
+        "\n"
+        "  --scene NAME        start in scene NAME (default: {})\n"
+        "  --data-dir DIR      keep progress and preferences in DIR\n"
+        "  --window WxH        window size in points (default: 540x960)\n"
+        "  --fullscreen        fill the screen\n"
+        "  --headless          run without a window (for tests and screenshots)\n"
+        "  --frames N          stop after N frames\n"
+        "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
+        "  --input FILE        with --headless: play the input script in FILE\n"
+        "  --help              show this text\n"
+        "  --version           show the version\n",
+        DefaultScene());
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {

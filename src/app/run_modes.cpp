@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
+#include "platform/ui/ad_placeholders.h"
 #include "platform/ui/draw_list_builder.h"
 
 namespace cny::app {
@@ -30,8 +31,10 @@ std::string SceneName(const Options& options) {
     return options.scene.empty() ? std::string(DefaultScene()) : options.scene;
 }
 
-// Registers the scenes and opens the first one; false, with a sentence printed, when it is unknown.
+// Registers the scenes and opens the first one, with the desktop stand-ins for the adverts in
+// place; false, with a sentence printed, when it is unknown.
 bool OpenFirstScene(Engine& engine, const Options& options) {
+    ui::InstallStandInAds(engine);
     RegisterScenes(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {

@@ -1,19 +1,20 @@
 #include "app/scene_registry.h"
 
 #include "app/scenes/ui_gallery.h"
+#include "app/scenes/word_puzzle.h"
 
 namespace cny::app {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
+        {kWordPuzzleScene, BuildWordPuzzle},
         {kUiGalleryScene, BuildUiGallery},
     };
     return scenes;
 }
 
-// Until the game's own scenes exist the gallery is where the game starts.
 std::string_view DefaultScene() {
-    return kUiGalleryScene;
+    return kWordPuzzleScene;
 }
 
 void RegisterScenes(Engine& engine) {

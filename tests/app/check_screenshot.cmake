@@ -1,7 +1,13 @@
-# Runs cnyplay's headless screenshot command and checks that the PNG it wrote is a real picture.
+# Runs cnyplay's headless screenshot command on SCENE (after the input script INPUT, when given)
+# and checks that the PNG it wrote is a real picture.
 file(REMOVE "${SCREENSHOT}")
+set(input_arguments "")
+if(INPUT)
+  set(input_arguments --input "${INPUT}")
+endif()
 execute_process(
-  COMMAND "${CNYPLAY}" --headless --scene ui_gallery --frames 30 --screenshot "${SCREENSHOT}"
+  COMMAND "${CNYPLAY}" --headless --scene "${SCENE}" --frames "${FRAMES}" ${input_arguments}
+          --screenshot "${SCREENSHOT}"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cnyplay --headless --screenshot failed with ${result}")
@@ -10,7 +16,7 @@ if(NOT EXISTS "${SCREENSHOT}")
   message(FATAL_ERROR "cnyplay wrote no screenshot at ${SCREENSHOT}")
 endif()
 file(SIZE "${SCREENSHOT}" size)
-# A flat or nearly empty frame compresses to a few kilobytes; the gallery's text does not.
+# A flat or nearly empty frame compresses to a few kilobytes; a screen with text does not.
 if(size LESS 20000)
   message(FATAL_ERROR "The screenshot is only ${size} bytes: the frame looks empty")
 endif()

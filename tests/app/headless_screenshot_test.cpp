@@ -1,9 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "app/run_modes.h"
+#include "app/scenes/ui_gallery.h"
+#include "app/scenes/word_puzzle.h"
 #include "platform/backend/sdl/sdl_handles.h"
 #include "support/temp_folder.h"
 
@@ -14,6 +17,7 @@ class HeadlessScreenshotTest : public ::testing::Test {
 protected:
     Options ScreenshotOptions(glm::ivec2 size = {540, 960}) {
         Options options;
+        options.scene = kUiGalleryScene;
         options.headless = true;
         options.frames = 5;
         options.dataDir = folder / "data";
@@ -62,6 +66,28 @@ TEST_F(HeadlessScreenshotTest, AnotherAspectIsLetterboxedWithBars) {
     EXPECT_EQ(Pixel(*shot, 5, 200), 0x000000u) << "bar at the left";
     EXPECT_EQ(Pixel(*shot, 294, 200), 0x000000u) << "bar at the right";
     EXPECT_EQ(Pixel(*shot, 40, 2), 0x7A1212u) << "the view starts after the bar";
+}
+
+TEST_F(HeadlessScreenshotTest, TheWordPuzzleBoardIsPaintedWithItsLetterTiles) {
+    Options options = ScreenshotOptions();
+    options.scene = kWordPuzzleScene;
+    options.frames = 60;
+    // Where the first letter tile's face lies on the board screen, beside its letter.
+    const int x = 100;
+    const int y = 487;
+    ASSERT_EQ(RunHeadless(options), 0);
+    sdl::SurfaceHandle list = Load();
+    ASSERT_TRUE(list);
+    EXPECT_LT((Pixel(*list, x, y) >> 8) & 0xFF, 0x80u) << "the category list's red there";
+
+    options.inputScript = folder / "open_category.txt";
+    std::ofstream(options.inputScript) << "0.3 press 270 662\n0.4 release 270 662\n";
+    ASSERT_EQ(RunHeadless(options), 0);
+    sdl::SurfaceHandle board = Load();
+    ASSERT_TRUE(board);
+    const Uint32 face = Pixel(*board, x, y);
+    EXPECT_GT(face >> 16, 0xF0u) << std::hex << face;
+    EXPECT_GT((face >> 8) & 0xFF, 0xD0u) << std::hex << face << ": the tile's cream face";
 }
 
 TEST_F(HeadlessScreenshotTest, AnUnknownSceneFailsWithoutWritingAFile) {

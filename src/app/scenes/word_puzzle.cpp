@@ -1,0 +1,460 @@
+#include "app/scenes/word_puzzle.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/building_blocks.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/letter_board.h"
+#include "puzzle/word_grid.h"
+#include "shell/advertising.h"
+#include "ui/category_list_item.h"
+#include "ui/screen_manager.h"
+
+namespace cny::app {
+namespace {
+
+using nlohmann::json;
+
+constexpr Color kBackground = Color::FromHex(0x7A1212);
+constexpr Color kPanel = Color::FromHex(0x9E1B1B);
+constexpr Color kDeep = Color::FromHex(0x5A0E0E);
+constexpr Color kGold = Color::FromHex(0xFFD54F);
+constexpr Color kCream = Color::FromHex(0xFFF3E0);
+constexpr Color kTileInk = Color::FromHex(0x8E1B1B);
+constexpr Color kTileSelectedInk = Color::FromHex(0xFFE082);
+
+// Authored settings of the puzzle.
+constexpr std::int32_t kStartingHints = 3;
+constexpr const char* kBoardFilesDirectory = "Boards";
+constexpr std::int32_t kScreenSlideMilliseconds = 350;
+// Configuration: the ad units this scene's adverts are served from.
+constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+constexpr const char* kInterstitialAdUnitId = "cnyplay-word-puzzle-interstitial";
+
+// Layout of the 1080 x 1920 portrait canvas, in canvas units from the top.
+constexpr float kCanvasHeight = 1920;
+constexpr float kCategoryListTop = 460;
+constexpr float kTopBarHeight = 190;
+constexpr float kWordAreaTop = 200;
+constexpr float kWordAreaWidth = 1000;
+constexpr float kSelectedWordTop = 690;
+constexpr float kLetterBoardTop = 780;
+constexpr float kLetterBoardSide = 800;
+constexpr float kControlsTop = 1600;
+// Left free at the bottom for the banner advert.
+constexpr float kBannerReserve = 180;
+
+constexpr float kLetterTileSide = 200;  // the template's own size; boards scale it to their cells
+// Small enough that the longest word lists of the catalogue (five rows) fit above the selected
+// word.
+constexpr float kSlotSide = 84;
+
+// --- the catalogue
+
+std::string TextOf(const json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+GameManager::LevelInfo LevelOf(const json& level) {
+    GameManager::LevelInfo info;
+    const auto words = level.find("words");
+    if (words != level.end() && words->is_array()) {
+        for (const json& word : *words) {
+            if (word.is_string()) {
+                info.words.push_back(word.get<std::string>());
+            }
+        }
+    }
+    return info;
+}
+
+GameManager::CategoryInfo CategoryOf(const json& category) {
+    GameManager::CategoryInfo info{
+        TextOf(category, "name"), TextOf(category, "description"), TextOf(category, "icon"), {}};
+    const auto levels = category.find("levels");
+    if (levels != category.end() && levels->is_array()) {
+        for (const json& level : *levels) {
+            if (level.is_object()) {
+                info.levelInfos.push_back(LevelOf(level));
+            }
+        }
+    }
+    return info;
+}
+
+// --- placing elements
+
+// A fixed-size element at `position` from an anchor point of its parent, placed by `pivot`.
+void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+         glm::vec2 size) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+// A band across the parent, `top` below its top edge, `height` high, `inset` in from each side.
+void Band(GameObject& object, float top, float height, float inset = 0) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({-2 * inset, height});
+    rect.SetAnchoredPosition({0, -top});
+}
+
+ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0,
+                    std::string picture = "") {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(color);
+    image.cornerRadius = cornerRadius;
+    image.picture = std::move(picture);
+    return image;
+}
+
+// A picture filling its parent, `inset` in, that leaves the pointer to the control below.
+ui::Image& Picture(Engine& engine, GameObject& parent, std::string name, std::string picture,
+                   Color color, float inset = 0) {
+    GameObject& object = Element(engine, std::move(name), parent);
+    Stretch(object, inset);
+    ui::Image& image = AddImage(object, color, 0, std::move(picture));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A tap leaves no lasting focus tint on a touch screen, only a light one for keyboard players.
+ui::Button& MakeButton(GameObject& object) {
+    auto& button = object.AddComponent<ui::Button>();
+    button.colors.selected = Color{1.0f, 0.95f, 0.85f, 1.0f};
+    return button;
+}
+
+// --- templates
+
+// One letter tile: a background picture and its letter; boards scale it to their cells.
+void LetterTilePrefab(GameObject& object) {
+    Engine& engine = object.engine();
+    ui::EnsureRectTransform(object).SetSizeDelta({kLetterTileSide, kLetterTileSide});
+    auto& tile = object.AddComponent<LetterTile>();
+    tile.normalSprite = "Images/tile_normal";
+    tile.selectedSprite = "Images/tile_selected";
+    tile.letterNormalColor = kTileInk;
+    tile.letterSelectedColor = kTileSelectedInk;
+    tile.backgroundImage = &AddImage(object, Color::White(), 0, tile.normalSprite);
+    tile.backgroundImage->raycastTarget = false;
+    ui::Label& letter = TextChild(engine, object, "", 120, kTileInk);
+    letter.bold = true;
+    letter.SetWrap(false);
+    tile.letterText = &letter;
+}
+
+// An empty letter slot of the word display: a gold rim around a dark well.
+void WordSlotPrefab(GameObject& object) {
+    Engine& engine = object.engine();
+    ui::EnsureRectTransform(object).SetSizeDelta({kSlotSide, kSlotSide});
+    AddImage(object, kGold.WithAlpha(0.7f), 18);
+    GameObject& well = Element(engine, "Well", object);
+    Stretch(well, 5);
+    AddImage(well, kDeep, 14);
+}
+
+// One row of the category list: icon, name, progress and the completed seal, pressed as a whole.
+void CategoryRowPrefab(GameObject& object) {
+    Engine& engine = object.engine();
+    ui::EnsureRectTransform(object).SetSizeDelta({940, 270});
+    Prefer(object, -1, 270);
+    ui::Image& rim = AddImage(object, kGold, 44);
+    GameObject& face = Element(engine, "Face", object);
+    Stretch(face, 6);
+    AddImage(face, kPanel, 40).raycastTarget = false;
+
+    auto& item = object.AddComponent<CategoryListItem>();
+    GameObject& icon = Element(engine, "Icon", object);
+    Pin(icon, {0, 0.5f}, {0, 0.5f}, {30, 0}, {210, 210});
+    item.iconImage = &AddImage(icon, Color::White());
+    item.iconImage->preserveAspect = true;
+    item.iconImage->raycastTarget = false;
+
+    GameObject& name = Element(engine, "CategoryText", object);
+    Pin(name, {0, 1}, {0, 1}, {270, -34}, {500, 80});
+    item.categoryText = &AddLabel(name, "", 64, kGold, ui::HorizontalAlign::Left);
+    item.categoryText->bold = true;
+
+    GameObject& info = Element(engine, "InfoText", object);
+    Pin(info, {0, 1}, {0, 1}, {270, -122}, {500, 120});
+    item.infoText = &AddLabel(info, "", 36, kCream, ui::HorizontalAlign::Left);
+    item.infoText->verticalAlign = ui::VerticalAlign::Top;
+
+    GameObject& seal = Element(engine, "CompletedImage", object);
+    Pin(seal, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100});
+    item.completedImage = &AddImage(seal, Color::White(), 0, "Images/completed_mark");
+    item.completedImage->raycastTarget = false;
+    seal.SetActive(false);
+
+    ui::Button& button = MakeButton(object);
+    button.targetGraphic = &rim;
+    button.onClick.AddListener([&item] { item.OnClick(); });
+}
+
+// --- the two screens
+
+GameObject& ScreenObject(Engine& engine, std::string name, GameObject& canvas) {
+    GameObject& screen = Element(engine, std::move(name), canvas);
+    Stretch(screen);
+    GameObject& panel = Element(engine, "Panel", screen);
+    Stretch(panel, 18);
+    AddImage(panel, kPanel.WithAlpha(0.55f), 40);
+    return screen;
+}
+
+ui::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
+    GameObject& title = Element(engine, "Title", screen);
+    Band(title, 150, 150);
+    AddLabel(title, "新春尋字", 120, kGold).bold = true;
+    GameObject& subtitle = Element(engine, "Subtitle", screen);
+    Band(subtitle, 310, 70);
+    AddLabel(subtitle, "新年歌曲 · 連字成詞", 48, kCream);
+
+    GameObject& list = Element(engine, "CategoryList", screen);
+    Band(list, kCategoryListTop, kCanvasHeight - kCategoryListTop - kBannerReserve, 70);
+    auto& stack = list.AddComponent<ui::VerticalLayoutGroup>();
+    stack.SetSpacing(44);
+    stack.SetChildAlignment(ui::ChildAlignment::UpperCenter);
+    stack.SetChildControlSize(true, true);
+    stack.SetChildForceExpand(true, false);
+    return *list.GetComponent<ui::RectTransform>();
+}
+
+struct TopBar {
+    ui::Button* back = nullptr;
+    ui::Label* category = nullptr;
+    ui::Label* level = nullptr;
+};
+
+TopBar BuildTopBar(Engine& engine, GameObject& screen) {
+    GameObject& bar = Element(engine, "TopBar", screen);
+    Band(bar, 18, kTopBarHeight - 18, 18);
+    AddImage(bar, kDeep, 40);
+
+    GameObject& back = Element(engine, "BackButton", bar);
+    Pin(back, {0, 0.5f}, {0, 0.5f}, {24, 0}, {124, 124});
+    AddImage(back, kGold, 62);
+    Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
+
+    GameObject& category = Element(engine, "TopBarCategoryText", bar);
+    Band(category, 14, 76, 170);
+    ui::Label& categoryLabel = AddLabel(category, "", 58, kGold);
+    categoryLabel.bold = true;
+    GameObject& level = Element(engine, "TopBarLevelText", bar);
+    Band(level, 92, 70, 170);
+    ui::Label& levelLabel = AddLabel(level, "", 44, kCream);
+    levelLabel.SetBestFit(true, 28, 44);
+    return {&MakeButton(back), &categoryLabel, &levelLabel};
+}
+
+struct Controls {
+    ui::Button* hint = nullptr;
+    ui::Label* hintText = nullptr;
+    ui::Button* restart = nullptr;
+};
+
+Controls BuildControls(Engine& engine, GameObject& screen) {
+    GameObject& hint = Element(engine, "HintButton", screen);
+    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-80, -kControlsTop}, {480, 130});
+    AddImage(hint, kGold, 65);
+    GameObject& bulb = Element(engine, "Bulb", hint);
+    Pin(bulb, {0, 0.5f}, {0, 0.5f}, {34, 0}, {84, 84});
+    AddImage(bulb, kDeep, 0, "Images/icon_hint").raycastTarget = false;
+    GameObject& hintLabel = Element(engine, "HintText", hint);
+    Pin(hintLabel, {0, 0.5f}, {0, 0.5f}, {130, 0}, {320, 100});
+    ui::Label& hintText = AddLabel(hintLabel, "", 52, kDeep);
+    hintText.bold = true;
+
+    GameObject& restart = Element(engine, "RestartButton", screen);
+    Pin(restart, {0.5f, 1}, {0.5f, 1}, {260, -kControlsTop}, {130, 130});
+    AddImage(restart, kGold, 65);
+    Picture(engine, restart, "Arrow", "Images/icon_restart", kDeep, 24);
+    return {&MakeButton(hint), &hintText, &MakeButton(restart)};
+}
+
+// The level-complete overlay, covering the canvas and parked off its right edge until shown.
+struct Overlay {
+    ui::RectTransform* rect = nullptr;
+    ui::Label* category = nullptr;
+    ui::Label* level = nullptr;
+    ui::Image* icon = nullptr;
+};
+
+Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
+    GameObject& overlay = Element(engine, "LevelCompleteOverlay", canvas);
+    Stretch(overlay);
+    AddImage(overlay, kDeep.WithAlpha(0.94f));
+    GameObject& heading = Element(engine, "Heading", overlay);
+    Band(heading, 420, 170);
+    AddLabel(heading, "過關！", 140, kGold).bold = true;
+    GameObject& icon = Element(engine, "CompletedIcon", overlay);
+    Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -640}, {320, 320});
+    ui::Image& iconImage = AddImage(icon, Color::White());
+    iconImage.preserveAspect = true;
+    GameObject& category = Element(engine, "CompletedCategoryText", overlay);
+    Band(category, 1010, 100, 60);
+    ui::Label& categoryLabel = AddLabel(category, "", 70, kGold);
+    categoryLabel.bold = true;
+    GameObject& level = Element(engine, "CompletedLevelText", overlay);
+    Band(level, 1120, 90, 60);
+    ui::Label& levelLabel = AddLabel(level, "", 58, kCream);
+
+    auto& rect = *overlay.GetComponent<ui::RectTransform>();
+    rect.SetAnchoredPosition({rect.Width(), 0});
+    return {&rect, &categoryLabel, &levelLabel, &iconImage};
+}
+
+}  // namespace
+
+std::filesystem::path PuzzleCataloguePath() {
+    return Resources::ApplicationDataPath() / "puzzle" / "catalogue.json";
+}
+
+std::vector<GameManager::CategoryInfo> LoadPuzzleCatalogue(const std::filesystem::path& file) {
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
+        Log::Error("The puzzle catalogue {0} cannot be read.", file.string());
+        return {};
+    }
+    const json document = json::parse(*text, nullptr, false);
+    const auto categories = document.is_object() ? document.find("categories") : document.end();
+    if (!document.is_object() || categories == document.end() || !categories->is_array()) {
+        Log::Error("The puzzle catalogue {0} has no list of categories.", file.string());
+        return {};
+    }
+    std::vector<GameManager::CategoryInfo> infos;
+    for (const json& category : *categories) {
+        if (!category.is_object() || TextOf(category, "name").empty()) {
+            Log::Warning(
+                "The puzzle catalogue {0} has a category without a name; it "
+                "is skipped.",
+                file.string());
+            continue;
+        }
+        infos.push_back(CategoryOf(category));
+    }
+    return infos;
+}
+
+void BuildWordPuzzle(Engine& engine) {
+    GameObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(ui::Camera::kMainCameraTag);
+    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+
+    // Templates stay hidden; their copies are shown where they are used.
+    GameObject& templates = Element(engine, "Templates", canvasObject);
+    templates.SetActive(false);
+    GameObject& letterTile = engine.CreateFromPrefab("LetterTile", LetterTilePrefab, &templates);
+    GameObject& wordSlot = engine.CreateFromPrefab("GridTile", WordSlotPrefab, &templates);
+    GameObject& categoryRow =
+        engine.CreateFromPrefab("CategoryListItem", CategoryRowPrefab, &templates);
+
+    GameObject& listScreen = ScreenObject(engine, "CategoryListScreen", canvasObject);
+    ui::RectTransform& categoryList = BuildCategoryList(engine, listScreen);
+
+    GameObject& boardScreen = ScreenObject(engine, "BoardScreen", canvasObject);
+    const TopBar topBar = BuildTopBar(engine, boardScreen);
+
+    GameObject& wordArea = Element(engine, "WordGrid", boardScreen);
+    Band(wordArea, kWordAreaTop, kSelectedWordTop - kWordAreaTop);
+    GameObject& wordTiles = Element(engine, "WordTiles", wordArea);
+    Pin(wordTiles, {0.5f, 1}, {0.5f, 1}, {0, -10}, {kWordAreaWidth, 0});
+    auto& wordGrid = wordArea.AddComponent<WordGrid>();
+    wordGrid.tilePrefab = &wordSlot;
+    wordGrid.tileContainer = wordTiles.GetComponent<ui::RectTransform>();
+    wordGrid.tileSize = kSlotSide;
+    wordGrid.spaceBetweenLetters = 6;
+    wordGrid.spaceBetweenWords = 36;
+    wordGrid.spaceBetweenRows = 12;
+
+    GameObject& selectedWord = Element(engine, "SelectedWordText", boardScreen);
+    Band(selectedWord, kSelectedWordTop, kLetterBoardTop - kSelectedWordTop, 60);
+    ui::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
+    selectedWordLabel.bold = true;
+
+    GameObject& letterBoardObject = Element(engine, "LetterBoard", boardScreen);
+    Pin(letterBoardObject, {0.5f, 1}, {0.5f, 1}, {0, -kLetterBoardTop},
+        {kLetterBoardSide, kLetterBoardSide});
+    GameObject& cells = Element(engine, "LetterTileContainer", letterBoardObject);
+    Stretch(cells);
+    auto& grid = cells.AddComponent<ui::GridLayoutGroup>();
+    grid.SetStartCorner(ui::GridLayoutGroup::Corner::UpperLeft);
+    grid.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    auto& letterBoard = letterBoardObject.AddComponent<LetterBoard>();
+    letterBoard.uiCanvas = &canvas;
+    letterBoard.letterTileContainer = &grid;
+    letterBoard.tileTouchOffset = 0.8f;
+    letterBoard.tileSpacing = 18;
+
+    const Controls controls = BuildControls(engine, boardScreen);
+
+    // Found tiles fly above the words and the letter board.
+    GameObject& flying = Element(engine, "FlyingTiles", boardScreen);
+    Stretch(flying);
+    wordGrid.animationContainer = flying.GetComponent<ui::RectTransform>();
+
+    const Overlay overlay = BuildOverlay(engine, canvasObject);
+
+    GameObject& managers = Element(engine, "Managers", canvasObject);
+    auto& screens = managers.AddComponent<ScreenUIManager>();
+    screens.letterBoard = &letterBoard;
+    screens.categoryListContainer = &categoryList;
+    screens.categoryListItemPrefab = &categoryRow;
+    screens.topBarCategoryText = topBar.category;
+    screens.topBarLevelText = topBar.level;
+    screens.selectedWordText = &selectedWordLabel;
+    screens.hintButtonText = controls.hintText;
+    screens.transitionLevelScreen = overlay.rect;
+    screens.completedCategoryText = overlay.category;
+    screens.completedLevelText = overlay.level;
+    screens.completedIconImage = overlay.icon;
+    screens.screenTransitionSpeed = kScreenSlideMilliseconds;
+    screens.screens = {
+        {ScreenUIManager::CategoryListScreenId, listScreen.GetComponent<ui::RectTransform>(), {}},
+        {ScreenUIManager::BoardScreenId, boardScreen.GetComponent<ui::RectTransform>(), {}},
+    };
+    screens.interstitialAdUnitId = kInterstitialAdUnitId;
+
+    auto& game = managers.AddComponent<GameManager>();
+    game.letterBoard = &letterBoard;
+    game.wordGrid = &wordGrid;
+    game.screenUIManager = &screens;
+    game.letterTilePrefab = &letterTile;
+    game.startingHints = kStartingHints;
+    game.categoryInfos = LoadPuzzleCatalogue(PuzzleCataloguePath());
+    game.boardFilesDirectory = kBoardFilesDirectory;
+
+    topBar.back->onClick.AddListener([&screens] { screens.OnGameScreenBackButtonClicked(); });
+    controls.hint->onClick.AddListener([&game] { game.DisplayNextHint(); });
+    controls.restart->onClick.AddListener([&game] { game.RestartBoard(); });
+
+    // The player always starts on the category list; a level left open resumes from there.
+    boardScreen.SetActive(false);
+
+    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
+        kBannerAdUnitId;
+    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>();
+}
+
+}  // namespace cny::app

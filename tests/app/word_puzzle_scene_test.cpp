@@ -1,0 +1,306 @@
+#include "app/scenes/word_puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "boards/board_text.h"
+#include "platform/files.h"
+#include "platform/headless_runner.h"
+#include "platform/ui/ad_placeholders.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "puzzle/letter_board.h"
+#include "shell/advertising.h"
+#include "support/temp_folder.h"
+#include "ui/category_list_item.h"
+
+namespace cny::app {
+namespace {
+
+using BoardState = GameManager::BoardState;
+
+constexpr glm::vec2 kView{540, 960};
+
+// One chain per word from `first` on, together using every tile at most once.
+bool SolveFrom(const BoardState& board, std::size_t first, std::vector<bool>& used,
+               std::vector<std::vector<int>>& chains) {
+    if (first == board.words.size()) {
+        return true;
+    }
+    const std::u16string word = BoardText::ToUtf16(board.words[first]).value();
+    // Every chain for this word, tried in turn, so a later word never finds its letters taken.
+    std::function<bool(std::vector<int>&)> extend = [&](std::vector<int>& chain) -> bool {
+        if (chain.size() == word.size()) {
+            chains.push_back(chain);
+            if (SolveFrom(board, first + 1, used, chains)) {
+                return true;
+            }
+            chains.pop_back();
+            return false;
+        }
+        const int n = board.wordBoardSize;
+        for (int tile = 0; tile < n * n; ++tile) {
+            const bool touches = chain.empty() || (std::abs(tile / n - chain.back() / n) <= 1 &&
+                                                   std::abs(tile % n - chain.back() % n) <= 1);
+            if (!touches || used[tile] ||
+                board.tileStates[tile] != BoardState::TileState::UsedButNotFound ||
+                board.tileLetters[tile] != word[chain.size()]) {
+                continue;
+            }
+            used[tile] = true;
+            chain.push_back(tile);
+            if (extend(chain)) {
+                return true;
+            }
+            chain.pop_back();
+            used[tile] = false;
+        }
+        return false;
+    };
+    std::vector<int> chain;
+    return extend(chain);
+}
+
+class WordPuzzleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override { runner_.reset(); }
+
+    // A fresh app run on the same data folder, as when the player opens the app again.
+    void Start() {
+        runner_.reset();
+        AdmobController::ResetAppRunForTesting();
+        runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
+        ads = &ui::InstallStandInAds(engine());
+        engine().input().SetScreenSize(kView);
+        runner_->BuildScene(kWordPuzzleScene, BuildWordPuzzle);
+        runner_->RunFrames(2);
+    }
+
+    HeadlessRunner& runner() { return *runner_; }
+    Engine& engine() { return runner_->engine(); }
+    GameManager& game() { return *GameManager::Instance(); }
+    LetterBoard& letterBoard() { return *engine().FindObjectOfType<LetterBoard>(); }
+
+    // Shown or hidden.
+    GameObject& Object(std::string_view name) {
+        std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
+            if (object.name() == name) {
+                return &object;
+            }
+            for (GameObject* child : object.Children()) {
+                if (GameObject* found = search(*child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        for (GameObject* root : engine().RootObjects()) {
+            if (GameObject* found = search(*root)) {
+                return *found;
+            }
+        }
+        // Google Test reports the exception as the test's failure.
+        throw std::runtime_error("no object " + std::string(name));
+    }
+    bool Shown(std::string_view name) { return engine().Find(name) != nullptr; }
+    std::string LabelText(std::string_view name) {
+        return Object(name).GetComponent<ui::Label>()->text();
+    }
+    static glm::vec2 CentreOf(const GameObject& object) {
+        const ui::ScreenRect bounds = object.GetComponent<ui::RectTransform>()->ScreenBounds();
+        return bounds.min + bounds.size * 0.5f;
+    }
+    std::vector<CategoryListItem*> Rows() {
+        return Object("CategoryList").GetComponentsInChildren<CategoryListItem>(true);
+    }
+    float OverlayX() {
+        return Object("LevelCompleteOverlay")
+            .GetComponent<ui::RectTransform>()
+            ->AnchoredPosition()
+            .x;
+    }
+
+    void Tap(glm::vec2 point) {
+        engine().input().PressMouse(MouseButton::Primary, point);
+        runner().Step();
+        engine().input().ReleaseMouse(MouseButton::Primary, point);
+        runner().Step();
+    }
+    // Opens a category from the list and waits for the board screen's slide to end.
+    void OpenCategory(std::size_t row) {
+        Tap(CentreOf(Rows().at(row)->gameObject()));
+        runner().RunSeconds(0.6);
+    }
+    // Presses on the first tile, drags over the others and lets go on the last.
+    void Drag(const std::vector<int>& tiles) {
+        const auto at = [this](int tile) {
+            return CentreOf(letterBoard().letterTiles.at(tile)->gameObject());
+        };
+        engine().input().PressMouse(MouseButton::Primary, at(tiles.front()));
+        runner().Step();
+        for (int tile : tiles) {
+            engine().input().MoveMouse(at(tile));
+            runner().Step();
+        }
+        engine().input().ReleaseMouse(MouseButton::Primary, at(tiles.back()));
+        runner().Step();
+    }
+    std::vector<std::vector<int>> Solution() {
+        const BoardState& board = *game().activeBoardState;
+        std::vector<bool> used(board.tileStates.size(), false);
+        std::vector<std::vector<int>> chains;
+        EXPECT_TRUE(SolveFrom(board, 0, used, chains)) << board.wordBoardId;
+        return chains;
+    }
+
+    testing::TempFolder data;
+    StandInAdsProvider* ads = nullptr;
+
+private:
+    std::unique_ptr<HeadlessRunner> runner_;
+};
+
+TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategory) {
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("BoardScreen"));
+    const auto catalogue = LoadPuzzleCatalogue(PuzzleCataloguePath());
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), catalogue.size());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->CategoryName(), "華語新年歌");
+    EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
+    EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
+    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + "關卡進度: 0/30");
+    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
+    EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
+}
+
+TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIsSaved) {
+    OpenCategory(0);
+    ASSERT_TRUE(Shown("BoardScreen"));
+    EXPECT_FALSE(Shown("CategoryListScreen"));
+    ASSERT_NE(game().activeBoardState, nullptr);
+    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_0");
+    EXPECT_EQ(LabelText("TopBarCategoryText"), "華語新年歌");
+    EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
+
+    const auto chains = Solution();
+    for (std::size_t word = 0; word < chains.size(); ++word) {
+        Drag(chains[word]);
+        EXPECT_TRUE(game().activeBoardState == nullptr || game().activeBoardState->foundWords[word])
+            << "word " << word;
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120))
+        << "the level-complete overlay slides in";
+    EXPECT_EQ(LabelText("CompletedLevelText"), "第 1 關");
+    ASSERT_TRUE(runner().RunUntil(
+        [this] { return OverlayX() >= 1080.0f && game().activeBoardState != nullptr; }, 240))
+        << "and slides out over the next level";
+    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
+    EXPECT_EQ(LabelText("TopBarLevelText"), "2: 迎春花");
+    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with("關卡進度: 1/30"))
+        << Rows()[0]->infoText->text();
+
+    const std::optional<std::string> saved = ReadTextFile(game().SaveDataPath());
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find(R"("completedLevels":["華語新年歌;0"])"), std::string::npos) << *saved;
+
+    Start();
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("BoardScreen"));
+    EXPECT_TRUE(game().levels.at("華語新年歌")[0].completed);
+    OpenCategory(0);
+    ASSERT_NE(game().activeBoardState, nullptr);
+    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
+}
+
+TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
+    OpenCategory(1);
+    const auto chains = Solution();
+    ASSERT_GE(chains.size(), 2u);
+    Drag(chains[0]);
+    ASSERT_TRUE(game().activeBoardState->foundWords[0]);
+    const std::string board = game().activeBoardState->wordBoardId;
+
+    Start();
+    EXPECT_FALSE(Shown("BoardScreen")) << "the player lands on the category list";
+    OpenCategory(1);
+    ASSERT_NE(game().activeBoardState, nullptr);
+    EXPECT_EQ(game().activeBoardState->wordBoardId, board);
+    EXPECT_TRUE(game().activeBoardState->foundWords[0]);
+    for (int tile : chains[0]) {
+        EXPECT_EQ(letterBoard().letterTiles.at(tile), nullptr) << "found tile " << tile;
+    }
+}
+
+TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) {
+    OpenCategory(0);
+    Tap(CentreOf(Object("HintButton")));
+    EXPECT_EQ(LabelText("HintText"), "HINT! (2)");
+    ASSERT_EQ(game().activeBoardState->hintLettersShown.size(), 1u);
+
+    Drag(Solution()[0]);
+    ASSERT_TRUE(game().activeBoardState->foundWords[0]);
+    Tap(CentreOf(Object("RestartButton")));
+    EXPECT_FALSE(game().activeBoardState->foundWords[0]);
+    EXPECT_EQ(game().activeBoardState->hintLettersShown.size(), 1u) << "hint letters stay";
+
+    Tap(CentreOf(Object("BackButton")));
+    runner().RunSeconds(0.6);
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("BoardScreen"));
+}
+
+TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {
+    ASSERT_EQ(ads->Banners().size(), 1u);
+    EXPECT_EQ(ads->Banners()[0]->Position(), AdPosition::Bottom);
+    EXPECT_FALSE(ads->Interstitials().empty()) << "the first interstitial is requested at start";
+}
+
+class PuzzleCatalogueTest : public ::testing::Test {
+protected:
+    std::filesystem::path Write(const std::string& text) {
+        const auto file = folder / "catalogue.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+    testing::TempFolder folder;
+};
+
+TEST_F(PuzzleCatalogueTest, ReadsCategoriesAndLevelWordsInOrder) {
+    const auto infos = LoadPuzzleCatalogue(Write(R"({"categories": [
+        {"name": "A", "description": "first", "icon": "Images/a",
+         "levels": [{"title": "x", "words": ["新年", "快樂"]}, {"words": []}]},
+        {"name": "B", "levels": []}]})"));
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].name, "A");
+    EXPECT_EQ(infos[0].description, "first");
+    EXPECT_EQ(infos[0].icon, "Images/a");
+    ASSERT_EQ(infos[0].levelInfos.size(), 2u);
+    EXPECT_EQ(infos[0].levelInfos[0].words, (std::vector<std::string>{"新年", "快樂"}));
+    EXPECT_EQ(infos[1].name, "B");
+    EXPECT_EQ(infos[1].description, "");
+    EXPECT_TRUE(infos[1].levelInfos.empty());
+}
+
+TEST_F(PuzzleCatalogueTest, RefusesWhatIsNotACatalogueAndSkipsNamelessCategories) {
+    for (const char* text : {"", "not json", "[]", R"({"categories": 3})"}) {
+        EXPECT_TRUE(LoadPuzzleCatalogue(Write(text)).empty()) << text;
+    }
+    EXPECT_TRUE(LoadPuzzleCatalogue(folder / "missing.json").empty());
+    const auto infos = LoadPuzzleCatalogue(
+        Write(R"({"categories": [{"description": "no name"}, 7, {"name": "C"}]})"));
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].name, "C");
+}
+
+}  // namespace
+}  // namespace cny::app
