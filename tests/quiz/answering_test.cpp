@@ -1,0 +1,260 @@
+// Judging answers: bonus, mistakes, lives, the timer, the score count-up, the progress tabs and
+// the pause.
+#include <string>
+#include <vector>
+
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "quiz_scene.h"
+
+namespace {
+
+using namespace quiz_testing;
+
+struct Answering : QuizScene {
+    void StartWith(std::vector<Question> list, int players = 1,
+                   const QuizSceneParts& parts = {.playerSlots = 4}) {
+        Build(parts);
+        controller->numberOfPlayers = players;
+        controller->questions = std::move(list);
+        ASSERT_TRUE(RunUntilAsking());
+    }
+    void Choose(bool right) {
+        controller->ChooseAnswer(right ? ButtonOfCorrectAnswer() : ButtonOfWrongAnswer());
+    }
+    Brisvale::Types::Player& Player(int i) { return controller->players.at(i); }
+};
+
+TEST_F(Answering, WrongAnswersShrinkTheBonusAndTooManyCostALife) {
+    struct Case {
+        std::vector<bool> answers;
+        float points;
+        float lives;
+        bool ended;
+    };
+    const Case cases[] = {
+        {{true}, 100, 3, true},
+        {{false, true}, 50, 3, true},
+        {{false, false}, 0, 2, true},
+        {{false}, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 200)});
+        // Wrong answers go to different buttons, as a player's would.
+        std::vector<int> wrongButtons;
+        for (int i = 0; i < 4; ++i) {
+            if (!Asked().answers[i].isCorrect) {
+                wrongButtons.push_back(i);
+            }
+        }
+        std::size_t wrongChosen = 0;
+        for (const bool right : c.answers) {
+            controller->ChooseAnswer(right ? ButtonOfCorrectAnswer()
+                                           : wrongButtons.at(wrongChosen++));
+        }
+        const std::string where = std::to_string(c.answers.size()) + " answers";
+        EXPECT_EQ(Player(0).scoreCount, c.points) << where;
+        EXPECT_EQ(Player(0).lives, c.lives) << where;
+        EXPECT_EQ(!controller->askingQuestion, c.ended) << where;
+        EXPECT_EQ(Shown(questionPanel->FindChild("Followup")), c.ended) << where;
+        EXPECT_EQ(Shown(questionPanel->FindChild("ButtonContinue")), c.ended) << where;
+    }
+}
+
+TEST_F(Answering, AWrongButtonCountsOnceAndTheEndShowsTheRightOne) {
+    StartWith({MakeQuestion("Q", 100)});
+    const int wrong = ButtonOfWrongAnswer();
+    auto* wrongControl = buttons[wrong]->GetComponent<cny::ui::Selectable>();
+
+    controller->ChooseAnswer(wrong);
+    EXPECT_FALSE(wrongControl->interactable());
+    EXPECT_EQ(TextOf(bonusDisplay, "Text"), "50");
+    EXPECT_EQ(TimesPlayed("wrong"), 1);
+
+    Choose(true);
+    EXPECT_EQ(Player(0).scoreCount, 50.0f);
+    EXPECT_EQ(TimesPlayed("correct"), 1);
+    const auto* events = cny::ui::EventSystem::Current(*engine);
+    EXPECT_EQ(events->CurrentSelected(),
+              buttons[ButtonOfCorrectAnswer()]->GetComponent<cny::ui::Selectable>());
+    for (int i = 0; i < 4; ++i) {
+        if (i != ButtonOfCorrectAnswer()) {
+            EXPECT_FALSE(buttons[i]->GetComponent<cny::ui::Selectable>()->interactable()) << i;
+        }
+    }
+    controller->ChooseAnswer(ButtonOfCorrectAnswer());  // the question has ended
+    EXPECT_EQ(Player(0).scoreCount, 50.0f);
+}
+
+TEST_F(Answering, OneMistakeAllowedWithTwoPlayersPassesTheTurnOnce) {
+    Build({.playerSlots = 2});
+    controller->maximumMistakes = 1;
+    controller->numberOfPlayers = 2;
+    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100),
+                             MakeQuestion("S", 100)};
+    ASSERT_TRUE(RunUntilAsking());
+
+    Choose(false);
+    EXPECT_EQ(controller->bonus, 0.0f);
+    EXPECT_EQ(TextOf(bonusDisplay, "Text"), "0");
+    EXPECT_EQ(Player(0).lives, 2.0f);
+    ASSERT_TRUE(RunUntilAsking());
+
+    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_EQ(controller->currentQuestion, 1);
+}
+
+TEST_F(Answering, WithoutTurnsEveryPointGoesToTheFirstPlayer) {
+    Build({.playerSlots = 2});
+    controller->numberOfPlayers = 2;
+    controller->playInTurns = false;
+    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
+    ASSERT_TRUE(RunUntilAsking());
+
+    Choose(false);
+    EXPECT_TRUE(controller->askingQuestion);  // one more mistake is allowed
+    Choose(true);
+    ASSERT_TRUE(RunUntilAsking());
+    Choose(true);
+
+    EXPECT_EQ(Player(0).scoreCount, 150.0f);
+    EXPECT_EQ(Player(1).scoreCount, 0.0f);
+    EXPECT_EQ(controller->currentPlayer, 0);
+}
+
+TEST_F(Answering, TheTimerLabelShowsWholeSecondsRoundedToEven) {
+    StartWith({MakeQuestion("Q", 100)});
+    auto* label = timerIcon->FindChild("Text")->GetComponent<cny::ui::Label>();
+    struct Case {
+        float left;
+        const char* shown;
+    };
+    for (const Case c : {Case{9.6f, "10"}, Case{8.5f, "8"}, Case{7.5f, "8"}, Case{0.4f, "0"}}) {
+        controller->timeLeft = c.left;
+        controller->UpdateTime();
+        EXPECT_EQ(label->text(), c.shown) << c.left;
+    }
+    controller->timeLeft = 5.0f;
+    controller->UpdateTime();
+    EXPECT_FLOAT_EQ(timerIcon->FindChild("Bar")->GetComponent<cny::ui::Image>()->fillAmount, 0.5f);
+}
+
+TEST_F(Answering, RunningOutOfTimeCostsALifeOnce) {
+    StartWith({MakeQuestion("Q", 100, 4, 0, /*time=*/2.0f)});
+
+    runner->RunSeconds(1.9);
+    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_EQ(Player(0).lives, 3.0f);
+    runner->RunSeconds(0.5);
+
+    EXPECT_FALSE(controller->timerRunning);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(Player(0).lives, 2.0f);
+    EXPECT_EQ(TimesPlayed("timeup"), 1);
+    EXPECT_EQ(TextOf(timerIcon, "Text"), "");
+    runner->RunSeconds(1.0);
+    EXPECT_EQ(Player(0).lives, 2.0f);
+}
+
+TEST_F(Answering, AQuestionWithoutTimeEndsAtOnceButOnlyWithATimer) {
+    for (const bool timer : {true, false}) {
+        Build({.timer = timer});
+        controller->questions = {MakeQuestion("Q", 100, 4, 0, /*time=*/0.0f)};
+        ASSERT_TRUE(runner->RunUntil([this] { return controller->currentQuestion == 0; }, 120));
+        runner->Step();
+
+        EXPECT_EQ(controller->askingQuestion, !timer) << "timer " << timer;
+        EXPECT_EQ(Player(0).lives, timer ? 2.0f : 3.0f) << "timer " << timer;
+    }
+}
+
+TEST_F(Answering, TheShownScoreCountsUpInWholePoints) {
+    struct Case {
+        float bonusLoss;
+        float shownAtEnd;
+    };
+    for (const Case c : {Case{0.5f, 50.0f}, Case{0.505f, 51.0f}}) {
+        StartWith({MakeQuestion("Q", 100)});
+        controller->bonusLoss = c.bonusLoss;
+        Choose(false);
+        Choose(true);
+
+        std::vector<float> shown;
+        for (int frame = 0; frame < 120; ++frame) {
+            runner->Step();
+            shown.push_back(Player(0).score);
+            EXPECT_EQ(Player(0).scoreText->text(), fmt::format("{}", Player(0).score));
+        }
+        EXPECT_GT(shown.front(), 0.0f);
+        EXPECT_LT(shown.front(), c.shownAtEnd);
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_GE(shown[i], shown[i - 1]);
+            EXPECT_EQ(shown[i], std::floor(shown[i]));
+        }
+        EXPECT_EQ(shown.back(), c.shownAtEnd) << c.bonusLoss;
+    }
+}
+
+TEST_F(Answering, TheProgressTabsShowRightAndWrongAnswers) {
+    Build({.progress = true});
+    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
+    controller->questionLimit = 2;
+    controller->maximumMistakes = 1;
+    controller->sortQuestions = false;
+    ASSERT_TRUE(RunUntilAsking());
+
+    Choose(true);
+    Continue();
+    ASSERT_TRUE(RunUntilAsking());
+    Choose(false);
+
+    std::vector<GameObject*> tabs;
+    for (GameObject* child : progressStrip->Children()) {
+        if (child->name() == "Tab" && Shown(child)) {
+            tabs.push_back(child);
+        }
+    }
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0]->GetComponent<cny::ui::Image>()->GetColor(), (cny::Color{0, 1, 0, 1}));
+    EXPECT_EQ(tabs[1]->GetComponent<cny::ui::Image>()->GetColor(), (cny::Color{1, 0, 0, 1}));
+    EXPECT_EQ(controller->correctAnswers, 1);
+}
+
+TEST_F(Answering, WithoutAProgressStripRightAnswersAreNotCounted) {
+    StartWith({MakeQuestion("Q", 100)});
+    Choose(true);
+    EXPECT_EQ(controller->correctAnswers, 0);
+    EXPECT_EQ(controller->questionNumber, 1);
+}
+
+TEST_F(Answering, APauseFreezesTheTimerTheScoreAndTheSequences) {
+    StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 100)}, 2, {.playerSlots = 2});
+    runner->RunSeconds(1.0);
+    const float timeLeft = controller->timeLeft;
+    Choose(false);  // two players: the question ends and the reset begins
+    EXPECT_EQ(controller->timeLeft, timeLeft);
+
+    engine->time().timeScale = 0.0;
+    runner->RunSeconds(5.0);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->currentPlayer, 0);
+
+    engine->time().timeScale = 1.0;
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(controller->currentPlayer, 1);
+    const float nextTimeLeft = controller->timeLeft;
+    engine->time().timeScale = 0.0;
+    runner->RunSeconds(3.0);
+    EXPECT_EQ(controller->timeLeft, nextTimeLeft);
+    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_EQ(TextOf(timerIcon, "Text"), "10");
+
+    Choose(true);
+    runner->RunSeconds(2.0);
+    EXPECT_EQ(Player(1).score, 0.0f);  // still counting from 0 once time goes on
+    engine->time().timeScale = 1.0;
+    runner->RunSeconds(2.0);
+    EXPECT_EQ(Player(1).score, 100.0f);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Game over and victory: the end screens, the stored high score and the winner ranking.
+#include <string>
+#include <vector>
+
+#include "platform/prefs.h"
+#include "quiz_scene.h"
+
+namespace {
+
+using namespace quiz_testing;
+
+constexpr const char* kHighScoreKey = "CS_Game1HighScore";
+
+struct GameEnd : QuizScene {
+    // A scene whose game is under way; the players' shown scores are set by the test.
+    void StartGame(const QuizSceneParts& parts, int players = 1) {
+        Build(parts);
+        controller->numberOfPlayers = players;
+        controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
+        ASSERT_TRUE(RunUntilAsking());
+    }
+    void SetScores(const std::vector<float>& scores) {
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            controller->players[i].score = scores[i];
+            controller->players[i].scoreCount = scores[i];
+        }
+    }
+    bool RowIconShown(int row) const { return Shown(rankingRows[row]->FindChild("WinnerIcon")); }
+};
+
+TEST_F(GameEnd, LosingTheLastLifeEndsTheGameAfterContinue) {
+    StartGame({});
+    ads->FinishPendingLoads();
+    controller->players[0].lives = 1.0f;
+    controller->timeLeft = 0.0f;  // time is up at the next frame
+    runner->Step();
+    ASSERT_EQ(controller->players[0].lives, 0.0f);
+
+    Continue();
+    EXPECT_TRUE(controller->isGameOver);
+    runner->RunSeconds(0.9);
+    EXPECT_FALSE(Shown(gameOverCanvas));
+    runner->RunSeconds(0.2);
+
+    EXPECT_TRUE(Shown(gameOverCanvas));
+    EXPECT_EQ(TextOf(gameOverCanvas, "TextTitle"), "遊戲結束");
+    EXPECT_EQ(TextOf(gameOverCanvas, "ScoreTexts/TextScore"), "分數 0");
+    EXPECT_EQ(TextOf(gameOverCanvas, "ScoreTexts/TextHighScore"), "最高得分 0");
+    EXPECT_EQ(TimesPlayed("gameover"), 1);
+    EXPECT_EQ(Interstitial().TimesShown(), 0);  // fewer than six right answers
+    EXPECT_FALSE(engine->prefs().HasKey(kHighScoreKey));
+    runner->RunSeconds(2.0);
+    EXPECT_FALSE(controller->askingQuestion);  // the ask after the reset ends at once
+}
+
+TEST_F(GameEnd, TheHighScoreIsStoredOnlyWhenBeaten) {
+    struct Case {
+        float stored;
+        float score;
+        float kept;
+    };
+    for (const Case c : {Case{900, 850, 900}, Case{900, 900, 900}, Case{900, 950, 950}}) {
+        engine->prefs().SetFloat(kHighScoreKey, c.stored);
+        StartGame({});
+        SetScores({c.score});
+
+        controller->StartSequence(controller->GameOver(0.0f));
+        runner->Step();
+
+        EXPECT_EQ(engine->prefs().GetFloat(kHighScoreKey), c.kept) << c.score;
+        EXPECT_EQ(TextOf(gameOverCanvas, "ScoreTexts/TextHighScore"),
+                  "最高得分 " + fmt::format("{}", c.kept));
+    }
+    // And from one run of the app to the next.
+    NewAppRun();
+    StartGame({});
+    EXPECT_EQ(controller->highScore, 950.0f);
+}
+
+TEST_F(GameEnd, EachScreenNeedsItsOwnLabelsForTheHighScore) {
+    // A victory screen without the high-score label writes nothing.
+    StartGame({.victoryHighScore = false});
+    SetScores({500});
+    controller->StartSequence(controller->Victory(0.0f));
+    runner->Step();
+    EXPECT_TRUE(Shown(victoryCanvas));
+    EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextScore"), "");
+    EXPECT_FALSE(engine->prefs().HasKey(kHighScoreKey));
+
+    // A game-over screen without the score label still does.
+    StartGame({.gameOverScore = false});
+    SetScores({500});
+    controller->StartSequence(controller->GameOver(0.0f));
+    runner->Step();
+    EXPECT_EQ(engine->prefs().GetFloat(kHighScoreKey), 500.0f);
+}
+
+TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
+    struct Case {
+        std::vector<float> scores;
+        std::string result;
+        std::vector<bool> icons;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {{100, 300}, "Player 2 wins with 300 points!", {true, false}, {"Player 2", "Player 1"}},
+        {{300, 500, 500},
+         "It's a draw between Player 3, and Player 2, each with 500 points!",
+         {true, true, false},
+         {"Player 2", "Player 3", "Player 1"}},
+        {{0, 0},
+         "It's a draw between Player 2, and Player 1, each with 0 points!",
+         {false, false},
+         {"Player 1", "Player 2"}},
+        {{200, 200, 200, 50},
+         "It's a draw between Player 3, Player 2, and Player 1, each with 200 points!",
+         {true, true, true, false},
+         {"Player 1", "Player 2", "Player 3", "Player 4"}},
+    };
+    for (const Case& c : cases) {
+        const int players = static_cast<int>(c.scores.size());
+        StartGame({.playerSlots = 4, .ranking = true}, players);
+        SetScores(c.scores);
+
+        controller->StartSequence(controller->Victory(0.0f));
+        runner->Step();
+
+        EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "成績") << c.result;
+        EXPECT_EQ(TextOf(victoryCanvas, "TextResult"), c.result);
+        for (int i = 0; i < players; ++i) {
+            EXPECT_EQ(TextOf(rankingRows[i], ""), c.rows[i]) << c.result << " row " << i;
+            EXPECT_EQ(TextOf(rankingRows[i], "Score"),
+                      fmt::format("{}", controller->players[i].score));
+            EXPECT_EQ(RowIconShown(i), c.icons[i]) << c.result << " row " << i;
+            EXPECT_EQ(rankingRows[i]->GetComponent<cny::ui::Label>()->GetColor(),
+                      controller->players[i].color);
+        }
+        for (int i = players; i < 4; ++i) {
+            EXPECT_FALSE(Shown(rankingRows[i])) << c.result << " row " << i;
+        }
+    }
+}
+
+TEST_F(GameEnd, VictoryShowsTheRightAnswersOverTheLimit) {
+    for (const int limit : {0, 2}) {
+        StartGame({.ranking = true}, 1);
+        controller->questionLimit = limit;
+        controller->correctAnswers = 1;
+
+        controller->StartSequence(controller->Victory(0.0f));
+        runner->Step();
+
+        EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextProgress"), fmt::format("1/{}", limit));
+        EXPECT_EQ(TimesPlayed("victory"), limit == 0 ? 1 : 2);
+    }
+}
+
+}  // namespace
