@@ -258,3 +258,25 @@ TEST_F(Answering, APauseFreezesTheTimerTheScoreAndTheSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace quiz_testing;
+
+TEST_F(Answering, TheLivesBarFollowsTheLivesLeft) {
+    StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 100)});
+    auto& bar = Player(0).livesBar->rectTransform();
+    ASSERT_EQ(controller->livesBarWidth, 128.0f);  // 384 wide for 3 lives
+
+    Choose(false);
+    Choose(false);  // the second mistake costs a life
+    runner->RunSeconds(0.1);
+    EXPECT_LT(bar.Width(), 384.0f);
+    EXPECT_GT(bar.Width(), 256.0f);
+    runner->RunSeconds(2.0);
+
+    EXPECT_NEAR(bar.Width(), 256.0f, 0.5f);
+    EXPECT_EQ(bar.Height(), 20.0f);
+}
+
+}  // namespace

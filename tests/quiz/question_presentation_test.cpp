@@ -253,3 +253,43 @@ TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace quiz_testing;
+
+TEST_F(QuestionPresentation, ThePlayersStripSlidesToThePlayerWhoseTurnItIs) {
+    Build({.playerSlots = 2});
+    controller->numberOfPlayers = 2;
+    controller->questions = Questions({100, 100, 100});
+    auto* strip = playersStrip->GetComponent<cny::ui::RectTransform>();
+    ASSERT_TRUE(RunUntilAsking());
+    runner->RunSeconds(2.0);
+    EXPECT_NEAR(strip->AnchoredPosition().x, -100.0f, 0.5f);
+
+    ASSERT_TRUE(Answer(true));
+    runner->RunSeconds(2.0);
+
+    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_NEAR(strip->AnchoredPosition().x, -300.0f, 0.5f);
+}
+
+TEST_F(QuestionPresentation, KeysFocusTheFirstAnswerAndThePointerTakesOver) {
+    Build();
+    controller->questions = Questions({100, 100});
+    ASSERT_TRUE(RunUntilAsking());
+    ASSERT_EQ(Focused(), nullptr);
+
+    engine->input().PressKey(cny::Key::Down);
+    runner->Step();
+    engine->input().ReleaseKey(cny::Key::Down);
+    runner->Step();
+    EXPECT_TRUE(controller->keyboardControls);
+    EXPECT_NE(Focused(), nullptr);
+
+    engine->input().MoveMouse({10.0f, 10.0f});
+    runner->Step();
+    EXPECT_FALSE(controller->keyboardControls);
+}
+
+}  // namespace

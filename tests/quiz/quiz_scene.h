@@ -330,6 +330,9 @@ private:
         }
         if (parts.bonusDisplay) {
             bonusDisplay = &AddPanel(e, "Bonus", &canvas);
+            // Off the name labels' line, so the players strip follows the turn.
+            bonusDisplay->GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition(
+                {300.0f, 800.0f});
             AddLabel(e, "Text", *bonusDisplay);
             c.bonusObject = bonusDisplay;
         }
