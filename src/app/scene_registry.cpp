@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/scenes/start_menu.h"
 #include "app/scenes/ui_gallery.h"
 #include "app/scenes/word_puzzle.h"
 
@@ -7,6 +8,7 @@ namespace cny::app {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
+        {kStartMenuScene, BuildStartMenu},
         {kWordPuzzleScene, BuildWordPuzzle},
         {kUiGalleryScene, BuildUiGallery},
     };
@@ -14,7 +16,7 @@ const std::vector<SceneEntry>& AllScenes() {
 }
 
 std::string_view DefaultScene() {
-    return kWordPuzzleScene;
+    return kStartMenuScene;
 }
 
 void RegisterScenes(Engine& engine) {

@@ -65,7 +65,7 @@ TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZ
                            .GetComponentsInChildren<ui::Label>()) {
         texts.insert(label->text());
     }
-    for (const char* text : {"新春遊樂園", "CNY Play", "新春填字", "最高分", "3800 分解鎖"}) {
+    for (const char* text : {"新春遊樂園", "CNY Play", "新春尋字", "最高分", "3800 分解鎖"}) {
         EXPECT_TRUE(texts.contains(text)) << text;
     }
     EXPECT_TRUE(Unlocked("Button1"));

@@ -8,9 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
 #include "platform/files.h"
 #include "platform/headless_runner.h"
+#include "platform/input.h"
 #include "platform/ui/ad_placeholders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -257,6 +259,31 @@ TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) 
     runner().RunSeconds(0.6);
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_FALSE(Shown("BoardScreen"));
+}
+
+TEST_F(WordPuzzleSceneTest, TheBackKeyLeavesTheBoardThenTheListAndHomeOpensTheStartMenu) {
+    engine().RegisterScene(kStartMenuScene, [](Engine& e) { e.CreateObject("StartMenuStandIn"); });
+    const auto pressBack = [this] {
+        engine().input().PressKey(Key::Escape);
+        runner().Step();
+        engine().input().ReleaseKey(Key::Escape);
+        runner().Step();
+    };
+    OpenCategory(0);
+    pressBack();
+    runner().RunSeconds(0.6);
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("BoardScreen"));
+    EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene) << "the board goes back to the list";
+
+    pressBack();
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+
+    Start();
+    engine().RegisterScene(kStartMenuScene, [](Engine& e) { e.CreateObject("StartMenuStandIn"); });
+    Tap(CentreOf(Object("HomeButton")));
+    runner().Step();
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
 }
 
 TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {

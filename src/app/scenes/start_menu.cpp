@@ -158,7 +158,7 @@ ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 10);
     Fill(face, kCream, 52);
-    Caption(engine, face, "Text", "新春填字", 28, {800, 120}, 104, kInk).bold = true;
+    Caption(engine, face, "Text", "新春尋字", 28, {800, 120}, 104, kInk).bold = true;
     Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
     return SceneButton(engine, object, kWordPuzzleSceneName);
 }

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/building_blocks.h"
+#include "app/scenes/start_menu.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui/button.h"
@@ -211,6 +213,35 @@ void CategoryRowPrefab(GameObject& object) {
 
 // --- the two screens
 
+// The device back key: from the board back to the category list, from the list to the start
+// menu.
+class PuzzleBackKey final : public Component {
+public:
+    ScreenUIManager* screens = nullptr;
+    GameObject* boardScreen = nullptr;
+
+protected:
+    void Update() override {
+        if (!engine().input().GetKeyUp(Key::Escape)) {
+            return;
+        }
+        if (boardScreen != nullptr && boardScreen->activeSelf() && screens != nullptr) {
+            screens->OnGameScreenBackButtonClicked();
+        } else {
+            engine().LoadScene(kStartMenuScene);
+        }
+    }
+};
+
+// A round gold button with a back arrow, at the left end of a bar.
+ui::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
+    GameObject& back = Element(engine, std::move(name), bar);
+    Pin(back, {0, 0.5f}, {0, 0.5f}, {24, 0}, {124, 124});
+    AddImage(back, kGold, 62);
+    Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
+    return MakeButton(back);
+}
+
 GameObject& ScreenObject(Engine& engine, std::string name, GameObject& canvas) {
     GameObject& screen = Element(engine, std::move(name), canvas);
     Stretch(screen);
@@ -221,6 +252,12 @@ GameObject& ScreenObject(Engine& engine, std::string name, GameObject& canvas) {
 }
 
 ui::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
+    GameObject& homeBar = Element(engine, "HomeBar", screen);
+    Band(homeBar, 18, kTopBarHeight - 18, 18);
+    RoundBackButton(engine, "HomeButton", homeBar).onClick.AddListener([&engine] {
+        engine.LoadScene(kStartMenuScene);
+    });
+
     GameObject& title = Element(engine, "Title", screen);
     Band(title, 150, 150);
     AddLabel(title, "新春尋字", 120, kGold).bold = true;
@@ -249,10 +286,7 @@ TopBar BuildTopBar(Engine& engine, GameObject& screen) {
     Band(bar, 18, kTopBarHeight - 18, 18);
     AddImage(bar, kDeep, 40);
 
-    GameObject& back = Element(engine, "BackButton", bar);
-    Pin(back, {0, 0.5f}, {0, 0.5f}, {24, 0}, {124, 124});
-    AddImage(back, kGold, 62);
-    Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
+    ui::Button& back = RoundBackButton(engine, "BackButton", bar);
 
     GameObject& category = Element(engine, "TopBarCategoryText", bar);
     Band(category, 14, 76, 170);
@@ -262,7 +296,7 @@ TopBar BuildTopBar(Engine& engine, GameObject& screen) {
     Band(level, 92, 70, 170);
     ui::Label& levelLabel = AddLabel(level, "", 44, kCream);
     levelLabel.SetBestFit(true, 28, 44);
-    return {&MakeButton(back), &categoryLabel, &levelLabel};
+    return {&back, &categoryLabel, &levelLabel};
 }
 
 struct Controls {
@@ -451,6 +485,9 @@ void BuildWordPuzzle(Engine& engine) {
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
+    auto& backKey = managers.AddComponent<PuzzleBackKey>();
+    backKey.screens = &screens;
+    backKey.boardScreen = &boardScreen;
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
