@@ -13,6 +13,9 @@ std::optional<std::u16string> ToUtf16(std::string_view utf8);
 // None when the text holds an unpaired surrogate.
 std::optional<std::string> ToUtf8(std::u16string_view utf16);
 
+// One board letter as UTF-8; a lone surrogate half cannot be written and reads as nothing.
+std::string LetterToUtf8(char16_t letter);
+
 // True for the code units that only exist as halves of a character outside the Basic Multilingual
 // Plane; such a unit cannot be a board letter on its own.
 constexpr bool IsSurrogate(char16_t unit) {

@@ -5,35 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/utf8.h"
+
 namespace cny {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
     return std::equal(text.begin(), text.end(), lowerCaseWord.begin(), lowerCaseWord.end(),
                       [](char a, char b) {
                           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                       });
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 std::optional<std::int32_t> ToInt32(double value) {
@@ -220,7 +203,7 @@ private:
                 at_ = pairStart;  // not a pair: the next escape is read on its own
             }
         }
-        AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? kReplacementCharacter : code);
+        utf8::Append(out, code >= 0xD800 && code <= 0xDFFF ? utf8::kReplacementCharacter : code);
         return true;
     }
 

@@ -19,11 +19,6 @@ namespace {
 
 using TileState = GameManager::BoardState::TileState;
 
-// A board letter as UTF-8; a lone surrogate half cannot be written and reads as nothing.
-std::string LetterAsUtf8(char16_t letter) {
-    return BoardText::ToUtf8(std::u16string_view(&letter, 1)).value_or(std::string());
-}
-
 // Strictly inside the square of side 2 × half centred on `centre`.
 bool InsideTouchSquare(glm::vec2 point, glm::vec2 centre, float half) {
     return centre.x - half < point.x && point.x < centre.x + half && centre.y - half < point.y &&
@@ -119,7 +114,7 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     tile.TileIndex = index;
     tile.Letter = letter;
     if (tile.letterText != nullptr) {
-        tile.letterText->SetText(LetterAsUtf8(letter));
+        tile.letterText->SetText(BoardText::LetterToUtf8(letter));
     }
     cny::GameObject& object = tile.gameObject();
     object.SetParent(&cell, false);
@@ -181,7 +176,7 @@ bool LetterBoard::CheckCanSelectTile(std::int32_t tileIndex) const {
 void LetterBoard::AddSelectedLetter(LetterTile& tile) {
     tile.SetSelected(true);
     selectedLetterTiles.push_back(&tile);
-    selectedWord += LetterAsUtf8(tile.Letter);
+    selectedWord += BoardText::LetterToUtf8(tile.Letter);
     OnSelectedWordChanged.Invoke(selectedWord);
 }
 

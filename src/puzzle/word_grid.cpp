@@ -183,8 +183,7 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
     }
     LetterTile& tile = gameManager->GetLetterTileInstance(true);
     if (cny::ui::Label* label = tile.LetterText()) {
-        label->SetText(
-            BoardText::ToUtf8(std::u16string_view(&gridTile.letter, 1)).value_or(std::string()));
+        label->SetText(BoardText::LetterToUtf8(gridTile.letter));
     }
     cny::GameObject& tileObject = tile.gameObject();
     tileObject.SetActive(true);

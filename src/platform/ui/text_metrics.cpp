@@ -4,37 +4,19 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/utf8.h"
 
 namespace cny::ui {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 // Float slack so that a line measured exactly at the wrap width stays on one line.
 constexpr float kFitTolerance = 1e-3f;
 
-// Decodes UTF-8; a malformed sequence becomes one replacement character per bad byte.
+// The code points of UTF-8 text; a malformed byte reads as one replacement character.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> decoded;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t point = length == 1   ? lead
-                         : length == 2 ? (lead & 0x1F)
-                         : length == 3 ? (lead & 0x0F)
-                                       : (lead & 0x07);
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next >> 6) == 0x2;
-            point = (point << 6) | (next & 0x3F);
-        }
-        decoded.push_back(valid ? point : kReplacement);
-        i += valid ? length : 1;
+    for (const utf8::CodePoint& point : utf8::Decode(text)) {
+        decoded.push_back(point.value);
     }
     return decoded;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/backend/sdl/utf8.h"
+#include "platform/utf8.h"
 
 namespace cny::sdl {
 namespace {
@@ -31,7 +31,7 @@ struct Piece {
 
 struct Token {
     TokenKind kind = TokenKind::Word;
-    std::vector<CodePoint> points;
+    std::vector<utf8::CodePoint> points;
     float width = 0.0f;
 };
 
@@ -40,7 +40,7 @@ public:
     LineBuilder(FontLibrary& fonts, const TextKey& key) : fonts_(fonts), key_(key) {}
 
     TextLayout Build() {
-        std::vector<Token> tokens = Tokenise(DecodeUtf8(key_.text));
+        std::vector<Token> tokens = Tokenise(utf8::Decode(key_.text));
         for (Token& token : tokens) {
             token.width = Width(token.points);
         }
@@ -65,9 +65,9 @@ public:
     }
 
 private:
-    static std::vector<Token> Tokenise(const std::vector<CodePoint>& points) {
+    static std::vector<Token> Tokenise(const std::vector<utf8::CodePoint>& points) {
         std::vector<Token> tokens;
-        for (const CodePoint& point : points) {
+        for (const utf8::CodePoint& point : points) {
             const TokenKind kind = point.value == U'\n' ? TokenKind::LineFeed
                                    : (point.value == U' ' || point.value == U'\t')
                                        ? TokenKind::Space
@@ -94,7 +94,7 @@ private:
                 result.push_back(std::move(token));
                 continue;
             }
-            for (const CodePoint& point : token.points) {
+            for (const utf8::CodePoint& point : token.points) {
                 result.push_back({TokenKind::Word, {point}, Width({point})});
             }
         }
@@ -137,9 +137,9 @@ private:
         }
     }
 
-    std::vector<Piece> Pieces(const std::vector<CodePoint>& points) {
+    std::vector<Piece> Pieces(const std::vector<utf8::CodePoint>& points) {
         std::vector<Piece> pieces;
-        for (const CodePoint& point : points) {
+        for (const utf8::CodePoint& point : points) {
             const int face = fonts_.FaceFor(point.value, key_.bold);
             if (pieces.empty() || pieces.back().face != face) {
                 pieces.push_back({face, {}});
@@ -159,7 +159,7 @@ private:
         return static_cast<float>(width);
     }
 
-    float Width(const std::vector<CodePoint>& points) {
+    float Width(const std::vector<utf8::CodePoint>& points) {
         float width = 0.0f;
         for (const Piece& piece : Pieces(points)) {
             width += Width(piece);
@@ -168,7 +168,7 @@ private:
     }
 
     TextLine PlaceLine(const std::vector<const Token*>& tokens, int mainAscent) {
-        std::vector<CodePoint> points;
+        std::vector<utf8::CodePoint> points;
         for (const Token* token : tokens) {
             points.insert(points.end(), token->points.begin(), token->points.end());
         }

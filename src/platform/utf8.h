@@ -1,0 +1,28 @@
+#pragma once
+// UTF-8 by code point, shared by everything that reads or writes text: a strict reader for data
+// that must be well formed (board files, words), a lenient walk for text to draw, and the writer.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cny::utf8 {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The character starting at `pos`, advancing past it; none (and `pos` unchanged) for a malformed,
+// cut-short or overlong sequence, a surrogate, or a value past U+10FFFF.
+std::optional<char32_t> DecodeAt(std::string_view text, std::size_t& pos);
+
+struct CodePoint {
+    char32_t value;
+    std::string_view bytes;  // the code point's bytes inside the decoded text
+};
+
+// Every code point; a byte that starts no well-formed character reads as U+FFFD on its own.
+std::vector<CodePoint> Decode(std::string_view text);
+
+void Append(std::string& out, char32_t value);
+
+}  // namespace cny::utf8
