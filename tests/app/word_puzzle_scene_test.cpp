@@ -224,6 +224,53 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
 }
 
+// The soak test: a player who drags every word of every level, quitting once in the middle of a
+// level, finishes both categories and finds them finished at the next start.
+TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossARestart) {
+    const auto playLevel = [this](std::size_t wordsBeforeQuitting) {
+        const std::string board = game().activeBoardState->wordBoardId;
+        const auto chains = Solution();
+        for (std::size_t word = 0; word < chains.size(); ++word) {
+            if (word == wordsBeforeQuitting) {
+                Start();
+                OpenCategory(1);
+                EXPECT_EQ(game().activeBoardState->wordBoardId, board) << "the level reopens";
+            }
+            Drag(chains[word]);
+        }
+        ASSERT_TRUE(runner().RunUntil(
+            [this, &board] {
+                const bool nextOpen = game().activeBoardState != nullptr &&
+                                      game().activeBoardState->wordBoardId != board;
+                return OverlayX() >= 1080.0f && (nextOpen || !Shown("BoardScreen"));
+            },
+            600))
+            << board << " completes and the overlay leaves";
+    };
+
+    OpenCategory(0);
+    constexpr std::size_t kNoQuit = 1000;
+    for (int level = 0; level < 60; ++level) {
+        ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
+        playLevel(level == 45 ? 1 : kNoQuit);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(game().activeBoardState, nullptr);
+    EXPECT_TRUE(Shown("CategoryListScreen"))
+        << "with nothing left to play the board slides back to the list";
+
+    Start();
+    for (CategoryListItem* row : Rows()) {
+        EXPECT_TRUE(row->infoText->text().ends_with("關卡進度: 30/30")) << row->infoText->text();
+        EXPECT_TRUE(row->completed);
+        EXPECT_TRUE(row->completedImage->gameObject().activeSelf());
+    }
+    OpenCategory(0);
+    EXPECT_FALSE(Shown("BoardScreen")) << "a finished category opens nothing";
+}
+
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
     OpenCategory(1);
     const auto chains = Solution();
