@@ -1,0 +1,73 @@
+#pragma once
+// The category wheel of a quiz scene that plays several categories in a row: one slice per
+// category, the wheel turned so the category to play next faces the pointer, that category's
+// questions handed to the game controller, and after `categoriesToVictory` categories the final
+// victory screen and sound swapped into the controller.
+//
+// What a scene gives it:
+//   - a root object "CategoryWheel" (shown, with its own canvas), optionally with an Animation
+//     whose default clip is the spin; it is best to put this component on it, so showing the
+//     wheel screen again turns the wheel to the next category;
+//   - below it "WheelHolder/Wheel" with the template slice "Category": a RectTransform centred on
+//     the wheel, made from a prefab (copies run the prefab, so its components come along), with
+//     children "Slice" (an Image with a radial fill), "Text" (a Label) and "Icon" (an Image);
+//   - an object tagged "GameController" whose components take "SetQuestions" (a
+//     std::vector<Types::Question>) and "StartGame" by name; its BVLGameController, when it has
+//     one, gets the final victory screen and sound;
+//   - a start button bound to StartGame.
+// By-name operations: "SetCategory" (std::int32_t), "StartGame".
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "quiz/quiz_types.h"
+
+namespace cny {
+class AudioClip;
+class GameObject;
+namespace ui {
+class RectTransform;
+}  // namespace ui
+}  // namespace cny
+
+namespace Brisvale {
+
+class BVLCategorySelector final : public cny::Component {
+public:
+    BVLCategorySelector();
+
+    // --- authored settings
+    std::vector<Types::Category*> categories;
+    bool randomize = true;
+    // At most the number of categories.
+    std::int32_t categoriesToVictory = 3;
+    cny::GameObject* victoryCanvas = nullptr;
+    std::shared_ptr<const cny::AudioClip> soundVictory;
+
+    // --- run-time state
+    cny::GameObject* categoryWheelObject = nullptr;
+    cny::ui::RectTransform* categoryObject = nullptr;  // the template slice
+    cny::GameObject* gameController = nullptr;
+    std::int32_t currentCategory = 0;
+    float sliceSize = 0.0f;   // share of the circle per slice
+    float sliceAngle = 0.0f;  // degrees between slices, whole
+
+    // Turns the wheel to `currentCategory` and sends the questions of category `setValue`.
+    void SetCategory(std::int32_t setValue);
+    // Starts the controller's game with the current category and moves on to the next one.
+    void StartGame();
+    std::vector<Types::Category*>& ShuffleCategories(std::vector<Types::Category*>& list);
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    void BuildWheel();
+    void AddSlice(Types::Category& category, std::int32_t position, cny::GameObject& wheel);
+    // The category at `position`, or none (with a warning) when the wheel has no such category.
+    Types::Category* CategoryAt(std::int32_t position) const;
+};
+
+}  // namespace Brisvale
