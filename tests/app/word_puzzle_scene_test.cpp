@@ -10,9 +10,11 @@
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/headless_runner.h"
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/ui/ad_placeholders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -80,6 +82,9 @@ protected:
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
         ads = &ui::InstallStandInAds(engine());
+        auto device = std::make_unique<RecordingAudioDevice>();
+        audio = device.get();
+        engine().services().Provide<AudioDevice>(std::move(device));
         engine().input().SetScreenSize(kView);
         runner_->BuildScene(kWordPuzzleScene, BuildWordPuzzle);
         runner_->RunFrames(2);
@@ -164,6 +169,7 @@ protected:
 
     testing::TempFolder data;
     StandInAdsProvider* ads = nullptr;
+    RecordingAudioDevice* audio = nullptr;
 
 private:
     std::unique_ptr<HeadlessRunner> runner_;
@@ -331,6 +337,41 @@ TEST_F(WordPuzzleSceneTest, TheBackKeyLeavesTheBoardThenTheListAndHomeOpensTheSt
     Tap(CentreOf(Object("HomeButton")));
     runner().Step();
     EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+}
+
+TEST_F(WordPuzzleSceneTest, LettersFoundWordsMissesAndTheLastWordEachHaveTheirSound) {
+    OpenCategory(0);
+    const auto clips = [this] {
+        std::vector<std::string> names;
+        for (const RecordingAudioDevice::Sound& sound : audio->History()) {
+            names.push_back(sound.clip);
+        }
+        return names;
+    };
+    const auto chains = Solution();
+    ASSERT_EQ(chains.size(), 2u) << "level 1 has two words";
+
+    std::vector<int> backwards(chains[0].rbegin(), chains[0].rend());
+    Drag(backwards);
+    EXPECT_EQ(clips(), (std::vector<std::string>{"sounds/click", "sounds/click", "sounds/wrong"}));
+
+    Drag(chains[0]);
+    Drag(chains[1]);
+    const std::vector<std::string> played = clips();
+    ASSERT_EQ(played.size(), 9u);
+    EXPECT_EQ(played[5], "sounds/correct");
+    EXPECT_EQ(played[8], "sounds/victory");
+}
+
+TEST_F(WordPuzzleSceneTest, TheSoundsFollowTheStoredSoundVolume) {
+    engine().prefs().SetFloat("SoundVolume", 0);
+    Start();
+    OpenCategory(0);
+    Drag(Solution()[0]);
+    ASSERT_FALSE(audio->History().empty());
+    for (const RecordingAudioDevice::Sound& sound : audio->History()) {
+        EXPECT_EQ(sound.volume, 0.0f) << sound.clip;
+    }
 }
 
 TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {

@@ -4,9 +4,11 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/camera.h"
@@ -212,6 +214,59 @@ void CategoryRowPrefab(GameObject& object) {
 }
 
 // --- the two screens
+
+// The letter board's sounds: a tick per letter added, a chime for a found word, a fanfare for the
+// last one, a buzz for a release that spells nothing. The volume is the one the quiz's sound
+// toggle keeps, so one choice serves the whole app.
+class PuzzleSounds final : public Component {
+public:
+    LetterBoard* letterBoard = nullptr;
+
+protected:
+    void Awake() override {
+        source_ = &gameObject().AddComponent<AudioSource>();
+        source_->playOnAwake = false;
+        source_->SetVolume(engine().prefs().GetFloat(kSoundVolumeKey, 1.0f));
+        letter_ = AudioClip::Load("sounds/click");
+        found_ = AudioClip::Load("sounds/correct");
+        completed_ = AudioClip::Load("sounds/victory");
+        missed_ = AudioClip::Load("sounds/wrong");
+        if (letterBoard == nullptr) {
+            return;
+        }
+        letterBoard->OnWordFound.AddListener(
+            [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
+                matched_ = true;
+                Play(foundAllWords ? completed_ : found_);
+            });
+        letterBoard->OnSelectedWordChanged.AddListener([this](const std::string& selected) {
+            if (!selected.empty()) {
+                Play(letter_);
+            } else if (!matched_ && !previous_.empty()) {
+                Play(missed_);
+            }
+            matched_ = false;
+            previous_ = selected;
+        });
+    }
+
+private:
+    static constexpr const char* kSoundVolumeKey = "SoundVolume";
+
+    void Play(const std::shared_ptr<const AudioClip>& clip) {
+        if (clip) {
+            source_->PlayOneShot(clip);
+        }
+    }
+
+    AudioSource* source_ = nullptr;
+    std::shared_ptr<const AudioClip> letter_;
+    std::shared_ptr<const AudioClip> found_;
+    std::shared_ptr<const AudioClip> completed_;
+    std::shared_ptr<const AudioClip> missed_;
+    std::string previous_;
+    bool matched_ = false;
+};
 
 // The device back key: from the board back to the category list, from the list to the start
 // menu.
@@ -485,6 +540,7 @@ void BuildWordPuzzle(Engine& engine) {
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
+    managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
     auto& backKey = managers.AddComponent<PuzzleBackKey>();
     backKey.screens = &screens;
     backKey.boardScreen = &boardScreen;
