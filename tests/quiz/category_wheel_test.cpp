@@ -1,0 +1,439 @@
+// The category wheel: slices and icons around the wheel, turning to the category to play, the
+// questions and starts handed over by name, the final victory screen, and a wheel that has run
+// out of categories.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/headless_runner.h"
+#include "platform/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "quiz/category_wheel.h"
+#include "quiz/quiz_types.h"
+#include "quiz_scene.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Brisvale::BVLCategorySelector;
+using Brisvale::Types::Category;
+using Brisvale::Types::Question;
+using cny::GameObject;
+
+// Takes the controller's by-name operations and writes down what arrives.
+class ControllerStandIn final : public cny::Component {
+public:
+    ControllerStandIn() {
+        Expose("SetQuestions", &ControllerStandIn::SetQuestions);
+        Expose("StartGame", &ControllerStandIn::StartGame);
+    }
+    void SetQuestions(std::vector<Question> setValue) {
+        std::string entry = "questions";
+        for (const Question& question : setValue) {
+            entry += " " + question.question;
+        }
+        messages.push_back(entry);
+    }
+    void StartGame() { messages.push_back("start"); }
+
+    std::vector<std::string> messages;
+};
+
+std::string QuestionsMessage(const Category& category) {
+    std::string entry = "questions";
+    for (const Question& question : category.questions) {
+        entry += " " + question.question;
+    }
+    return entry;
+}
+
+constexpr float kIconDistance = 220.0f;  // from the slice's centre, straight up
+
+struct WheelParts {
+    int categories = 3;
+    bool wheel = true;
+    bool templateSlice = true;
+    bool spin = true;
+};
+
+struct WheelObjects {
+    GameObject* root = nullptr;   // "CategoryWheel", carrying the selector
+    GameObject* wheel = nullptr;  // "WheelHolder/Wheel"
+    GameObject* templateSlice = nullptr;
+    BVLCategorySelector* selector = nullptr;
+    std::vector<Category*> categories;  // authored order
+};
+
+GameObject& AddRect(cny::Engine& e, const std::string& name, GameObject* parent) {
+    GameObject& object = e.CreateObject(name, parent);
+    cny::ui::EnsureRectTransform(object);
+    return object;
+}
+
+void BuildTemplateSlice(GameObject& slice) {
+    cny::Engine& e = slice.engine();
+    cny::ui::EnsureRectTransform(slice).SetSizeDelta({600.0f, 600.0f});
+    GameObject& fill = AddRect(e, "Slice", &slice);
+    fill.GetComponent<cny::ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    fill.GetComponent<cny::ui::RectTransform>()->SetSizeDelta({0, 0});
+    fill.AddComponent<cny::ui::Image>().fillMethod = cny::ui::FillMethod::Radial360;
+    AddRect(e, "Text", &slice).AddComponent<cny::ui::Label>();
+    GameObject& icon = AddRect(e, "Icon", &slice);
+    icon.GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition({0.0f, kIconDistance});
+    icon.AddComponent<cny::ui::Image>();
+}
+
+// The wheel screen, a root canvas, and the authored categories, each with two questions of its
+// own.
+WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
+    WheelObjects built;
+    GameObject& holder = e.CreateObject("Categories");
+    for (int i = 0; i < parts.categories; ++i) {
+        auto& category =
+            e.CreateObject("Category" + std::to_string(i), &holder).AddComponent<Category>();
+        category.categoryName = "Name" + std::to_string(i);
+        category.categoryIcon = "Images/icon" + std::to_string(i);
+        category.categoryColor = cny::Color{0.1f * static_cast<float>(i), 0.5f, 0.25f, 1.0f};
+        category.questions = {quiz_testing::MakeQuestion("C" + std::to_string(i) + "a", 100),
+                              quiz_testing::MakeQuestion("C" + std::to_string(i) + "b", 200)};
+        built.categories.push_back(&category);
+    }
+
+    built.root = &AddRect(e, parts.wheel ? "CategoryWheel" : "SomethingElse", nullptr);
+    built.root->AddComponent<cny::ui::Canvas>();
+    if (parts.spin) {
+        auto spin = std::make_shared<cny::AnimationClip>("Spin");
+        spin->SetRotationKeys({{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 360}}}, "WheelHolder");
+        auto& animation = built.root->AddComponent<cny::Animation>();
+        animation.playAutomatically = false;
+        animation.SetClip(spin);
+    }
+    GameObject& wheelHolder = AddRect(e, "WheelHolder", built.root);
+    built.wheel = &AddRect(e, "Wheel", &wheelHolder);
+    if (parts.templateSlice) {
+        built.templateSlice = &e.CreateFromPrefab("Category", BuildTemplateSlice, built.wheel);
+    }
+    built.selector = &built.root->AddComponent<BVLCategorySelector>();
+    built.selector->categories = built.categories;
+    built.selector->randomize = false;
+    return built;
+}
+
+float Turn(float degrees) {
+    const float turned = std::fmod(degrees, 360.0f);
+    return turned < 0.0f ? turned + 360.0f : turned;
+}
+// Degrees between two directions, whichever way round is shorter.
+float AngleBetween(float a, float b) {
+    const float difference = Turn(a - b);
+    return std::min(difference, 360.0f - difference);
+}
+float ScreenRotation(const GameObject& object) {
+    return object.transform().EulerAngles().z;
+}
+// The direction from `centre` to the object, counter-clockwise from the screen's right.
+float DirectionFrom(const glm::vec3& centre, const GameObject& object) {
+    const glm::vec3 offset = object.transform().Position() - centre;
+    return std::atan2(offset.y, offset.x) * 180.0f / 3.14159265f;
+}
+
+class Wheel : public ::testing::Test {
+protected:
+    void SetUp() override { cny::Log::SetConsoleEnabled(false); }
+    void TearDown() override {
+        runner.reset();
+        cny::Log::SetConsoleEnabled(true);
+    }
+
+    // `authorWheel`: the scene assigns the wheel and the controller itself.
+    void Build(const WheelParts& parts = {}, bool authorWheel = false) {
+        runner->BuildScene("CS_Wheel", [this, parts, authorWheel](cny::Engine& e) {
+            built = BuildWheelScreen(e, parts);
+            GameObject& controller = e.CreateObject("GameController");
+            controller.SetTag("GameController");
+            standIn = &controller.AddComponent<ControllerStandIn>();
+            if (authorWheel) {
+                built.selector->categoryWheelObject = built.root;
+                built.selector->gameController = &controller;
+                built.selector->randomize = true;
+            }
+        });
+    }
+    BVLCategorySelector& Selector() const { return *built.selector; }
+    // The wheel screen comes back, as after a category's victory screen.
+    void ShowWheelAgain() {
+        built.root->SetActive(false);
+        built.root->SetActive(true);
+    }
+
+    cny::testing::TempFolder folder;
+    std::unique_ptr<cny::HeadlessRunner> runner =
+        std::make_unique<cny::HeadlessRunner>(cny::HeadlessOptions{folder.path()});
+    WheelObjects built;
+    ControllerStandIn* standIn = nullptr;
+};
+
+TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
+    struct Case {
+        int categories;
+        float sliceAngle;
+        std::vector<float> slices;  // degrees counter-clockwise
+        std::vector<float> icons;
+    };
+    const Case cases[] = {
+        {3, 120.0f, {0, 120, 240}, {60, 180, 300}},
+        // Each slice fills a seventh (about 51.43 degrees): neighbours overlap a little.
+        {7,
+         51.0f,
+         {0, 51, 102, 153, 204, 255, 306},
+         {25.5f, 76.5f, 127.5f, 178.5f, 229.5f, 280.5f, 331.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.categories);
+        // At rest: the spin would add its own turn.
+        Build({.categories = c.categories, .spin = false});
+        runner->Step();
+
+        EXPECT_FLOAT_EQ(Selector().sliceSize, 1.0f / static_cast<float>(c.categories));
+        EXPECT_EQ(Selector().sliceAngle, c.sliceAngle);
+        EXPECT_FALSE(built.templateSlice->activeSelf());
+        ASSERT_EQ(built.wheel->ChildCount(), static_cast<std::size_t>(c.categories) + 1);
+        const glm::vec3 centre = built.root->transform().Position();
+        // Off the origin, so an icon turned about the wrong point lands elsewhere.
+        ASSERT_GT(glm::length(centre), 100.0f);
+        const glm::vec3 sliceCentre = built.templateSlice->transform().Position();
+        const GameObject& templateIcon = *built.templateSlice->FindChild("Icon");
+        const float iconDistance = glm::length(templateIcon.transform().Position() - centre);
+        const float iconStart = DirectionFrom(centre, templateIcon);
+        for (int i = 0; i < c.categories; ++i) {
+            SCOPED_TRACE(i);
+            const Category& category = *built.categories[i];
+            GameObject* slice = category.categoryObject;
+            ASSERT_NE(slice, nullptr);
+            EXPECT_EQ(slice, &built.wheel->Child(i + 1));
+            EXPECT_TRUE(slice->ActiveInHierarchy());
+            EXPECT_NEAR(AngleBetween(ScreenRotation(*slice), c.slices[i]), 0.0f, 1e-3f);
+            EXPECT_NEAR(glm::length(slice->transform().Position() - sliceCentre), 0.0f, 1e-3f);
+            EXPECT_EQ(slice->GetComponent<cny::ui::RectTransform>()->SizeDelta(),
+                      glm::vec2(600.0f, 600.0f));
+
+            const auto& fill = *slice->FindChild("Slice")->GetComponent<cny::ui::Image>();
+            EXPECT_EQ(fill.GetColor(), category.categoryColor);
+            EXPECT_FLOAT_EQ(fill.fillAmount, 1.0f / static_cast<float>(c.categories));
+            EXPECT_EQ(slice->FindChild("Text")->GetComponent<cny::ui::Label>()->text(),
+                      category.categoryName);
+
+            // In the middle of its slice: turned about the wheel's centre, not its own.
+            const GameObject& icon = *slice->FindChild("Icon");
+            EXPECT_EQ(icon.GetComponent<cny::ui::Image>()->picture, category.categoryIcon);
+            EXPECT_NEAR(AngleBetween(ScreenRotation(icon), c.icons[i]), 0.0f, 1e-3f);
+            EXPECT_NEAR(AngleBetween(DirectionFrom(centre, icon), iconStart + c.icons[i]), 0.0f,
+                        1e-2f);
+            EXPECT_NEAR(glm::length(icon.transform().Position() - centre), iconDistance, 1e-2f);
+        }
+    }
+}
+
+TEST_F(Wheel, WithoutShufflingTheCategoriesArePlayedInAuthoredOrder) {
+    Build({.categories = 3});
+    Selector().categoriesToVictory = 3;
+    runner->Step();
+    GameObject& turned = *built.wheel;
+
+    std::vector<std::string> expected = {QuestionsMessage(*built.categories[0])};
+    EXPECT_EQ(standIn->messages, expected);
+    EXPECT_TRUE(built.root->GetComponent<cny::Animation>()->IsPlaying("Spin"));
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(AngleBetween(turned.transform().LocalEulerAngles().z, -120.0f * i), 0.0f,
+                    1e-3f);
+        Selector().StartGame();
+        expected.push_back("start");
+        EXPECT_FALSE(built.categories[i]->categoryObject->activeSelf());
+        EXPECT_TRUE(built.categories[i]->alreadyUsed);
+        EXPECT_EQ(Selector().currentCategory, i + 1);
+        if (i < 2) {
+            EXPECT_FALSE(built.categories[i + 1]->alreadyUsed);
+            ShowWheelAgain();
+            expected.push_back(QuestionsMessage(*built.categories[i + 1]));
+        }
+        EXPECT_EQ(standIn->messages, expected);
+    }
+}
+
+TEST_F(Wheel, ByNameTheQuestionsFollowTheValueAndTheTurnTheCurrentCategory) {
+    Build({.categories = 3});
+    runner->Step();
+    standIn->messages.clear();
+
+    EXPECT_EQ(built.root->SendMessage("SetCategory", std::int32_t{2}), 1);
+    EXPECT_NEAR(AngleBetween(built.wheel->transform().LocalEulerAngles().z, 0.0f), 0.0f, 1e-3f);
+    EXPECT_EQ(built.root->SendMessage("StartGame"), 1);
+
+    const std::vector<std::string> expected = {QuestionsMessage(*built.categories[2]), "start"};
+    EXPECT_EQ(standIn->messages, expected);
+    EXPECT_TRUE(built.categories[0]->alreadyUsed);
+    EXPECT_FALSE(built.categories[2]->alreadyUsed);
+}
+
+TEST_F(Wheel, ShuffledCategoriesAreBuiltAndPlayedInTheirNewOrder) {
+    Build({.categories = 7}, true);
+    runner->Step();
+
+    std::vector<Category*> shuffled = Selector().categories;
+    std::vector<Category*> sorted = shuffled;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<Category*> authored = built.categories;
+    std::sort(authored.begin(), authored.end());
+    EXPECT_EQ(sorted, authored);
+    EXPECT_NE(shuffled, built.categories);
+    for (std::size_t i = 0; i < shuffled.size(); ++i) {
+        EXPECT_EQ(shuffled[i]->categoryObject, &built.wheel->Child(i + 1)) << i;
+    }
+    // The first activation, before scene start, sends the first authored category; scene start
+    // then sends the first of the new order.
+    const std::vector<std::string> expected = {QuestionsMessage(*built.categories[0]),
+                                               QuestionsMessage(*shuffled[0])};
+    EXPECT_EQ(standIn->messages, expected);
+}
+
+TEST_F(Wheel, WithoutTheWheelNothingIsSentOnShowing) {
+    struct Case {
+        WheelParts parts;
+        bool questionsSent;
+    };
+    const Case cases[] = {
+        {{.wheel = false}, false},
+        {{.templateSlice = false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.questionsSent);
+        Build(c.parts);
+        runner->Step();
+        ShowWheelAgain();
+
+        EXPECT_EQ(Selector().sliceAngle, 0.0f);
+        for (const Category* category : built.categories) {
+            EXPECT_EQ(category->categoryObject, nullptr);
+        }
+        const std::vector<std::string> none;
+        const std::vector<std::string> twice(2, QuestionsMessage(*built.categories[0]));
+        EXPECT_EQ(standIn->messages, c.questionsSent ? twice : none);
+    }
+}
+
+TEST_F(Wheel, AWheelWithNoCategoryLeftSendsNothing) {
+    Build({.categories = 2});
+    Selector().categoriesToVictory = 3;  // more than the wheel holds
+    runner->Step();
+    Selector().StartGame();
+    ShowWheelAgain();
+    Selector().StartGame();
+    standIn->messages.clear();
+
+    cny::LogCapture log;
+    ShowWheelAgain();
+    Selector().StartGame();
+
+    EXPECT_TRUE(standIn->messages.empty());
+    EXPECT_EQ(Selector().currentCategory, 2);
+    const auto warnings = log.Texts(cny::LogLevel::Warning);
+    const std::string warning =
+        "The category wheel has no category 2: it holds 2; categoriesToVictory must not exceed "
+        "that.";
+    EXPECT_EQ(warnings, std::vector<std::string>(2, warning));
+}
+
+TEST_F(Wheel, AWheelWithoutCategoriesBuildsNothing) {
+    cny::LogCapture log;
+    Build({.categories = 0});
+    runner->Step();
+
+    EXPECT_EQ(Selector().sliceAngle, 0.0f);
+    EXPECT_EQ(built.wheel->ChildCount(), 1u);
+    EXPECT_FALSE(built.templateSlice->activeSelf());
+    EXPECT_TRUE(standIn->messages.empty());
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
+                             "The category wheel has no category 0: it holds 0; "
+                             "categoriesToVictory must not exceed that."));
+}
+
+// The wheel driving the real quiz controller: each category's one question asked in turn, the
+// scene's own victory screen after the first two and the final one after the third.
+struct WheelWithController : quiz_testing::QuizScene {
+    WheelObjects built;
+    GameObject* finalVictory = nullptr;
+
+    void BuildWithWheel() {
+        Build({.startCanvas = true});
+        cny::Engine::ConstructionScope scope(*engine);
+        built = BuildWheelScreen(*engine, {.categories = 3});
+        for (Category* category : built.categories) {
+            category->questions.resize(1);
+        }
+        finalVictory = &AddRect(*engine, "FinalVictory", engine->Find("Canvas"));
+        AddRect(*engine, "TextTitle", finalVictory).AddComponent<cny::ui::Label>();
+        GameObject& texts = AddRect(*engine, "ScoreTexts", finalVictory);
+        AddRect(*engine, "TextScore", &texts).AddComponent<cny::ui::Label>();
+        AddRect(*engine, "TextHighScore", &texts).AddComponent<cny::ui::Label>();
+        finalVictory->SetActive(false);
+        built.selector->categoriesToVictory = 3;
+        built.selector->victoryCanvas = finalVictory;
+        built.selector->soundVictory = quiz_testing::Sound("final-victory");
+    }
+    // The start button: the wheel screen goes, the category's game begins.
+    void StartCategory() {
+        built.selector->StartGame();
+        built.root->SetActive(false);
+    }
+    // The question asked; empty when none was. The timer, not askingQuestion, marks a question
+    // on screen: askingQuestion stays set from the end of the list on.
+    std::string PlayToTheEnd(const GameObject& endScreen) {
+        if (!runner->RunUntil([this] { return controller->timerRunning; }, 120)) {
+            return {};
+        }
+        std::string asked = Asked().question;
+        AnswerRight();
+        Continue();
+        EXPECT_TRUE(runner->RunUntil([&endScreen] { return Shown(&endScreen); }, 120));
+        return asked;
+    }
+};
+
+TEST_F(WheelWithController, ThreeCategoriesEndOnTheFinalVictoryScreen) {
+    BuildWithWheel();
+    runner->Step();
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Category& category = *built.categories[i];
+        ASSERT_EQ(controller->questions.size(), 1u);
+        EXPECT_EQ(controller->questions[0].question, category.questions[0].question);
+
+        StartCategory();
+        const bool last = i == 2;
+        EXPECT_EQ(controller->victoryCanvas, last ? finalVictory : victoryCanvas);
+        EXPECT_EQ(controller->soundVictory->name(), last ? "final-victory" : "victory");
+        EXPECT_EQ(PlayToTheEnd(last ? *finalVictory : *victoryCanvas),
+                  category.questions[0].question);
+        EXPECT_EQ(Shown(finalVictory), last);
+        EXPECT_EQ(TimesPlayed("final-victory"), last ? 1 : 0);
+        EXPECT_EQ(TimesPlayed("victory"), last ? 2 : i + 1);
+
+        // The scene's own victory screen leads back to the wheel.
+        victoryCanvas->SetActive(false);
+        if (!last) {
+            built.root->SetActive(true);
+        }
+    }
+}
+
+}  // namespace
