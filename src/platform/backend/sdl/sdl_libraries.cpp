@@ -78,3 +78,12 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 #endif
+
+#if defined(__SANITIZE_THREAD__)
+// Mesa's software GL driver, which the X11 video driver loads even for the software renderer,
+// runs worker threads of its own that the thread sanitizer cannot see into.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n"
+           "race:libgallium\n";
+}
+#endif
