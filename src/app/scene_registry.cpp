@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
 #include "app/scenes/ui_gallery.h"
 #include "app/scenes/word_puzzle.h"
@@ -8,9 +9,9 @@ namespace cny::app {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
-        {kStartMenuScene, BuildStartMenu},
-        {kWordPuzzleScene, BuildWordPuzzle},
-        {kUiGalleryScene, BuildUiGallery},
+        {kStartMenuScene, BuildStartMenu},       {kWordPuzzleScene, BuildWordPuzzle},
+        {kQuizGame1Scene, BuildQuizGame1},       {kQuizGame2Scene, BuildQuizGame2},
+        {kQuizVerticalScene, BuildQuizVertical}, {kUiGalleryScene, BuildUiGallery},
     };
     return scenes;
 }

@@ -1,5 +1,6 @@
-// Paints the word puzzle's pictures from plain shapes, so that every picture we ship is our own and
-// can be made again exactly. Not part of the build; run it again after changing a picture:
+// Paints the game's pictures (the word puzzle's, and the quiz's under quiz/) from plain shapes, so
+// that every picture we ship is our own and can be made again exactly. Not part of the build; run
+// it again after changing a picture:
 //   g++ -std=c++20 -O2 assets/Resources/Images/paint_pictures.cpp -o /tmp/paint_pictures
 //       $(pkg-config --cflags --libs sdl2 SDL2_image)
 //   /tmp/paint_pictures assets/Resources/Images
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -335,6 +337,151 @@ Picture RestartIcon() {
     return picture;
 }
 
+// --- the quiz's pictures: question pictures and the category wheel's icons
+
+// A red packet with a gold seal and a gold band across its flap.
+Picture RedPacket() {
+    Picture picture(256);
+    picture.Fill(Shifted(RoundedBox({0.5, 0.5}, {0.27, 0.4}, 0.04), {0.015, 0.02}), Flat(kShadow));
+    picture.Fill(RoundedBox({0.5, 0.5}, {0.27, 0.4}, 0.04),
+                 Vertical(Hex(0xE53935), Hex(0xB71C1C), 0.1, 0.9));
+    picture.Fill(Ellipse({0.5, 0.2}, {0.27, 0.12}), Flat(Hex(0xC62828)));
+    picture.Fill(Outline(Ellipse({0.5, 0.2}, {0.27, 0.12}), 0.006), Flat(Hex(0xFFC94A, 0.9)));
+    picture.Fill(Circle({0.5, 0.34}, 0.09), Vertical(kGold, kDeepGold, 0.25, 0.43));
+    picture.Fill(Outline(Circle({0.5, 0.34}, 0.065), 0.008), Flat(kDeepRed));
+    picture.Fill(RoundedBox({0.5, 0.34}, {0.022, 0.022}, 0.004), Flat(kDeepRed));
+    for (double y : {0.62, 0.7, 0.78}) {
+        picture.Fill(RoundedBox({0.5, y}, {0.16, 0.012}, 0.012), Flat(Hex(0xFFC94A, 0.75)));
+    }
+    return picture;
+}
+
+// A string of red firecrackers hanging from a gold cord, the bottom one lit.
+Picture Firecrackers() {
+    Picture picture(256);
+    picture.Fill(Segment({0.5, 0.05}, {0.5, 0.8}, 0.008), Flat(kDeepGold));
+    for (int i = 0; i < 5; ++i) {
+        const double y = 0.16 + i * 0.135;
+        for (double side : {-1.0, 1.0}) {
+            const Vec centre{0.5 + side * 0.1, y};
+            const double tilt = side * 18;
+            picture.Fill(Ellipse(centre + Vec{0.005, 0.01}, {0.08, 0.038}, tilt), Flat(kShadow));
+            picture.Fill(Ellipse(centre, {0.08, 0.038}, tilt),
+                         Vertical(Hex(0xEF5350), Hex(0xB71C1C), y - 0.04, y + 0.04));
+            picture.Fill(Ellipse(centre + Vec{side * 0.075, side * 0.024}, {0.012, 0.034}, tilt),
+                         Flat(kGold));
+        }
+    }
+    picture.Fill(Circle({0.5, 0.86}, 0.05),
+                 Radial(Hex(0xFFF59D), Hex(0xFF9800, 0), {0.5, 0.86}, 0.05));
+    picture.Fill(Circle({0.5, 0.86}, 0.018), Flat(Hex(0xFFFDE7)));
+    return picture;
+}
+
+// A round red lantern with gold caps, ribs and tassel.
+Picture Lantern() {
+    Picture picture(256);
+    picture.Fill(Segment({0.5, 0.03}, {0.5, 0.16}, 0.008), Flat(kGold));
+    picture.Fill(RoundedBox({0.5, 0.18}, {0.14, 0.04}, 0.015),
+                 Vertical(kGold, kDeepGold, 0.14, 0.22));
+    const Distance body = Ellipse({0.5, 0.47}, {0.36, 0.27});
+    picture.Fill(Shifted(body, {0.015, 0.02}), Flat(kShadow));
+    picture.Fill(body, Radial(Hex(0xFF6E5A), Hex(0xC62828), {0.4, 0.38}, 0.42));
+    for (double rib : {0.24, 0.11}) {
+        picture.Fill(Outline(Ellipse({0.5, 0.47}, {rib, 0.27}), 0.007), Flat(Hex(0xFFC94A, 0.85)));
+    }
+    picture.Fill(Outline(body, 0.007), Flat(Hex(0xFFC94A, 0.9)));
+    picture.Fill(RoundedBox({0.5, 0.76}, {0.14, 0.04}, 0.015),
+                 Vertical(kGold, kDeepGold, 0.72, 0.8));
+    picture.Fill(Circle({0.5, 0.82}, 0.025), Flat(kGold));
+    for (double x : {0.45, 0.475, 0.5, 0.525, 0.55}) {
+        picture.Fill(Segment({0.5, 0.83}, {x, 0.97}, 0.008), Flat(kGold));
+    }
+    return picture;
+}
+
+// Two pleated dumplings on a blue-rimmed plate.
+Picture Dumplings() {
+    Picture picture(256);
+    picture.Fill(Ellipse({0.5, 0.66}, {0.46, 0.2}), Flat(Hex(0x1565C0)));
+    picture.Fill(Ellipse({0.5, 0.65}, {0.42, 0.17}), Vertical(kWhite, Hex(0xE3F2FD), 0.5, 0.8));
+    for (const Vec centre : {Vec{0.33, 0.55}, Vec{0.67, 0.55}}) {
+        const Distance dough =
+            Union({Ellipse(centre, {0.17, 0.11}), Ellipse(centre + Vec{0, -0.05}, {0.13, 0.1})});
+        picture.Fill(Shifted(dough, {0.01, 0.02}), Flat(kShadow));
+        picture.Fill(dough, Vertical(kCream, kWarmCream, centre.y - 0.15, centre.y + 0.1));
+        picture.Fill(Arc(centre + Vec{0, 0.06}, 0.16, 215, 325, 0.008), Flat(Hex(0xD7B98E)));
+        for (double dx : {-0.07, -0.025, 0.025, 0.07}) {
+            picture.Fill(Segment(centre + Vec{dx, -0.13}, centre + Vec{dx * 0.8, -0.07}, 0.006),
+                         Flat(Hex(0xD7B98E)));
+        }
+    }
+    return picture;
+}
+
+// A mandarin orange with two leaves.
+Picture MandarinOrange() {
+    Picture picture(256);
+    const Distance fruit = Ellipse({0.5, 0.58}, {0.38, 0.33});
+    picture.Fill(Shifted(fruit, {0, 0.025}), Flat(kShadow));
+    picture.Fill(fruit, Radial(Hex(0xFFC35C), Hex(0xEF6C00), {0.38, 0.47}, 0.48));
+    picture.Fill(Ellipse({0.36, 0.44}, {0.08, 0.045}, -30), Flat(Hex(0xFFFFFF, 0.45)));
+    picture.Fill(Segment({0.5, 0.27}, {0.49, 0.19}, 0.015), Flat(Hex(0x5D4037)));
+    picture.Fill(Ellipse({0.64, 0.17}, {0.17, 0.06}, -28),
+                 Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.08, 0.27));
+    picture.Fill(Ellipse({0.35, 0.19}, {0.14, 0.055}, 24),
+                 Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.1, 0.27));
+    return picture;
+}
+
+// Songs: two joined gold quavers on the medallion.
+Picture SongIcon() {
+    Picture picture = Medallion();
+    picture.Fill(Ellipse({0.36, 0.68}, {0.085, 0.065}, -20), Flat(kGold));
+    picture.Fill(Ellipse({0.64, 0.62}, {0.085, 0.065}, -20), Flat(kGold));
+    picture.Fill(Segment({0.43, 0.66}, {0.43, 0.28}, 0.02), Flat(kGold));
+    picture.Fill(Segment({0.71, 0.6}, {0.71, 0.22}, 0.02), Flat(kGold));
+    picture.Fill(Polyline({{0.43, 0.29}, {0.71, 0.23}}, 0.045), Flat(kGold));
+    return picture;
+}
+
+// Zodiac: the twelve animals' places as gold beads round a red and gold disc.
+Picture ZodiacIcon() {
+    Picture picture = Medallion();
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * std::numbers::pi / 6;
+        picture.Fill(Circle({0.5 + 0.3 * std::cos(angle), 0.5 + 0.3 * std::sin(angle)}, 0.04),
+                     Flat(kGold));
+    }
+    picture.Fill(Circle({0.5, 0.5}, 0.17), Vertical(kGold, kDeepGold, 0.33, 0.67));
+    picture.Fill(Circle({0.5, 0.5}, 0.12), Flat(kDeepRed));
+    picture.Fill(RoundedBox({0.5, 0.5}, {0.04, 0.04}, 0.008), Flat(kGold));
+    return picture;
+}
+
+// White glyphs for the quiz's top bar and timer, tinted on screen.
+Picture TimerRing() {
+    Picture picture(256);
+    picture.Fill(Outline(Circle({0.5, 0.5}, 0.43), 0.065), Flat(kWhite));
+    return picture;
+}
+
+Picture SoundIcon() {
+    Picture picture(128);
+    picture.Fill(RoundedBox({0.27, 0.5}, {0.09, 0.12}, 0.02), Flat(kWhite));
+    picture.Fill(Triangle({0.25, 0.5}, {0.52, 0.18}, {0.52, 0.82}), Flat(kWhite));
+    picture.Fill(Arc({0.5, 0.5}, 0.16, -45, 45, 0.04), Flat(kWhite));
+    picture.Fill(Arc({0.5, 0.5}, 0.3, -50, 50, 0.04), Flat(kWhite));
+    return picture;
+}
+
+Picture PauseIcon() {
+    Picture picture(128);
+    picture.Fill(RoundedBox({0.36, 0.5}, {0.08, 0.27}, 0.03), Flat(kWhite));
+    picture.Fill(RoundedBox({0.64, 0.5}, {0.08, 0.27}, 0.03), Flat(kWhite));
+    return picture;
+}
+
 struct Output {
     const char* file;
     std::function<Picture()> paint;
@@ -357,7 +504,18 @@ int main(int argc, char** argv) {
         {"icon_back.png", BackIcon},
         {"icon_hint.png", HintIcon},
         {"icon_restart.png", RestartIcon},
+        {"quiz/red_packet.png", RedPacket},
+        {"quiz/firecrackers.png", Firecrackers},
+        {"quiz/lantern.png", Lantern},
+        {"quiz/dumpling.png", Dumplings},
+        {"quiz/mandarin_orange.png", MandarinOrange},
+        {"quiz/category_songs.png", SongIcon},
+        {"quiz/category_zodiac.png", ZodiacIcon},
+        {"quiz/timer_ring.png", TimerRing},
+        {"quiz/icon_sound.png", SoundIcon},
+        {"quiz/icon_pause.png", PauseIcon},
     };
+    std::filesystem::create_directories(folder + "/quiz");
     for (const Output& output : outputs) {
         const std::string path = folder + "/" + output.file;
         if (!output.paint().Save(path)) {

@@ -1,0 +1,195 @@
+// "CS_Game2": one to four players take turns through three categories chosen on a category wheel.
+#include <cmath>
+#include <iterator>
+#include <memory>
+
+#include "app/scenes/building_blocks.h"
+#include "app/scenes/quiz_scene_parts.h"
+#include "app/scenes/quiz_scenes.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "quiz/category_wheel.h"
+#include "quiz/game_controller.h"
+
+namespace cny::app {
+namespace {
+
+using namespace quiz;
+
+struct CategoryFile {
+    const char* name;
+    const char* icon;
+    Color color;
+    const char* file;
+};
+
+constexpr CategoryFile kCategories[] = {
+    {"歌曲", "Images/quiz/category_songs", Color::FromHex(0xE53935), "cny_songs.xml"},
+    {"習俗", "Images/quiz/red_packet", Color::FromHex(0xF9A825), "cny_customs.xml"},
+    {"美食", "Images/quiz/dumpling", Color::FromHex(0xD84315), "cny_foods.xml"},
+    {"生肖", "Images/quiz/category_zodiac", Color::FromHex(0xAD1457), "cny_zodiac.xml"},
+};
+constexpr int kPlayerSlots = 4;
+constexpr int kCategoriesToVictory = 3;
+constexpr float kWheelSide = 820;
+constexpr int kWheelCanvasOrder = 5;
+
+std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
+    GameObject& holder = engine.CreateObject("Categories");
+    std::vector<Brisvale::Types::Category*> categories;
+    for (const CategoryFile& file : kCategories) {
+        auto& category =
+            engine.CreateObject(file.name, &holder).AddComponent<Brisvale::Types::Category>();
+        category.categoryName = file.name;
+        category.categoryIcon = file.icon;
+        category.categoryColor = file.color;
+        try {
+            category.LoadXml(ReadQuizFile(file.file));
+        } catch (const Brisvale::Types::QuestionFileError& failure) {
+            Log::Error("The question file {0} cannot be read: {1}",
+                       QuizFilePath(file.file).string(), failure.what());
+        }
+        categories.push_back(&category);
+    }
+    return categories;
+}
+
+// One slice of the wheel, turned by the wheel to its place: a radially filled disc covering its
+// share counter-clockwise from the top, its name halfway across it and its icon (which the wheel
+// turns into the middle of the slice) near the rim.
+void SlicePrefab(GameObject& slice) {
+    Engine& engine = slice.engine();
+    constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kCategories));
+    ui::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
+    GameObject& fill = Element(engine, "Slice", slice);
+    Stretch(fill);
+    auto& disc = fill.AddComponent<ui::Image>();
+    disc.cornerRadius = kWheelSide / 2;
+    disc.fillMethod = ui::FillMethod::Radial360;
+    disc.fillOrigin = ui::RadialOrigin::Top;
+    disc.fillClockwise = false;
+    disc.raycastTarget = false;
+
+    GameObject& text = Element(engine, "Text", slice);
+    const float angle = glm::radians(kHalfSlice);
+    constexpr float kTextRadius = 170;
+    Pin(text, {0.5f, 0.5f}, {0.5f, 0.5f},
+        {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {220, 90});
+    text.transform().SetLocalEulerAngles({0, 0, kHalfSlice});
+    AddLabel(text, "", 60, kCream).bold = true;
+
+    GameObject& icon = Element(engine, "Icon", slice);
+    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
+    auto& picture = icon.AddComponent<ui::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+}
+
+std::shared_ptr<AnimationClip> SpinClip() {
+    auto spin = std::make_shared<AnimationClip>("Spin");
+    spin->SetRotationKeys(
+        {{0, {0, 0, 720}}, {0.5f, {0, 0, 200}}, {1.0f, {0, 0, 30}}, {1.4f, {0, 0, 0}}},
+        "WheelHolder");
+    return spin;
+}
+
+// "CategoryWheel": its own canvas over the game, with the wheel centred on it (the wheel turns
+// icons about this object's position), a pointer at the middle of the slice to play and the
+// start button.
+Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVictory) {
+    GameObject& wheelScreen = engine.CreateObject("CategoryWheel");
+    auto& canvas = wheelScreen.AddComponent<ui::Canvas>();
+    canvas.sortingOrder = kWheelCanvasOrder;
+    wheelScreen.AddComponent<ui::Image>().SetColor(kBackground);
+
+    GameObject& title = Element(engine, "Title", wheelScreen);
+    PinFromTop(title, 180, {900, 150});
+    AddLabel(title, "轉盤選題", 110, kGold).bold = true;
+    GameObject& info = Element(engine, "Info", wheelScreen);
+    PinFromTop(info, 340, {900, 120});
+    AddLabel(info, "四個類別，玩三個。輪流作答，分數累積。", 44, kCream);
+
+    GameObject& holder = Element(engine, "WheelHolder", wheelScreen);
+    Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
+    auto& rim = holder.AddComponent<ui::Image>();
+    rim.SetColor(kGold);
+    rim.cornerRadius = (kWheelSide + 40) / 2;
+    GameObject& wheel = Element(engine, "Wheel", holder);
+    Stretch(wheel, 20);
+    engine.CreateFromPrefab("Category", SlicePrefab, &wheel);
+    GameObject& hub = Element(engine, "Hub", holder);
+    Pin(hub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140});
+    auto& hubImage = hub.AddComponent<ui::Image>();
+    hubImage.SetColor(kGold);
+    hubImage.cornerRadius = 70;
+
+    // Halfway across the slice to play, which covers its share counter-clockwise from the top.
+    GameObject& pointer = Element(engine, "Pointer", wheelScreen);
+    const float half = glm::radians(180.0f / static_cast<float>(std::size(kCategories)));
+    constexpr float kPointerRadius = kWheelSide / 2 + 70;
+    Pin(pointer, {0.5f, 0.5f}, {0.5f, 0.5f},
+        {-std::sin(half) * kPointerRadius, std::cos(half) * kPointerRadius}, {140, 140});
+    pointer.transform().SetLocalEulerAngles({0, 0, glm::degrees(half)});
+    AddLabel(pointer, "▼", 120, kGold);
+
+    wheelScreen.AddComponent<Animation>().SetClip(SpinClip());
+    auto& selector = wheelScreen.AddComponent<Brisvale::BVLCategorySelector>();
+    selector.categories = LoadCategories(engine);
+    selector.categoriesToVictory = kCategoriesToVictory;
+    selector.victoryCanvas = &finalVictory;
+    selector.soundVictory = AudioClip::Load("sounds/victory");
+
+    ui::Button& start = CaptionButton(engine, wheelScreen, "WheelStartButton", "開始", {520, 160});
+    PinFromTop(start.gameObject(), 1450, {520, 160});
+    start.onClick.AddListener([&selector, &wheelScreen] {
+        selector.StartGame();
+        wheelScreen.SetActive(false);
+    });
+    wheelScreen.SetActive(false);
+    return selector;
+}
+
+}  // namespace
+
+void BuildQuizGame2(Engine& engine) {
+    const QuizSceneObjects scene = BuildQuizScene(
+        engine, {.sceneName = kQuizGame2Scene,
+                 .title = "轉盤問答",
+                 .subtitle = "歌曲 · 習俗 · 美食 · 生肖",
+                 .rules = "一至四位玩家輪流作答。轉盤選出類別，每類答對升級，"
+                          "獎分越來越高；答錯一次獎分減半。三個類別後，分數最高者勝。",
+                 .playerSlots = kPlayerSlots,
+                 .playerSlider = true,
+                 .ranking = true});
+    Brisvale::BVLGameController& controller = *scene.controller;
+    // One correct answer per player and bonus level: five rising questions per category.
+    controller.questionsPerGroup = 1;
+
+    GameObject& finalVictory =
+        RankingVictoryScreen(engine, *scene.canvas, "FinalVictoryCanvas", kPlayerSlots);
+    EndButtons(engine, finalVictory, 1420);
+    finalVictory.SetActive(false);
+    Brisvale::BVLCategorySelector& selector = BuildWheel(engine, finalVictory);
+    GameObject& wheelScreen = selector.gameObject();
+
+    // The start screen leads to the wheel; each category's victory screen leads back to it.
+    scene.startButton->onClick.AddListener([&scene = *scene.startCanvas, &wheelScreen] {
+        scene.SetActive(false);
+        wheelScreen.SetActive(true);
+    });
+    GameObject& victory = *scene.victoryCanvas;
+    ui::Button& next = CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
+    PinFromTop(next.gameObject(), 1420, {520, 130});
+    next.onClick.AddListener([&victory, &wheelScreen] {
+        victory.SetActive(false);
+        wheelScreen.SetActive(true);
+    });
+}
+
+}  // namespace cny::app

@@ -1,0 +1,765 @@
+#include "app/scenes/quiz_scene_parts.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+
+#include "app/scenes/building_blocks.h"
+#include "app/scenes/start_menu.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "quiz/game_controller.h"
+#include "quiz_components/animate_ui.h"
+#include "quiz_components/global_music.h"
+#include "quiz_components/load_level.h"
+#include "quiz_components/pause.h"
+#include "quiz_components/play_sound.h"
+#include "quiz_components/select_button.h"
+#include "quiz_components/toggle_sound.h"
+#include "shell/advertising.h"
+
+namespace cny::app::quiz {
+
+using Brisvale::BVLGameController;
+
+namespace {
+
+constexpr Color kCorrectFace = Color::FromHex(0xAED581);
+constexpr Color kWrongFace = Color::FromHex(0xBCAAA4);
+constexpr Color kVeil = Color{0.16f, 0.02f, 0.02f, 0.88f};
+const std::array<Color, 4> kPlayerColors = {Color::FromHex(0xFFD54F), Color::FromHex(0x80DEEA),
+                                            Color::FromHex(0xC5E1A5), Color::FromHex(0xF8BBD0)};
+
+// Configuration: the ad units this scene's adverts are served from.
+constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+constexpr const char* kInterstitialAdUnitId = "cnyplay-quiz-interstitial";
+
+// Layout of the 1080 x 1920 canvas, in canvas units from the top. The bottom 180 units are left
+// free for the banner advert.
+constexpr float kTopBarTop = 20;
+constexpr float kTopBarHeight = 150;
+constexpr float kStripTop = 185;
+constexpr float kStripHeight = 140;
+constexpr float kEntryWidth = 200;  // the players strip moves 200 units per turn
+constexpr float kPanelTop = 350;
+constexpr glm::vec2 kPanelSize{1000, 600};
+constexpr float kAnswersTop = 975;
+constexpr glm::vec2 kAnswerSize{960, 112};
+constexpr float kAnswerStep = 130;
+constexpr int kAnswerButtons = 4;
+constexpr float kFollowupTop = 1500;
+constexpr float kFollowupHeight = 220;
+constexpr float kProgressTab = 96;
+constexpr float kLivesBarWidth = 150;
+
+// Authored settings shared by the quiz scenes.
+constexpr float kLives = 3;
+constexpr float kMusicVolume = 0.5f;
+constexpr float kLoadDelay = 0.3f;
+
+// --- small pieces
+
+ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(color);
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+// A decoration that leaves the pointer to the control below it.
+ui::Image& Decoration(GameObject& object, Color color, float cornerRadius = 0) {
+    ui::Image& image = AddImage(object, color, cornerRadius);
+    image.raycastTarget = false;
+    return image;
+}
+
+ui::Label& LabelAt(Engine& engine, GameObject& parent, std::string name, std::string text,
+                   float top, glm::vec2 size, float fontSize, Color color) {
+    GameObject& object = Element(engine, std::move(name), parent);
+    PinFromTop(object, top, size);
+    return AddLabel(object, std::move(text), fontSize, color);
+}
+
+// Every button clicks; a tap leaves only a light focus tint, for keyboard players.
+ui::Button& ClickingButton(GameObject& object) {
+    auto& button = object.AddComponent<ui::Button>();
+    button.colors.selected = Color{1.0f, 0.93f, 0.75f, 1.0f};
+    auto& click = object.AddComponent<Brisvale::BVLPlaySound>();
+    click.sound = AudioClip::Load("sounds/click");
+    click.playOnStart = false;
+    button.onClick.AddListener([&click] { click.PlaySound(); });
+    return button;
+}
+
+// A round button on the top bar: a gold rim, a red face and a white glyph. Returns the glyph's
+// object with the button.
+struct RoundButtonParts {
+    ui::Button* button = nullptr;
+    GameObject* glyph = nullptr;
+};
+
+RoundButtonParts RoundButton(Engine& engine, GameObject& bar, std::string name, float fromEdge,
+                             glm::vec2 anchor, std::string picture) {
+    GameObject& object = Element(engine, std::move(name), bar);
+    Pin(object, anchor, anchor, {fromEdge, 0}, {118, 118});
+    AddImage(object, kGold, 59);
+    GameObject& face = Element(engine, "Face", object);
+    Stretch(face, 6);
+    Decoration(face, kInk, 53);
+    GameObject& glyph = Element(engine, "Icon", object);
+    Stretch(glyph, 26);
+    ui::Image& image = Decoration(glyph, Color::White());
+    image.picture = std::move(picture);
+    image.preserveAspect = true;
+    return {&ClickingButton(object), &glyph};
+}
+
+// --- animations
+
+std::shared_ptr<AnimationClip> ScaleClip(std::string name,
+                                         const std::vector<TimedValue<glm::vec3>>& keys) {
+    auto clip = std::make_shared<AnimationClip>(std::move(name));
+    clip->SetScaleKeys(keys);
+    return clip;
+}
+
+glm::vec3 Uniform(float scale) {
+    return {scale, scale, 1};
+}
+
+struct AnswerClips {
+    std::shared_ptr<AnimationClip> show =
+        ScaleClip("AnswerShow", {{0, Uniform(0.85f)}, {0.2f, Uniform(1.03f)}, {0.3f, Uniform(1)}});
+    std::shared_ptr<AnimationClip> hide =
+        ScaleClip("AnswerHide", {{0, Uniform(1)}, {0.25f, Uniform(0)}});
+    std::shared_ptr<AnimationClip> correct =
+        ScaleClip("AnswerCorrect", {{0, Uniform(1)}, {0.15f, Uniform(1.06f)}, {0.3f, Uniform(1)}});
+    std::shared_ptr<AnimationClip> wrong = std::make_shared<AnimationClip>("AnswerWrong");
+
+    AnswerClips() {
+        show->SetColorKeys({{0, kCream}, {0.3f, kCream}}, "Face");
+        correct->SetColorKeys({{0, kCorrectFace}, {0.3f, kCorrectFace}}, "Face");
+        wrong->SetColorKeys({{0, kWrongFace}, {0.3f, kWrongFace}}, "Face");
+        wrong->SetRotationKeys({{0, {0, 0, 0}},
+                                {0.08f, {0, 0, -2}},
+                                {0.16f, {0, 0, 2}},
+                                {0.24f, {0, 0, -1}},
+                                {0.3f, {0, 0, 0}}});
+    }
+};
+
+// --- the game screen
+
+// Lets the question use the whole panel when it has no picture, and the top part when it has.
+class QuestionTextPlacement final : public Component {
+public:
+    ui::RectTransform* text = nullptr;
+    const GameObject* picture = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const float bottom = picture->activeSelf() ? 290.0f : 40.0f;
+        if (text->OffsetMin().y != bottom) {
+            text->SetOffsetMin({text->OffsetMin().x, bottom});
+        }
+    }
+};
+
+// The device back key leaves for the start menu the way the back button does.
+class QuizBackKey final : public Component {
+public:
+    Brisvale::BVLLoadLevel* backToMenu = nullptr;
+
+protected:
+    void Update() override {
+        if (engine().input().GetKeyUp(Key::Escape)) {
+            backToMenu->LoadLevel();
+        }
+    }
+};
+
+Brisvale::BVLLoadLevel& MenuLoader(GameObject& object) {
+    auto& loader = object.AddComponent<Brisvale::BVLLoadLevel>();
+    loader.levelName = kStartMenuScene;
+    loader.loadDelay = kLoadDelay;
+    return loader;
+}
+
+void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layout,
+                 GameObject& pauseScreen) {
+    GameObject& bar = Element(engine, "TopBar", screen);
+    PinFromTop(bar, kTopBarTop, {1040, kTopBarHeight});
+    Decoration(bar, kDeep, 40);
+
+    ui::Button& back =
+        *RoundButton(engine, bar, "BackButton", 20, {0, 0.5f}, "Images/icon_back").button;
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
+    back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    bar.AddComponent<QuizBackKey>().backToMenu = &toMenu;
+
+    LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold).bold = true;
+
+    ui::Button& pause =
+        *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
+    auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
+    pauser.pauseOnStart = false;
+    pause.onClick.AddListener([&pauser, &pauseScreen] {
+        pauser.Pause();
+        pauseScreen.SetActive(true);
+    });
+
+    const RoundButtonParts sound =
+        RoundButton(engine, bar, "SoundButton", -20, {1, 0.5f}, "Images/quiz/icon_sound");
+    // One button silences the quiz's sounds and the music, each remembered on its own; the glyph
+    // shows half transparent while they are off.
+    auto& effects = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
+    auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
+    music.soundObjectTag = "Music";
+    music.playerPref = "MusicVolume";
+    music.volumeOn = kMusicVolume;
+    sound.button->onClick.AddListener([&effects, &music] {
+        effects.ToggleSound();
+        music.ToggleSound();
+    });
+}
+
+// One player's entry in the players strip: name, score and lives bar.
+Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot) {
+    Brisvale::Types::Player player;
+    player.name = fmt::format("玩家 {}", slot + 1);
+    player.color = kPlayerColors[static_cast<std::size_t>(slot) % kPlayerColors.size()];
+
+    GameObject& entry = Element(engine, fmt::format("Player{}", slot + 1), strip);
+    Pin(entry, {0, 1}, {0, 1}, {kEntryWidth * static_cast<float>(slot) + 5, 0},
+        {kEntryWidth - 10, kStripHeight});
+    Decoration(entry, kDeep, 30);
+    player.nameText = &LabelAt(engine, entry, "Name", "", 8, {180, 44}, 34, player.color);
+    player.scoreText = &LabelAt(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
+    player.scoreText->bold = true;
+
+    GameObject& track = Element(engine, "LivesTrack", entry);
+    Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
+    Decoration(track, kBackground, 9);
+    GameObject& bar = Element(engine, "LivesBar", track);
+    Pin(bar, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kLivesBarWidth, 18});
+    player.livesBar = &Decoration(bar, kGold, 9);
+    return player;
+}
+
+// "PlayersObject": entry i sits 200 units right of entry i - 1; the controller slides the strip
+// so that the current player's entry is centred on `anchorX` (a fraction of the canvas width).
+void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& controller, int slots,
+                       float anchorX) {
+    GameObject& strip = Element(engine, "PlayersObject", screen);
+    Pin(strip, {anchorX, 1}, {0, 1}, {-kEntryWidth / 2, -kStripTop},
+        {kEntryWidth * static_cast<float>(slots), kStripHeight});
+    for (int slot = 0; slot < slots; ++slot) {
+        controller.players.push_back(PlayerEntry(engine, strip, slot));
+    }
+}
+
+// "ProgressObject": one numbered tab per question of the limit, made from the template "Tab";
+// the controller slides the strip so that the current question's tab is centred in the window.
+void BuildProgressStrip(Engine& engine, GameObject& screen) {
+    GameObject& window = Element(engine, "ProgressWindow", screen);
+    Pin(window, {1, 1}, {1, 1}, {-20, -kStripTop}, {690, kStripHeight});
+    Decoration(window, kDeep, 30);
+    window.AddComponent<ui::RectMask>();
+
+    GameObject& strip = Element(engine, "ProgressObject", window);
+    Pin(strip, {0.5f, 0.5f}, {0, 0.5f}, {-kProgressTab / 2, 0}, {kProgressTab * 10, kProgressTab});
+    auto& grid = strip.AddComponent<ui::GridLayoutGroup>();
+    grid.SetCellSize({kProgressTab, kProgressTab});
+    grid.SetStartCorner(ui::GridLayoutGroup::Corner::UpperLeft);
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedRowCount, 1);
+    engine.CreateFromPrefab(
+        "Tab",
+        [](GameObject& tab) {
+            Engine& e = tab.engine();
+            ui::EnsureRectTransform(tab).SetSizeDelta({kProgressTab, kProgressTab});
+            Decoration(tab, kCream.WithAlpha(0.35f), 40);
+            TextChild(e, tab, "", 44, kDeep).bold = true;
+        },
+        &strip);
+    GameObject& counter = Element(engine, "Text", strip);
+    counter.AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    Pin(counter, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {170, kProgressTab});
+    AddLabel(counter, "", 40, kGold, ui::HorizontalAlign::Right);
+}
+
+void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controller) {
+    GameObject& bonus = Element(engine, "Bonus", screen);
+    PinFromTop(bonus, kPanelTop - 40, {250, 86}, -360);
+    Decoration(bonus, kGold, 43);
+    GameObject& caption = Element(engine, "Caption", bonus);
+    Pin(caption, {0, 0.5f}, {0, 0.5f}, {18, 0}, {90, 70});
+    AddLabel(caption, "獎分", 34, kDeep);
+    GameObject& value = Element(engine, "Text", bonus);
+    Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
+    AddLabel(value, "", 50, kDeep).bold = true;
+    // Grows when a correct answer earns it; played backwards when the next question comes.
+    auto earned = std::make_shared<AnimationClip>("BonusEarned");
+    earned->SetScaleKeys({{0, Uniform(1)}, {0.3f, Uniform(1.25f)}});
+    earned->SetColorKeys({{0, kGold}, {0.3f, kCorrectFace}});
+    auto& animation = bonus.AddComponent<Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(earned);
+    controller.bonusObject = &bonus;
+}
+
+// "TimerIcon": a gold ring that empties as time runs out, the seconds left inside it, and a shake
+// when the time is up.
+void BuildTimer(Engine& engine, GameObject& screen) {
+    GameObject& timer = Element(engine, "TimerIcon", screen);
+    PinFromTop(timer, kPanelTop - 50, {140, 140}, 400);
+    Decoration(timer, kDeep, 70);
+    GameObject& ring = Element(engine, "Bar", timer);
+    Stretch(ring, 4);
+    ui::Image& bar = Decoration(ring, kGold);
+    bar.picture = "Images/quiz/timer_ring";
+    bar.fillMethod = ui::FillMethod::Radial360;
+    TextChild(engine, timer, "", 52, kCream).bold = true;
+    auto shake = std::make_shared<AnimationClip>("TimeUp");
+    shake->SetRotationKeys({{0, {0, 0, 0}},
+                            {0.1f, {0, 0, -18}},
+                            {0.2f, {0, 0, 18}},
+                            {0.3f, {0, 0, -10}},
+                            {0.4f, {0, 0, 0}}});
+    auto& animation = timer.AddComponent<Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(shake);
+}
+
+void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& controller) {
+    GameObject& panel = Element(engine, "QuestionPanel", screen);
+    PinFromTop(panel, kPanelTop, kPanelSize);
+    ui::Image& rim = AddImage(panel, kGold, 44);
+    GameObject& face = Element(engine, "Face", panel);
+    Stretch(face, 8);
+    Decoration(face, kCream, 38);
+    ui::Button& showPicture = ClickingButton(panel);
+    showPicture.targetGraphic = &rim;
+    // Without a picture the panel is not a button, but it must not look dimmed either.
+    showPicture.colors.disabled = Color::White();
+    showPicture.onClick.AddListener([&controller] { controller.ShowLargerImage(); });
+
+    GameObject& text = Element(engine, "Text", panel);
+    Stretch(text, 50);
+    text.GetComponent<ui::RectTransform>()->SetOffsetMax({-50, -70});
+    ui::Label& question = AddLabel(text, "", 52, kInk);
+    question.bold = true;
+    question.SetBestFit(true, 34, 52);
+
+    // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
+    // it from there.
+    GameObject& picture = Element(engine, "Image", panel);
+    auto& pictureRect = *picture.GetComponent<ui::RectTransform>();
+    pictureRect.SetAnchors({0.36f, 0.04f}, {0.64f, 0.5f});
+    pictureRect.SetOffsetMin({0, 0});
+    pictureRect.SetOffsetMax({0, 0});
+    Decoration(picture, Color::White()).preserveAspect = true;
+    Element(engine, "Video", panel);
+
+    auto& placement = panel.AddComponent<QuestionTextPlacement>();
+    placement.text = text.GetComponent<ui::RectTransform>();
+    placement.picture = &picture;
+
+    // Shown after a single player's answer, in the band below the answers.
+    GameObject& followup = Element(engine, "Followup", panel);
+    Pin(followup, {0.5f, 0}, {0.5f, 1}, {-130, -(kFollowupTop - kPanelTop - kPanelSize.y)},
+        {740, kFollowupHeight});
+    Decoration(followup, kDeep, 30);
+    ui::Label& followupText = AddLabel(followup, "", 40, kCream);
+    followupText.SetBestFit(true, 28, 40);
+    followup.SetActive(false);
+
+    GameObject& next = Element(engine, "ButtonContinue", panel);
+    Pin(next, {0.5f, 0}, {0.5f, 1}, {380, -(kFollowupTop - kPanelTop - kPanelSize.y)},
+        {220, kFollowupHeight});
+    AddImage(next, kGold, 40);
+    TextChild(engine, next, "繼續", 60, kDeep).bold = true;
+    ClickingButton(next).onClick.AddListener([&controller] { controller.SkipQuestion(); });
+
+    auto intro = std::make_shared<AnimationClip>("QuestionIn");
+    intro->SetScaleKeys({{0, Uniform(1)}, {0.2f, Uniform(0.96f)}, {0.5f, Uniform(1)}});
+    auto& animation = panel.AddComponent<Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(intro);
+    controller.animationQuestion = intro;
+    controller.questionObject = &panel;
+}
+
+void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& controller) {
+    const AnswerClips clips;
+    controller.animationShow = clips.show;
+    controller.animationHide = clips.hide;
+    controller.animationCorrect = clips.correct;
+    controller.animationWrong = clips.wrong;
+    for (int i = 0; i < kAnswerButtons; ++i) {
+        GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
+        PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
+        ui::Image& rim = AddImage(answer, kGold, 56);
+        GameObject& face = Element(engine, "Face", answer);
+        Stretch(face, 6);
+        Decoration(face, kCream, 50);
+        GameObject& text = Element(engine, "Text", answer);
+        Stretch(text, 24);
+        ui::Label& label = AddLabel(text, "", 46, kInk);
+        label.SetBestFit(true, 30, 46);
+        ui::Button& button = ClickingButton(answer);
+        button.targetGraphic = &rim;
+        button.onClick.AddListener([&controller, i] { controller.ChooseAnswer(i); });
+        controller.answerObjects.push_back(&answer);
+    }
+}
+
+// --- screens over the game
+
+GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
+    GameObject& screen = Element(engine, std::move(name), canvas);
+    Stretch(screen);
+    AddImage(screen, kVeil);
+    return screen;
+}
+
+// A title that pops in each time its screen is shown, on real time so a pause does not hold it.
+ui::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
+    ui::Label& title =
+        LabelAt(engine, screen, "TextTitle", std::move(text), top, {860, 150}, 110, kGold);
+    title.bold = true;
+    auto pop =
+        ScaleClip("TitlePop", {{0, Uniform(0.6f)}, {0.3f, Uniform(1.08f)}, {0.45f, Uniform(1)}});
+    auto& animation = title.gameObject().AddComponent<Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(pop);
+    title.gameObject().AddComponent<Brisvale::BVLAnimateUI>().introAnimation = pop;
+    return title;
+}
+
+void FocusOnShow(GameObject& screen, ui::Button& button) {
+    screen.AddComponent<Brisvale::BVLSelectButton>().selectedButton = &button;
+}
+
+struct StartScreen {
+    GameObject* screen = nullptr;
+    ui::Button* start = nullptr;
+};
+
+// "NumberOfPlayers": a slider straight below the start screen, as the controller labels its
+// handle by that path.
+void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller, float top) {
+    GameObject& sliderObject = Element(engine, "NumberOfPlayers", screen);
+    PinFromTop(sliderObject, top, {760, 110});
+    Decoration(sliderObject, kDeep, 55);
+    GameObject& fillArea = Element(engine, "Fill Area", sliderObject);
+    Stretch(fillArea, 20);
+    GameObject& fill = Element(engine, "Fill", fillArea);
+    Decoration(fill, kGold.WithAlpha(0.45f), 35);
+    GameObject& slideArea = Element(engine, "HandleSlideArea", sliderObject);
+    Stretch(slideArea);
+    auto& slideRect = *slideArea.GetComponent<ui::RectTransform>();
+    slideRect.SetOffsetMin({130, 0});
+    slideRect.SetOffsetMax({-130, 0});
+    GameObject& handle = Element(engine, "Handle", slideArea);
+    auto& handleRect = *handle.GetComponent<ui::RectTransform>();
+    handleRect.SetSizeDelta({260, 96});
+    Decoration(handle, kGold, 48);
+    TextChild(engine, handle, "", 40, kDeep).bold = true;
+
+    auto& slider = sliderObject.AddComponent<ui::Slider>();
+    slider.fillRect = fill.GetComponent<ui::RectTransform>();
+    slider.handleRect = &handleRect;
+    slider.SetRange(1, static_cast<float>(controller.players.size()));
+    slider.SetWholeNumbers(true);
+    slider.SetValueWithoutNotify(static_cast<float>(controller.numberOfPlayers));
+    slider.onValueChanged.AddListener(
+        [&controller](float value) { controller.SetNumberOfPlayers(value); });
+}
+
+StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
+                             BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "StartCanvas");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 300, {920, 1200});
+    Decoration(card, kGold, 50);
+    GameObject& inside = Element(engine, "Inside", card);
+    Stretch(inside, 8);
+    Decoration(inside, kPanel, 44);
+
+    PoppingTitle(engine, screen, layout.title, 370);
+    LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream);
+    ui::Label& rules = LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
+    rules.verticalAlign = ui::VerticalAlign::Top;
+    const float best = engine.prefs().GetFloat(layout.sceneName + "HighScore", 0.0f);
+    LabelAt(engine, screen, "BestScore", fmt::format("最高分 {}", best), 960, {780, 80}, 50, kGold);
+    if (layout.playerSlider) {
+        PlayersSlider(engine, screen, controller, 1070);
+    }
+
+    GameObject& startObject = Element(engine, "StartButton", screen);
+    PinFromTop(startObject, layout.playerSlider ? 1230 : 1150, {560, 170});
+    AddImage(startObject, kGold, 85);
+    TextChild(engine, startObject, "開始", 84, kDeep).bold = true;
+    ui::Button& start = ClickingButton(startObject);
+    FocusOnShow(screen, start);
+    controller.startCanvas = &screen;
+    return {&screen, &start};
+}
+
+GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, float cardTop,
+                      glm::vec2 cardSize) {
+    GameObject& screen = Screen(engine, canvas, std::move(name));
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, cardTop, cardSize);
+    Decoration(card, kGold, 50);
+    GameObject& inside = Element(engine, "Inside", card);
+    Stretch(inside, 8);
+    Decoration(inside, kPanel, 44);
+    PoppingTitle(engine, screen, "", cardTop + 60);
+    return screen;
+}
+
+// "ScoreTexts" with the score and the high score, `top` from the canvas top.
+GameObject& ScoreTexts(Engine& engine, GameObject& screen, float top, float height) {
+    GameObject& texts = Element(engine, "ScoreTexts", screen);
+    PinFromTop(texts, top, {860, height});
+    LabelAt(engine, texts, "TextScore", "", 0, {860, 100}, 72, kCream).bold = true;
+    LabelAt(engine, texts, "TextHighScore", "", 110, {860, 80}, 50, kGold);
+    return texts;
+}
+
+void BuildGameOver(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = EndScreen(engine, canvas, "GameOverCanvas", 460, {920, 860});
+    ScoreTexts(engine, screen, 700, 200);
+    EndButtons(engine, screen, 1080);
+    controller.gameOverCanvas = &screen;
+}
+
+GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
+                         BVLGameController& controller) {
+    if (layout.ranking) {
+        GameObject& screen =
+            RankingVictoryScreen(engine, canvas, "VictoryCanvas", layout.playerSlots);
+        controller.victoryCanvas = &screen;
+        return screen;
+    }
+    GameObject& screen = EndScreen(engine, canvas, "VictoryCanvas", 400, {920, 980});
+    GameObject& texts = ScoreTexts(engine, screen, 640, 320);
+    if (layout.progressStrip) {
+        LabelAt(engine, texts, "ProgressCaption", "答對題數", 210, {860, 50}, 38, kCream);
+        LabelAt(engine, texts, "TextProgress", "", 260, {860, 60}, 50, kCream).bold = true;
+    }
+    EndButtons(engine, screen, 1140);
+    controller.victoryCanvas = &screen;
+    return screen;
+}
+
+// The question's picture at full size; a tap anywhere closes it.
+void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "LargerImage");
+    GameObject& picture = Element(engine, "Image", screen);
+    PinFromTop(picture, 420, {960, 960});
+    Decoration(picture, Color::White()).preserveAspect = true;
+    Element(engine, "Video", screen);
+    LabelAt(engine, screen, "Hint", "輕按關閉", 1420, {600, 70}, 44, kCream);
+    ClickingButton(screen).onClick.AddListener([&screen] { screen.SetActive(false); });
+    controller.largerImageCanvas = &screen;
+}
+
+void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "XmlLoadError");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 620, {920, 620});
+    Decoration(card, kPanel, 44);
+    LabelAt(engine, screen, "Text", "未能載入題目：", 700, {820, 220}, 46, kCream);
+    GameObject& menu = Element(engine, "MenuButton", screen);
+    PinFromTop(menu, 1020, {420, 130});
+    AddImage(menu, kGold, 65);
+    TextChild(engine, menu, "主選單", 56, kDeep).bold = true;
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
+    ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    controller.xmlLoadErrorCanvas = &screen;
+}
+
+GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
+    GameObject& screen = Screen(engine, canvas, "PauseScreen");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 620, {860, 640});
+    Decoration(card, kPanel, 44);
+    LabelAt(engine, screen, "Title", "暫停", 680, {700, 140}, 110, kGold).bold = true;
+    ui::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
+    PinFromTop(resume.gameObject(), 860, {520, 130});
+    resume.onClick.AddListener([&engine, &screen] {
+        if (auto* pause = engine.FindObjectOfType<Brisvale::BVLPause>()) {
+            pause->Resume();
+        }
+        screen.SetActive(false);
+    });
+    ui::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {520, 130});
+    PinFromTop(menu.gameObject(), 1020, {520, 130});
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
+    menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    FocusOnShow(screen, resume);
+    screen.SetActive(false);
+    return screen;
+}
+
+void BuildMusic(Engine& engine) {
+    GameObject& music = engine.CreateObject("Music");
+    music.SetTag("Music");
+    auto& source = music.AddComponent<AudioSource>();
+    source.clip = AudioClip::Load("sounds/festive_loop");
+    source.SetLoop(true);
+    source.SetVolume(kMusicVolume);
+    music.AddComponent<Brisvale::BVLGlobalMusic>();
+}
+
+BVLGameController& BuildController(Engine& engine) {
+    GameObject& holder = engine.CreateObject("GameController");
+    holder.SetTag("GameController");
+    holder.AddComponent<AudioSource>().playOnAwake = false;
+    auto& controller = holder.AddComponent<BVLGameController>();
+    controller.lives = kLives;
+    // The start screen's slider, where there is one, chooses more.
+    controller.numberOfPlayers = 1;
+    controller.interstitialAdUnitId = kInterstitialAdUnitId;
+    controller.soundQuestion = AudioClip::Load("sounds/question");
+    controller.soundCorrect = AudioClip::Load("sounds/correct");
+    controller.soundWrong = AudioClip::Load("sounds/wrong");
+    controller.soundTimeUp = AudioClip::Load("sounds/time_up");
+    controller.soundGameOver = AudioClip::Load("sounds/game_over");
+    controller.soundVictory = AudioClip::Load("sounds/victory");
+    return controller;
+}
+
+}  // namespace
+
+void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+         glm::vec2 size) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX) {
+    Pin(object, {0.5f, 1}, {0.5f, 1}, {offsetX, -top}, size);
+}
+
+ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
+                          glm::vec2 size) {
+    GameObject& object = Element(engine, std::move(name), parent);
+    ui::EnsureRectTransform(object).SetSizeDelta(size);
+    AddImage(object, kGold, size.y / 2);
+    TextChild(engine, object, std::move(caption), 54, kDeep).bold = true;
+    return ClickingButton(object);
+}
+
+void EndButtons(Engine& engine, GameObject& screen, float top) {
+    ui::Button& restart = CaptionButton(engine, screen, "RestartButton", "再玩一次", {380, 130});
+    PinFromTop(restart.gameObject(), top, {380, 130}, -210);
+    auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>();
+    reload.loadDelay = kLoadDelay;
+    restart.onClick.AddListener([&reload] { reload.RestartLevel(); });
+
+    ui::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {380, 130});
+    PinFromTop(menu.gameObject(), top, {380, 130}, 210);
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
+    menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    FocusOnShow(screen, restart);
+}
+
+GameObject& RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name, int rows) {
+    GameObject& screen = EndScreen(engine, canvas, std::move(name), 240, {960, 1360});
+    constexpr float kScoreTextsTop = 420;
+    ScoreTexts(engine, screen, kScoreTextsTop, 200);
+    RankingTable(engine, screen, rows, kScoreTextsTop, 640);
+    return screen;
+}
+
+void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTextsTop, float top) {
+    GameObject& table = Element(engine, "Players", *screen.FindChild("ScoreTexts"));
+    constexpr float kRowHeight = 96;
+    Pin(table, {0.5f, 1}, {0.5f, 1}, {0, -(top - scoreTextsTop)}, {820, kRowHeight * rows + 20});
+    Decoration(table, kDeep, 30);
+    for (int i = 0; i < rows; ++i) {
+        GameObject& row = Element(engine, fmt::format("Row{}", i + 1), table);
+        Pin(row, {0.5f, 1}, {0.5f, 1}, {30, -10 - kRowHeight * static_cast<float>(i)},
+            {660, kRowHeight});
+        AddLabel(row, "", 50, kCream, ui::HorizontalAlign::Left).bold = true;
+        GameObject& score = Element(engine, "Score", row);
+        Stretch(score);
+        AddLabel(score, "", 50, kGold, ui::HorizontalAlign::Right).bold = true;
+        GameObject& winner = Element(engine, "WinnerIcon", row);
+        Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
+        Decoration(winner, Color::White()).picture = "Images/completed_mark";
+    }
+    LabelAt(engine, screen, "TextResult", "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
+}
+
+void StartGameOnPress(const QuizSceneObjects& scene) {
+    GameObject& startObject = scene.startButton->gameObject();
+    auto& starter = startObject.AddComponent<Brisvale::BVLLoadLevel>();
+    GameObject* startCanvas = scene.startCanvas;
+    // The controller does not hide the start screen; the button does.
+    scene.startButton->onClick.AddListener([&starter, startCanvas] {
+        startCanvas->SetActive(false);
+        starter.StartGame();
+    });
+}
+
+QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
+    GameObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(ui::Camera::kMainCameraTag);
+    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+    BuildMusic(engine);
+    BVLGameController& controller = BuildController(engine);
+
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.AddComponent<ui::Canvas>();
+    GameObject& game = Element(engine, "GameScreen", canvasObject);
+    Stretch(game);
+    if (layout.progressStrip) {
+        BuildPlayersStrip(engine, game, controller, layout.playerSlots, 0.2f);
+        BuildProgressStrip(engine, game);
+    } else {
+        BuildPlayersStrip(engine, game, controller, layout.playerSlots, 0.5f);
+    }
+    BuildQuestionPanel(engine, game, controller);
+    BuildBonus(engine, game, controller);
+    BuildTimer(engine, game);
+    BuildAnswers(engine, game, controller);
+
+    const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller);
+    BuildGameOver(engine, canvasObject, controller);
+    GameObject& victory = BuildVictory(engine, canvasObject, layout, controller);
+    BuildLargerImage(engine, canvasObject, controller);
+    BuildDownloadError(engine, canvasObject, controller);
+    // Last, so that it covers every other screen.
+    GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
+    BuildTopBar(engine, game, layout, pauseScreen);
+
+    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
+        kBannerAdUnitId;
+    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = start.start;
+    return {&canvasObject, &controller, start.screen, start.start, &victory};
+}
+
+}  // namespace cny::app::quiz

@@ -1,0 +1,82 @@
+#pragma once
+// The screens the quiz scenes share, on the 1080 x 1920 portrait canvas: the game screen (top
+// bar, players or progress strip, question panel with timer and bonus, answer buttons, follow-up
+// and continue), the start screen, the end screens, the full-size picture, the download error,
+// the pause overlay, the music object, the banner and the back key. Each scene adds what is its
+// own and sets the controller's settings.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/color.h"
+
+namespace cny {
+class Engine;
+class GameObject;
+namespace ui {
+class Button;
+class Slider;
+}  // namespace ui
+}  // namespace cny
+namespace Brisvale {
+class BVLGameController;
+}
+
+namespace cny::app::quiz {
+
+inline constexpr Color kBackground = Color::FromHex(0x7A1212);
+inline constexpr Color kPanel = Color::FromHex(0x9E1B1B);
+inline constexpr Color kDeep = Color::FromHex(0x5A0E0E);
+inline constexpr Color kGold = Color::FromHex(0xFFD54F);
+inline constexpr Color kCream = Color::FromHex(0xFFF3E0);
+inline constexpr Color kInk = Color::FromHex(0x8E1B1B);
+
+struct QuizSceneLayout {
+    std::string sceneName;  // for the best score on the start screen
+    std::string title;      // in the top bar and on the start screen
+    std::string subtitle;   // under the start screen's title
+    std::string rules;      // how the game is played, on the start screen
+    int playerSlots = 1;
+    // A strip of numbered tabs, one per question of the question limit, instead of the players
+    // strip's lives bars.
+    bool progressStrip = false;
+    // A slider on the start screen that chooses 1 to playerSlots players.
+    bool playerSlider = false;
+    // The victory screen ranks the players.
+    bool ranking = false;
+};
+
+struct QuizSceneObjects {
+    GameObject* canvas = nullptr;
+    Brisvale::BVLGameController* controller = nullptr;
+    GameObject* startCanvas = nullptr;
+    ui::Button* startButton = nullptr;
+    GameObject* victoryCanvas = nullptr;
+};
+
+// Builds every shared part; the controller starts with the scene, waiting on the start screen.
+QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout);
+
+// The start button hides the start screen and starts the controller's game.
+void StartGameOnPress(const QuizSceneObjects& scene);
+
+// --- building steps the scenes share
+
+// A fixed-size element at `position` from an anchor point of its parent, placed by `pivot`.
+void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+// A fixed-size element whose top edge is `top` below its parent's top, centred across plus
+// `offsetX`.
+void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0);
+// A rounded gold button with a caption, which plays the click sound when pressed.
+ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
+                          glm::vec2 size);
+// A restart and a main-menu button side by side, `top` below the screen's top.
+void EndButtons(Engine& engine, GameObject& screen, float top);
+// A victory screen with the score, the high score and the players' ranking (a row per slot),
+// without buttons; hidden by the controller when it is the controller's own.
+GameObject& RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name, int rows);
+// The results table of a victory screen, "ScoreTexts/Players", one row per player slot, and its
+// "TextResult" below it; both tops from the canvas top.
+void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTextsTop, float top);
+
+}  // namespace cny::app::quiz

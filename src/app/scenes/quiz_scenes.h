@@ -1,0 +1,35 @@
+#pragma once
+// The three quiz scenes the start menu opens. Each runs Brisvale::BVLGameController on its own
+// screens and keeps its best score under its name followed by "HighScore".
+//   "CS_Game1"        one player, the New Year songs, three lives, a follow-up after each answer.
+//   "CS_Game2"        one to four players taking turns through three categories chosen on a
+//                     category wheel.
+//   "CS_GameVertical" one player, ten questions mixed from every question file (or from the
+//                     configured web address), with a progress strip and picture close-ups.
+// Their questions are read from the XML question files in <application data>/quiz when the scene
+// is built, so content changes need no rebuild.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "quiz/quiz_types.h"
+
+namespace cny::app {
+
+inline constexpr const char* kQuizGame1Scene = "CS_Game1";
+inline constexpr const char* kQuizGame2Scene = "CS_Game2";
+inline constexpr const char* kQuizVerticalScene = "CS_GameVertical";
+
+void BuildQuizGame1(Engine& engine);
+void BuildQuizGame2(Engine& engine);
+void BuildQuizVertical(Engine& engine);
+
+// <application data>/quiz/<file name>
+std::filesystem::path QuizFilePath(std::string_view fileName);
+// The text of a question file; empty, with an error logged, when it cannot be read.
+std::string ReadQuizFile(std::string_view fileName);
+// The questions of a question file; none, with an error logged, when it cannot be read.
+std::vector<Brisvale::Types::Question> LoadQuizQuestions(std::string_view fileName);
+
+}  // namespace cny::app

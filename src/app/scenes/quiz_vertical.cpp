@@ -1,0 +1,41 @@
+// "CS_GameVertical": ten questions for one player, mixed from every question file, or taken from
+// the configured web address once per app run.
+#include "app/scenes/quiz_scene_parts.h"
+#include "app/scenes/quiz_scenes.h"
+#include "quiz/game_controller.h"
+
+namespace cny::app {
+namespace {
+
+// Configuration: the web address of a question file that replaces the packaged questions. Empty:
+// the packaged files are played.
+constexpr const char* kQuestionFileAddress = "";
+constexpr const char* kQuestionFiles[] = {"cny_songs.xml", "cny_customs.xml", "cny_foods.xml",
+                                          "cny_zodiac.xml"};
+
+}  // namespace
+
+void BuildQuizVertical(Engine& engine) {
+    const quiz::QuizSceneObjects scene = quiz::BuildQuizScene(
+        engine, {.sceneName = kQuizVerticalScene,
+                 .title = "新春十問",
+                 .subtitle = "歌曲 · 習俗 · 美食 · 生肖",
+                 .rules = "十條題目，由淺入深。答對得獎分，答錯一次獎分減半，"
+                          "錯兩次或超時便失去一條命。有圖的題目，按圖可以放大。",
+                 .playerSlots = 1,
+                 .progressStrip = true});
+    Brisvale::BVLGameController& controller = *scene.controller;
+    // Two correct answers per bonus level: ten questions climb through all five levels.
+    controller.questionsPerGroup = 2;
+    controller.questionLimit = 10;
+    controller.imageCloseupZoom = 120;
+    controller.xmlWebAddress = kQuestionFileAddress;
+    for (const char* file : kQuestionFiles) {
+        for (auto& question : LoadQuizQuestions(file)) {
+            controller.questions.push_back(std::move(question));
+        }
+    }
+    quiz::StartGameOnPress(scene);
+}
+
+}  // namespace cny::app

@@ -1,0 +1,216 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/scenes/quiz_scenes.h"
+#include "platform/headless_runner.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/ad_placeholders.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "quiz/game_controller.h"
+#include "support/temp_folder.h"
+
+namespace cny::app {
+namespace {
+
+using Brisvale::BVLGameController;
+
+struct SceneCase {
+    const char* name;
+    SceneBuilder build;
+    // Categories played on the wheel before the final victory; 0 for a scene without a wheel.
+    int wheelCategories;
+    // A perfect game reaches the start menu's unlock score.
+    bool unlocks;
+};
+
+void PrintTo(const SceneCase& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
+const SceneCase kScenes[] = {
+    {kQuizGame1Scene, BuildQuizGame1, 0, true},
+    {kQuizGame2Scene, BuildQuizGame2, 3, true},
+    {kQuizVerticalScene, BuildQuizVertical, 0, false},
+};
+
+// A quiz scene on the headless engine, played through the pointer the way a player would.
+class QuizSceneTest : public ::testing::TestWithParam<SceneCase> {
+protected:
+    void SetUp() override {
+        BVLGameController::ResetAppRunForTesting();
+        ui::InstallStandInAds(engine());
+        engine().input().SetScreenSize({540, 960});
+        runner.BuildScene(GetParam().name, GetParam().build);
+        runner.RunFrames(2);
+    }
+    void TearDown() override { BVLGameController::ResetAppRunForTesting(); }
+
+    Engine& engine() { return runner.engine(); }
+    BVLGameController& controller() { return *engine().FindObjectOfType<BVLGameController>(); }
+    bool Shown(std::string_view name) { return engine().Find(name) != nullptr; }
+    // The first name of `path` is found anywhere in the scene, the rest below it.
+    GameObject* Resolve(std::string_view path) {
+        const std::size_t slash = path.find('/');
+        GameObject* first = engine().Find(path.substr(0, slash));
+        if (first == nullptr || slash == std::string_view::npos) {
+            return first;
+        }
+        return first->FindChild(path.substr(slash + 1));
+    }
+    std::string LabelOf(std::string_view path) {
+        GameObject* object = Resolve(path);
+        EXPECT_NE(object, nullptr) << path;
+        const auto* label = object ? object->GetComponent<ui::Label>() : nullptr;
+        return label ? label->text() : "<no label>";
+    }
+
+    void Tap(std::string_view name) {
+        GameObject* object = engine().Find(name);
+        ASSERT_NE(object, nullptr) << name << " is not shown";
+        const ui::ScreenRect bounds = object->GetComponent<ui::RectTransform>()->ScreenBounds();
+        const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
+        engine().input().PressMouse(MouseButton::Primary, centre);
+        runner.Step();
+        engine().input().ReleaseMouse(MouseButton::Primary, centre);
+        runner.Step();
+    }
+    bool RunUntilAsking() {
+        // Answers are taken from the start of the question's intro; it is shown after it.
+        return runner.RunUntil(
+            [this] { return controller().askingQuestion && controller().timerRunning; }, 600);
+    }
+    // From the start screen (and the wheel, where there is one) to the first question.
+    void StartPlaying() {
+        Tap("StartButton");
+        if (GetParam().wheelCategories > 0) {
+            ASSERT_TRUE(Shown("CategoryWheel"));
+            Tap("WheelStartButton");
+        }
+        ASSERT_TRUE(RunUntilAsking());
+    }
+    const Brisvale::Types::Question& Asked() {
+        return controller().questions.at(controller().currentQuestion);
+    }
+    int CorrectButton() {
+        const auto& answers = Asked().answers;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (answers[i].isCorrect) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // Answers right; a single player then reads the follow-up and continues.
+    void AnswerCorrectly() {
+        Tap("Answer" + std::to_string(CorrectButton() + 1));
+        if (controller().numberOfPlayers == 1) {
+            ASSERT_TRUE(Shown("ButtonContinue"));
+            Tap("ButtonContinue");
+        }
+    }
+    float StoredHighScore() {
+        return engine().prefs().GetFloat(GetParam().name + std::string("HighScore"));
+    }
+
+    testing::TempFolder data;
+    HeadlessRunner runner{HeadlessOptions{data.path()}};
+};
+
+TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
+    LogCapture log;
+    runner.BuildScene(GetParam().name, GetParam().build);
+    runner.RunFrames(30);
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error).front();
+    EXPECT_TRUE(Shown("StartCanvas"));
+    EXPECT_EQ(LabelOf("StartCanvas/BestScore"), "最高分 0");
+    for (const char* answer : {"Answer1", "Answer2", "Answer3", "Answer4"}) {
+        EXPECT_FALSE(Shown(answer)) << answer;
+    }
+    EXPECT_FALSE(controller().askingQuestion);
+    if (GetParam().wheelCategories == 0) {
+        EXPECT_GE(controller().questions.size(), 20u) << "the scene's questions were read";
+    }
+    if (GameObject* wheelCategories = engine().Find("Categories")) {
+        for (const GameObject* holder : wheelCategories->Children()) {
+            const auto* category = holder->GetComponent<Brisvale::Types::Category>();
+            ASSERT_NE(category, nullptr);
+            EXPECT_GE(category->questions.size(), 20u) << category->categoryName;
+        }
+    }
+}
+
+TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores) {
+    LogCapture log;
+    StartPlaying();
+    EXPECT_FALSE(Shown("StartCanvas"));
+    const Brisvale::Types::Question& question = Asked();
+    EXPECT_EQ(question.bonus, 100.0f) << "the easiest bonus level comes first";
+    EXPECT_EQ(LabelOf("QuestionPanel/Text"), question.question);
+    for (std::size_t i = 0; i < question.answers.size(); ++i) {
+        EXPECT_EQ(LabelOf("Answer" + std::to_string(i + 1) + "/Text"), question.answers[i].answer);
+    }
+    EXPECT_EQ(LabelOf("Bonus/Text"), "100");
+
+    const float bonus = controller().bonus;
+    Tap("Answer" + std::to_string(CorrectButton() + 1));
+    EXPECT_EQ(controller().players[0].scoreCount, bonus);
+    runner.RunSeconds(1.5);
+    EXPECT_EQ(LabelOf("Player1/Score"), "100") << "the score label counts up to the points";
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+}
+
+TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScore) {
+    StartPlaying();
+    const int games = std::max(GetParam().wheelCategories, 1);
+    for (int game = 0; game < games; ++game) {
+        if (game > 0) {
+            ASSERT_TRUE(Shown("VictoryCanvas"));
+            Tap("NextCategoryButton");
+            EXPECT_FALSE(Shown("VictoryCanvas"));
+            ASSERT_TRUE(Shown("CategoryWheel")) << "the category's victory leads to the wheel";
+            Tap("WheelStartButton");
+            ASSERT_TRUE(RunUntilAsking());
+        }
+        for (int answered = 0; !controller().isGameOver; ++answered) {
+            ASSERT_LT(answered, 40) << "the game ends";
+            AnswerCorrectly();
+            runner.RunUntil([this] { return controller().timerRunning || controller().isGameOver; },
+                            600);
+        }
+        runner.RunSeconds(1.0);
+        // The interstitial covers the end of a game until the player closes it.
+        EXPECT_TRUE(game > 0 || Shown("Close")) << "an advert after the first game";
+        if (Shown("Close")) {
+            Tap("Close");
+        }
+    }
+    const bool wheel = GetParam().wheelCategories > 0;
+    const std::string victory = wheel ? "FinalVictoryCanvas" : "VictoryCanvas";
+    ASSERT_TRUE(Shown(victory));
+    EXPECT_EQ(LabelOf(victory + "/TextTitle"), wheel ? "成績" : "恭喜過關");
+    // The score as shown when the game ended is the one kept.
+    const float stored = StoredHighScore();
+    EXPECT_GT(stored, 0.0f);
+    EXPECT_LE(stored, controller().players[0].scoreCount);
+    EXPECT_EQ(LabelOf(victory + "/ScoreTexts/TextScore"), fmt::format("分數 {}", stored));
+    EXPECT_EQ(LabelOf(victory + "/ScoreTexts/TextHighScore"), fmt::format("最高得分 {}", stored));
+    if (GetParam().unlocks) {
+        EXPECT_GE(stored, 3800.0f) << "a perfect game unlocks the start menu's locked games";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cny::app
