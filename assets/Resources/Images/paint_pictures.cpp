@@ -466,6 +466,13 @@ Picture TimerRing() {
     return picture;
 }
 
+// A white disc that the category wheel's slices fill radially, each in its own colour.
+Picture WheelDisc() {
+    Picture picture(512);
+    picture.Fill(Circle({0.5, 0.5}, 0.495), Flat(kWhite));
+    return picture;
+}
+
 Picture SoundIcon() {
     Picture picture(128);
     picture.Fill(RoundedBox({0.27, 0.5}, {0.09, 0.12}, 0.02), Flat(kWhite));
@@ -512,6 +519,7 @@ int main(int argc, char** argv) {
         {"quiz/category_songs.png", SongIcon},
         {"quiz/category_zodiac.png", ZodiacIcon},
         {"quiz/timer_ring.png", TimerRing},
+        {"quiz/wheel_disc.png", WheelDisc},
         {"quiz/icon_sound.png", SoundIcon},
         {"quiz/icon_pause.png", PauseIcon},
     };

@@ -70,7 +70,7 @@ void SlicePrefab(GameObject& slice) {
     GameObject& fill = Element(engine, "Slice", slice);
     Stretch(fill);
     auto& disc = fill.AddComponent<ui::Image>();
-    disc.cornerRadius = kWheelSide / 2;
+    disc.picture = "Images/quiz/wheel_disc";
     disc.fillMethod = ui::FillMethod::Radial360;
     disc.fillOrigin = ui::RadialOrigin::Top;
     disc.fillClockwise = false;
