@@ -180,6 +180,16 @@ protected:
         ASSERT_EQ(IMG_SavePNG(picture.get(),
                               (folder.path() / "Resources" / "Images" / "square.png").c_str()),
                   0);
+        // The same halves in 64 x 64: the renderer's triangles sample tiny pictures coarsely.
+        SurfaceHandle large(
+            SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        auto* largePixels = static_cast<Uint32*>(large->pixels);
+        for (int i = 0; i < 64 * 64; ++i) {
+            largePixels[i] = i < 32 * 64 ? 0xFF00FF00u : 0xFF0000FFu;
+        }
+        ASSERT_EQ(IMG_SavePNG(large.get(),
+                              (folder.path() / "Resources" / "Images" / "large.png").c_str()),
+                  0);
     }
     void TearDown() override { Resources::SetApplicationDataPath(previous); }
 
@@ -203,6 +213,52 @@ TEST_F(PainterPictureTest, PicturesComeFromResourcesTheRightWayUp) {
     EXPECT_EQ(At(75, 90), 0x00FF00u);
     EXPECT_EQ(At(75, 10), 0x0000FFu);
     EXPECT_EQ(At(25, 50), Rgb(kBackground));
+}
+
+TEST_F(PainterPictureTest, AQuarterTurnedPictureOnAnUprightQuadStaysTurned) {
+    // A picture turned by whole quarter turns still lands on an upright rectangle, which the
+    // renderer would blit the right way up unless told otherwise.
+    struct Case {
+        float degrees;
+        glm::ivec2 green;  // where the picture's top half lands
+        glm::ivec2 blue;
+        glm::ivec2 quarter;  // inside the top-right quarter, filled from the top, once turned
+        glm::ivec2 opposite;
+    };
+    for (const Case& c : {Case{90, {25, 50}, {75, 50}, {25, 75}, {75, 25}},
+                          Case{180, {50, 25}, {50, 75}, {25, 25}, {75, 75}},
+                          Case{270, {75, 50}, {25, 50}, {75, 25}, {25, 75}}}) {
+        list.commands.clear();
+        ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+        image.picture = "Images/square";
+        image.placement.pivot = {50, 50};
+        image.placement.rotationDegrees = c.degrees;
+        list.commands.push_back(image);
+        Paint();
+        EXPECT_EQ(At(c.green.x, c.green.y), 0x00FF00u) << c.degrees;
+        EXPECT_EQ(At(c.blue.x, c.blue.y), 0x0000FFu) << c.degrees;
+
+        auto& quarter = std::get<ui::DrawImage>(list.commands[0]);
+        quarter.fillMethod = ui::FillMethod::Radial360;
+        quarter.fillAmount = 0.25f;
+        Paint();
+        EXPECT_EQ(At(c.quarter.x, c.quarter.y), 0x00FF00u) << c.degrees;
+        EXPECT_EQ(At(c.opposite.x, c.opposite.y), Rgb(kBackground)) << c.degrees;
+    }
+    // Tilted, the picture is left to the renderer's triangles as it is.
+    list.commands.clear();
+    ui::DrawImage tilted = Quad({0, 0}, {100, 100}, Color::White());
+    tilted.picture = "Images/large";
+    tilted.placement.pivot = {50, 50};
+    tilted.placement.rotationDegrees = 45;
+    list.commands.push_back(tilted);
+    Paint();
+    for (glm::ivec2 green : {glm::ivec2{50, 80}, glm::ivec2{30, 60}, glm::ivec2{70, 70}}) {
+        EXPECT_EQ(At(green.x, green.y), 0x00FF00u) << green.x << "," << green.y;
+    }
+    for (glm::ivec2 blue : {glm::ivec2{50, 20}, glm::ivec2{70, 40}, glm::ivec2{40, 20}}) {
+        EXPECT_EQ(At(blue.x, blue.y), 0x0000FFu) << blue.x << "," << blue.y;
+    }
 }
 
 TEST_F(PainterPictureTest, APictureAtAFractionalPositionIsDrawn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/backend/sdl/font_text_metrics.h"
 
@@ -13,6 +14,33 @@ namespace {
 // top-right to bottom-left, stretching one texel over the quad. Such quads are split along the
 // other diagonal.
 constexpr int kQuadAlongOtherDiagonal[] = {1, 2, 3, 1, 3, 0};
+// The same blit also reads every picture the right way up, so a picture turned by a quarter turn
+// on an upright quad is drawn as four triangles around the centre instead, which no blit stands
+// in for.
+constexpr int kQuadAroundItsCentre[] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+
+// Whether a quad is an upright rectangle whose picture does not run along its edges as a blit
+// would draw it (across the target with u, down it with v). Only such quads are split: the
+// renderer's triangles do not suffer from it, and splitting a tilted quad around its centre
+// would make right triangles along the axes, which the renderer fills as whole boxes.
+bool UprightQuadWithTurnedPicture(const std::vector<SDL_Vertex>& vertices) {
+    constexpr float kSlack = 1e-3f;
+    bool turned = false;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const SDL_Vertex& a = vertices[i];
+        const SDL_Vertex& b = vertices[(i + 1) % vertices.size()];
+        const float dx = b.position.x - a.position.x;
+        const float dy = b.position.y - a.position.y;
+        const float du = b.tex_coord.x - a.tex_coord.x;
+        const float dv = b.tex_coord.y - a.tex_coord.y;
+        if (std::abs(dx) > kSlack && std::abs(dy) > kSlack) {
+            return false;
+        }
+        turned = turned || (std::abs(dx) > kSlack && (std::abs(dv) > kSlack || dx * du < 0.0f)) ||
+                 (std::abs(dy) > kSlack && (std::abs(du) > kSlack || dy * dv < 0.0f));
+    }
+    return turned;
+}
 
 bool DiagonalRunsTopRightToBottomLeft(const std::vector<SDL_Vertex>& vertices) {
     const SDL_FPoint a = vertices[0].position;
@@ -191,11 +219,26 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
         vertices_.push_back({{target.x, target.y}, tint, {vertex.uv.x, vertex.uv.y}});
     }
     const bool quad = vertices_.size() == 4 && mesh.indices.size() == 6;
-    const int* indices = quad && DiagonalRunsTopRightToBottomLeft(vertices_)
-                             ? kQuadAlongOtherDiagonal
-                             : mesh.indices.data();
+    const int* indices = mesh.indices.data();
+    int indexCount = static_cast<int>(mesh.indices.size());
+    if (quad && texture != nullptr && UprightQuadWithTurnedPicture(vertices_)) {
+        SDL_Vertex centre = vertices_[0];
+        for (std::size_t i = 1; i < 4; ++i) {
+            centre.position.x += vertices_[i].position.x;
+            centre.position.y += vertices_[i].position.y;
+            centre.tex_coord.x += vertices_[i].tex_coord.x;
+            centre.tex_coord.y += vertices_[i].tex_coord.y;
+        }
+        centre.position = {centre.position.x / 4, centre.position.y / 4};
+        centre.tex_coord = {centre.tex_coord.x / 4, centre.tex_coord.y / 4};
+        vertices_.push_back(centre);
+        indices = kQuadAroundItsCentre;
+        indexCount = static_cast<int>(std::size(kQuadAroundItsCentre));
+    } else if (quad && DiagonalRunsTopRightToBottomLeft(vertices_)) {
+        indices = kQuadAlongOtherDiagonal;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices, static_cast<int>(mesh.indices.size()));
+                       indices, indexCount);
 }
 
 // SDL's software renderer fills a rectangle far faster as a rectangle than as two triangles.
