@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/headless_runner.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/ui/ad_placeholders.h"
 #include "platform/ui/draw_list_builder.h"
@@ -31,10 +32,12 @@ std::string SceneName(const Options& options) {
     return options.scene.empty() ? std::string(DefaultScene()) : options.scene;
 }
 
-// Registers the scenes and opens the first one, with the desktop stand-ins for the adverts in
-// place; false, with a sentence printed, when it is unknown.
+// Registers the scenes and opens the first one, with the desktop stand-ins for the adverts and
+// the HTTP client for question files in place; false, with a sentence printed, when it is
+// unknown.
 bool OpenFirstScene(Engine& engine, const Options& options) {
     ui::InstallStandInAds(engine);
+    engine.services().Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     RegisterScenes(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {
