@@ -1,6 +1,7 @@
 #include "app/scenes/building_blocks.h"
 
 #include "platform/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/rect_transform.h"
@@ -20,12 +21,33 @@ void Stretch(GameObject& object, float inset) {
     rect.SetOffsetMax({-inset, -inset});
 }
 
+void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+         glm::vec2 size) {
+    auto& rect = *object.GetComponent<ui::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX) {
+    Pin(object, {0.5f, 1}, {0.5f, 1}, {offsetX, -top}, size);
+}
+
 void Prefer(GameObject& object, float width, float height) {
     auto& element = object.AddComponent<ui::LayoutElement>();
     if (width > 0) {
         element.SetPreferredWidth(width);
     }
     element.SetPreferredHeight(height);
+}
+
+ui::Image& AddImage(GameObject& object, Color color, float cornerRadius, std::string picture) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(color);
+    image.cornerRadius = cornerRadius;
+    image.picture = std::move(picture);
+    return image;
 }
 
 ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,

@@ -12,8 +12,9 @@ class Engine;
 class GameObject;
 }  // namespace cny
 namespace cny::ui {
+class Image;
 class Label;
-}
+}  // namespace cny::ui
 
 namespace cny::app {
 
@@ -21,8 +22,16 @@ namespace cny::app {
 GameObject& Element(Engine& engine, std::string name, GameObject& parent);
 // The element fills its parent, `inset` in from every edge.
 void Stretch(GameObject& object, float inset = 0);
+// A fixed-size element at `position` from an anchor point of its parent, placed by `pivot`.
+void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+// A fixed-size element whose top edge is `top` below its parent's top, centred across plus
+// `offsetX`.
+void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0);
 // The size a layout group gives the element; a width of 0 or less leaves the width to the group.
 void Prefer(GameObject& object, float width, float height);
+// A plain or pictured image on the element, with rounded corners when `cornerRadius` > 0.
+ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0,
+                    std::string picture = "");
 ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
                     ui::HorizontalAlign align = ui::HorizontalAlign::Center);
 // A label on a child that fills `parent`.

@@ -75,13 +75,6 @@ constexpr float kLoadDelay = 0.3f;
 
 // --- small pieces
 
-ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0) {
-    auto& image = object.AddComponent<ui::Image>();
-    image.SetColor(color);
-    image.cornerRadius = cornerRadius;
-    return image;
-}
-
 // A decoration that leaves the pointer to the control below it.
 ui::Image& Decoration(GameObject& object, Color color, float cornerRadius = 0) {
     ui::Image& image = AddImage(object, color, cornerRadius);
@@ -649,19 +642,6 @@ BVLGameController& BuildController(Engine& engine) {
 }
 
 }  // namespace
-
-void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-         glm::vec2 size) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-}
-
-void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX) {
-    Pin(object, {0.5f, 1}, {0.5f, 1}, {offsetX, -top}, size);
-}
 
 ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
                           glm::vec2 size) {

@@ -62,11 +62,6 @@ void StartGameOnPress(const QuizSceneObjects& scene);
 
 // --- building steps the scenes share
 
-// A fixed-size element at `position` from an anchor point of its parent, placed by `pivot`.
-void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
-// A fixed-size element whose top edge is `top` below its parent's top, centred across plus
-// `offsetX`.
-void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0);
 // A rounded gold button with a caption, which plays the click sound when pressed.
 ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
                           glm::vec2 size);

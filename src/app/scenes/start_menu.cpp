@@ -62,27 +62,11 @@ protected:
     }
 };
 
-// Places an element of `size` with its top edge `top` below its parent's top, centred across.
-void PlaceFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({offsetX, -top});
-}
-
-ui::Image& Fill(GameObject& object, Color color, float cornerRadius) {
-    auto& image = object.AddComponent<ui::Image>();
-    image.SetColor(color);
-    image.cornerRadius = cornerRadius;
-    return image;
-}
-
 // A label on its own element, placed from the parent's top.
 ui::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
                    float top, glm::vec2 size, float fontSize, Color color) {
     GameObject& object = Element(engine, std::move(name), parent);
-    PlaceFromTop(object, top, size);
+    PinFromTop(object, top, size);
     return AddLabel(object, std::move(text), fontSize, color);
 }
 
@@ -91,10 +75,10 @@ void AddFrame(Engine& engine, GameObject& canvas) {
     GameObject& frame = Element(engine, "Frame", canvas);
     Stretch(frame, 22);
     frame.GetComponent<ui::RectTransform>()->SetOffsetMin({22, kBannerReserve});
-    Fill(frame, kGold, 44);
+    AddImage(frame, kGold, 44);
     GameObject& inside = Element(engine, "Inside", frame);
     Stretch(inside, 8);
-    Fill(inside, kPanel, 38);
+    AddImage(inside, kPanel, 38);
 }
 
 std::shared_ptr<AnimationClip> SwayClip(float degrees) {
@@ -116,21 +100,21 @@ void AddLantern(Engine& engine, GameObject& canvas, std::string name, float cent
     rect.SetAnchoredPosition({centreX, 0});
 
     GameObject& string = Element(engine, "String", lantern);
-    PlaceFromTop(string, 0, {5, stringLength + 10});
-    Fill(string, kGold, 0);
+    PinFromTop(string, 0, {5, stringLength + 10});
+    AddImage(string, kGold, 0);
     GameObject& body = Element(engine, "Body", lantern);
-    PlaceFromTop(body, stringLength + 12, kBody);
-    Fill(body, kLantern, 52);
+    PinFromTop(body, stringLength + 12, kBody);
+    AddImage(body, kLantern, 52);
     TextChild(engine, body, "福", 70, kGold).bold = true;
     GameObject& cap = Element(engine, "Cap", lantern);
-    PlaceFromTop(cap, stringLength, {64, 22});
-    Fill(cap, kGold, 6);
+    PinFromTop(cap, stringLength, {64, 22});
+    AddImage(cap, kGold, 6);
     GameObject& base = Element(engine, "Base", lantern);
-    PlaceFromTop(base, stringLength + kBody.y + 2, {64, 20});
-    Fill(base, kGold, 6);
+    PinFromTop(base, stringLength + kBody.y + 2, {64, 20});
+    AddImage(base, kGold, 6);
     GameObject& tassel = Element(engine, "Tassel", lantern);
-    PlaceFromTop(tassel, stringLength + kBody.y + 20, {14, 56});
-    Fill(tassel, kGold, 7);
+    PinFromTop(tassel, stringLength + kBody.y + 20, {14, 56});
+    AddImage(tassel, kGold, 7);
 
     lantern.AddComponent<Animation>().SetClip(SwayClip(sway));
 }
@@ -139,7 +123,7 @@ void AddTitle(Engine& engine, GameObject& canvas) {
     Caption(engine, canvas, "Title", "新春遊樂園", 180, {720, 180}, 132, kGold).bold = true;
     Caption(engine, canvas, "Subtitle", "CNY Play", 360, {700, 90}, 70, kCream);
     GameObject& emblem = Element(engine, "Emblem", canvas);
-    PlaceFromTop(emblem, 470, {270, 270});
+    PinFromTop(emblem, 470, {270, 270});
     auto& picture = emblem.AddComponent<ui::Image>();
     picture.picture = "Images/category_mandarin";
     picture.preserveAspect = true;
@@ -153,11 +137,11 @@ ui::Button& SceneButton(Engine& engine, GameObject& object, const char* scene) {
 
 ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "WordPuzzleButton", canvas);
-    PlaceFromTop(object, 790, {860, 230});
-    Fill(object, kGold, 60);
+    PinFromTop(object, 790, {860, 230});
+    AddImage(object, kGold, 60);
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 10);
-    Fill(face, kCream, 52);
+    AddImage(face, kCream, 52);
     Caption(engine, face, "Text", "新春尋字", 28, {800, 120}, 104, kInk).bold = true;
     Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
     return SceneButton(engine, object, kWordPuzzleSceneName);
@@ -165,8 +149,8 @@ ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
 
 void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float centreX) {
     GameObject& object = Element(engine, quiz.objectName, row);
-    PlaceFromTop(object, 0, {270, 290}, centreX);
-    Fill(object, kCream, 40);
+    PinFromTop(object, 0, {270, 290}, centreX);
+    AddImage(object, kCream, 40);
     Caption(engine, object, "Text", quiz.title, 54, {250, 90}, 64, kInk).bold = true;
     Caption(engine, object, "Subtitle", quiz.subtitle, 144, {250, 50}, 38, kInk.WithAlpha(0.75f));
     ui::Button& button = SceneButton(engine, object, quiz.scene);
@@ -175,8 +159,8 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     }
     button.SetInteractable(false);
     GameObject& lockTag = Element(engine, "LockCaption", object);
-    PlaceFromTop(lockTag, 214, {230, 56});
-    Fill(lockTag, kDeep, 28);
+    PinFromTop(lockTag, 214, {230, 56});
+    AddImage(lockTag, kDeep, 28);
     TextChild(engine, lockTag, kLockCaption, 32, kGold);
     auto& caption = object.AddComponent<LockCaption>();
     caption.button = &button;
@@ -186,7 +170,7 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
 void AddQuizzes(Engine& engine, GameObject& canvas) {
     Caption(engine, canvas, "QuizHeading", "新春問答 · Quiz", 1070, {800, 80}, 56, kGold);
     GameObject& row = Element(engine, "QuizButtons", canvas);
-    PlaceFromTop(row, 1170, {900, 290});
+    PinFromTop(row, 1170, {900, 290});
     constexpr float kCardStep = 310;
     float centreX = -kCardStep;
     for (const QuizEntry& quiz : kQuizzes) {
@@ -197,11 +181,11 @@ void AddQuizzes(Engine& engine, GameObject& canvas) {
 
 void AddHighScore(Engine& engine, GameObject& canvas) {
     GameObject& panel = Element(engine, "HighScorePanel", canvas);
-    PlaceFromTop(panel, 1500, {620, 200});
-    Fill(panel, kGold, 40);
+    PinFromTop(panel, 1500, {620, 200});
+    AddImage(panel, kGold, 40);
     GameObject& inside = Element(engine, "Inside", panel);
     Stretch(inside, 6);
-    Fill(inside, kDeep, 35);
+    AddImage(inside, kDeep, 35);
     Caption(engine, inside, "HighScoreCaption", "最高分", 12, {560, 60}, 46, kCream);
     ui::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
     score.bold = true;

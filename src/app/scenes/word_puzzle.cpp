@@ -100,16 +100,6 @@ GameManager::CategoryInfo CategoryOf(const json& category) {
 
 // --- placing elements
 
-// A fixed-size element at `position` from an anchor point of its parent, placed by `pivot`.
-void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-         glm::vec2 size) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-}
-
 // A band across the parent, `top` below its top edge, `height` high, `inset` in from each side.
 void Band(GameObject& object, float top, float height, float inset = 0) {
     auto& rect = *object.GetComponent<ui::RectTransform>();
@@ -117,15 +107,6 @@ void Band(GameObject& object, float top, float height, float inset = 0) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({-2 * inset, height});
     rect.SetAnchoredPosition({0, -top});
-}
-
-ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0,
-                    std::string picture = "") {
-    auto& image = object.AddComponent<ui::Image>();
-    image.SetColor(color);
-    image.cornerRadius = cornerRadius;
-    image.picture = std::move(picture);
-    return image;
 }
 
 // A picture filling its parent, `inset` in, that leaves the pointer to the control below.
