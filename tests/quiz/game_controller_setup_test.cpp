@@ -12,14 +12,6 @@ namespace {
 
 using namespace quiz_testing;
 
-std::vector<Question> Questions(const std::vector<float>& bonuses) {
-    std::vector<Question> list;
-    for (std::size_t i = 0; i < bonuses.size(); ++i) {
-        list.push_back(MakeQuestion("Q" + std::to_string(i), bonuses[i]));
-    }
-    return list;
-}
-
 using SceneStart = QuizScene;
 
 TEST_F(SceneStart, HidesTheScreensReadsTheHighScoreAndLoadsTheInterstitial) {

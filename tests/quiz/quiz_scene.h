@@ -98,6 +98,15 @@ inline Question MakeQuestion(std::string text, float bonus, int answers = 4, int
     return question;
 }
 
+// Questions "Q0", "Q1", ... with the given bonuses.
+inline std::vector<Question> Questions(const std::vector<float>& bonuses) {
+    std::vector<Question> list;
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+        list.push_back(MakeQuestion("Q" + std::to_string(i), bonuses[i]));
+    }
+    return list;
+}
+
 inline std::shared_ptr<const cny::AudioClip> Sound(const std::string& name) {
     return std::make_shared<cny::AudioClip>(name, name + ".wav");
 }

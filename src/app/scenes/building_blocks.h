@@ -18,6 +18,17 @@ class Label;
 
 namespace cny::app {
 
+// The app's festive palette: lacquer reds, gold and cream.
+inline constexpr Color kBackground = Color::FromHex(0x7A1212);
+inline constexpr Color kPanel = Color::FromHex(0x9E1B1B);
+inline constexpr Color kDeep = Color::FromHex(0x5A0E0E);
+inline constexpr Color kGold = Color::FromHex(0xFFD54F);
+inline constexpr Color kCream = Color::FromHex(0xFFF3E0);
+inline constexpr Color kInk = Color::FromHex(0x8E1B1B);
+
+// Configuration: the ad unit the bottom banner is served from, the same in every scene.
+inline constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+
 // A new object under `parent` with a UI rectangle.
 GameObject& Element(Engine& engine, std::string name, GameObject& parent);
 // The element fills its parent, `inset` in from every edge.

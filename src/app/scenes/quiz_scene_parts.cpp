@@ -46,8 +46,7 @@ constexpr Color kVeil = Color{0.16f, 0.02f, 0.02f, 0.88f};
 const std::array<Color, 4> kPlayerColors = {Color::FromHex(0xFFD54F), Color::FromHex(0x80DEEA),
                                             Color::FromHex(0xC5E1A5), Color::FromHex(0xF8BBD0)};
 
-// Configuration: the ad units this scene's adverts are served from.
-constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+// Configuration: the ad unit this scene's interstitials are served from.
 constexpr const char* kInterstitialAdUnitId = "cnyplay-quiz-interstitial";
 
 // Layout of the 1080 x 1920 canvas, in canvas units from the top. The bottom 180 units are left

@@ -24,13 +24,6 @@ class BVLGameController;
 
 namespace cny::app::quiz {
 
-inline constexpr Color kBackground = Color::FromHex(0x7A1212);
-inline constexpr Color kPanel = Color::FromHex(0x9E1B1B);
-inline constexpr Color kDeep = Color::FromHex(0x5A0E0E);
-inline constexpr Color kGold = Color::FromHex(0xFFD54F);
-inline constexpr Color kCream = Color::FromHex(0xFFF3E0);
-inline constexpr Color kInk = Color::FromHex(0x8E1B1B);
-
 struct QuizSceneLayout {
     std::string sceneName;  // for the best score on the start screen
     std::string title;      // in the top bar and on the start screen

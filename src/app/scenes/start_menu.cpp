@@ -18,16 +18,8 @@
 namespace cny::app {
 namespace {
 
-constexpr Color kBackground = Color::FromHex(0x7A1212);
-constexpr Color kPanel = Color::FromHex(0x9E1B1B);
-constexpr Color kDeep = Color::FromHex(0x5A0E0E);
 constexpr Color kLantern = Color::FromHex(0xE53935);
-constexpr Color kGold = Color::FromHex(0xFFD54F);
-constexpr Color kCream = Color::FromHex(0xFFF3E0);
-constexpr Color kInk = Color::FromHex(0x8E1B1B);
 
-// Configuration: the ad unit the banner is served from.
-constexpr const char* kBannerAdUnitId = "cnyplay-banner";
 // Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
 constexpr float kBannerReserve = 180;
 

@@ -23,11 +23,7 @@
 namespace cny::app {
 namespace {
 
-constexpr Color kBackground = Color::FromHex(0x7A1212);
-constexpr Color kPanel = Color::FromHex(0x9E1B1B);
-constexpr Color kGold = Color::FromHex(0xFFD54F);
-constexpr Color kCream = Color::FromHex(0xFFF3E0);
-constexpr Color kInk = Color::FromHex(0x3E2723);
+constexpr Color kBrownInk = Color::FromHex(0x3E2723);
 constexpr Color kJade = Color::FromHex(0x2E7D32);
 
 // Sweeps an image's fill from empty to full and over again, on game time, starting part-way so
@@ -105,7 +101,7 @@ ui::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm::vec
     GameObject& holder = Element(engine, std::move(name), row);
     Prefer(holder, size.x, size.y);
     auto& backing = holder.AddComponent<ui::Image>();
-    backing.SetColor(kInk.WithAlpha(0.6f));
+    backing.SetColor(kBrownInk.WithAlpha(0.6f));
     backing.cornerRadius = 12;
     GameObject& filled = Element(engine, "Fill", holder);
     Stretch(filled);
@@ -133,7 +129,7 @@ void AddFills(Engine& engine, GameObject& content) {
     GameObject& track = Element(engine, "ProgressTrack", row);
     Prefer(track, 420, 64);
     auto& trackImage = track.AddComponent<ui::Image>();
-    trackImage.SetColor(kInk);
+    trackImage.SetColor(kBrownInk);
     trackImage.cornerRadius = 32;
     GameObject& bar = Element(engine, "ProgressBar", track);
     Stretch(bar, 8);
@@ -152,7 +148,7 @@ ui::Button& AddButton(Engine& engine, GameObject& row, std::string name, std::st
     auto& image = object.AddComponent<ui::Image>();
     image.SetColor(kCream);
     image.cornerRadius = 28;
-    TextChild(engine, object, std::move(text), 42, kInk);
+    TextChild(engine, object, std::move(text), 42, kBrownInk);
     return object.AddComponent<ui::Button>();
 }
 
@@ -188,7 +184,7 @@ void AddSlider(Engine& engine, GameObject& content) {
     GameObject& background = Element(engine, "Background", sliderObject);
     Stretch(background, 18);
     auto& backgroundImage = background.AddComponent<ui::Image>();
-    backgroundImage.SetColor(kInk);
+    backgroundImage.SetColor(kBrownInk);
     backgroundImage.cornerRadius = 12;
 
     GameObject& fillArea = Element(engine, "Fill Area", sliderObject);

@@ -30,20 +30,13 @@ namespace {
 
 using nlohmann::json;
 
-constexpr Color kBackground = Color::FromHex(0x7A1212);
-constexpr Color kPanel = Color::FromHex(0x9E1B1B);
-constexpr Color kDeep = Color::FromHex(0x5A0E0E);
-constexpr Color kGold = Color::FromHex(0xFFD54F);
-constexpr Color kCream = Color::FromHex(0xFFF3E0);
-constexpr Color kTileInk = Color::FromHex(0x8E1B1B);
 constexpr Color kTileSelectedInk = Color::FromHex(0xFFE082);
 
 // Authored settings of the puzzle.
 constexpr std::int32_t kStartingHints = 3;
 constexpr const char* kBoardFilesDirectory = "Boards";
 constexpr std::int32_t kScreenSlideMilliseconds = 350;
-// Configuration: the ad units this scene's adverts are served from.
-constexpr const char* kBannerAdUnitId = "cnyplay-banner";
+// Configuration: the ad unit this scene's interstitials are served from.
 constexpr const char* kInterstitialAdUnitId = "cnyplay-word-puzzle-interstitial";
 
 // Layout of the 1080 x 1920 portrait canvas, in canvas units from the top.
@@ -136,11 +129,11 @@ void LetterTilePrefab(GameObject& object) {
     auto& tile = object.AddComponent<LetterTile>();
     tile.normalSprite = "Images/tile_normal";
     tile.selectedSprite = "Images/tile_selected";
-    tile.letterNormalColor = kTileInk;
+    tile.letterNormalColor = kInk;
     tile.letterSelectedColor = kTileSelectedInk;
     tile.backgroundImage = &AddImage(object, Color::White(), 0, tile.normalSprite);
     tile.backgroundImage->raycastTarget = false;
-    ui::Label& letter = TextChild(engine, object, "", 120, kTileInk);
+    ui::Label& letter = TextChild(engine, object, "", 120, kInk);
     letter.bold = true;
     letter.SetWrap(false);
     tile.letterText = &letter;
