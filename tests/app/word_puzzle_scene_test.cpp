@@ -374,6 +374,41 @@ TEST_F(WordPuzzleSceneTest, TheSoundsFollowTheStoredSoundVolume) {
     }
 }
 
+TEST_F(WordPuzzleSceneTest, AnAdvertWatchedGrantsOneHintAndNoAdvertGrantsNone) {
+    OpenCategory(0);
+    const auto timesShown = [this] {
+        int shown = 0;
+        for (const auto& interstitial : ads->Interstitials()) {
+            shown += interstitial->TimesShown();
+        }
+        return shown;
+    };
+    const auto watchForAHint = [this] {
+        Tap(CentreOf(Object("MoreHintsButton")));
+        if (Shown("Close")) {
+            Tap(CentreOf(Object("Close")));
+        }
+    };
+    // The advert asked for at start is in; the one asked for after it will fail to come.
+    ads->SetFailLoads(true);
+    watchForAHint();
+    EXPECT_EQ(LabelText("HintText"), "HINT! (4)");
+    EXPECT_EQ(timesShown(), 1);
+
+    watchForAHint();
+    EXPECT_EQ(LabelText("HintText"), "HINT! (4)") << "no advert, no hint";
+    EXPECT_EQ(timesShown(), 1);
+
+    ads->SetFailLoads(false);
+    watchForAHint();  // asks for a new advert, which comes in
+    watchForAHint();
+    EXPECT_EQ(LabelText("HintText"), "HINT! (5)");
+    EXPECT_EQ(timesShown(), 2);
+
+    Start();
+    EXPECT_EQ(game().currentHints, 5) << "granted hints are saved";
+}
+
 TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {
     ASSERT_EQ(ads->Banners().size(), 1u);
     EXPECT_EQ(ads->Banners()[0]->Position(), AdPosition::Bottom);

@@ -4,6 +4,7 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -242,6 +243,27 @@ private:
     bool matched_ = false;
 };
 
+// More hints for watching an advert: a loaded interstitial is shown and one hint granted; with
+// none loaded a new one is asked for and nothing is granted yet.
+class HintForAdvert final : public Component {
+public:
+    GameManager* game = nullptr;
+    ScreenUIManager* screens = nullptr;
+
+    void Grant() {
+        if (game == nullptr || screens == nullptr) {
+            return;
+        }
+        if (screens->interstitial == nullptr || !screens->interstitial->IsLoaded()) {
+            screens->RequestInterstitial();
+            return;
+        }
+        screens->interstitial->Show();
+        game->AddHint();
+        screens->RequestInterstitial();
+    }
+};
+
 // The device back key: from the board back to the category list, from the list to the start
 // menu.
 class PuzzleBackKey final : public Component {
@@ -329,28 +351,34 @@ TopBar BuildTopBar(Engine& engine, GameObject& screen) {
 }
 
 struct Controls {
+    ui::Button* moreHints = nullptr;
     ui::Button* hint = nullptr;
     ui::Label* hintText = nullptr;
     ui::Button* restart = nullptr;
 };
 
 Controls BuildControls(Engine& engine, GameObject& screen) {
+    GameObject& moreHints = Element(engine, "MoreHintsButton", screen);
+    Pin(moreHints, {0.5f, 1}, {0.5f, 1}, {-345, -kControlsTop}, {130, 130});
+    AddImage(moreHints, kGold, 65);
+    TextChild(engine, moreHints, "+1", 52, kDeep).bold = true;
+
     GameObject& hint = Element(engine, "HintButton", screen);
-    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-80, -kControlsTop}, {480, 130});
+    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-20, -kControlsTop}, {420, 130});
     AddImage(hint, kGold, 65);
     GameObject& bulb = Element(engine, "Bulb", hint);
     Pin(bulb, {0, 0.5f}, {0, 0.5f}, {34, 0}, {84, 84});
     AddImage(bulb, kDeep, 0, "Images/icon_hint").raycastTarget = false;
     GameObject& hintLabel = Element(engine, "HintText", hint);
-    Pin(hintLabel, {0, 0.5f}, {0, 0.5f}, {130, 0}, {320, 100});
+    Pin(hintLabel, {0, 0.5f}, {0, 0.5f}, {124, 0}, {270, 100});
     ui::Label& hintText = AddLabel(hintLabel, "", 52, kDeep);
     hintText.bold = true;
 
     GameObject& restart = Element(engine, "RestartButton", screen);
-    Pin(restart, {0.5f, 1}, {0.5f, 1}, {260, -kControlsTop}, {130, 130});
+    Pin(restart, {0.5f, 1}, {0.5f, 1}, {300, -kControlsTop}, {130, 130});
     AddImage(restart, kGold, 65);
     Picture(engine, restart, "Arrow", "Images/icon_restart", kDeep, 24);
-    return {&MakeButton(hint), &hintText, &MakeButton(restart)};
+    return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
 
 // The level-complete overlay, covering the canvas and parked off its right edge until shown.
@@ -509,6 +537,10 @@ void BuildWordPuzzle(Engine& engine) {
     game.boardFilesDirectory = kBoardFilesDirectory;
 
     topBar.back->onClick.AddListener([&screens] { screens.OnGameScreenBackButtonClicked(); });
+    auto& hintForAdvert = managers.AddComponent<HintForAdvert>();
+    hintForAdvert.game = &game;
+    hintForAdvert.screens = &screens;
+    controls.moreHints->onClick.AddListener([&hintForAdvert] { hintForAdvert.Grant(); });
     controls.hint->onClick.AddListener([&game] { game.DisplayNextHint(); });
     controls.restart->onClick.AddListener([&game] { game.RestartBoard(); });
 
