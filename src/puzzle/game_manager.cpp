@@ -1,18 +1,12 @@
 #include "puzzle/game_manager.h"
 
 #include <algorithm>
-#include <charconv>
-#include <filesystem>
 #include <set>
 
-#include "boards/board_text.h"
 #include "boards/word_board.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/json.h"
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
-#include "puzzle/saved_progress.h"
 #include "puzzle/word_grid.h"
 #include "ui/screen_manager.h"
 
@@ -20,7 +14,6 @@ namespace {
 
 using BoardState = GameManager::BoardState;
 using TileState = BoardState::TileState;
-using Utilities::JsonValue;
 
 constexpr std::int32_t kLetterTilePoolSize = 16;
 
@@ -33,75 +26,6 @@ std::optional<WordBoard> LoadBoard(const std::string& directory, const std::stri
                           error.what());
         return std::nullopt;
     }
-}
-
-std::optional<std::int32_t> ParseDecimal(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// "{0}{separator}{1}" with two decimal parts, split at the last separator.
-std::optional<std::pair<std::string, std::int32_t>> SplitNameAndIndex(std::string_view text,
-                                                                      char separator) {
-    const std::size_t at = text.rfind(separator);
-    if (at == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<std::int32_t> index = ParseDecimal(text.substr(at + 1));
-    if (!index) {
-        return std::nullopt;
-    }
-    return std::pair(std::string(text.substr(0, at)), *index);
-}
-
-std::string LetterText(char16_t letter) {
-    // Board letters are never halves of a character (the board reader refuses them).
-    return BoardText::ToUtf8(std::u16string_view(&letter, 1)).value_or("\xEF\xBF\xBD");
-}
-
-std::optional<char16_t> SingleLetter(const std::string& text) {
-    const std::optional<std::u16string> letters = BoardText::ToUtf16(text);
-    if (!letters || letters->size() != 1 || BoardText::IsSurrogate(letters->front())) {
-        return std::nullopt;
-    }
-    return letters->front();
-}
-
-std::optional<TileState> ReadTileState(std::int32_t value) {
-    switch (value) {
-        case static_cast<std::int32_t>(TileState::NotUsed):
-        case static_cast<std::int32_t>(TileState::Found):
-        case static_cast<std::int32_t>(TileState::UsedButNotFound):
-            return static_cast<TileState>(value);
-        default:
-            return std::nullopt;
-    }
-}
-
-// A hint letter "{word},{letter}" that lies inside the board's words.
-std::optional<std::pair<std::int32_t, std::int32_t>> ReadHintLetter(
-    const std::string& text, const std::vector<std::string>& words) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::optional<std::int32_t> word = ParseDecimal(std::string_view(text).substr(0, comma));
-    const std::optional<std::int32_t> letter =
-        ParseDecimal(std::string_view(text).substr(comma + 1));
-    if (!word || !letter || *word < 0 || static_cast<std::size_t>(*word) >= words.size() ||
-        *letter < 0) {
-        return std::nullopt;
-    }
-    const std::optional<std::u16string> letters = BoardText::ToUtf16(words[*word]);
-    if (!letters || static_cast<std::size_t>(*letter) >= letters->size()) {
-        return std::nullopt;
-    }
-    return std::pair(*word, *letter);
 }
 
 bool NoLettersLeft(const BoardState& state) {
@@ -448,167 +372,4 @@ LetterTile& GameManager::GetLetterTileInstance(bool /*hintTile*/) {
     cny::GameObject& object = letterTilePool->GetObject();
     LetterTile* tile = object.GetComponent<LetterTile>();
     return tile != nullptr ? *tile : object.AddComponent<LetterTile>();
-}
-
-// --- progress file
-
-std::string GameManager::SaveDataPath() const {
-    return engine().DataFolder().string() + "/save.dat";
-}
-
-void GameManager::Save() {
-    JsonValue::List boardStates;
-    for (const std::unique_ptr<BoardState>& state : savedBoardStates) {
-        boardStates.push_back(ConvertBoardStateToJson(*state));
-    }
-    JsonValue::List completedLevels;
-    for (const std::string& category : CategoryOrder()) {
-        for (const Level& level : levels.at(category)) {
-            if (level.completed) {
-                completedLevels.emplace_back(cny::Log::Format("{0};{1}", category, level.index));
-            }
-        }
-    }
-    const JsonValue document = JsonValue::Map{
-        {"currentHints", currentHints},
-        {"activeLevelCategory", activeLevel != nullptr ? activeLevel->category : std::string()},
-        {"activeLevelIndex", activeLevel != nullptr ? activeLevel->index : -1},
-        {"savedBoardStates", std::move(boardStates)},
-        {"completedLevels", std::move(completedLevels)},
-    };
-    cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document));
-}
-
-bool GameManager::LoadSave() {
-    const std::filesystem::path path = SaveDataPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return false;
-    }
-    const std::optional<std::string> text = cny::ReadTextFile(path);
-    const std::optional<cny::JsonNode> document = text ? cny::ParseJson(*text) : std::nullopt;
-    if (!document || !document->IsObject()) {
-        cny::Log::Warning(
-            "[GameManager] The progress file could not be read; starting without it.");
-        KeepCopyOfSave();
-        return false;
-    }
-    ApplySave(*document);
-    return true;
-}
-
-void GameManager::ApplySave(const cny::JsonNode& document) {
-    currentHints = document["currentHints"].AsInt32();
-
-    activeBoardState = nullptr;
-    savedBoardStates.clear();
-    bool droppedBoardState = false;
-    for (const cny::JsonNode& node : document["savedBoardStates"].Elements()) {
-        if (std::unique_ptr<BoardState> state = CreateBoardStateFromJson(node)) {
-            savedBoardStates.push_back(std::move(state));
-        } else {
-            cny::Log::Warning(
-                "[GameManager] The saved board \"{0}\" does not fit its own sizes and is left out.",
-                node["wordBoardId"].AsString());
-            droppedBoardState = true;
-        }
-    }
-    if (droppedBoardState) {
-        KeepCopyOfSave();
-    }
-
-    activeLevel = FindLevel(document["activeLevelCategory"].AsString(),
-                            document["activeLevelIndex"].AsInt32());
-    if (activeLevel != nullptr) {
-        activeBoardState = GetSavedBoardState(*activeLevel);
-    }
-
-    for (const cny::JsonNode& entry : document["completedLevels"].Elements()) {
-        if (const auto nameAndIndex = SplitNameAndIndex(entry.AsString(), ';')) {
-            if (Level* level = FindLevel(nameAndIndex->first, nameAndIndex->second)) {
-                level->completed = true;
-            }
-        }
-    }
-}
-
-void GameManager::KeepCopyOfSave() const {
-    const std::string path = SaveDataPath();
-    std::error_code error;
-    std::filesystem::copy_file(path, path + ".bad",
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        cny::Log::Warning("[GameManager] Could not keep a copy of the progress file: {0}",
-                          error.message());
-    }
-}
-
-JsonValue GameManager::ConvertBoardStateToJson(const BoardState& boardState) {
-    JsonValue::List words(boardState.words.begin(), boardState.words.end());
-    JsonValue::List foundWords;
-    for (const bool found : boardState.foundWords) {
-        foundWords.emplace_back(found);
-    }
-    JsonValue::List tileStates;
-    for (const TileState state : boardState.tileStates) {
-        tileStates.emplace_back(static_cast<std::int32_t>(state));
-    }
-    JsonValue::List tileLetters;
-    for (const char16_t letter : boardState.tileLetters) {
-        tileLetters.emplace_back(LetterText(letter));
-    }
-    JsonValue::List hintLetters;
-    for (const auto& [word, letter] : boardState.hintLettersShown) {
-        hintLetters.emplace_back(cny::Log::Format("{0},{1}", word, letter));
-    }
-    return JsonValue::Map{
-        {"wordBoardId", boardState.wordBoardId},     {"wordBoardSize", boardState.wordBoardSize},
-        {"nextHintIndex", boardState.nextHintIndex}, {"words", std::move(words)},
-        {"foundWords", std::move(foundWords)},       {"tileStates", std::move(tileStates)},
-        {"tileLetters", std::move(tileLetters)},     {"hintLetters", std::move(hintLetters)},
-    };
-}
-
-std::unique_ptr<BoardState> GameManager::CreateBoardStateFromJson(const cny::JsonNode& node) {
-    auto state = std::make_unique<BoardState>();
-    state->wordBoardId = node["wordBoardId"].AsString();
-    state->wordBoardSize = node["wordBoardSize"].AsInt32();
-    state->nextHintIndex = node["nextHintIndex"].AsInt32();
-    for (const cny::JsonNode& word : node["words"].Elements()) {
-        state->words.push_back(word.AsString());
-    }
-    for (const cny::JsonNode& found : node["foundWords"].Elements()) {
-        state->foundWords.push_back(found.AsBool());
-    }
-    for (const cny::JsonNode& tile : node["tileStates"].Elements()) {
-        const std::optional<TileState> tileState = ReadTileState(tile.AsInt32());
-        if (!tileState) {
-            return nullptr;
-        }
-        state->tileStates.push_back(*tileState);
-    }
-    for (const cny::JsonNode& letter : node["tileLetters"].Elements()) {
-        const std::optional<char16_t> tileLetter = SingleLetter(letter.AsString());
-        if (!tileLetter) {
-            return nullptr;
-        }
-        state->tileLetters.push_back(*tileLetter);
-    }
-    for (const cny::JsonNode& hint : node["hintLetters"].Elements()) {
-        const auto pair = ReadHintLetter(hint.AsString(), state->words);
-        if (!pair) {
-            return nullptr;
-        }
-        state->hintLettersShown.push_back(*pair);
-    }
-
-    const std::int64_t size = state->wordBoardSize;
-    const auto tileCount = static_cast<std::size_t>(std::max<std::int64_t>(size, 0) * size);
-    const bool fits = size >= 0 && state->tileStates.size() >= tileCount &&
-                      state->tileLetters.size() >= tileCount &&
-                      state->foundWords.size() >= state->words.size() &&
-                      state->nextHintIndex >= 0 &&
-                      (state->nextHintIndex == 0 ||
-                       static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
-    return fits ? std::move(state) : nullptr;
 }
