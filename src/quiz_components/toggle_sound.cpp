@@ -47,7 +47,14 @@ void BVLToggleSound::FindSoundObject() {
     if (soundObject != nullptr || soundObjectTag.empty()) {
         return;
     }
-    soundObject = engine().FindWithTag(soundObjectTag);
+    // A music object that arrives with a scene and gives way to the kept one is still tagged
+    // until the frame ends; it must not be the one held.
+    for (cny::GameObject* tagged : engine().FindAllWithTag(soundObjectTag)) {
+        if (!tagged->IsDestroyed()) {
+            soundObject = tagged;
+            break;
+        }
+    }
     if (soundObject == nullptr) {
         cny::Log::Warning("BVLToggleSound: no object tagged \"{0}\" to set the volume of",
                           soundObjectTag);

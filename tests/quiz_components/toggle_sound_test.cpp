@@ -3,6 +3,7 @@
 #include "component_fixture.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
+#include "quiz_components/global_music.h"
 
 namespace Brisvale::testing {
 namespace {
@@ -82,6 +83,33 @@ TEST_F(ToggleSoundTest, WithoutASoundObjectTheStateIsStillKeptAndShown) {
     toggle->StartSound();
     EXPECT_EQ(engine.prefs().GetFloat("SoundVolume"), 1.0f);
     EXPECT_GE(log.Warnings(), 1u);
+}
+
+// Each quiz scene brings a music object that gives way to the one kept from an earlier scene;
+// the toggle then controls the kept one.
+TEST_F(ToggleSoundTest, AMusicToggleControlsTheMusicKeptFromTheSceneBefore) {
+    const auto musicScene = [](cny::Engine& scene) {
+        cny::GameObject& music = scene.CreateObject("Music");
+        music.SetTag("Music");
+        music.AddComponent<cny::AudioSource>().SetVolume(0.5f);
+        music.AddComponent<BVLGlobalMusic>();
+        auto& toggle = scene.CreateObject("MusicButton").AddComponent<BVLToggleSound>();
+        toggle.soundObjectTag = "Music";
+        toggle.playerPref = "MusicVolume";
+        toggle.volumeOn = 0.5f;
+    };
+    engine.RegisterScene("Quiz", musicScene);
+    runner.LoadScene("Quiz");
+    runner.RunFrames(2);
+    engine.LoadScene("Quiz");
+    runner.RunFrames(2);
+
+    const std::vector<cny::GameObject*> music = engine.FindAllWithTag("Music");
+    ASSERT_EQ(music.size(), 1u);
+    engine.Find("MusicButton")->SendMessage("ToggleSound");
+    EXPECT_FLOAT_EQ(music[0]->GetComponent<cny::AudioSource>()->volume(), 0.0f);
+    engine.Find("MusicButton")->SendMessage("ToggleSound");
+    EXPECT_FLOAT_EQ(music[0]->GetComponent<cny::AudioSource>()->volume(), 0.5f);
 }
 
 TEST_F(ToggleSoundTest, StartSoundPlaysTheSourcesOwnClip) {
