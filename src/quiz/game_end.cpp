@@ -1,5 +1,6 @@
 // The end of a game: the game-over and victory screens, the winner ranking and the high score.
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -86,25 +87,27 @@ cny::Sequence BVLGameController::Victory(float delay) {
 
 void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& screen) {
     SetChildText(&screen, "TextTitle", "成績");
-    // Slots out of the game carry -1 and sort after the players.
+    // Ranked apart from `players`: the turn and the players strip go by slot, and a wheel scene
+    // plays on after this screen. Slots out of the game carry -1 and sort after the players.
+    std::vector<Types::Player> ranked = players;
     std::stable_sort(
-        players.begin(), players.end(),
+        ranked.begin(), ranked.end(),
         [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
     const std::int32_t playing =
-        std::min(numberOfPlayers, static_cast<std::int32_t>(players.size()));
+        std::min(numberOfPlayers, static_cast<std::int32_t>(ranked.size()));
     if (playing < 1) {
         return;
     }
     std::int32_t winners = 1;
     for (std::int32_t i = 1; i < playing; ++i) {
-        if (players[i].score == players[0].score) {
+        if (ranked[i].score == ranked[0].score) {
             ++winners;
         }
     }
     const auto rows = static_cast<std::int32_t>(table.ChildCount());
     for (std::int32_t i = 0; i < playing && i < rows; ++i) {
         cny::GameObject& row = table.Child(i);
-        const Types::Player& player = players[i];
+        const Types::Player& player = ranked[i];
         if (player.score <= 0 || i >= winners) {
             SetShown(row.FindChild("WinnerIcon"), false);
         }
@@ -118,11 +121,11 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
             scoreLabel->SetText(NumberText(player.score));
         }
     }
-    const std::int32_t slots = std::min(rows, static_cast<std::int32_t>(players.size()));
+    const std::int32_t slots = std::min(rows, static_cast<std::int32_t>(ranked.size()));
     for (std::int32_t i = playing; i < slots; ++i) {
         table.Child(i).SetActive(false);
     }
-    SetChildText(&screen, "TextResult", ResultSentence(players, winners));
+    SetChildText(&screen, "TextResult", ResultSentence(ranked, winners));
 }
 
 }  // namespace Brisvale

@@ -26,6 +26,15 @@ struct GameEnd : QuizScene {
         }
     }
     bool RowIconShown(int row) const { return Shown(rankingRows[row]->FindChild("WinnerIcon")); }
+    const Brisvale::Types::Player& PlayerNamed(const std::string& name) const {
+        for (const auto& player : controller->players) {
+            if (player.name == name) {
+                return player;
+            }
+        }
+        ADD_FAILURE() << "no player named " << name;
+        return controller->players.front();
+    }
 };
 
 TEST_F(GameEnd, LosingTheLastLifeEndsTheGameAfterContinue) {
@@ -129,15 +138,37 @@ TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
         EXPECT_EQ(TextOf(victoryCanvas, "TextResult"), c.result);
         for (int i = 0; i < players; ++i) {
             EXPECT_EQ(TextOf(rankingRows[i], ""), c.rows[i]) << c.result << " row " << i;
-            EXPECT_EQ(TextOf(rankingRows[i], "Score"),
-                      fmt::format("{}", controller->players[i].score));
+            const Brisvale::Types::Player& ranked = PlayerNamed(c.rows[i]);
+            EXPECT_EQ(TextOf(rankingRows[i], "Score"), fmt::format("{}", ranked.score));
             EXPECT_EQ(RowIconShown(i), c.icons[i]) << c.result << " row " << i;
-            EXPECT_EQ(rankingRows[i]->GetComponent<cny::ui::Label>()->GetColor(),
-                      controller->players[i].color);
+            EXPECT_EQ(rankingRows[i]->GetComponent<cny::ui::Label>()->GetColor(), ranked.color);
         }
         for (int i = players; i < 4; ++i) {
             EXPECT_FALSE(Shown(rankingRows[i])) << c.result << " row " << i;
         }
+    }
+}
+
+// The category wheel plays on after a ranked victory: the turn must still belong to the player
+// whose entry the players strip is centred on.
+TEST_F(GameEnd, ARankedVictoryLeavesEachPlayerOnTheirOwnStripEntry) {
+    StartGame({.playerSlots = 2, .ranking = true}, 2);
+    SetScores({100, 300});
+    controller->StartSequence(controller->Victory(0.0f));
+    runner->Step();
+    ASSERT_EQ(TextOf(rankingRows[0], ""), "Player 2");
+
+    controller->questions = {MakeQuestion("S", 100), MakeQuestion("T", 100)};
+    controller->StartGame();
+    runner->Step();  // the start sequence has asked the first question
+    ASSERT_TRUE(RunUntilAsking());
+    for (int turn = 0; turn < 2; ++turn) {
+        const auto slot = static_cast<std::size_t>(controller->currentPlayer);
+        EXPECT_EQ(TextOf(&playersStrip->Child(slot), "Name"), controller->players[slot].name)
+            << "turn " << turn;
+        AnswerRight();
+        runner->RunSeconds(1.5);
+        ASSERT_TRUE(RunUntilAsking());
     }
 }
 
