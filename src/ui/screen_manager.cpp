@@ -239,7 +239,13 @@ cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::string categoryName) {
     co_await cny::WaitForSeconds{kNextLevelDelaySeconds};
     GameManager* gameManager = GameManager::Instance();
     if (gameManager == nullptr || !gameManager->StartLevel(categoryName)) {
-        Transition(BoardScreenId, CategoryListScreenId, true);
+        // A player who went back meanwhile is on the list already; a hidden board would never
+        // finish sliding out and would hold the transition lock for good.
+        const Screen* board = GetScreen(BoardScreenId);
+        if (board != nullptr && board->screenRect != nullptr &&
+            board->screenRect->gameObject().activeSelf()) {
+            Transition(BoardScreenId, CategoryListScreenId, true);
+        }
     }
     SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width());
 }

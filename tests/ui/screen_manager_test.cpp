@@ -631,6 +631,27 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
     EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
 }
 
+TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeavesTheListUsable) {
+    StartScene();
+    Row(1).OnClick();
+    Settle();
+    CompleteLevels(kCantonese, 2);
+    manager->BoardCompleted(kCantonese, 2, "", 2, 2);
+    RunSeconds(0.6);
+    manager->OnGameScreenBackButtonClicked();
+    RunSeconds(2.0);
+    ASSERT_TRUE(Shown(*listScreen));
+    ASSERT_FALSE(Shown(*boardScreen));
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    EXPECT_FALSE(manager->transitioning);
+
+    Row(0).OnClick();
+    Settle();
+    EXPECT_EQ(game->activeLevel->category, kMandarin);
+    EXPECT_TRUE(Shown(*boardScreen)) << "the open Mandarin level slides in";
+    EXPECT_FALSE(Shown(*listScreen));
+}
+
 TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides) {
     StartScene();
     ads->FinishPendingLoads();
