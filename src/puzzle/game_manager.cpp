@@ -59,11 +59,6 @@ void GameManager::Start() {
             StartNextLevel();
         } else if (activeBoardState != nullptr) {
             SetupActiveBoard();
-            // The app ended while the last word was still flying: finish that level now rather
-            // than reopen a board with nothing left to select.
-            if (NoLettersLeft(*activeBoardState)) {
-                BoardComplete();
-            }
         }
     }
     if (screenUIManager != nullptr) {
@@ -248,6 +243,12 @@ void GameManager::SetupActiveBoard() {
     }
     if (wordGrid != nullptr) {
         wordGrid->Setup(*activeBoardState);
+    }
+    // The last word was still flying when the app ended or the board was opened again, and
+    // taking the board down stopped that flight: finish the level now rather than leave a board
+    // with nothing left to select.
+    if (NoLettersLeft(*activeBoardState)) {
+        BoardComplete();
     }
 }
 

@@ -559,4 +559,16 @@ TEST_F(GameManagerPlayTest, TheLastWordLandingCompletesTheLevelAndTheNextOneOpen
     EXPECT_EQ(letterBoard->currentBoardSize, 3);
 }
 
+TEST_F(GameManagerPlayTest, ALevelReopenedWhileItsLastWordFliesIsStillCompleted) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    Find("新年", {0, 1});
+    Find("快樂", {2, 3});
+    // Back to the list and a tap on the category's row before the last letter lands.
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    ASSERT_TRUE(runner.RunUntil([&] { return game.levels.at(kMandarin)[0].completed; }, 120));
+    ASSERT_TRUE(runner.RunUntil([&] { return game.activeBoardState != nullptr; }, 600));
+    EXPECT_EQ(game.activeBoardState->wordBoardId, "華語新年歌_1");
+}
+
 }  // namespace
