@@ -21,7 +21,8 @@ constexpr float kResetDelaySeconds = 0.5f;
 
 void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     const Types::Question* question = CurrentQuestion();
-    if (!askingQuestion || question == nullptr || answerIndex < 0 ||
+    // A question asked on the pass that ends the game lies under the end screen.
+    if (!askingQuestion || isGameOver || question == nullptr || answerIndex < 0 ||
         answerIndex >= static_cast<std::int32_t>(question->answers.size())) {
         return;
     }

@@ -33,7 +33,6 @@ cny::Sequence BVLGameController::AskQuestion() {
     if (isGameOver) {
         co_return;
     }
-    askingQuestion = true;
 
     bool newBonusLevel = false;
     if (questionCount < questionsPerGroup) {
@@ -59,6 +58,8 @@ cny::Sequence BVLGameController::AskQuestion() {
                                      : 0.0f;
         co_await cny::WaitForSeconds{clipLength * 0.5};
     }
+    // Only now: during the intro the buttons still show the question answered before.
+    askingQuestion = true;
     if (newBonusLevel) {
         questionCount = 0;
     }

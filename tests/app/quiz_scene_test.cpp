@@ -84,7 +84,7 @@ protected:
         runner.Step();
     }
     bool RunUntilAsking() {
-        // Answers are taken from the start of the question's intro; it is shown after it.
+        // Answers are taken once the question's intro has played and the question is shown.
         return runner.RunUntil(
             [this] { return controller().askingQuestion && controller().timerRunning; }, 600);
     }

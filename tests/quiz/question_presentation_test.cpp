@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -110,6 +111,32 @@ TEST_F(QuestionPresentation, TheQuestionLimitEndsTheGameWithVictory) {
         EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextScore").rfind("分數 ", 0), 0u);
         EXPECT_EQ(Interstitial().TimesShown(), c.interstitialsShown) << "limit " << c.limit;
     }
+}
+
+// The question asked on the pass that passes the limit lies under the victory screen, where keys
+// can still reach its buttons: they must change nothing.
+TEST_F(QuestionPresentation, TheQuestionUnderTheVictoryScreenTakesNoAnswers) {
+    Build();
+    controller->questions = Questions({100, 100, 100});
+    controller->questionLimit = 1;
+    ASSERT_TRUE(RunUntilAsking());
+    ASSERT_TRUE(Answer(true));
+    runner->Step();
+    ASSERT_TRUE(Shown(victoryCanvas));
+    const float score = controller->players[0].scoreCount;
+    controller->players[0].lives = 1.0f;
+
+    AnswerWrong();
+    for (GameObject* button : buttons) {
+        button->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    }
+    Continue();
+    runner->RunSeconds(3.0);
+
+    EXPECT_EQ(controller->players[0].scoreCount, score);
+    EXPECT_EQ(controller->players[0].lives, 1.0f);
+    EXPECT_FALSE(Shown(gameOverCanvas));
+    EXPECT_TRUE(Shown(victoryCanvas));
 }
 
 TEST_F(QuestionPresentation, TheListRunningOutWithTheLimitEndsTheGameOnce) {
@@ -225,6 +252,34 @@ TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
     EXPECT_EQ(Asked().question, "plain");
     EXPECT_FALSE(Shown(picture));
     EXPECT_FALSE(panelButton->interactable());
+}
+
+// While the panel's intro plays, the buttons still show the answered question: a press then must
+// not be judged against the question still to come.
+TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
+    Build();
+    controller->questions = Questions({100, 100, 100});
+    controller->randomizeAnswers = false;
+    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
+    intro->SetLength(1.0f);
+    auto& panelAnimation = questionPanel->AddComponent<cny::Animation>();
+    panelAnimation.playAutomatically = false;
+    panelAnimation.SetClip(intro);
+    controller->animationQuestion = intro;
+    ASSERT_TRUE(RunUntilAsking());
+    AnswerRight();
+    Continue();
+    ASSERT_TRUE(runner->RunUntil([this] { return controller->currentQuestion == 1; }, 300));
+
+    for (GameObject* button : buttons) {  // during the intro's first half
+        button->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    }
+    EXPECT_EQ(controller->questionNumber, 1);
+    EXPECT_EQ(controller->players[0].scoreCount, 100.0f);
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(controller->currentQuestion, 1);
+    EXPECT_EQ(TextOf(questionPanel, "Text"), Asked().question);
+    EXPECT_TRUE(controller->timerRunning);
 }
 
 TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {
