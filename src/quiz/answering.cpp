@@ -21,8 +21,10 @@ constexpr float kResetDelaySeconds = 0.5f;
 
 void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     const Types::Question* question = CurrentQuestion();
-    // A question asked on the pass that ends the game lies under the end screen.
-    if (!askingQuestion || isGameOver || question == nullptr || answerIndex < 0 ||
+    // A question asked on the pass that ends the game lies under the end screen; while the game
+    // is paused (time stands still) the question lies under the pause screen, which keys reach.
+    const bool paused = engine().time().timeScale == 0;
+    if (!askingQuestion || isGameOver || paused || question == nullptr || answerIndex < 0 ||
         answerIndex >= static_cast<std::int32_t>(question->answers.size())) {
         return;
     }

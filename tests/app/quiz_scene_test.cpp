@@ -13,8 +13,10 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui/ad_placeholders.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "quiz/game_controller.h"
 #include "support/temp_folder.h"
 
@@ -207,6 +209,29 @@ TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScor
     if (GetParam().unlocks) {
         EXPECT_GE(stored, 3800.0f) << "a perfect game unlocks the start menu's locked games";
     }
+}
+
+// Keys move the focus from the pause screen's buttons to whatever lies nearest, the answers
+// below it included; while paused no answer is taken.
+TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
+    StartPlaying();
+    Tap("PauseButton");
+    ASSERT_TRUE(Shown("PauseScreen"));
+    const auto press = [this](Key key) {
+        engine().input().PressKey(key);
+        runner.Step();
+        engine().input().ReleaseKey(key);
+        runner.Step();
+    };
+    press(Key::Down);
+    const ui::Selectable* focused = ui::EventSystem::Current(engine())->CurrentSelected();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->gameObject().name().rfind("Answer", 0), 0u) << focused->gameObject().name();
+    press(Key::Enter);
+
+    EXPECT_EQ(controller().questionNumber, 0);
+    EXPECT_EQ(controller().mistakeCount, 0);
+    EXPECT_TRUE(controller().askingQuestion);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),

@@ -249,7 +249,12 @@ TEST_F(Answering, APauseFreezesTheTimerTheScoreAndTheSequences) {
     EXPECT_TRUE(controller->timerRunning);
     EXPECT_EQ(TextOf(timerIcon, "Text"), "10");
 
+    Choose(true);  // behind the pause screen: not taken
+    EXPECT_EQ(Player(1).scoreCount, 0.0f);
+    EXPECT_TRUE(controller->askingQuestion);
+    engine->time().timeScale = 1.0;
     Choose(true);
+    engine->time().timeScale = 0.0;
     runner->RunSeconds(2.0);
     EXPECT_EQ(Player(1).score, 0.0f);  // still counting from 0 once time goes on
     engine->time().timeScale = 1.0;
