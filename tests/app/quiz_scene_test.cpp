@@ -223,10 +223,14 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
         engine().input().ReleaseKey(key);
         runner.Step();
     };
-    press(Key::Down);
-    const ui::Selectable* focused = ui::EventSystem::Current(engine())->CurrentSelected();
-    ASSERT_NE(focused, nullptr);
-    ASSERT_EQ(focused->gameObject().name().rfind("Answer", 0), 0u) << focused->gameObject().name();
+    for (Key key : {Key::Down, Key::Down, Key::Up}) {
+        press(key);
+        const ui::Selectable* focused = ui::EventSystem::Current(engine())->CurrentSelected();
+        if (focused != nullptr) {
+            EXPECT_NE(focused->gameObject().name().rfind("Answer", 0), 0u)
+                << "the focus moved under the pause screen";
+        }
+    }
     press(Key::Enter);
 
     EXPECT_EQ(controller().questionNumber, 0);

@@ -232,6 +232,33 @@ TEST_F(NavigationFixture, WithoutFocusTheFirstStepFocusesTheFirstControl) {
     EXPECT_EQ(events.CurrentSelected(), &a) << "the first control in the scene";
 }
 
+TEST_F(NavigationFixture, KeysDoNotReachControlsUnderAScreenDrawnOverThem) {
+    // A screen over the lower row, with a button of its own, as a pause screen lies over a game.
+    GameObject& screen = Element("PauseScreen", canvasObject, {1080, 400});
+    RectOf(screen).SetAnchoredPosition({0, -150});
+    screen.AddComponent<Image>();
+    int clicksResume = 0;
+    Button& resume = MakeButton("Resume", {0, 0}, clicksResume, &screen);
+    events.SetSelected(&a);
+    runner.Step();
+
+    PressKey(Key::Down);
+    EXPECT_EQ(events.CurrentSelected(), &resume) << "not c, which the screen covers";
+    PressKey(Key::Left);
+    EXPECT_NE(events.CurrentSelected(), &c) << "nor to c on its left";
+
+    events.SetSelected(&d);  // focus left on a control before the screen came
+    PressKey(Key::Enter);
+    EXPECT_EQ(clicksD, 0) << "a covered control is not submitted";
+    PressKey(Key::Up);
+    EXPECT_EQ(events.CurrentSelected(), &a) << "a step from a covered control starts afresh";
+
+    screen.SetActive(false);
+    runner.Step();
+    PressKey(Key::Down);
+    EXPECT_EQ(events.CurrentSelected(), &c);
+}
+
 TEST_F(NavigationFixture, AHeldDirectionRepeatsAfterADelay) {
     // A row of five controls to walk along.
     int clicks = 0;

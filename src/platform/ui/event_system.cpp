@@ -127,6 +127,10 @@ Selectable* EventSystem::ControlAt(glm::vec2 screenPoint) const {
     return control && control->IsActiveAndEnabled() ? control : nullptr;
 }
 
+bool EventSystem::Uncovered(const Selectable& control) const {
+    return ControlAt(ScreenCenter(control)) == &control;
+}
+
 void EventSystem::Update() {
     UpdateAllCanvases(engine());
     const Pointer pointer = ReadPointer();
@@ -237,9 +241,10 @@ void EventSystem::HandleNavigation() {
     if (!direction) {
         return;
     }
-    if (selected_ == nullptr || !selected_->IsActiveAndEnabled()) {
-        SetSelected(firstSelected && firstSelected->IsInteractable() ? firstSelected
-                                                                     : FirstNavigable());
+    if (selected_ == nullptr || !selected_->IsActiveAndEnabled() || !Uncovered(*selected_)) {
+        const bool firstUsable =
+            firstSelected && firstSelected->IsInteractable() && Uncovered(*firstSelected);
+        SetSelected(firstUsable ? firstSelected : FirstNavigable());
         return;
     }
     if (selected_->IsInteractable() && selected_->OnMove(*direction)) {
@@ -254,7 +259,7 @@ void EventSystem::HandleSubmit() {
     const Input& input = engine().input();
     const bool submit = input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space) ||
                         input.GetKeyDown(Key::GamepadA);
-    if (submit && selected_ && selected_->IsInteractable()) {
+    if (submit && selected_ && selected_->IsInteractable() && Uncovered(*selected_)) {
         selected_->OnSubmit();
     }
 }
@@ -265,7 +270,7 @@ Selectable* EventSystem::NearestInDirection(const Selectable& from, MoveDirectio
     Selectable* best = nullptr;
     float bestScore = 0.0f;
     for (Selectable* candidate : NavigableControls(engine())) {
-        if (candidate == &from) {
+        if (candidate == &from || !Uncovered(*candidate)) {
             continue;
         }
         const glm::vec2 offset = ScreenCenter(*candidate) - origin;
@@ -284,8 +289,12 @@ Selectable* EventSystem::NearestInDirection(const Selectable& from, MoveDirectio
 }
 
 Selectable* EventSystem::FirstNavigable() const {
-    const std::vector<Selectable*> controls = NavigableControls(engine());
-    return controls.empty() ? nullptr : controls.front();
+    for (Selectable* control : NavigableControls(engine())) {
+        if (Uncovered(*control)) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace cny::ui

@@ -43,6 +43,9 @@ public:
     // The control the pointer would press at a screen point, none when a plain graphic or nothing
     // is there.
     Selectable* ControlAt(glm::vec2 screenPoint) const;
+    // Whether the pointer would press the control at its centre: a screen drawn over it (a pause
+    // screen, an end screen) keeps the keys from reaching it as well as the pointer.
+    bool Uncovered(const Selectable& control) const;
 
     // A control being hidden lets go of the focus, the press and the hover; one being destroyed
     // also stops being firstSelected.
