@@ -50,15 +50,7 @@ std::optional<char32_t> DecodeAt(std::string_view text, std::size_t& pos) {
 
 std::vector<CodePoint> Decode(std::string_view text) {
     std::vector<CodePoint> points;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const std::optional<char32_t> value = DecodeAt(text, pos);
-        if (!value) {
-            pos = start + 1;
-        }
-        points.push_back({value.value_or(kReplacementCharacter), text.substr(start, pos - start)});
-    }
+    ForEachCodePoint(text, [&points](const CodePoint& point) { points.push_back(point); });
     return points;
 }
 

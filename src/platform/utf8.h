@@ -20,7 +20,22 @@ struct CodePoint {
     std::string_view bytes;  // the code point's bytes inside the decoded text
 };
 
-// Every code point; a byte that starts no well-formed character reads as U+FFFD on its own.
+// Calls `visit` with every code point in order; a byte that starts no well-formed character
+// reads as U+FFFD on its own.
+template <typename Visit>
+void ForEachCodePoint(std::string_view text, Visit visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> value = DecodeAt(text, pos);
+        if (!value) {
+            pos = start + 1;
+        }
+        visit(CodePoint{value.value_or(kReplacementCharacter), text.substr(start, pos - start)});
+    }
+}
+
+// Every code point, as ForEachCodePoint visits them.
 std::vector<CodePoint> Decode(std::string_view text);
 
 void Append(std::string& out, char32_t value);

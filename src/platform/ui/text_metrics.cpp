@@ -15,9 +15,9 @@ constexpr float kFitTolerance = 1e-3f;
 // The code points of UTF-8 text; a malformed byte reads as one replacement character.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> decoded;
-    for (const utf8::CodePoint& point : utf8::Decode(text)) {
-        decoded.push_back(point.value);
-    }
+    decoded.reserve(text.size());
+    utf8::ForEachCodePoint(
+        text, [&decoded](const utf8::CodePoint& point) { decoded.push_back(point.value); });
     return decoded;
 }
 
