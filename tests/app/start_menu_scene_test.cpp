@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
 namespace cny::app {
@@ -30,11 +31,7 @@ protected:
     }
 
     Engine& engine() { return runner.engine(); }
-    GameObject& Object(std::string_view name) {
-        GameObject* object = engine().Find(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
+    GameObject& Object(std::string_view name) { return testing::ShownObject(engine(), name); }
     bool Unlocked(std::string_view button) {
         return Object(button).GetComponent<ui::Button>()->interactable();
     }

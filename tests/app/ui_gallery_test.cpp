@@ -15,6 +15,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
 namespace cny::app {
@@ -32,11 +33,7 @@ protected:
     }
 
     Engine& engine() { return runner.engine(); }
-    GameObject& Object(std::string_view name) {
-        GameObject* object = engine().Find(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
+    GameObject& Object(std::string_view name) { return testing::ShownObject(engine(), name); }
     std::string LabelText(std::string_view name) {
         return Object(name).GetComponent<ui::Label>()->text();
     }

@@ -100,13 +100,10 @@ ui::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm::vec
                      ui::FillMethod method, float secondsPerSweep) {
     GameObject& holder = Element(engine, std::move(name), row);
     Prefer(holder, size.x, size.y);
-    auto& backing = holder.AddComponent<ui::Image>();
-    backing.SetColor(kBrownInk.WithAlpha(0.6f));
-    backing.cornerRadius = 12;
+    AddImage(holder, kBrownInk.WithAlpha(0.6f), 12);
     GameObject& filled = Element(engine, "Fill", holder);
     Stretch(filled);
-    auto& image = filled.AddComponent<ui::Image>();
-    image.SetColor(color);
+    ui::Image& image = AddImage(filled, color);
     image.fillMethod = method;
     auto& sweep = filled.AddComponent<FillSweep>();
     sweep.image = &image;

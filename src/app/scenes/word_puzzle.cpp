@@ -285,10 +285,17 @@ protected:
 };
 
 // A round gold button with a back arrow, at the left end of a bar.
+// A round gold button of diameter `side`, placed by `anchor` (which is also its pivot).
+GameObject& RoundButton(Engine& engine, std::string name, GameObject& parent, glm::vec2 anchor,
+                        glm::vec2 position, float side) {
+    GameObject& button = Element(engine, std::move(name), parent);
+    Pin(button, anchor, anchor, position, {side, side});
+    AddImage(button, kGold, side / 2);
+    return button;
+}
+
 ui::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
-    GameObject& back = Element(engine, std::move(name), bar);
-    Pin(back, {0, 0.5f}, {0, 0.5f}, {24, 0}, {124, 124});
-    AddImage(back, kGold, 62);
+    GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, 124);
     Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
     return MakeButton(back);
 }
@@ -358,9 +365,8 @@ struct Controls {
 };
 
 Controls BuildControls(Engine& engine, GameObject& screen) {
-    GameObject& moreHints = Element(engine, "MoreHintsButton", screen);
-    Pin(moreHints, {0.5f, 1}, {0.5f, 1}, {-345, -kControlsTop}, {130, 130});
-    AddImage(moreHints, kGold, 65);
+    GameObject& moreHints =
+        RoundButton(engine, "MoreHintsButton", screen, {0.5f, 1}, {-345, -kControlsTop}, 130);
     TextChild(engine, moreHints, "+1", 52, kDeep).bold = true;
 
     GameObject& hint = Element(engine, "HintButton", screen);
@@ -374,9 +380,8 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     ui::Label& hintText = AddLabel(hintLabel, "", 52, kDeep);
     hintText.bold = true;
 
-    GameObject& restart = Element(engine, "RestartButton", screen);
-    Pin(restart, {0.5f, 1}, {0.5f, 1}, {300, -kControlsTop}, {130, 130});
-    AddImage(restart, kGold, 65);
+    GameObject& restart =
+        RoundButton(engine, "RestartButton", screen, {0.5f, 1}, {300, -kControlsTop}, 130);
     Picture(engine, restart, "Arrow", "Images/icon_restart", kDeep, 24);
     return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
