@@ -9,7 +9,7 @@
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/draw_list_builder.h"
+#include "platform/widgets/draw_list_builder.h"
 
 namespace {
 
@@ -24,17 +24,17 @@ void BM_RenderGalleryFrame(benchmark::State& state) {
     }
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
-    engine.services().Provide<cny::ui::TextMetrics>(
+    engine.services().Provide<cny::widgets::TextMetrics>(
         std::make_unique<cny::sdl::FontTextMetrics>(fonts));
     engine.input().SetScreenSize(target.View().viewSize);
     runner.BuildScene(cny::app::kUiGalleryScene, cny::app::BuildUiGallery);
     cny::sdl::Painter painter(target.Renderer(), fonts);
-    cny::ui::DrawList list;
+    cny::widgets::DrawList list;
 
     for (auto _ : state) {
         runner.Step();
         list.Clear();
-        cny::ui::BuildDrawList(engine, list);
+        cny::widgets::BuildDrawList(engine, list);
         painter.Paint(list, target.View());
         benchmark::DoNotOptimize(target.Surface()->pixels);
     }

@@ -16,8 +16,8 @@
 #include "platform/headless_runner.h"
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/ui/ad_placeholders.h"
-#include "platform/ui/draw_list_builder.h"
+#include "platform/widgets/ad_placeholders.h"
+#include "platform/widgets/draw_list_builder.h"
 
 namespace cny::app {
 namespace {
@@ -36,7 +36,7 @@ std::string SceneName(const Options& options) {
 // the HTTP client for question files in place; false, with a sentence printed, when it is
 // unknown.
 bool OpenFirstScene(Engine& engine, const Options& options) {
-    ui::InstallStandInAds(engine);
+    widgets::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     RegisterScenes(engine);
     const std::string name = SceneName(options);
@@ -53,7 +53,7 @@ bool OpenFirstScene(Engine& engine, const Options& options) {
 
 // Text is measured with the fonts it will be drawn with, in every mode.
 void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts) {
-    engine.services().Provide<ui::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
+    engine.services().Provide<widgets::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
 }
 
 // The run's input script, or an empty one; none, with the fault printed, when it is unusable.
@@ -67,8 +67,8 @@ std::optional<headless::InputScript> LoadInputScript(const Options& options) {
     return std::get<headless::InputScript>(std::move(loaded));
 }
 
-void DrawScene(Engine& engine, ui::DrawList& list) {
-    ui::BuildDrawList(engine, list);
+void DrawScene(Engine& engine, widgets::DrawList& list) {
+    widgets::BuildDrawList(engine, list);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ int RunHeadless(const Options& options) {
     if (options.screenshot.empty()) {
         return 0;
     }
-    ui::DrawList list;
+    widgets::DrawList list;
     DrawScene(engine, list);
     sdl::Painter painter(target.Renderer(), fonts);
     painter.Paint(list, view);

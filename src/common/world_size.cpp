@@ -2,13 +2,13 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/ui/camera.h"
+#include "platform/widgets/camera.h"
 
 namespace Utilities {
 namespace {
 
-const cny::ui::Camera* MainCamera(const cny::Engine& engine) {
-    const cny::ui::Camera* camera = cny::ui::Camera::Main(engine);
+const cny::widgets::Camera* MainCamera(const cny::Engine& engine) {
+    const cny::widgets::Camera* camera = cny::widgets::Camera::Main(engine);
     if (camera == nullptr) {
         cny::Log::Warning("There is no main camera; the visible world has no size.");
     }
@@ -18,12 +18,12 @@ const cny::ui::Camera* MainCamera(const cny::Engine& engine) {
 }  // namespace
 
 float WorldHeight(const cny::Engine& engine) {
-    const cny::ui::Camera* camera = MainCamera(engine);
+    const cny::widgets::Camera* camera = MainCamera(engine);
     return camera ? 2.0f * camera->orthographicSize : 0.0f;
 }
 
 float WorldWidth(const cny::Engine& engine) {
-    const cny::ui::Camera* camera = MainCamera(engine);
+    const cny::widgets::Camera* camera = MainCamera(engine);
     return camera ? 2.0f * camera->orthographicSize * camera->Aspect() : 0.0f;
 }
 

@@ -9,8 +9,8 @@
 // thread first, so the game's handlers need no locks.
 //
 // Desktop and tests use `StandInAdsProvider`: it records what it was asked, keeps loads pending
-// until `FinishPendingLoads` (the desktop placeholders of platform/ui/ad_placeholders.h call it
-// once a frame, tests when they choose) and can be told to fail them.
+// until `FinishPendingLoads` (the desktop placeholders of platform/widgets/ad_placeholders.h call
+// it once a frame, tests when they choose) and can be told to fail them.
 #include <functional>
 #include <map>
 #include <memory>

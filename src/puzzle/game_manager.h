@@ -34,7 +34,7 @@ public:
     struct CategoryInfo {
         std::string name;
         std::string description;
-        std::string icon;  // packaged picture path, as ui::Image::picture takes it
+        std::string icon;  // packaged picture path, as widgets::Image::picture takes it
         std::vector<LevelInfo> levelInfos;
     };
 

@@ -9,11 +9,11 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace {
 
@@ -91,18 +91,19 @@ void LetterBoard::EndSelectionInProgress() {
 }
 
 void LetterBoard::LayOutCells() {
-    const float width = cny::ui::EnsureRectTransform(letterTileContainer->gameObject()).Width();
+    const float width =
+        cny::widgets::EnsureRectTransform(letterTileContainer->gameObject()).Width();
     const auto n = static_cast<float>(currentBoardSize);
     currentTileSize = (width - tileSpacing * (n - 1.0f)) / n;
     letterTileContainer->SetCellSize({currentTileSize, currentTileSize});
     letterTileContainer->SetSpacing({tileSpacing, tileSpacing});
-    letterTileContainer->SetConstraint(cny::ui::GridLayoutGroup::Constraint::FixedColumnCount,
+    letterTileContainer->SetConstraint(cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount,
                                        currentBoardSize);
 }
 
 cny::GameObject& LetterBoard::CreateCell() {
     cny::GameObject& cell = engine().CreateObject("grid_object");
-    cny::ui::EnsureRectTransform(cell);
+    cny::widgets::EnsureRectTransform(cell);
     cell.SetParent(&letterTileContainer->gameObject(), false);
     gridCells.push_back(&cell);
     return cell;
@@ -120,7 +121,7 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     object.SetParent(&cell, false);
     object.transform().localPosition = glm::vec3(0.0f);
     object.SetActive(true);
-    const float tileWidth = cny::ui::EnsureRectTransform(object).Width();
+    const float tileWidth = cny::widgets::EnsureRectTransform(object).Width();
     const float scale = currentTileSize / tileWidth;
     object.transform().localScale = glm::vec3(scale, scale, 1.0f);
     return tile;

@@ -9,22 +9,22 @@
 
 #include "platform/color.h"
 #include "platform/component.h"
-#include "platform/ui/event.h"
+#include "platform/widgets/event.h"
 #include "puzzle/game_manager.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class Canvas;
 class GridLayoutGroup;
 class Image;
 class Label;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 // One letter tile; a component of the letter-tile template.
 class LetterTile final : public cny::Component {
 public:
     // Authored.
-    cny::ui::Image* backgroundImage = nullptr;
-    cny::ui::Label* letterText = nullptr;
+    cny::widgets::Image* backgroundImage = nullptr;
+    cny::widgets::Label* letterText = nullptr;
     cny::Color backgroundNormalColor = cny::Color::White();
     cny::Color backgroundSelectedColor = cny::Color::White();
     cny::Color letterNormalColor = cny::Color::Black();
@@ -37,7 +37,7 @@ public:
     bool Found = false;
     char16_t Letter = u'\0';
 
-    cny::ui::Label* LetterText() const { return letterText; }
+    cny::widgets::Label* LetterText() const { return letterText; }
     void SetSelected(bool selected);
 };
 
@@ -46,13 +46,13 @@ public:
     enum class State : std::int32_t { Idle = 0, Selecting = 1 };
 
     // Authored.
-    cny::ui::Canvas* uiCanvas = nullptr;
-    cny::ui::GridLayoutGroup* letterTileContainer = nullptr;
+    cny::widgets::Canvas* uiCanvas = nullptr;
+    cny::widgets::GridLayoutGroup* letterTileContainer = nullptr;
     float tileTouchOffset = 1.0f;
     float tileSpacing = 0.0f;
 
-    cny::ui::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
-    cny::ui::Event<const std::string&> OnSelectedWordChanged;
+    cny::widgets::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
+    cny::widgets::Event<const std::string&> OnSelectedWordChanged;
 
     // Run-time state.
     std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile

@@ -7,12 +7,12 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/content_size_fitter.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_element.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/content_size_fitter.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_element.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 
 namespace {
@@ -59,19 +59,19 @@ void WordGrid::SetupTileContainer() {
         return;
     }
     cny::GameObject& container = tileContainer->gameObject();
-    auto& rows = GetOrAddComponent<cny::ui::VerticalLayoutGroup>(container);
+    auto& rows = GetOrAddComponent<cny::widgets::VerticalLayoutGroup>(container);
     rows.SetSpacing(spaceBetweenRows);
     rows.SetChildControlSize(true, true);
     rows.SetChildForceExpand(true, false);
-    GetOrAddComponent<cny::ui::ContentSizeFitter>(container).SetVerticalFit(
-        cny::ui::ContentSizeFitter::FitMode::PreferredSize);
+    GetOrAddComponent<cny::widgets::ContentSizeFitter>(container).SetVerticalFit(
+        cny::widgets::ContentSizeFitter::FitMode::PreferredSize);
 }
 
 cny::GameObject& WordGrid::CreateNewTileRow() {
     cny::GameObject& row = engine().CreateObject("tile_row");
-    auto& letters = row.AddComponent<cny::ui::HorizontalLayoutGroup>();
+    auto& letters = row.AddComponent<cny::widgets::HorizontalLayoutGroup>();
     letters.SetSpacing(spaceBetweenLetters);
-    letters.SetChildAlignment(cny::ui::ChildAlignment::MiddleCenter);
+    letters.SetChildAlignment(cny::widgets::ChildAlignment::MiddleCenter);
     letters.SetChildControlSize(true, true);
     letters.SetChildForceExpand(false, false);
     if (tileContainer != nullptr) {
@@ -82,7 +82,7 @@ cny::GameObject& WordGrid::CreateNewTileRow() {
 }
 
 void WordGrid::AddTileLayoutElement(cny::GameObject& object) const {
-    auto& element = GetOrAddComponent<cny::ui::LayoutElement>(object);
+    auto& element = GetOrAddComponent<cny::widgets::LayoutElement>(object);
     element.SetPreferredWidth(tileSize);
     element.SetPreferredHeight(tileSize);
     // A word wider than its row overflows it; squeezed slots would land tiles squashed.
@@ -130,8 +130,8 @@ void WordGrid::Setup(const GameManager::BoardState& boardState) {
 
 void WordGrid::AddWordSpace(cny::GameObject& row) {
     cny::GameObject& gap = engine().CreateObject("word_space");
-    cny::ui::EnsureRectTransform(gap);
-    gap.AddComponent<cny::ui::LayoutElement>().SetPreferredWidth(spaceBetweenWords);
+    cny::widgets::EnsureRectTransform(gap);
+    gap.AddComponent<cny::widgets::LayoutElement>().SetPreferredWidth(spaceBetweenWords);
     gap.SetParent(&row, false);
 }
 
@@ -143,7 +143,7 @@ std::vector<WordGrid::GridTile> WordGrid::PlaceWordSlots(cny::GameObject& row,
         slot.SetParent(&row, false);
         slot.transform().localScale = glm::vec3(1.0f);
         slot.SetActive(true);
-        const auto* element = slot.GetComponent<cny::ui::LayoutElement>();
+        const auto* element = slot.GetComponent<cny::widgets::LayoutElement>();
         if (element == nullptr || !element->HasPreferredSize()) {
             AddTileLayoutElement(slot);
         }
@@ -182,7 +182,7 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
         return;
     }
     LetterTile& tile = gameManager->GetLetterTileInstance(true);
-    if (cny::ui::Label* label = tile.LetterText()) {
+    if (cny::widgets::Label* label = tile.LetterText()) {
         label->SetText(BoardText::LetterToUtf8(gridTile.letter));
     }
     cny::GameObject& tileObject = tile.gameObject();
@@ -192,13 +192,13 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
 
     cny::GameObject& slot = *gridTile.gridTileObject;
     cny::GameObject& container = engine().CreateObject("letter_tile_container");
-    cny::ui::EnsureRectTransform(container);
+    cny::widgets::EnsureRectTransform(container);
     AddTileLayoutElement(container);
     container.SetParent(slot.Parent(), false);
     container.SetSiblingIndex(slot.SiblingIndex());
     slot.SetActive(false);
 
-    const float scale = SizeRatio(tileSize, cny::ui::EnsureRectTransform(tileObject).Width());
+    const float scale = SizeRatio(tileSize, cny::widgets::EnsureRectTransform(tileObject).Width());
     tileObject.SetParent(&container, false);
     tileObject.transform().localScale = glm::vec3(scale, scale, 1.0f);
     tileObject.transform().localPosition = glm::vec3(0.0f);
@@ -227,8 +227,8 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>
         slot.displayed = true;
         cny::GameObject& target =
             slot.letterTileObject != nullptr ? *slot.letterTileObject : *slot.gridTileObject;
-        TransitionAnimateOver(cny::ui::EnsureRectTransform(tiles[i]->gameObject()),
-                              cny::ui::EnsureRectTransform(target),
+        TransitionAnimateOver(cny::widgets::EnsureRectTransform(tiles[i]->gameObject()),
+                              cny::widgets::EnsureRectTransform(target),
                               i == 0 ? callback : OnTweenFinished());
     }
 }
@@ -237,13 +237,14 @@ void WordGrid::BringLayoutUpToDate() const {
     if (tileContainer == nullptr) {
         return;
     }
-    if (cny::ui::Canvas* canvas = cny::ui::RootCanvasOf(tileContainer->gameObject())) {
+    if (cny::widgets::Canvas* canvas = cny::widgets::RootCanvasOf(tileContainer->gameObject())) {
         canvas->UpdateLayout();
     }
 }
 
-void WordGrid::TransitionAnimateOver(cny::ui::RectTransform& letterTile,
-                                     cny::ui::RectTransform& target, OnTweenFinished callback) {
+void WordGrid::TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
+                                     cny::widgets::RectTransform& target,
+                                     OnTweenFinished callback) {
     if (animationContainer == nullptr) {
         cny::Log::Error("[WordGrid] No animationContainer is set; the found tiles stay put.");
         return;

@@ -12,7 +12,7 @@
 #include "puzzle/object_pool.h"
 #include "ui/tween.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class RectTransform;
 }
 
@@ -30,8 +30,8 @@ public:
 
     // Authored.
     cny::GameObject* tilePrefab = nullptr;
-    cny::ui::RectTransform* tileContainer = nullptr;
-    cny::ui::RectTransform* animationContainer = nullptr;
+    cny::widgets::RectTransform* tileContainer = nullptr;
+    cny::widgets::RectTransform* animationContainer = nullptr;
     float tileSize = 0.0f;
     float spaceBetweenLetters = 0.0f;
     float spaceBetweenWords = 0.0f;
@@ -56,8 +56,8 @@ public:
     cny::GameObject& CreateNewTileRow();
     void AddTileLayoutElement(cny::GameObject& object) const;
     void DisplayLetter(GridTile& gridTile);
-    void TransitionAnimateOver(cny::ui::RectTransform& letterTile, cny::ui::RectTransform& target,
-                               OnTweenFinished callback);
+    void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
+                               cny::widgets::RectTransform& target, OnTweenFinished callback);
 
 private:
     // The word's slots, one per letter, shown in the row.

@@ -1,8 +1,8 @@
 // Judging answers, ending a question, the question timer and the score label.
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/ui/image.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
 
@@ -53,7 +53,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
 
     if (button != nullptr) {
         PlayClip(*button, animationWrong);
-        if (auto* control = button->GetComponent<cny::ui::Selectable>()) {
+        if (auto* control = button->GetComponent<cny::widgets::Selectable>()) {
             control->SetInteractable(false);
         }
     }
@@ -80,7 +80,7 @@ void BVLGameController::ShowResult() {
     mistakeCount = 0;
     SetShown(largerImageCanvas, false);
     if (auto* panelButton =
-            questionObject ? questionObject->GetComponent<cny::ui::Selectable>() : nullptr) {
+            questionObject ? questionObject->GetComponent<cny::widgets::Selectable>() : nullptr) {
         panelButton->SetInteractable(false);
     }
     if (imageCloseupZoom > 0 && imageObject != nullptr) {
@@ -109,7 +109,7 @@ void BVLGameController::ShowResult() {
         }
         if (question->answers[i].isCorrect) {
             Focus(button);  // with several right answers the last keeps the focus
-        } else if (auto* control = button->GetComponent<cny::ui::Selectable>()) {
+        } else if (auto* control = button->GetComponent<cny::widgets::Selectable>()) {
             control->SetInteractable(false);
         }
     }

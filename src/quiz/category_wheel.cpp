@@ -5,9 +5,9 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "quiz/game_controller.h"
 
 namespace Brisvale {
@@ -46,7 +46,7 @@ void BVLCategorySelector::Start() {
         categoryWheelObject = wheel;
     }
     if (cny::GameObject* slice = engine().Find(kTemplateSlicePath)) {
-        if (auto* rect = slice->GetComponent<cny::ui::RectTransform>()) {
+        if (auto* rect = slice->GetComponent<cny::widgets::RectTransform>()) {
             categoryObject = rect;
         }
     }
@@ -80,21 +80,21 @@ void BVLCategorySelector::AddSlice(Types::Category& category, std::int32_t posit
                                    cny::GameObject& wheel) {
     const cny::GameObject& original = categoryObject->gameObject();
     cny::GameObject& slice = engine().Instantiate(original, &wheel, true);
-    cny::ui::EnsureRectTransform(slice).SetSizeDelta(categoryObject->SizeDelta());
+    cny::widgets::EnsureRectTransform(slice).SetSizeDelta(categoryObject->SizeDelta());
     slice.transform().SetPosition(original.transform().Position());
     slice.transform().localScale = original.transform().localScale;
     slice.transform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(position) * sliceAngle});
 
-    if (auto* fill = ChildComponent<cny::ui::Image>(slice, "Slice")) {
+    if (auto* fill = ChildComponent<cny::widgets::Image>(slice, "Slice")) {
         fill->SetColor(category.categoryColor);
         fill->fillAmount = sliceSize;
     }
-    if (auto* label = ChildComponent<cny::ui::Label>(slice, "Text")) {
+    if (auto* label = ChildComponent<cny::widgets::Label>(slice, "Text")) {
         label->SetText(category.categoryName);
     }
     category.categoryObject = &slice;
     if (cny::GameObject* icon = slice.FindChild("Icon")) {
-        if (auto* picture = icon->GetComponent<cny::ui::Image>()) {
+        if (auto* picture = icon->GetComponent<cny::widgets::Image>()) {
             picture->picture = category.categoryIcon;
         }
         // Into the middle of its slice.

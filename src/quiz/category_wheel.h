@@ -26,9 +26,9 @@
 namespace cny {
 class AudioClip;
 class GameObject;
-namespace ui {
+namespace widgets {
 class RectTransform;
-}  // namespace ui
+}  // namespace widgets
 }  // namespace cny
 
 namespace Brisvale {
@@ -47,7 +47,7 @@ public:
 
     // --- run-time state
     cny::GameObject* categoryWheelObject = nullptr;
-    cny::ui::RectTransform* categoryObject = nullptr;  // the template slice
+    cny::widgets::RectTransform* categoryObject = nullptr;  // the template slice
     cny::GameObject* gameController = nullptr;
     std::int32_t currentCategory = 0;
     float sliceSize = 0.0f;   // share of the circle per slice

@@ -55,12 +55,12 @@ namespace cny {
 class AnimationClip;
 class AudioClip;
 class GameObject;
-namespace ui {
+namespace widgets {
 class EventSystem;
 class Image;
 class Label;
 class RectTransform;
-}  // namespace ui
+}  // namespace widgets
 }  // namespace cny
 
 namespace Brisvale {
@@ -112,7 +112,7 @@ public:
     // --- run-time state
     std::int32_t currentPlayer = 0;
     float livesBarWidth = 128.0f;
-    cny::ui::RectTransform* playersObject = nullptr;
+    cny::widgets::RectTransform* playersObject = nullptr;
     cny::GameObject* imageObject = nullptr;
     cny::GameObject* videoObject = nullptr;
     std::int32_t defaultQuestionsPerGroup = 0;
@@ -132,8 +132,8 @@ public:
     float bonus = 0.0f;
     float highScore = 0.0f;
     cny::GameObject* timerIcon = nullptr;
-    cny::ui::Image* timerBar = nullptr;
-    cny::ui::Label* timerText = nullptr;
+    cny::widgets::Image* timerBar = nullptr;
+    cny::widgets::Label* timerText = nullptr;
     cny::GameObject* soundSource = nullptr;
     bool isGameOver = false;
     bool keyboardControls = false;
@@ -218,7 +218,7 @@ private:
     void UpdateHighScore();
     void ShowRanking(cny::GameObject& table, cny::GameObject& screen);
 
-    cny::ui::EventSystem* eventSystem_ = nullptr;
+    cny::widgets::EventSystem* eventSystem_ = nullptr;
     // The tab copies, tab k at position k - 1.
     std::vector<cny::GameObject*> progressTabs_;
     // A single-player question has ended and waits for the continue button.

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/game_object.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/label.h"
 
 namespace Brisvale::parts {
 
@@ -23,12 +23,12 @@ T* ChildComponent(const cny::GameObject* parent, std::string_view path) {
     return child != nullptr ? child->GetComponent<T>() : nullptr;
 }
 
-inline cny::ui::Label* ChildLabel(const cny::GameObject* parent, std::string_view path) {
-    return ChildComponent<cny::ui::Label>(parent, path);
+inline cny::widgets::Label* ChildLabel(const cny::GameObject* parent, std::string_view path) {
+    return ChildComponent<cny::widgets::Label>(parent, path);
 }
 
 inline void SetChildText(const cny::GameObject* parent, std::string_view path, std::string text) {
-    if (cny::ui::Label* label = ChildLabel(parent, path)) {
+    if (cny::widgets::Label* label = ChildLabel(parent, path)) {
         label->SetText(std::move(text));
     }
 }

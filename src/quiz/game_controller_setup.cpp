@@ -12,11 +12,11 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
 
@@ -44,7 +44,7 @@ BVLGameController::BVLGameController() {
 void BVLGameController::Start() {
     CreateInterstitial();
     // Only the first touch is ever read: the event system and the input mode below look at it.
-    eventSystem_ = cny::ui::EventSystem::Current(engine());
+    eventSystem_ = cny::widgets::EventSystem::Current(engine());
     for (cny::GameObject* screen :
          {gameOverCanvas, victoryCanvas, largerImageCanvas, xmlLoadErrorCanvas}) {
         SetShown(screen, false);
@@ -76,11 +76,11 @@ void BVLGameController::CreateInterstitial() {
 void BVLGameController::FindSceneParts() {
     if (cny::GameObject* icon = engine().Find("TimerIcon")) {
         timerIcon = icon;
-        timerBar = ChildComponent<cny::ui::Image>(icon, "Bar");
+        timerBar = ChildComponent<cny::widgets::Image>(icon, "Bar");
         timerText = ChildLabel(icon, "Text");
     }
     if (cny::GameObject* strip = engine().Find("PlayersObject")) {
-        playersObject = strip->GetComponent<cny::ui::RectTransform>();
+        playersObject = strip->GetComponent<cny::widgets::RectTransform>();
     }
 }
 
@@ -95,7 +95,7 @@ void BVLGameController::ClearQuestionPanel() {
     SetShown(imageObject, false);
     SetShown(videoObject, false);
     if (auto* panelButton =
-            questionObject ? questionObject->GetComponent<cny::ui::Selectable>() : nullptr) {
+            questionObject ? questionObject->GetComponent<cny::widgets::Selectable>() : nullptr) {
         panelButton->SetInteractable(false);
     }
     for (cny::GameObject* button : answerObjects) {
@@ -200,7 +200,7 @@ void BVLGameController::ShowDownloadError(const std::string& error) {
         return;
     }
     xmlLoadErrorCanvas->SetActive(true);
-    cny::ui::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text");
+    cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text");
     if (label == nullptr) {
         return;
     }
@@ -231,7 +231,7 @@ void BVLGameController::BuildProgressTabs() {
             SetChildText(&copy, "Text", fmt::format("{}", k));
             progressTabs_.push_back(&copy);
         }
-        const auto* grid = strip->GetComponent<cny::ui::GridLayoutGroup>();
+        const auto* grid = strip->GetComponent<cny::widgets::GridLayoutGroup>();
         progressTabSize = grid != nullptr ? grid->cellSize().x : 0.0f;
         // A later start in this scene finds no visible template and adds no further tabs.
         tab->SetActive(false);
@@ -303,7 +303,7 @@ void BVLGameController::StepProgressStrip(float frameTime) {
     if (progressObject == nullptr || progressTabObject == nullptr) {
         return;
     }
-    if (auto* rect = progressObject->GetComponent<cny::ui::RectTransform>()) {
+    if (auto* rect = progressObject->GetComponent<cny::widgets::RectTransform>()) {
         glm::vec2 position = rect->AnchoredPosition();
         position.x =
             Lerp(position.x, progressTabSize * (0.5f - static_cast<float>(questionLimitCount)),
@@ -315,7 +315,7 @@ void BVLGameController::StepProgressStrip(float frameTime) {
 namespace {
 
 float WorldX(const cny::GameObject& object) {
-    if (const auto* rect = object.GetComponent<cny::ui::RectTransform>()) {
+    if (const auto* rect = object.GetComponent<cny::widgets::RectTransform>()) {
         rect->SyncTransform();
     }
     return object.transform().Position().x;
@@ -340,9 +340,9 @@ void BVLGameController::StepCurrentPlayer(float frameTime) {
         UpdateScore();
     }
     if (player->livesBar != nullptr) {
-        cny::ui::RectTransform& bar = player->livesBar->rectTransform();
+        cny::widgets::RectTransform& bar = player->livesBar->rectTransform();
         bar.SetSizeWithCurrentAnchors(
-            cny::ui::Axis::Horizontal,
+            cny::widgets::Axis::Horizontal,
             Lerp(bar.Width(), player->lives * livesBarWidth, 8.0f * frameTime));
     }
 }
@@ -423,7 +423,7 @@ void BVLGameController::Focus(cny::GameObject* control) {
     if (eventSystem_ == nullptr) {
         return;
     }
-    eventSystem_->SetSelected(control != nullptr ? control->GetComponent<cny::ui::Selectable>()
+    eventSystem_->SetSelected(control != nullptr ? control->GetComponent<cny::widgets::Selectable>()
                                                  : nullptr);
 }
 
@@ -436,7 +436,7 @@ void BVLGameController::ColourProgressTab(const cny::Color& colour) {
         questionLimitCount > static_cast<std::int32_t>(progressTabs_.size())) {
         return;
     }
-    if (auto* image = progressTabs_[questionLimitCount - 1]->GetComponent<cny::ui::Image>()) {
+    if (auto* image = progressTabs_[questionLimitCount - 1]->GetComponent<cny::widgets::Image>()) {
         image->SetColor(colour);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/label.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
 
@@ -69,8 +69,8 @@ cny::Sequence BVLGameController::Victory(float delay) {
     }
     SetChildText(victoryCanvas, "TextTitle", "恭喜過關");
     victoryCanvas->SetActive(true);
-    cny::ui::Label* scoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextScore");
-    cny::ui::Label* highScoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextHighScore");
+    cny::widgets::Label* scoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextScore");
+    cny::widgets::Label* highScoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextHighScore");
     if (scoreLabel != nullptr && highScoreLabel != nullptr) {
         const Types::Player* player = CurrentPlayerSlot();
         scoreLabel->SetText(ScoreLine(player != nullptr ? player->score : 0.0f));
@@ -111,12 +111,12 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
         if (player.score <= 0 || i >= winners) {
             SetShown(row.FindChild("WinnerIcon"), false);
         }
-        if (auto* name = row.GetComponent<cny::ui::Label>()) {
+        if (auto* name = row.GetComponent<cny::widgets::Label>()) {
             name->SetText(player.name);
             name->SetColor(player.color);
         }
         auto* scoreLabel =
-            row.ChildCount() > 0 ? row.Child(0).GetComponent<cny::ui::Label>() : nullptr;
+            row.ChildCount() > 0 ? row.Child(0).GetComponent<cny::widgets::Label>() : nullptr;
         if (scoreLabel != nullptr) {
             scoreLabel->SetText(NumberText(player.score));
         }

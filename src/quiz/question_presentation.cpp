@@ -3,9 +3,9 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
 
@@ -17,12 +17,12 @@ namespace {
 
 constexpr float kFocusSecondsPerCorrectAnswer = 0.5f;
 
-cny::ui::Selectable* ControlOf(cny::GameObject& object) {
-    return object.GetComponent<cny::ui::Selectable>();
+cny::widgets::Selectable* ControlOf(cny::GameObject& object) {
+    return object.GetComponent<cny::widgets::Selectable>();
 }
 
 void SetInteractable(cny::GameObject& object, bool interactable) {
-    if (cny::ui::Selectable* control = ControlOf(object)) {
+    if (cny::widgets::Selectable* control = ControlOf(object)) {
         control->SetInteractable(interactable);
     }
 }
@@ -100,7 +100,7 @@ void BVLGameController::ShowQuestion(Types::Question& question) {
 }
 
 void BVLGameController::ShowPicture(const Types::Question& question) {
-    cny::ui::Selectable* panelButton =
+    cny::widgets::Selectable* panelButton =
         questionObject != nullptr ? ControlOf(*questionObject) : nullptr;
     SetShown(videoObject, false);
     if (!question.image) {
@@ -112,10 +112,10 @@ void BVLGameController::ShowPicture(const Types::Question& question) {
     }
     if (imageObject != nullptr) {
         imageObject->SetActive(true);
-        if (auto* image = imageObject->GetComponent<cny::ui::Image>()) {
+        if (auto* image = imageObject->GetComponent<cny::widgets::Image>()) {
             image->picture = *question.image;
         }
-        auto* rect = imageObject->GetComponent<cny::ui::RectTransform>();
+        auto* rect = imageObject->GetComponent<cny::widgets::RectTransform>();
         if (imageCloseupZoom > 0 && rect != nullptr) {
             rect->SetOffsetMin(glm::vec2(-imageCloseupZoom));
             rect->SetOffsetMax(glm::vec2(imageCloseupZoom));
@@ -202,8 +202,8 @@ cny::Sequence BVLGameController::ResetQuestion(float delay) {
 }
 
 cny::Sequence BVLGameController::RevealImage(float revealTime) {
-    cny::ui::RectTransform* rect =
-        imageObject != nullptr ? imageObject->GetComponent<cny::ui::RectTransform>() : nullptr;
+    cny::widgets::RectTransform* rect =
+        imageObject != nullptr ? imageObject->GetComponent<cny::widgets::RectTransform>() : nullptr;
     if (imageCloseupZoom <= 0 || rect == nullptr) {
         co_return;
     }
@@ -228,7 +228,7 @@ void BVLGameController::ShowLargerImage() {
     SetShown(Child(largerImageCanvas, "Video"), false);
     if (cny::GameObject* picture = Child(largerImageCanvas, "Image")) {
         picture->SetActive(true);
-        if (auto* image = picture->GetComponent<cny::ui::Image>()) {
+        if (auto* image = picture->GetComponent<cny::widgets::Image>()) {
             image->picture = *question->image;
         }
     }

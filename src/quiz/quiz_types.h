@@ -26,10 +26,10 @@
 
 namespace cny {
 class GameObject;
-namespace ui {
+namespace widgets {
 class Image;
 class Label;
-}  // namespace ui
+}  // namespace widgets
 }  // namespace cny
 
 namespace Brisvale::Types {
@@ -51,14 +51,14 @@ struct Question {
 
 struct Player {
     std::string name = "Player 1";
-    cny::ui::Label* nameText = nullptr;
+    cny::widgets::Label* nameText = nullptr;
     float score =
         0.0f;  // as displayed, counting up towards scoreCount; -1 marks a slot not playing
     float scoreCount = 0.0f;
-    cny::ui::Label* scoreText = nullptr;
+    cny::widgets::Label* scoreText = nullptr;
     float lives = 3.0f;
     // Without a bar, running out of lives never ends the game.
-    cny::ui::Image* livesBar = nullptr;
+    cny::widgets::Image* livesBar = nullptr;
     cny::Color color = cny::Color::Clear();
 };
 

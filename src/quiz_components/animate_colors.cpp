@@ -5,9 +5,9 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/image.h"
-#include "platform/ui/sprite_renderer.h"
-#include "platform/ui/world_text.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/sprite_renderer.h"
+#include "platform/widgets/world_text.h"
 
 namespace Brisvale {
 
@@ -73,13 +73,13 @@ void BVLAnimateColors::AdvanceTarget(float frameTime) {
 std::vector<cny::Colored*> BVLAnimateColors::Targets() const {
     std::vector<cny::Colored*> targets;
     const cny::GameObject& object = gameObject();
-    if (auto* text = object.GetComponent<cny::ui::WorldText>()) {
+    if (auto* text = object.GetComponent<cny::widgets::WorldText>()) {
         targets.push_back(text);
     }
-    if (auto* sprite = object.GetComponent<cny::ui::SpriteRenderer>()) {
+    if (auto* sprite = object.GetComponent<cny::widgets::SpriteRenderer>()) {
         targets.push_back(sprite);
     }
-    if (auto* image = object.GetComponent<cny::ui::Image>()) {
+    if (auto* image = object.GetComponent<cny::widgets::Image>()) {
         targets.push_back(image);
     }
     return targets;

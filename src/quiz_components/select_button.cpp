@@ -2,7 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/event_system.h"
+#include "platform/widgets/event_system.h"
 
 namespace Brisvale {
 
@@ -11,7 +11,7 @@ BVLSelectButton::BVLSelectButton() {
 }
 
 void BVLSelectButton::OnEnable() {
-    cny::ui::EventSystem* focus = Focus();
+    cny::widgets::EventSystem* focus = Focus();
     if (focus == nullptr) {
         return;
     }
@@ -25,20 +25,20 @@ void BVLSelectButton::Update() {
     if (!forceSelect || selectedButton == nullptr) {
         return;
     }
-    cny::ui::EventSystem* focus = cny::ui::EventSystem::Current(engine());
+    cny::widgets::EventSystem* focus = cny::widgets::EventSystem::Current(engine());
     if (focus != nullptr && focus->CurrentSelected() == nullptr) {
         focus->SetSelected(selectedButton);
     }
 }
 
 void BVLSelectButton::RevertSelection() {
-    if (cny::ui::EventSystem* focus = Focus()) {
+    if (cny::widgets::EventSystem* focus = Focus()) {
         focus->SetSelected(previousButton);
     }
 }
 
-cny::ui::EventSystem* BVLSelectButton::Focus() const {
-    cny::ui::EventSystem* focus = cny::ui::EventSystem::Current(engine());
+cny::widgets::EventSystem* BVLSelectButton::Focus() const {
+    cny::widgets::EventSystem* focus = cny::widgets::EventSystem::Current(engine());
     if (focus == nullptr) {
         cny::Log::Warning("BVLSelectButton on \"{0}\": the scene has no event system",
                           gameObject().name());

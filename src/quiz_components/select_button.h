@@ -3,19 +3,19 @@
 // can hand it back to the control that had it before.
 #include "platform/component.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class EventSystem;
 class Selectable;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 namespace Brisvale {
 
 class BVLSelectButton final : public cny::Component {
 public:
     // Authored: the control to focus.
-    cny::ui::Selectable* selectedButton = nullptr;
+    cny::widgets::Selectable* selectedButton = nullptr;
     // Run-time: the control that had focus when this object was shown.
-    cny::ui::Selectable* previousButton = nullptr;
+    cny::widgets::Selectable* previousButton = nullptr;
     // Authored: take the focus back whenever nothing has it.
     bool forceSelect = false;
 
@@ -29,7 +29,7 @@ protected:
 
 private:
     // The scene's focus manager; warns when the scene has none.
-    cny::ui::EventSystem* Focus() const;
+    cny::widgets::EventSystem* Focus() const;
 };
 
 }  // namespace Brisvale

@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/image.h"
+#include "platform/widgets/image.h"
 
 namespace Brisvale {
 
@@ -24,7 +24,7 @@ void BVLToggleSound::Awake() {
 void BVLToggleSound::SetSound() {
     FindSoundObject();
     engine().prefs().SetFloat(playerPref, currentState);
-    if (auto* image = gameObject().GetComponent<cny::ui::Image>()) {
+    if (auto* image = gameObject().GetComponent<cny::widgets::Image>()) {
         image->SetColor(image->materialColor.WithAlpha(currentState == volumeOn ? 1.0f : 0.5f));
     }
     if (cny::AudioSource* source = Source()) {

@@ -6,8 +6,8 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* kGame2ScoreKey = "CS_Game2HighScore";
 constexpr const char* kShownScoreKey = "CS_GameVerticalHighScore";
 constexpr const char* kHighScoreObject = "HighScore";
 
-void Unlock(cny::ui::Button* button) {
+void Unlock(cny::widgets::Button* button) {
     if (button != nullptr) {
         button->SetInteractable(true);
     }
@@ -35,9 +35,10 @@ void LevelScript::Start() {
     }
 }
 
-cny::ui::Button* LevelScript::FindButton(const char* name) const {
+cny::widgets::Button* LevelScript::FindButton(const char* name) const {
     const cny::GameObject* object = engine().Find(name);
-    cny::ui::Button* button = object != nullptr ? object->GetComponent<cny::ui::Button>() : nullptr;
+    cny::widgets::Button* button =
+        object != nullptr ? object->GetComponent<cny::widgets::Button>() : nullptr;
     if (button == nullptr) {
         cny::Log::Warning("LevelScript: the scene has no button named \"{0}\" to unlock.", name);
     }
@@ -50,7 +51,7 @@ bool LevelScript::Reached(const char* scoreKey) const {
 
 void HighScore::Start() {
     const cny::GameObject* object = engine().Find(kHighScoreObject);
-    hs = object != nullptr ? object->GetComponent<cny::ui::Label>() : nullptr;
+    hs = object != nullptr ? object->GetComponent<cny::widgets::Label>() : nullptr;
     if (hs == nullptr) {
         cny::Log::Warning("HighScore: the scene has no label named \"{0}\" to show the score on.",
                           kHighScoreObject);

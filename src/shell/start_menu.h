@@ -8,10 +8,10 @@
 // scene: nothing here ever locks a button.
 #include "platform/component.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class Button;
 class Label;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 class LevelScript final : public cny::Component {
 public:
@@ -20,21 +20,21 @@ public:
 
     // Run-time state: the start menu's "Button2" and "Button3", found when the component starts;
     // none when the scene has no such button.
-    cny::ui::Button* Button2 = nullptr;
-    cny::ui::Button* Button3 = nullptr;
+    cny::widgets::Button* Button2 = nullptr;
+    cny::widgets::Button* Button3 = nullptr;
 
 protected:
     void Start() override;
 
 private:
-    cny::ui::Button* FindButton(const char* name) const;
+    cny::widgets::Button* FindButton(const char* name) const;
     bool Reached(const char* scoreKey) const;
 };
 
 class HighScore final : public cny::Component {
 public:
     // Run-time state: the label of the scene object "HighScore", found when the component starts.
-    cny::ui::Label* hs = nullptr;
+    cny::widgets::Label* hs = nullptr;
 
 protected:
     void Start() override;

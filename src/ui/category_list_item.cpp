@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 void CategoryListItem::Initialize(const std::string& categoryName, const std::string& description,
                                   const std::string& icon, OnItemClicked onItemClicked) {

@@ -7,20 +7,20 @@
 
 #include "platform/component.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class Image;
 class Label;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 class CategoryListItem final : public cny::Component {
 public:
     using OnItemClicked = std::function<void(const std::string& category, bool completed)>;
 
     // Authored (parts of the row template).
-    cny::ui::Label* categoryText = nullptr;
-    cny::ui::Label* infoText = nullptr;
-    cny::ui::Image* iconImage = nullptr;
-    cny::ui::Image* completedImage = nullptr;
+    cny::widgets::Label* categoryText = nullptr;
+    cny::widgets::Label* infoText = nullptr;
+    cny::widgets::Image* iconImage = nullptr;
+    cny::widgets::Image* completedImage = nullptr;
 
     // Run-time state.
     std::string categoryName;

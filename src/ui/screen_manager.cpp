@@ -9,9 +9,9 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "ui/category_list_item.h"
 #include "ui/level_titles.h"
@@ -22,7 +22,7 @@ constexpr float kOverlaySlideMilliseconds = 500.0f;
 constexpr double kNextLevelDelaySeconds = 1.0;
 constexpr float kInterstitialDelaySeconds = 1.0f;
 
-void ShowText(cny::ui::Label* label, std::string text) {
+void ShowText(cny::widgets::Label* label, std::string text) {
     if (label != nullptr) {
         label->SetText(std::move(text));
     }
@@ -37,7 +37,7 @@ std::string ToUpperAscii(std::string text) {
     return text;
 }
 
-void SetAnchoredX(cny::ui::RectTransform& rect, float x) {
+void SetAnchoredX(cny::widgets::RectTransform& rect, float x) {
     rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
 }
 

@@ -17,11 +17,11 @@
 namespace cny {
 class InterstitialAd;
 }
-namespace cny::ui {
+namespace cny::widgets {
 class Image;
 class Label;
 class RectTransform;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 class CategoryListItem;
 class LetterBoard;
@@ -34,22 +34,22 @@ public:
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
         std::string id;
-        cny::ui::RectTransform* screenRect = nullptr;
+        cny::widgets::RectTransform* screenRect = nullptr;
         std::vector<cny::GameObject*> worldObjects;
     };
 
     // Authored.
     LetterBoard* letterBoard = nullptr;
-    cny::ui::RectTransform* categoryListContainer = nullptr;
+    cny::widgets::RectTransform* categoryListContainer = nullptr;
     cny::GameObject* categoryListItemPrefab = nullptr;  // carries a CategoryListItem
-    cny::ui::Label* topBarCategoryText = nullptr;
-    cny::ui::Label* topBarLevelText = nullptr;
-    cny::ui::Label* selectedWordText = nullptr;
-    cny::ui::Label* hintButtonText = nullptr;
-    cny::ui::RectTransform* transitionLevelScreen = nullptr;
-    cny::ui::Label* completedCategoryText = nullptr;
-    cny::ui::Label* completedLevelText = nullptr;
-    cny::ui::Image* completedIconImage = nullptr;
+    cny::widgets::Label* topBarCategoryText = nullptr;
+    cny::widgets::Label* topBarLevelText = nullptr;
+    cny::widgets::Label* selectedWordText = nullptr;
+    cny::widgets::Label* hintButtonText = nullptr;
+    cny::widgets::RectTransform* transitionLevelScreen = nullptr;
+    cny::widgets::Label* completedCategoryText = nullptr;
+    cny::widgets::Label* completedLevelText = nullptr;
+    cny::widgets::Image* completedIconImage = nullptr;
     std::int32_t screenTransitionSpeed = 0;  // milliseconds per slide
     std::vector<Screen> screens;
     // Configuration: the interstitial's ad-unit identifier.

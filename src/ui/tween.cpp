@@ -5,10 +5,10 @@
 #include "common/system_time.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/world_renderer.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/world_renderer.h"
 
 namespace {
 
@@ -80,19 +80,19 @@ Tween& Tween::RotateAround(cny::Transform& transform, TweenStyle tweenStyle, cny
                                angle, duration, loopType);
 }
 
-Tween& Tween::Colour(cny::ui::Image& image, TweenStyle tweenStyle, const cny::Color& fromValue,
+Tween& Tween::Colour(cny::widgets::Image& image, TweenStyle tweenStyle, const cny::Color& fromValue,
                      const cny::Color& toValue, float duration, LoopType loopType) {
     return CreateColourTween(image.gameObject(), TweenType::ColourImage, tweenStyle, fromValue,
                              toValue, duration, loopType);
 }
 
-Tween& Tween::Colour(cny::ui::Label& label, TweenStyle tweenStyle, const cny::Color& fromValue,
+Tween& Tween::Colour(cny::widgets::Label& label, TweenStyle tweenStyle, const cny::Color& fromValue,
                      const cny::Color& toValue, float duration, LoopType loopType) {
     return CreateColourTween(label.gameObject(), TweenType::ColourText, tweenStyle, fromValue,
                              toValue, duration, loopType);
 }
 
-Tween& Tween::Colour(cny::ui::WorldRenderer& renderer, TweenStyle tweenStyle,
+Tween& Tween::Colour(cny::widgets::WorldRenderer& renderer, TweenStyle tweenStyle,
                      const cny::Color& fromValue, const cny::Color& toValue, float duration,
                      LoopType loopType) {
     return CreateColourTween(renderer.gameObject(), TweenType::ColourMaterial, tweenStyle,
@@ -422,7 +422,7 @@ void Tween::ApplyPosition(int component, float value) {
     }
     // The anchored position is two-dimensional, so Z always goes to the transform.
     if (useRectTransform && component < 2) {
-        if (auto* rect = gameObject().GetComponent<cny::ui::RectTransform>()) {
+        if (auto* rect = gameObject().GetComponent<cny::widgets::RectTransform>()) {
             glm::vec2 anchored = rect->AnchoredPosition();
             anchored[component] = value;
             rect->SetAnchoredPosition(anchored);
@@ -438,13 +438,13 @@ void Tween::ApplyColour(const cny::Color& colour) {
     cny::Colored* colored = nullptr;
     switch (tweenType) {
         case TweenType::ColourImage:
-            colored = gameObject().GetComponent<cny::ui::Image>();
+            colored = gameObject().GetComponent<cny::widgets::Image>();
             break;
         case TweenType::ColourText:
-            colored = gameObject().GetComponent<cny::ui::Label>();
+            colored = gameObject().GetComponent<cny::widgets::Label>();
             break;
         case TweenType::ColourMaterial:
-            colored = gameObject().GetComponent<cny::ui::WorldRenderer>();
+            colored = gameObject().GetComponent<cny::widgets::WorldRenderer>();
             break;
         default:
             break;

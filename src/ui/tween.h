@@ -24,11 +24,11 @@
 #include "platform/game_object.h"
 #include "platform/transform.h"
 
-namespace cny::ui {
+namespace cny::widgets {
 class Image;
 class Label;
 class WorldRenderer;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 // Values a caller hands to SetFinishCallback and gets back in its callback.
 using BundleObjects = std::vector<std::any>;
@@ -81,13 +81,13 @@ public:
     static Tween& RotateAround(cny::Transform& transform, TweenStyle tweenStyle,
                                cny::Transform& point, const glm::vec3& axis, float angle,
                                float duration, LoopType loopType = LoopType::None);
-    static Tween& Colour(cny::ui::Image& image, TweenStyle tweenStyle, const cny::Color& fromValue,
-                         const cny::Color& toValue, float duration,
+    static Tween& Colour(cny::widgets::Image& image, TweenStyle tweenStyle,
+                         const cny::Color& fromValue, const cny::Color& toValue, float duration,
                          LoopType loopType = LoopType::None);
-    static Tween& Colour(cny::ui::Label& label, TweenStyle tweenStyle, const cny::Color& fromValue,
-                         const cny::Color& toValue, float duration,
+    static Tween& Colour(cny::widgets::Label& label, TweenStyle tweenStyle,
+                         const cny::Color& fromValue, const cny::Color& toValue, float duration,
                          LoopType loopType = LoopType::None);
-    static Tween& Colour(cny::ui::WorldRenderer& renderer, TweenStyle tweenStyle,
+    static Tween& Colour(cny::widgets::WorldRenderer& renderer, TweenStyle tweenStyle,
                          const cny::Color& fromValue, const cny::Color& toValue, float duration,
                          LoopType loopType = LoopType::None);
 

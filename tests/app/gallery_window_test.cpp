@@ -7,9 +7,9 @@
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/sdl_libraries.h"
-#include "platform/ui/draw_list_builder.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/draw_list_builder.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "support/sdl_window_fixture.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(window) << error;
         auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
         painter = std::make_unique<sdl::Painter>(window->Renderer(), fonts);
-        engine.services().Provide<ui::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
+        engine.services().Provide<widgets::TextMetrics>(
+            std::make_unique<sdl::FontTextMetrics>(fonts));
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine.services().Provide<AudioDevice>(std::move(device));
@@ -34,15 +35,15 @@ protected:
         ASSERT_TRUE(engine.LoadSceneNow(kUiGalleryScene));
         loop = std::make_unique<sdl::FrameLoop>(
             engine, *window, *painter,
-            [](Engine& e, ui::DrawList& list) { ui::BuildDrawList(e, list); });
+            [](Engine& e, widgets::DrawList& list) { widgets::BuildDrawList(e, list); });
         ASSERT_TRUE(loop->RunFrame());
         ASSERT_TRUE(loop->RunFrame());
     }
 
     // Presses and releases the primary button over an object, through SDL's event queue.
     void ClickOn(std::string_view name) {
-        const ui::ScreenRect bounds =
-            engine.Find(name)->GetComponent<ui::RectTransform>()->ScreenBounds();
+        const widgets::ScreenRect bounds =
+            engine.Find(name)->GetComponent<widgets::RectTransform>()->ScreenBounds();
         const glm::vec2 point = window->View().ViewToWindow(bounds.min + bounds.size * 0.5f);
         for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
             SDL_Event event{};
@@ -57,7 +58,9 @@ protected:
         }
         ASSERT_TRUE(loop->RunFrame());
     }
-    std::string Clicks() { return engine.Find("ClickCount")->GetComponent<ui::Label>()->text(); }
+    std::string Clicks() {
+        return engine.Find("ClickCount")->GetComponent<widgets::Label>()->text();
+    }
 
     testing::TempFolder data;
     Engine engine{EngineOptions{data.path(), nullptr, 1u}};

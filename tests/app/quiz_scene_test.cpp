@@ -12,11 +12,11 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/ad_placeholders.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/ad_placeholders.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +49,7 @@ class QuizSceneTest : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         BVLGameController::ResetAppRunForTesting();
-        ui::InstallStandInAds(engine());
+        widgets::InstallStandInAds(engine());
         engine().input().SetScreenSize({540, 960});
         runner.BuildScene(GetParam().name, GetParam().build);
         runner.RunFrames(2);
@@ -71,14 +71,15 @@ protected:
     std::string LabelOf(std::string_view path) {
         GameObject* object = Resolve(path);
         EXPECT_NE(object, nullptr) << path;
-        const auto* label = object ? object->GetComponent<ui::Label>() : nullptr;
+        const auto* label = object ? object->GetComponent<widgets::Label>() : nullptr;
         return label ? label->text() : "<no label>";
     }
 
     void Tap(std::string_view name) {
         GameObject* object = engine().Find(name);
         ASSERT_NE(object, nullptr) << name << " is not shown";
-        const ui::ScreenRect bounds = object->GetComponent<ui::RectTransform>()->ScreenBounds();
+        const widgets::ScreenRect bounds =
+            object->GetComponent<widgets::RectTransform>()->ScreenBounds();
         const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
         engine().input().PressMouse(MouseButton::Primary, centre);
         runner.Step();
@@ -225,7 +226,8 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     };
     for (Key key : {Key::Down, Key::Down, Key::Up}) {
         press(key);
-        const ui::Selectable* focused = ui::EventSystem::Current(engine())->CurrentSelected();
+        const widgets::Selectable* focused =
+            widgets::EventSystem::Current(engine())->CurrentSelected();
         if (focused != nullptr) {
             EXPECT_NE(focused->gameObject().name().rfind("Answer", 0), 0u)
                 << "the focus moved under the pause screen";

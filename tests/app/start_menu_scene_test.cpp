@@ -8,10 +8,10 @@
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
@@ -33,14 +33,14 @@ protected:
     Engine& engine() { return runner.engine(); }
     GameObject& Object(std::string_view name) { return testing::ShownObject(engine(), name); }
     bool Unlocked(std::string_view button) {
-        return Object(button).GetComponent<ui::Button>()->interactable();
+        return Object(button).GetComponent<widgets::Button>()->interactable();
     }
     bool LockCaptionShown(std::string_view button) {
         return Object(button).FindChild("LockCaption")->ActiveInHierarchy();
     }
     void Click(std::string_view name) {
-        const ui::ScreenRect bounds =
-            Object(name).GetComponent<ui::RectTransform>()->ScreenBounds();
+        const widgets::ScreenRect bounds =
+            Object(name).GetComponent<widgets::RectTransform>()->ScreenBounds();
         const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
         engine().input().PressMouse(MouseButton::Primary, centre);
         runner.Step();
@@ -57,9 +57,9 @@ TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZ
     Open();
     std::set<std::string> texts;
     for (auto* label : engine()
-                           .FindObjectOfType<ui::Canvas>()
+                           .FindObjectOfType<widgets::Canvas>()
                            ->gameObject()
-                           .GetComponentsInChildren<ui::Label>()) {
+                           .GetComponentsInChildren<widgets::Label>()) {
         texts.insert(label->text());
     }
     for (const char* text : {"新春遊樂園", "CNY Play", "新春尋字", "最高分", "3800 分解鎖"}) {
@@ -70,7 +70,7 @@ TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZ
     EXPECT_FALSE(Unlocked("Button3"));
     EXPECT_TRUE(LockCaptionShown("Button2"));
     EXPECT_TRUE(LockCaptionShown("Button3"));
-    EXPECT_EQ(Object("HighScore").GetComponent<ui::Label>()->text(), "0");
+    EXPECT_EQ(Object("HighScore").GetComponent<widgets::Label>()->text(), "0");
 }
 
 TEST_F(StartMenuSceneTest, StoredScoresUnlockButtonsAndHideTheirLockCaptions) {
@@ -90,7 +90,7 @@ TEST_F(StartMenuSceneTest, StoredScoresUnlockButtonsAndHideTheirLockCaptions) {
         EXPECT_EQ(Unlocked("Button3"), c.button3);
         EXPECT_EQ(LockCaptionShown("Button2"), !c.button2);
         EXPECT_EQ(LockCaptionShown("Button3"), !c.button3);
-        EXPECT_EQ(Object("HighScore").GetComponent<ui::Label>()->text(), "1234.5");
+        EXPECT_EQ(Object("HighScore").GetComponent<widgets::Label>()->text(), "1234.5");
     }
 }
 

@@ -7,14 +7,14 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/headless_runner.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/slider.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
@@ -35,11 +35,11 @@ protected:
     Engine& engine() { return runner.engine(); }
     GameObject& Object(std::string_view name) { return testing::ShownObject(engine(), name); }
     std::string LabelText(std::string_view name) {
-        return Object(name).GetComponent<ui::Label>()->text();
+        return Object(name).GetComponent<widgets::Label>()->text();
     }
     glm::vec2 CentreOf(std::string_view name) {
-        const ui::ScreenRect bounds =
-            Object(name).GetComponent<ui::RectTransform>()->ScreenBounds();
+        const widgets::ScreenRect bounds =
+            Object(name).GetComponent<widgets::RectTransform>()->ScreenBounds();
         return bounds.min + bounds.size * 0.5f;
     }
     void Click(glm::vec2 point) {
@@ -57,9 +57,9 @@ protected:
 TEST_F(UiGalleryTest, ShowsEveryKindOfWidget) {
     std::set<std::string> texts;
     for (auto* label : engine()
-                           .FindObjectOfType<ui::Canvas>()
+                           .FindObjectOfType<widgets::Canvas>()
                            ->gameObject()
-                           .GetComponentsInChildren<ui::Label>()) {
+                           .GetComponentsInChildren<widgets::Label>()) {
         texts.insert(label->text());
     }
     for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財", "Play sound 播放",
@@ -69,19 +69,19 @@ TEST_F(UiGalleryTest, ShowsEveryKindOfWidget) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                             [](const std::string& text) { return text.starts_with("Happy"); }));
 
-    EXPECT_NE(engine().FindObjectOfType<ui::VerticalLayoutGroup>(), nullptr);
-    EXPECT_NE(engine().FindObjectOfType<ui::HorizontalLayoutGroup>(), nullptr);
-    EXPECT_NE(engine().FindObjectOfType<ui::GridLayoutGroup>(), nullptr);
-    EXPECT_NE(engine().FindObjectOfType<ui::Slider>(), nullptr);
-    EXPECT_FALSE(Object("DisabledButton").GetComponent<ui::Button>()->interactable());
+    EXPECT_NE(engine().FindObjectOfType<widgets::VerticalLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<widgets::HorizontalLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<widgets::GridLayoutGroup>(), nullptr);
+    EXPECT_NE(engine().FindObjectOfType<widgets::Slider>(), nullptr);
+    EXPECT_FALSE(Object("DisabledButton").GetComponent<widgets::Button>()->interactable());
     EXPECT_TRUE(Object("Lantern").GetComponent<Animation>()->IsPlaying());
 }
 
 TEST_F(UiGalleryTest, FillsAndTheLanternMoveOverTime) {
-    auto* radial = Object("RadialFromTop").FindChild("Fill")->GetComponent<ui::Image>();
-    auto* bar = Object("ProgressBar").GetComponent<ui::Image>();
-    EXPECT_EQ(radial->fillMethod, ui::FillMethod::Radial360);
-    EXPECT_EQ(bar->fillMethod, ui::FillMethod::Horizontal);
+    auto* radial = Object("RadialFromTop").FindChild("Fill")->GetComponent<widgets::Image>();
+    auto* bar = Object("ProgressBar").GetComponent<widgets::Image>();
+    EXPECT_EQ(radial->fillMethod, widgets::FillMethod::Radial360);
+    EXPECT_EQ(bar->fillMethod, widgets::FillMethod::Horizontal);
     const float radialBefore = radial->fillAmount;
     const float barBefore = bar->fillAmount;
     const glm::vec3 swingBefore = Object("Lantern").transform().LocalEulerAngles();
@@ -107,8 +107,8 @@ TEST_F(UiGalleryTest, TheInteractableButtonCountsClicksAndPlaysTheClickSound) {
 }
 
 TEST_F(UiGalleryTest, PressingAlongTheSliderSetsAWholeNumberShownBesideIt) {
-    const ui::ScreenRect track =
-        Object("Handle Slide Area").GetComponent<ui::RectTransform>()->ScreenBounds();
+    const widgets::ScreenRect track =
+        Object("Handle Slide Area").GetComponent<widgets::RectTransform>()->ScreenBounds();
     Click({track.min.x + track.size.x * 0.8f, track.min.y + track.size.y * 0.5f});
     EXPECT_EQ(LabelText("SliderValue"), "Value: 8");
 }

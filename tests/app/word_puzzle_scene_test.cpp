@@ -15,10 +15,10 @@
 #include "platform/headless_runner.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
-#include "platform/ui/ad_placeholders.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/ad_placeholders.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "shell/advertising.h"
 #include "support/temp_folder.h"
@@ -81,7 +81,7 @@ protected:
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
-        ads = &ui::InstallStandInAds(engine());
+        ads = &widgets::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine().services().Provide<AudioDevice>(std::move(device));
@@ -118,10 +118,11 @@ protected:
     }
     bool Shown(std::string_view name) { return engine().Find(name) != nullptr; }
     std::string LabelText(std::string_view name) {
-        return Object(name).GetComponent<ui::Label>()->text();
+        return Object(name).GetComponent<widgets::Label>()->text();
     }
     static glm::vec2 CentreOf(const GameObject& object) {
-        const ui::ScreenRect bounds = object.GetComponent<ui::RectTransform>()->ScreenBounds();
+        const widgets::ScreenRect bounds =
+            object.GetComponent<widgets::RectTransform>()->ScreenBounds();
         return bounds.min + bounds.size * 0.5f;
     }
     std::vector<CategoryListItem*> Rows() {
@@ -129,7 +130,7 @@ protected:
     }
     float OverlayX() {
         return Object("LevelCompleteOverlay")
-            .GetComponent<ui::RectTransform>()
+            .GetComponent<widgets::RectTransform>()
             ->AnchoredPosition()
             .x;
     }

@@ -7,15 +7,15 @@
 namespace cny::sdl {
 namespace {
 
-ui::DrawImage ImageAt(glm::vec2 min, glm::vec2 size) {
-    ui::DrawImage image;
+widgets::DrawImage ImageAt(glm::vec2 min, glm::vec2 size) {
+    widgets::DrawImage image;
     image.placement.rect = {min, size};
     image.placement.pivot = min + size * 0.5f;
     return image;
 }
 
 // The bounding box of a shape's vertices.
-ui::ScreenRect Bounds(const Shape& shape) {
+widgets::ScreenRect Bounds(const Shape& shape) {
     glm::vec2 lo(1e9f);
     glm::vec2 hi(-1e9f);
     for (const Mesh& mesh : shape) {
@@ -39,7 +39,7 @@ TEST(Mesh, PlainRectangleCoversItsAreaWithPictureCoordinatesFromTheTopLeft) {
     const Shape shape = BuildImageShape(ImageAt({10, 20}, {100, 50}));
     ASSERT_EQ(shape.size(), 1u);
     EXPECT_FLOAT_EQ(Area(shape), 5000.0f);
-    EXPECT_EQ(shape[0].AsRectangle(), (ui::ScreenRect{{10, 20}, {100, 50}}));
+    EXPECT_EQ(shape[0].AsRectangle(), (widgets::ScreenRect{{10, 20}, {100, 50}}));
     for (const MeshVertex& vertex : Vertices(shape)) {
         // The picture's top edge (uv y = 0) is at the rectangle's top (largest y).
         EXPECT_FLOAT_EQ(vertex.uv.x, (vertex.position.x - 10.0f) / 100.0f);
@@ -63,16 +63,16 @@ TEST(Mesh, PictureCoordinatesStayInsideThePictureAtFractionalPositions) {
 }
 
 TEST(Mesh, HorizontalFillKeepsTheFractionFromTheChosenEdge) {
-    ui::DrawImage image = ImageAt({0, 0}, {200, 40});
-    image.fillMethod = ui::FillMethod::Horizontal;
+    widgets::DrawImage image = ImageAt({0, 0}, {200, 40});
+    image.fillMethod = widgets::FillMethod::Horizontal;
     image.fillAmount = 0.25f;
     Shape shape = BuildImageShape(image);
     EXPECT_FLOAT_EQ(Area(shape), 2000.0f);
-    EXPECT_EQ(Bounds(shape), (ui::ScreenRect{{0, 0}, {50, 40}}));
+    EXPECT_EQ(Bounds(shape), (widgets::ScreenRect{{0, 0}, {50, 40}}));
 
     image.fillFromRight = true;
     shape = BuildImageShape(image);
-    EXPECT_EQ(Bounds(shape), (ui::ScreenRect{{150, 0}, {50, 40}}));
+    EXPECT_EQ(Bounds(shape), (widgets::ScreenRect{{150, 0}, {50, 40}}));
     for (const MeshVertex& vertex : Vertices(shape)) {
         EXPECT_GE(vertex.uv.x, 0.75f - 1e-6f) << "the picture is cut, not squeezed";
     }
@@ -93,32 +93,32 @@ TEST(Mesh, HorizontalFillKeepsTheFractionFromTheChosenEdge) {
 
 TEST(Mesh, RadialFillSweepsFromItsOriginInTheChosenDirection) {
     struct Case {
-        ui::RadialOrigin origin;
+        widgets::RadialOrigin origin;
         bool clockwise;
         float amount;
         float area;  // of a 100x100 square
-        ui::ScreenRect bounds;
+        widgets::ScreenRect bounds;
     };
     const Case cases[] = {
-        {ui::RadialOrigin::Top, true, 0.25f, 2500, {{50, 50}, {50, 50}}},   // upper right
-        {ui::RadialOrigin::Top, false, 0.25f, 2500, {{0, 50}, {50, 50}}},   // upper left
-        {ui::RadialOrigin::Top, true, 0.5f, 5000, {{50, 0}, {50, 100}}},    // right half
-        {ui::RadialOrigin::Bottom, true, 0.5f, 5000, {{0, 0}, {50, 100}}},  // left half
-        {ui::RadialOrigin::Right, true, 0.25f, 2500, {{50, 0}, {50, 50}}},  // lower right
-        {ui::RadialOrigin::Left, false, 0.125f, 1250, {{0, 0}, {50, 50}}},  // to the corner
-        {ui::RadialOrigin::Top, true, 0.75f, 7500, {{0, 0}, {100, 100}}},
-        {ui::RadialOrigin::Top, true, 0.875f, 8750, {{0, 0}, {100, 100}}},
-        {ui::RadialOrigin::Top, true, 1.0f, 10000, {{0, 0}, {100, 100}}},
+        {widgets::RadialOrigin::Top, true, 0.25f, 2500, {{50, 50}, {50, 50}}},   // upper right
+        {widgets::RadialOrigin::Top, false, 0.25f, 2500, {{0, 50}, {50, 50}}},   // upper left
+        {widgets::RadialOrigin::Top, true, 0.5f, 5000, {{50, 0}, {50, 100}}},    // right half
+        {widgets::RadialOrigin::Bottom, true, 0.5f, 5000, {{0, 0}, {50, 100}}},  // left half
+        {widgets::RadialOrigin::Right, true, 0.25f, 2500, {{50, 0}, {50, 50}}},  // lower right
+        {widgets::RadialOrigin::Left, false, 0.125f, 1250, {{0, 0}, {50, 50}}},  // to the corner
+        {widgets::RadialOrigin::Top, true, 0.75f, 7500, {{0, 0}, {100, 100}}},
+        {widgets::RadialOrigin::Top, true, 0.875f, 8750, {{0, 0}, {100, 100}}},
+        {widgets::RadialOrigin::Top, true, 1.0f, 10000, {{0, 0}, {100, 100}}},
     };
     for (const Case& c : cases) {
-        ui::DrawImage image = ImageAt({0, 0}, {100, 100});
-        image.fillMethod = ui::FillMethod::Radial360;
+        widgets::DrawImage image = ImageAt({0, 0}, {100, 100});
+        image.fillMethod = widgets::FillMethod::Radial360;
         image.fillOrigin = c.origin;
         image.fillClockwise = c.clockwise;
         image.fillAmount = c.amount;
         const Shape shape = BuildImageShape(image);
         EXPECT_NEAR(Area(shape), c.area, 0.5f) << c.amount;
-        const ui::ScreenRect bounds = Bounds(shape);
+        const widgets::ScreenRect bounds = Bounds(shape);
         EXPECT_NEAR(bounds.min.x, c.bounds.min.x, 1e-3f) << c.amount;
         EXPECT_NEAR(bounds.min.y, c.bounds.min.y, 1e-3f) << c.amount;
         EXPECT_NEAR(bounds.size.x, c.bounds.size.x, 1e-3f) << c.amount;
@@ -127,14 +127,14 @@ TEST(Mesh, RadialFillSweepsFromItsOriginInTheChosenDirection) {
 }
 
 TEST(Mesh, RadialFillOfAWideRectangleCoversTheSameShareOfIt) {
-    ui::DrawImage image = ImageAt({0, 0}, {400, 100});
-    image.fillMethod = ui::FillMethod::Radial360;
+    widgets::DrawImage image = ImageAt({0, 0}, {400, 100});
+    image.fillMethod = widgets::FillMethod::Radial360;
     image.fillAmount = 0.5f;
     EXPECT_NEAR(Area(BuildImageShape(image)), 20000.0f, 1.0f);
 }
 
 TEST(Mesh, RoundedCornersCutAQuarterCircleOffEachCorner) {
-    ui::DrawImage image = ImageAt({0, 0}, {100, 60});
+    widgets::DrawImage image = ImageAt({0, 0}, {100, 60});
     image.cornerRadius = 10.0f;
     const float expected = 6000.0f - (4.0f - std::numbers::pi_v<float>)*100.0f;
     const Shape shape = BuildImageShape(image);
@@ -149,7 +149,7 @@ TEST(Mesh, RoundedCornersCutAQuarterCircleOffEachCorner) {
                 triangle.vertices.push_back(
                     piece.vertices[static_cast<std::size_t>(piece.indices[k])]);
             }
-            const ui::ScreenRect box = Bounds({triangle});
+            const widgets::ScreenRect box = Bounds({triangle});
             scanned += box.size.x * box.size.y;
         }
     }
@@ -161,12 +161,12 @@ TEST(Mesh, RoundedCornersCutAQuarterCircleOffEachCorner) {
 }
 
 TEST(Mesh, RotationTurnsCounterClockwiseAboutThePivot) {
-    ui::DrawImage image = ImageAt({0, 0}, {100, 20});
+    widgets::DrawImage image = ImageAt({0, 0}, {100, 20});
     image.placement.pivot = {0, 0};
     image.placement.rotationDegrees = 90.0f;
     const Shape shape = BuildImageShape(image);
     EXPECT_FLOAT_EQ(Area(shape), 2000.0f);
-    const ui::ScreenRect bounds = Bounds(shape);
+    const widgets::ScreenRect bounds = Bounds(shape);
     EXPECT_NEAR(bounds.min.x, -20.0f, 1e-3f);
     EXPECT_NEAR(bounds.min.y, 0.0f, 1e-3f);
     EXPECT_NEAR(bounds.size.x, 20.0f, 1e-3f);
@@ -174,11 +174,11 @@ TEST(Mesh, RotationTurnsCounterClockwiseAboutThePivot) {
 }
 
 TEST(Mesh, OnlyAnAxisAlignedQuadCountsAsARectangle) {
-    ui::DrawImage image = ImageAt({0, 0}, {100, 20});
+    widgets::DrawImage image = ImageAt({0, 0}, {100, 20});
     image.placement.rotationDegrees = 30.0f;
     EXPECT_FALSE(BuildImageShape(image)[0].AsRectangle());
     image.placement.rotationDegrees = 0.0f;
-    image.fillMethod = ui::FillMethod::Radial360;
+    image.fillMethod = widgets::FillMethod::Radial360;
     image.fillAmount = 0.5f;
     EXPECT_FALSE(BuildImageShape(image)[0].AsRectangle());
 }

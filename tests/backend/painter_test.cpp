@@ -40,8 +40,8 @@ protected:
         return (static_cast<Uint32>(color.r * 255) << 16) |
                (static_cast<Uint32>(color.g * 255) << 8) | static_cast<Uint32>(color.b * 255);
     }
-    static ui::DrawImage Quad(glm::vec2 min, glm::vec2 size, Color color) {
-        ui::DrawImage image;
+    static widgets::DrawImage Quad(glm::vec2 min, glm::vec2 size, Color color) {
+        widgets::DrawImage image;
         image.placement.rect = {min, size};
         image.color = color;
         return image;
@@ -49,7 +49,7 @@ protected:
 
     OffscreenTarget target{{200, 100}};
     Painter painter{target.Renderer(), Fonts()};
-    ui::DrawList list;
+    widgets::DrawList list;
 };
 
 TEST_F(PainterTest, QuadsLandWithTheOriginAtTheBottomLeft) {
@@ -72,8 +72,8 @@ TEST_F(PainterTest, LaterCommandsPaintOverEarlierOnesAndTintsBlend) {
 }
 
 TEST_F(PainterTest, ClippingKeepsDrawingInsideTheClipRectangle) {
-    ui::DrawImage image = Quad({0, 0}, {200, 100}, kRed);
-    image.clip = ui::ScreenRect{{20, 10}, {30, 40}};
+    widgets::DrawImage image = Quad({0, 0}, {200, 100}, kRed);
+    image.clip = widgets::ScreenRect{{20, 10}, {30, 40}};
     list.commands.push_back(image);
     Paint();
     EXPECT_EQ(At(25, 15), Rgb(kRed));
@@ -84,7 +84,7 @@ TEST_F(PainterTest, ClippingKeepsDrawingInsideTheClipRectangle) {
 }
 
 TEST_F(PainterTest, RoundedQuadsAtFractionalPositionsHaveNoSeams) {
-    ui::DrawImage image = Quad({59.5f, 5.2f}, {81, 91.8f}, kRed);
+    widgets::DrawImage image = Quad({59.5f, 5.2f}, {81, 91.8f}, kRed);
     image.cornerRadius = 32.4f;
     list.commands.push_back(image);
     Paint();
@@ -105,8 +105,8 @@ TEST_F(PainterTest, RoundedQuadsAtFractionalPositionsHaveNoSeams) {
 }
 
 TEST_F(PainterTest, RadialFillFromTheTopClockwiseFillsTheRightHalfFirst) {
-    ui::DrawImage image = Quad({0, 0}, {100, 100}, kRed);
-    image.fillMethod = ui::FillMethod::Radial360;
+    widgets::DrawImage image = Quad({0, 0}, {100, 100}, kRed);
+    image.fillMethod = widgets::FillMethod::Radial360;
     image.fillAmount = 0.5f;
     list.commands.push_back(image);
     Paint();
@@ -117,7 +117,7 @@ TEST_F(PainterTest, RadialFillFromTheTopClockwiseFillsTheRightHalfFirst) {
 }
 
 TEST_F(PainterTest, TextIsDrawnInItsColourInsideItsBoxAndCachedOnce) {
-    ui::DrawText text;
+    widgets::DrawText text;
     text.placement.rect = {{0, 0}, {200, 100}};
     text.text = "恭喜發財";
     text.fontSize = 40;
@@ -139,29 +139,29 @@ TEST_F(PainterTest, TextIsDrawnInItsColourInsideItsBoxAndCachedOnce) {
     EXPECT_EQ(redOutsideTheLine, 0);
 
     // Fading text reuses its texture; another colour or other text adds one.
-    std::get<ui::DrawText>(list.commands[0]).color = kRed.WithAlpha(0.5f);
+    std::get<widgets::DrawText>(list.commands[0]).color = kRed.WithAlpha(0.5f);
     Paint();
     EXPECT_EQ(painter.Texts().CachedCount(), 1u);
-    std::get<ui::DrawText>(list.commands[0]).color = Color::Black();
+    std::get<widgets::DrawText>(list.commands[0]).color = Color::Black();
     Paint();
     EXPECT_EQ(painter.Texts().CachedCount(), 2u);
-    std::get<ui::DrawText>(list.commands[0]).text = "華語新年歌";
+    std::get<widgets::DrawText>(list.commands[0]).text = "華語新年歌";
     Paint();
     EXPECT_EQ(painter.Texts().CachedCount(), 3u);
 }
 
 TEST_F(PainterTest, AlignedTextSitsOnWholePixelsAtTheBoxEdges) {
-    ui::DrawText text;
+    widgets::DrawText text;
     text.placement.rect = {{10.4f, 20.0f}, {100, 50}};
-    text.horizontalAlign = ui::HorizontalAlign::Right;
-    text.verticalAlign = ui::VerticalAlign::Top;
-    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{80, 60}, {30, 10}}));
-    text.horizontalAlign = ui::HorizontalAlign::Left;
-    text.verticalAlign = ui::VerticalAlign::Bottom;
-    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{10, 20}, {30, 10}}));
-    text.horizontalAlign = ui::HorizontalAlign::Center;
-    text.verticalAlign = ui::VerticalAlign::Middle;
-    EXPECT_EQ(AlignText(text, {30, 10}), (ui::ScreenRect{{45, 40}, {30, 10}}));
+    text.horizontalAlign = widgets::HorizontalAlign::Right;
+    text.verticalAlign = widgets::VerticalAlign::Top;
+    EXPECT_EQ(AlignText(text, {30, 10}), (widgets::ScreenRect{{80, 60}, {30, 10}}));
+    text.horizontalAlign = widgets::HorizontalAlign::Left;
+    text.verticalAlign = widgets::VerticalAlign::Bottom;
+    EXPECT_EQ(AlignText(text, {30, 10}), (widgets::ScreenRect{{10, 20}, {30, 10}}));
+    text.horizontalAlign = widgets::HorizontalAlign::Center;
+    text.verticalAlign = widgets::VerticalAlign::Middle;
+    EXPECT_EQ(AlignText(text, {30, 10}), (widgets::ScreenRect{{45, 40}, {30, 10}}));
 }
 
 class PainterPictureTest : public PainterTest {
@@ -198,15 +198,15 @@ protected:
 };
 
 TEST_F(PainterPictureTest, PicturesComeFromResourcesTheRightWayUp) {
-    ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+    widgets::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
     image.picture = "Images/square";
     list.commands.push_back(image);
     Paint();
     EXPECT_EQ(At(50, 90), 0x00FF00u);
     EXPECT_EQ(At(50, 10), 0x0000FFu);
     // Cut from the right, the quad's corners come in another order; the picture stays put.
-    auto& filled = std::get<ui::DrawImage>(list.commands[0]);
-    filled.fillMethod = ui::FillMethod::Horizontal;
+    auto& filled = std::get<widgets::DrawImage>(list.commands[0]);
+    filled.fillMethod = widgets::FillMethod::Horizontal;
     filled.fillFromRight = true;
     filled.fillAmount = 0.5f;
     Paint();
@@ -229,7 +229,7 @@ TEST_F(PainterPictureTest, AQuarterTurnedPictureOnAnUprightQuadStaysTurned) {
                           Case{180, {50, 25}, {50, 75}, {25, 25}, {75, 75}},
                           Case{270, {75, 50}, {25, 50}, {75, 25}, {25, 75}}}) {
         list.commands.clear();
-        ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+        widgets::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
         image.picture = "Images/square";
         image.placement.pivot = {50, 50};
         image.placement.rotationDegrees = c.degrees;
@@ -238,8 +238,8 @@ TEST_F(PainterPictureTest, AQuarterTurnedPictureOnAnUprightQuadStaysTurned) {
         EXPECT_EQ(At(c.green.x, c.green.y), 0x00FF00u) << c.degrees;
         EXPECT_EQ(At(c.blue.x, c.blue.y), 0x0000FFu) << c.degrees;
 
-        auto& quarter = std::get<ui::DrawImage>(list.commands[0]);
-        quarter.fillMethod = ui::FillMethod::Radial360;
+        auto& quarter = std::get<widgets::DrawImage>(list.commands[0]);
+        quarter.fillMethod = widgets::FillMethod::Radial360;
         quarter.fillAmount = 0.25f;
         Paint();
         EXPECT_EQ(At(c.quarter.x, c.quarter.y), 0x00FF00u) << c.degrees;
@@ -247,7 +247,7 @@ TEST_F(PainterPictureTest, AQuarterTurnedPictureOnAnUprightQuadStaysTurned) {
     }
     // Tilted, the picture is left to the renderer's triangles as it is.
     list.commands.clear();
-    ui::DrawImage tilted = Quad({0, 0}, {100, 100}, Color::White());
+    widgets::DrawImage tilted = Quad({0, 0}, {100, 100}, Color::White());
     tilted.picture = "Images/large";
     tilted.placement.pivot = {50, 50};
     tilted.placement.rotationDegrees = 45;
@@ -262,7 +262,7 @@ TEST_F(PainterPictureTest, AQuarterTurnedPictureOnAnUprightQuadStaysTurned) {
 }
 
 TEST_F(PainterPictureTest, APictureAtAFractionalPositionIsDrawn) {
-    ui::DrawImage image = Quad({74.5f, 10.83334f}, {59.16667f, 59.16667f}, Color::White());
+    widgets::DrawImage image = Quad({74.5f, 10.83334f}, {59.16667f, 59.16667f}, Color::White());
     image.picture = "Images/square";
     list.commands.push_back(image);
     Paint();
@@ -271,9 +271,9 @@ TEST_F(PainterPictureTest, APictureAtAFractionalPositionIsDrawn) {
 }
 
 TEST_F(PainterPictureTest, APictureThatKeepsItsAspectIsCentredInItsBox) {
-    EXPECT_EQ(FitPicture({{0, 0}, {100, 50}}, {2, 2}), (ui::ScreenRect{{25, 0}, {50, 50}}));
-    EXPECT_EQ(FitPicture({{10, 10}, {40, 100}}, {4, 2}), (ui::ScreenRect{{10, 50}, {40, 20}}));
-    ui::DrawImage image = Quad({0, 0}, {200, 100}, Color::White());
+    EXPECT_EQ(FitPicture({{0, 0}, {100, 50}}, {2, 2}), (widgets::ScreenRect{{25, 0}, {50, 50}}));
+    EXPECT_EQ(FitPicture({{10, 10}, {40, 100}}, {4, 2}), (widgets::ScreenRect{{10, 50}, {40, 20}}));
+    widgets::DrawImage image = Quad({0, 0}, {200, 100}, Color::White());
     image.picture = "Images/square";
     image.preserveAspect = true;
     list.commands.push_back(image);
@@ -286,7 +286,7 @@ TEST_F(PainterPictureTest, APictureThatKeepsItsAspectIsCentredInItsBox) {
 
 TEST_F(PainterPictureTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     LogCapture log;
-    ui::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
+    widgets::DrawImage image = Quad({0, 0}, {100, 100}, Color::White());
     image.picture = "Images/none";
     list.commands.push_back(image);
     Paint();

@@ -11,7 +11,7 @@ namespace {
 class TextTest : public SdlFixture {
 protected:
     static TextKey Key(std::string text, int wrapWidth = 0,
-                       ui::HorizontalAlign align = ui::HorizontalAlign::Left) {
+                       widgets::HorizontalAlign align = widgets::HorizontalAlign::Left) {
         return TextKey{std::move(text), 32, false, wrapWidth, align};
     }
     static std::string LineText(const TextLine& line) {
@@ -79,9 +79,9 @@ TEST_F(TextTest, LinesBreakBetweenCjkCharactersAndBetweenLatinWords) {
 TEST_F(TextTest, AlignmentPlacesShorterLinesWithinTheWidestLine) {
     const TextLayout left = LayOutText(*Fonts(), Key("恭喜發財\n財", 0));
     const TextLayout centred =
-        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, ui::HorizontalAlign::Center));
+        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, widgets::HorizontalAlign::Center));
     const TextLayout right =
-        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, ui::HorizontalAlign::Right));
+        LayOutText(*Fonts(), Key("恭喜發財\n財", 0, widgets::HorizontalAlign::Right));
     ASSERT_EQ(centred.lines.size(), 2u);
     EXPECT_EQ(left.lines[1].runs[0].x, 0.0f);
     EXPECT_NEAR(centred.lines[1].runs[0].x, (centred.size.x - centred.lines[1].width) / 2, 0.5f);

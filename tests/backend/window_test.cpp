@@ -41,8 +41,8 @@ protected:
         });
         ASSERT_TRUE(engine.LoadSceneNow("Clicks"));
         loop = std::make_unique<FrameLoop>(
-            engine, *window, *painter, [](Engine& e, ui::DrawList& list) {
-                ui::DrawImage quad;
+            engine, *window, *painter, [](Engine& e, widgets::DrawList& list) {
+                widgets::DrawImage quad;
                 quad.placement.rect = {{0, 0}, e.input().ScreenSize() * 0.5f};
                 list.commands.push_back(quad);
             });

@@ -4,8 +4,8 @@
 
 #include "platform/headless_runner.h"
 #include "platform/input.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace {
 
@@ -121,16 +121,16 @@ TEST(PointerInputSpace, MatchesTheScreenBoundsOfUiElements) {
     cny::Engine& engine = runner.engine();
     engine.input().SetScreenSize({540, 960});  // half the reference size: scale factor 0.5
     cny::GameObject& canvasObject = engine.CreateObject("Canvas");
-    canvasObject.AddComponent<cny::ui::Canvas>();
+    canvasObject.AddComponent<cny::widgets::Canvas>();
     cny::GameObject& strip = engine.CreateObject("TopStrip", &canvasObject);
-    auto& rect = cny::ui::EnsureRectTransform(strip);
+    auto& rect = cny::widgets::EnsureRectTransform(strip);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({200, 100});
     runner.Step();
 
     engine.input().BeginTouch(0, {50, 935});  // 25 pixels below the top edge
-    const cny::ui::ScreenRect bounds = rect.ScreenBounds();
+    const cny::widgets::ScreenRect bounds = rect.ScreenBounds();
     EXPECT_TRUE(bounds.Contains(Utilities::MousePosition(engine.input())));
     EXPECT_FLOAT_EQ(bounds.max().y, 960.0f);
     EXPECT_FLOAT_EQ(bounds.size.x, 100.0f);

@@ -3,7 +3,7 @@
 #include "common/world_size.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/camera.h"
+#include "platform/widgets/camera.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ TEST(WorldSize, FollowsTheMainCameraAndTheScreenAspect) {
     cny::Engine& engine = runner.engine();
     engine.input().SetScreenSize({1080, 1920});
     cny::GameObject& other = engine.CreateObject("Minimap");
-    other.AddComponent<cny::ui::Camera>().orthographicSize = 50;
+    other.AddComponent<cny::widgets::Camera>().orthographicSize = 50;
     cny::GameObject& main = engine.CreateObject("Main Camera");
-    main.SetTag(cny::ui::Camera::kMainCameraTag);
-    main.AddComponent<cny::ui::Camera>().orthographicSize = 5;
+    main.SetTag(cny::widgets::Camera::kMainCameraTag);
+    main.AddComponent<cny::widgets::Camera>().orthographicSize = 5;
 
     EXPECT_FLOAT_EQ(Utilities::WorldHeight(engine), 10.0f) << "the tagged camera is the main one";
     EXPECT_FLOAT_EQ(Utilities::WorldWidth(engine), 10.0f * 1080.0f / 1920.0f);

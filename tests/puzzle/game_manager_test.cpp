@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager_scene.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/word_grid.h"
@@ -348,12 +348,12 @@ TEST_F(GameManagerTest, IsTheSingleInstanceOfItsScene) {
 // ---- with the real letter board, word grid and screens
 
 using cny::GameObject;
-using cny::ui::Label;
-using cny::ui::RectTransform;
+using cny::widgets::Label;
+using cny::widgets::RectTransform;
 
 RectTransform& Rect(cny::Engine& engine, std::string name, GameObject& parent, glm::vec2 size) {
     RectTransform& rect =
-        cny::ui::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
+        cny::widgets::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
     rect.SetSizeDelta(size);
     return rect;
 }
@@ -363,22 +363,23 @@ Label& Text(cny::Engine& engine, std::string name, GameObject& parent) {
 }
 
 void BuildLetterTile(GameObject& tile) {
-    cny::ui::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
+    cny::widgets::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
     auto& letterTile = tile.AddComponent<LetterTile>();
-    letterTile.backgroundImage = &tile.AddComponent<cny::ui::Image>();
+    letterTile.backgroundImage = &tile.AddComponent<cny::widgets::Image>();
     GameObject& letter = tile.engine().CreateObject("Letter", &tile);
-    cny::ui::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
+    cny::widgets::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
     letterTile.letterText = &letter.AddComponent<Label>();
 }
 
 void BuildCategoryRow(GameObject& row) {
-    cny::ui::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
+    cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
     auto& item = row.AddComponent<CategoryListItem>();
     cny::Engine& engine = row.engine();
     item.categoryText = &Text(engine, "Name", row);
     item.infoText = &Text(engine, "Info", row);
-    item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
-    item.completedImage = &engine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+    item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
+    item.completedImage =
+        &engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
 }
 
 // The word-puzzle scene's parts around the game manager, wired as the scene wires them.
@@ -392,11 +393,11 @@ protected:
     void Build(cny::Engine& engine, GameManager& game) {
         engine.input().SetScreenSize({1080.0f, 1920.0f});
         GameObject& camera = engine.CreateObject("Main Camera");
-        camera.SetTag(cny::ui::Camera::kMainCameraTag);
-        camera.AddComponent<cny::ui::Camera>().orthographicSize = 5.0f;
+        camera.SetTag(cny::widgets::Camera::kMainCameraTag);
+        camera.AddComponent<cny::widgets::Camera>().orthographicSize = 5.0f;
         GameObject& canvasObject = engine.CreateObject("Canvas");
-        cny::ui::Canvas& canvas = canvasObject.AddComponent<cny::ui::Canvas>();
-        cny::ui::EnsureRectTransform(canvasObject);
+        cny::widgets::Canvas& canvas = canvasObject.AddComponent<cny::widgets::Canvas>();
+        cny::widgets::EnsureRectTransform(canvasObject);
         const glm::vec2 screen{1080.0f, 1920.0f};
 
         RectTransform& listScreen = Rect(engine, "CategoryListScreen", canvasObject, screen);
@@ -412,7 +413,7 @@ protected:
             Rect(engine, "LetterTiles", letterBoardObject, {900.0f, 900.0f}).gameObject();
         letterBoard = &letterBoardObject.AddComponent<LetterBoard>();
         letterBoard->uiCanvas = &canvas;
-        letterBoard->letterTileContainer = &tiles.AddComponent<cny::ui::GridLayoutGroup>();
+        letterBoard->letterTileContainer = &tiles.AddComponent<cny::widgets::GridLayoutGroup>();
         letterBoard->tileSpacing = 10.0f;
 
         GameObject& wordGridObject =
@@ -421,8 +422,8 @@ protected:
         wordGrid->tileContainer = &Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
         wordGrid->animationContainer = &Rect(engine, "Flying", board, screen);
         GameObject& slot = engine.CreateFromPrefab("Slot", [](GameObject& object) {
-            cny::ui::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
-            object.AddComponent<cny::ui::Image>();
+            cny::widgets::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
+            object.AddComponent<cny::widgets::Image>();
         });
         slot.SetActive(false);
         wordGrid->tilePrefab = &slot;
@@ -445,7 +446,7 @@ protected:
         screens->completedCategoryText = &Text(engine, "CompletedCategory", overlay.gameObject());
         screens->completedLevelText = &Text(engine, "CompletedLevel", overlay.gameObject());
         screens->completedIconImage = &engine.CreateObject("CompletedIcon", &overlay.gameObject())
-                                           .AddComponent<cny::ui::Image>();
+                                           .AddComponent<cny::widgets::Image>();
         screens->screenTransitionSpeed = 500;
         screens->screens = {{ScreenUIManager::CategoryListScreenId, &listScreen, {}},
                             {ScreenUIManager::BoardScreenId, &boardScreen, {}}};

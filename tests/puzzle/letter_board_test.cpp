@@ -10,11 +10,11 @@
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/object_pool.h"
 
@@ -39,11 +39,11 @@ const cny::Color kLetterSelected = cny::Color::FromHex(0xFFFFFF);
 // A letter tile as the scene authors it: background picture on the tile, letter
 // in a child label.
 void BuildLetterTile(GameObject& tile) {
-    cny::ui::EnsureRectTransform(tile).SetSizeDelta({kTemplateSide, kTemplateSide});
-    auto& background = tile.AddComponent<cny::ui::Image>();
+    cny::widgets::EnsureRectTransform(tile).SetSizeDelta({kTemplateSide, kTemplateSide});
+    auto& background = tile.AddComponent<cny::widgets::Image>();
     GameObject& letter = tile.engine().CreateObject("Letter", &tile);
-    cny::ui::EnsureRectTransform(letter).SetSizeDelta({kTemplateSide, kTemplateSide});
-    auto& label = letter.AddComponent<cny::ui::Label>();
+    cny::widgets::EnsureRectTransform(letter).SetSizeDelta({kTemplateSide, kTemplateSide});
+    auto& label = letter.AddComponent<cny::widgets::Label>();
     auto& letterTile = tile.AddComponent<LetterTile>();
     letterTile.backgroundImage = &background;
     letterTile.letterText = &label;
@@ -87,10 +87,11 @@ struct LetterBoardTest : ::testing::Test {
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
     GameObject& canvasObject = engine.CreateObject("Canvas");
-    cny::ui::Canvas& canvas = canvasObject.AddComponent<cny::ui::Canvas>();
+    cny::widgets::Canvas& canvas = canvasObject.AddComponent<cny::widgets::Canvas>();
     GameObject& boardObject = engine.CreateObject("LetterBoard", &canvasObject);
     GameObject& containerObject = engine.CreateObject("LetterTiles", &boardObject);
-    cny::ui::GridLayoutGroup& grid = containerObject.AddComponent<cny::ui::GridLayoutGroup>();
+    cny::widgets::GridLayoutGroup& grid =
+        containerObject.AddComponent<cny::widgets::GridLayoutGroup>();
     LetterBoard& board = boardObject.AddComponent<LetterBoard>();
     GameObject& tileTemplate = engine.CreateFromPrefab("LetterTileTemplate", BuildLetterTile);
     GameObject& managerObject = engine.CreateObject("GameManager");
@@ -101,8 +102,8 @@ struct LetterBoardTest : ::testing::Test {
 
     LetterBoardTest() {
         engine.input().SetScreenSize({1080.0f, 1920.0f});
-        cny::ui::EnsureRectTransform(boardObject).SetSizeDelta({1080.0f, 1920.0f});
-        cny::ui::EnsureRectTransform(containerObject)
+        cny::widgets::EnsureRectTransform(boardObject).SetSizeDelta({1080.0f, 1920.0f});
+        cny::widgets::EnsureRectTransform(containerObject)
             .SetSizeDelta({kContainerSide, kContainerSide});
         tileTemplate.SetActive(false);
         // Only the tile pool of the game manager is wanted here, not its scene
@@ -186,7 +187,7 @@ TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay)
     EXPECT_FLOAT_EQ(board.currentTileSize, 100.0f);
     EXPECT_EQ(grid.cellSize(), glm::vec2(100.0f, 100.0f));
     EXPECT_EQ(grid.spacing(), glm::vec2(kSpacing, kSpacing));
-    EXPECT_EQ(grid.constraint(), cny::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    EXPECT_EQ(grid.constraint(), cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount);
     EXPECT_EQ(grid.constraintCount(), 4);
     EXPECT_EQ(board.currentWords,
               (std::vector<std::string>{"新年快", "恭喜發財", "萬事如意", "心想"}));

@@ -9,9 +9,9 @@
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
 #include "support/temp_folder.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using cny::GameObject;
-using cny::ui::RectTransform;
+using cny::widgets::RectTransform;
 using BoardState = GameManager::BoardState;
 
 constexpr float kSlotSide = 100.0f;        // the slot template's rectangle
@@ -27,7 +27,7 @@ constexpr float kLetterTileSide = 120.0f;  // the letter-tile template's rectang
 constexpr double kFrame = 1.0 / 60.0;
 
 RectTransform& Rect(GameObject& object) {
-    return cny::ui::EnsureRectTransform(object);
+    return cny::widgets::EnsureRectTransform(object);
 }
 
 // A word-puzzle canvas at two screen pixels per layout unit (so world and layout coordinates
@@ -38,7 +38,7 @@ protected:
     WordGridTest() {
         cny::Log::SetConsoleEnabled(false);
         engine.input().SetScreenSize({1080.0f, 1920.0f});
-        auto& canvas = canvasObject.AddComponent<cny::ui::Canvas>();
+        auto& canvas = canvasObject.AddComponent<cny::widgets::Canvas>();
         canvas.referenceResolution = {540.0f, 960.0f};
 
         RectTransform& container = Rect(containerObject);
@@ -64,7 +64,7 @@ protected:
             Rect(tile).SetSizeDelta({kLetterTileSide, kLetterTileSide});
             auto& letterTile = tile.AddComponent<LetterTile>();
             letterTile.letterText =
-                &tile.engine().CreateObject("letter", &tile).AddComponent<cny::ui::Label>();
+                &tile.engine().CreateObject("letter", &tile).AddComponent<cny::widgets::Label>();
         });
         tileTemplate.SetActive(false);
         gameManager.letterTilePrefab = &tileTemplate;

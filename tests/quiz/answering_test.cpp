@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/image.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/selectable.h"
 #include "quiz_scene.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(Answering, WrongAnswersShrinkTheBonusAndTooManyCostALife) {
 TEST_F(Answering, AWrongButtonCountsOnceAndTheEndShowsTheRightOne) {
     StartWith({MakeQuestion("Q", 100)});
     const int wrong = ButtonOfWrongAnswer();
-    auto* wrongControl = buttons[wrong]->GetComponent<cny::ui::Selectable>();
+    auto* wrongControl = buttons[wrong]->GetComponent<cny::widgets::Selectable>();
 
     controller->ChooseAnswer(wrong);
     EXPECT_FALSE(wrongControl->interactable());
@@ -74,12 +74,12 @@ TEST_F(Answering, AWrongButtonCountsOnceAndTheEndShowsTheRightOne) {
     Choose(true);
     EXPECT_EQ(Player(0).scoreCount, 50.0f);
     EXPECT_EQ(TimesPlayed("correct"), 1);
-    const auto* events = cny::ui::EventSystem::Current(*engine);
+    const auto* events = cny::widgets::EventSystem::Current(*engine);
     EXPECT_EQ(events->CurrentSelected(),
-              buttons[ButtonOfCorrectAnswer()]->GetComponent<cny::ui::Selectable>());
+              buttons[ButtonOfCorrectAnswer()]->GetComponent<cny::widgets::Selectable>());
     for (int i = 0; i < 4; ++i) {
         if (i != ButtonOfCorrectAnswer()) {
-            EXPECT_FALSE(buttons[i]->GetComponent<cny::ui::Selectable>()->interactable()) << i;
+            EXPECT_FALSE(buttons[i]->GetComponent<cny::widgets::Selectable>()->interactable()) << i;
         }
     }
     controller->ChooseAnswer(ButtonOfCorrectAnswer());  // the question has ended
@@ -124,7 +124,7 @@ TEST_F(Answering, WithoutTurnsEveryPointGoesToTheFirstPlayer) {
 
 TEST_F(Answering, TheTimerLabelShowsWholeSecondsRoundedToEven) {
     StartWith({MakeQuestion("Q", 100)});
-    auto* label = timerIcon->FindChild("Text")->GetComponent<cny::ui::Label>();
+    auto* label = timerIcon->FindChild("Text")->GetComponent<cny::widgets::Label>();
     struct Case {
         float left;
         const char* shown;
@@ -136,7 +136,8 @@ TEST_F(Answering, TheTimerLabelShowsWholeSecondsRoundedToEven) {
     }
     controller->timeLeft = 5.0f;
     controller->UpdateTime();
-    EXPECT_FLOAT_EQ(timerIcon->FindChild("Bar")->GetComponent<cny::ui::Image>()->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(timerIcon->FindChild("Bar")->GetComponent<cny::widgets::Image>()->fillAmount,
+                    0.5f);
 }
 
 TEST_F(Answering, RunningOutOfTimeCostsALifeOnce) {
@@ -215,8 +216,8 @@ TEST_F(Answering, TheProgressTabsShowRightAndWrongAnswers) {
         }
     }
     ASSERT_EQ(tabs.size(), 2u);
-    EXPECT_EQ(tabs[0]->GetComponent<cny::ui::Image>()->GetColor(), (cny::Color{0, 1, 0, 1}));
-    EXPECT_EQ(tabs[1]->GetComponent<cny::ui::Image>()->GetColor(), (cny::Color{1, 0, 0, 1}));
+    EXPECT_EQ(tabs[0]->GetComponent<cny::widgets::Image>()->GetColor(), (cny::Color{0, 1, 0, 1}));
+    EXPECT_EQ(tabs[1]->GetComponent<cny::widgets::Image>()->GetColor(), (cny::Color{1, 0, 0, 1}));
     EXPECT_EQ(controller->correctAnswers, 1);
 }
 

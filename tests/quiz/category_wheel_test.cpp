@@ -11,10 +11,10 @@
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "quiz/category_wheel.h"
 #include "quiz/quiz_types.h"
 #include "quiz_scene.h"
@@ -73,21 +73,21 @@ struct WheelObjects {
 
 GameObject& AddRect(cny::Engine& e, const std::string& name, GameObject* parent) {
     GameObject& object = e.CreateObject(name, parent);
-    cny::ui::EnsureRectTransform(object);
+    cny::widgets::EnsureRectTransform(object);
     return object;
 }
 
 void BuildTemplateSlice(GameObject& slice) {
     cny::Engine& e = slice.engine();
-    cny::ui::EnsureRectTransform(slice).SetSizeDelta({600.0f, 600.0f});
+    cny::widgets::EnsureRectTransform(slice).SetSizeDelta({600.0f, 600.0f});
     GameObject& fill = AddRect(e, "Slice", &slice);
-    fill.GetComponent<cny::ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    fill.GetComponent<cny::ui::RectTransform>()->SetSizeDelta({0, 0});
-    fill.AddComponent<cny::ui::Image>().fillMethod = cny::ui::FillMethod::Radial360;
-    AddRect(e, "Text", &slice).AddComponent<cny::ui::Label>();
+    fill.GetComponent<cny::widgets::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    fill.GetComponent<cny::widgets::RectTransform>()->SetSizeDelta({0, 0});
+    fill.AddComponent<cny::widgets::Image>().fillMethod = cny::widgets::FillMethod::Radial360;
+    AddRect(e, "Text", &slice).AddComponent<cny::widgets::Label>();
     GameObject& icon = AddRect(e, "Icon", &slice);
-    icon.GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition({0.0f, kIconDistance});
-    icon.AddComponent<cny::ui::Image>();
+    icon.GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition({0.0f, kIconDistance});
+    icon.AddComponent<cny::widgets::Image>();
 }
 
 // The wheel screen, a root canvas, and the authored categories, each with two questions of its
@@ -107,7 +107,7 @@ WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
     }
 
     built.root = &AddRect(e, parts.wheel ? "CategoryWheel" : "SomethingElse", nullptr);
-    built.root->AddComponent<cny::ui::Canvas>();
+    built.root->AddComponent<cny::widgets::Canvas>();
     if (parts.spin) {
         auto spin = std::make_shared<cny::AnimationClip>("Spin");
         spin->SetRotationKeys({{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 360}}}, "WheelHolder");
@@ -221,18 +221,18 @@ TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
             EXPECT_TRUE(slice->ActiveInHierarchy());
             EXPECT_NEAR(AngleBetween(ScreenRotation(*slice), c.slices[i]), 0.0f, 1e-3f);
             EXPECT_NEAR(glm::length(slice->transform().Position() - sliceCentre), 0.0f, 1e-3f);
-            EXPECT_EQ(slice->GetComponent<cny::ui::RectTransform>()->SizeDelta(),
+            EXPECT_EQ(slice->GetComponent<cny::widgets::RectTransform>()->SizeDelta(),
                       glm::vec2(600.0f, 600.0f));
 
-            const auto& fill = *slice->FindChild("Slice")->GetComponent<cny::ui::Image>();
+            const auto& fill = *slice->FindChild("Slice")->GetComponent<cny::widgets::Image>();
             EXPECT_EQ(fill.GetColor(), category.categoryColor);
             EXPECT_FLOAT_EQ(fill.fillAmount, 1.0f / static_cast<float>(c.categories));
-            EXPECT_EQ(slice->FindChild("Text")->GetComponent<cny::ui::Label>()->text(),
+            EXPECT_EQ(slice->FindChild("Text")->GetComponent<cny::widgets::Label>()->text(),
                       category.categoryName);
 
             // In the middle of its slice: turned about the wheel's centre, not its own.
             const GameObject& icon = *slice->FindChild("Icon");
-            EXPECT_EQ(icon.GetComponent<cny::ui::Image>()->picture, category.categoryIcon);
+            EXPECT_EQ(icon.GetComponent<cny::widgets::Image>()->picture, category.categoryIcon);
             EXPECT_NEAR(AngleBetween(ScreenRotation(icon), c.icons[i]), 0.0f, 1e-3f);
             EXPECT_NEAR(AngleBetween(DirectionFrom(centre, icon), iconStart + c.icons[i]), 0.0f,
                         1e-2f);
@@ -380,10 +380,10 @@ struct WheelWithController : quiz_testing::QuizScene {
             category->questions.resize(1);
         }
         finalVictory = &AddRect(*engine, "FinalVictory", engine->Find("Canvas"));
-        AddRect(*engine, "TextTitle", finalVictory).AddComponent<cny::ui::Label>();
+        AddRect(*engine, "TextTitle", finalVictory).AddComponent<cny::widgets::Label>();
         GameObject& texts = AddRect(*engine, "ScoreTexts", finalVictory);
-        AddRect(*engine, "TextScore", &texts).AddComponent<cny::ui::Label>();
-        AddRect(*engine, "TextHighScore", &texts).AddComponent<cny::ui::Label>();
+        AddRect(*engine, "TextScore", &texts).AddComponent<cny::widgets::Label>();
+        AddRect(*engine, "TextHighScore", &texts).AddComponent<cny::widgets::Label>();
         finalVictory->SetActive(false);
         built.selector->categoriesToVictory = 3;
         built.selector->victoryCanvas = finalVictory;

@@ -141,7 +141,8 @@ TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
             const Brisvale::Types::Player& ranked = PlayerNamed(c.rows[i]);
             EXPECT_EQ(TextOf(rankingRows[i], "Score"), fmt::format("{}", ranked.score));
             EXPECT_EQ(RowIconShown(i), c.icons[i]) << c.result << " row " << i;
-            EXPECT_EQ(rankingRows[i]->GetComponent<cny::ui::Label>()->GetColor(), ranked.color);
+            EXPECT_EQ(rankingRows[i]->GetComponent<cny::widgets::Label>()->GetColor(),
+                      ranked.color);
         }
         for (int i = players; i < 4; ++i) {
             EXPECT_FALSE(Shown(rankingRows[i])) << c.result << " row " << i;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/animation.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/selectable.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/selectable.h"
 #include "quiz_scene.h"
 
 namespace {
@@ -23,8 +23,8 @@ struct QuestionPresentation : QuizScene {
         return runner->RunUntil(
             [this] { return controller->askingQuestion || controller->isGameOver; }, 300);
     }
-    cny::ui::Selectable* Focused() const {
-        return cny::ui::EventSystem::Current(*engine)->CurrentSelected();
+    cny::widgets::Selectable* Focused() const {
+        return cny::widgets::EventSystem::Current(*engine)->CurrentSelected();
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(QuestionPresentation, EachButtonShowsOneAnswerInListOrder) {
             EXPECT_EQ(Shown(buttons[i]), shown) << c.answers << " answers, button " << i;
             if (shown) {
                 EXPECT_EQ(TextOf(buttons[i], "Text"), answers[i].answer);
-                EXPECT_TRUE(buttons[i]->GetComponent<cny::ui::Selectable>()->interactable());
+                EXPECT_TRUE(buttons[i]->GetComponent<cny::widgets::Selectable>()->interactable());
             }
         }
         EXPECT_EQ(TextOf(questionPanel, "Text"), "Q");
@@ -128,7 +128,7 @@ TEST_F(QuestionPresentation, TheQuestionUnderTheVictoryScreenTakesNoAnswers) {
 
     AnswerWrong();
     for (GameObject* button : buttons) {
-        button->GetComponent<cny::ui::Button>()->onClick.Invoke();
+        button->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     }
     Continue();
     runner->RunSeconds(3.0);
@@ -202,11 +202,11 @@ TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
 
     controller->ChooseAnswer(2);
     runner->Step();
-    EXPECT_EQ(Focused(), buttons[0]->GetComponent<cny::ui::Selectable>());
+    EXPECT_EQ(Focused(), buttons[0]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.5);
-    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::ui::Selectable>());
+    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.45);
-    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::ui::Selectable>());
+    EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.5);
     EXPECT_FALSE(controller->askingQuestion);  // the reset's own delay
     ASSERT_TRUE(RunUntilAsking(10));
@@ -223,17 +223,17 @@ TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
     ASSERT_TRUE(RunUntilAsking());
 
     GameObject* picture = questionPanel->FindChild("Image");
-    auto* rect = picture->GetComponent<cny::ui::RectTransform>();
-    auto* panelButton = questionPanel->GetComponent<cny::ui::Selectable>();
+    auto* rect = picture->GetComponent<cny::widgets::RectTransform>();
+    auto* panelButton = questionPanel->GetComponent<cny::widgets::Selectable>();
     EXPECT_TRUE(Shown(picture));
-    EXPECT_EQ(picture->GetComponent<cny::ui::Image>()->picture, "Images/lantern");
+    EXPECT_EQ(picture->GetComponent<cny::widgets::Image>()->picture, "Images/lantern");
     EXPECT_EQ(rect->OffsetMin(), glm::vec2(-50.0f));
     EXPECT_EQ(rect->OffsetMax(), glm::vec2(50.0f));
     EXPECT_TRUE(panelButton->interactable());
 
-    questionPanel->GetComponent<cny::ui::Button>()->onClick.Invoke();
+    questionPanel->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     EXPECT_TRUE(Shown(largerImageCanvas));
-    EXPECT_EQ(largerImageCanvas->FindChild("Image")->GetComponent<cny::ui::Image>()->picture,
+    EXPECT_EQ(largerImageCanvas->FindChild("Image")->GetComponent<cny::widgets::Image>()->picture,
               "Images/lantern");
     EXPECT_FALSE(Shown(largerImageCanvas->FindChild("Video")));
 
@@ -272,7 +272,7 @@ TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
     ASSERT_TRUE(runner->RunUntil([this] { return controller->currentQuestion == 1; }, 300));
 
     for (GameObject* button : buttons) {  // during the intro's first half
-        button->GetComponent<cny::ui::Button>()->onClick.Invoke();
+        button->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     }
     EXPECT_EQ(controller->questionNumber, 1);
     EXPECT_EQ(controller->players[0].scoreCount, 100.0f);
@@ -309,7 +309,7 @@ TEST_F(QuestionPresentation, ThePlayersStripSlidesToThePlayerWhoseTurnItIs) {
     Build({.playerSlots = 2});
     controller->numberOfPlayers = 2;
     controller->questions = Questions({100, 100, 100});
-    auto* strip = playersStrip->GetComponent<cny::ui::RectTransform>();
+    auto* strip = playersStrip->GetComponent<cny::widgets::RectTransform>();
     ASSERT_TRUE(RunUntilAsking());
     runner->RunSeconds(2.0);
     EXPECT_NEAR(strip->AnchoredPosition().x, -100.0f, 0.5f);

@@ -18,13 +18,13 @@
 #include "platform/headless_runner.h"
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "quiz/game_controller.h"
 #include "support/temp_folder.h"
 
@@ -195,21 +195,21 @@ protected:
         return -1;
     }
     void AnswerRight() {
-        buttons.at(ButtonOfCorrectAnswer())->GetComponent<cny::ui::Button>()->onClick.Invoke();
+        buttons.at(ButtonOfCorrectAnswer())->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     }
     void AnswerWrong() {
-        buttons.at(ButtonOfWrongAnswer())->GetComponent<cny::ui::Button>()->onClick.Invoke();
+        buttons.at(ButtonOfWrongAnswer())->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     }
     void Continue() {
         questionPanel->FindChild("ButtonContinue")
-            ->GetComponent<cny::ui::Button>()
+            ->GetComponent<cny::widgets::Button>()
             ->onClick.Invoke();
     }
 
     static std::string TextOf(const GameObject* parent, const std::string& path) {
         const GameObject* object = path.empty() ? parent : parent->FindChild(path);
         EXPECT_NE(object, nullptr) << path;
-        const auto* label = object ? object->GetComponent<cny::ui::Label>() : nullptr;
+        const auto* label = object ? object->GetComponent<cny::widgets::Label>() : nullptr;
         return label ? label->text() : "<no label>";
     }
     static bool Shown(const GameObject* object) { return object->ActiveInHierarchy(); }
@@ -225,21 +225,22 @@ protected:
     const cny::StandInInterstitial& Interstitial() const { return *ads->Interstitials().back(); }
 
 private:
-    static cny::ui::Label& AddLabel(cny::Engine& e, const std::string& name, GameObject& parent) {
+    static cny::widgets::Label& AddLabel(cny::Engine& e, const std::string& name,
+                                         GameObject& parent) {
         GameObject& object = e.CreateObject(name, &parent);
-        cny::ui::EnsureRectTransform(object);
-        return object.AddComponent<cny::ui::Label>();
+        cny::widgets::EnsureRectTransform(object);
+        return object.AddComponent<cny::widgets::Label>();
     }
     static GameObject& AddPanel(cny::Engine& e, const std::string& name, GameObject* parent) {
         GameObject& object = e.CreateObject(name, parent);
-        cny::ui::EnsureRectTransform(object);
+        cny::widgets::EnsureRectTransform(object);
         return object;
     }
     GameObject& AddButton(cny::Engine& e, const std::string& name, GameObject& parent,
                           std::function<void()> onClick) {
         GameObject& object = AddPanel(e, name, &parent);
-        object.AddComponent<cny::ui::Image>();
-        object.AddComponent<cny::ui::Button>().onClick.AddListener(std::move(onClick));
+        object.AddComponent<cny::widgets::Image>();
+        object.AddComponent<cny::widgets::Button>().onClick.AddListener(std::move(onClick));
         AddLabel(e, "Text", object);
         return object;
     }
@@ -259,8 +260,8 @@ private:
 
     void BuildParts(cny::Engine& e, const QuizSceneParts& parts) {
         GameObject& canvas = AddPanel(e, "Canvas", nullptr);
-        canvas.AddComponent<cny::ui::Canvas>();
-        e.CreateObject("EventSystem").AddComponent<cny::ui::EventSystem>();
+        canvas.AddComponent<cny::widgets::Canvas>();
+        e.CreateObject("EventSystem").AddComponent<cny::widgets::EventSystem>();
 
         GameObject& holder = e.CreateObject("GameController");
         holder.SetTag("GameController");
@@ -276,31 +277,31 @@ private:
         c.soundVictory = Sound("victory");
 
         questionPanel = &AddPanel(e, "QuestionPanel", &canvas);
-        questionPanel->AddComponent<cny::ui::Image>();
-        questionPanel->AddComponent<cny::ui::Button>().onClick.AddListener(
+        questionPanel->AddComponent<cny::widgets::Image>();
+        questionPanel->AddComponent<cny::widgets::Button>().onClick.AddListener(
             [this] { controller->ShowLargerImage(); });
         AddLabel(e, "Text", *questionPanel);
         AddLabel(e, "Followup", *questionPanel).gameObject().SetActive(false);
         AddButton(e, "ButtonContinue", *questionPanel, [this] { controller->SkipQuestion(); });
         AddButton(e, "ButtonShare", *questionPanel, [] {});
         GameObject& picture = AddPanel(e, "Image", questionPanel);
-        picture.GetComponent<cny::ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-        picture.AddComponent<cny::ui::Image>();
+        picture.GetComponent<cny::widgets::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        picture.AddComponent<cny::widgets::Image>();
         AddPanel(e, "Video", questionPanel);
         c.questionObject = questionPanel;
 
         for (int i = 0; i < parts.answerButtons; ++i) {
             buttons.push_back(&AddButton(e, "Answer" + std::to_string(i), canvas,
                                          [this, i] { controller->ChooseAnswer(i); }));
-            buttons.back()->GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition(
+            buttons.back()->GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
                 {0.0f, -150.0f * static_cast<float>(i)});
         }
         c.answerObjects = buttons;
 
         if (parts.timer) {
             timerIcon = &AddPanel(e, "TimerIcon", &canvas);
-            auto& bar = AddPanel(e, "Bar", timerIcon).AddComponent<cny::ui::Image>();
-            bar.fillMethod = cny::ui::FillMethod::Radial360;
+            auto& bar = AddPanel(e, "Bar", timerIcon).AddComponent<cny::widgets::Image>();
+            bar.fillMethod = cny::widgets::FillMethod::Radial360;
             AddLabel(e, "Text", *timerIcon);
         }
         if (parts.playersStrip) {
@@ -316,23 +317,24 @@ private:
                 player.scoreText = &AddLabel(e, "Score", entry);
                 if (parts.livesBars) {
                     GameObject& bar = AddPanel(e, "Lives", &entry);
-                    bar.GetComponent<cny::ui::RectTransform>()->SetSizeDelta({384.0f, 20.0f});
-                    player.livesBar = &bar.AddComponent<cny::ui::Image>();
+                    bar.GetComponent<cny::widgets::RectTransform>()->SetSizeDelta({384.0f, 20.0f});
+                    player.livesBar = &bar.AddComponent<cny::widgets::Image>();
                 }
             }
             c.players.push_back(player);
         }
         if (parts.progress) {
             progressStrip = &AddPanel(e, "ProgressObject", &canvas);
-            progressStrip->AddComponent<cny::ui::GridLayoutGroup>().SetCellSize({80.0f, 80.0f});
+            progressStrip->AddComponent<cny::widgets::GridLayoutGroup>().SetCellSize(
+                {80.0f, 80.0f});
             e.CreateFromPrefab(
                 "Tab",
                 [](GameObject& tab) {
-                    cny::ui::EnsureRectTransform(tab);
-                    tab.AddComponent<cny::ui::Image>();
+                    cny::widgets::EnsureRectTransform(tab);
+                    tab.AddComponent<cny::widgets::Image>();
                     GameObject& text = tab.engine().CreateObject("Text", &tab);
-                    cny::ui::EnsureRectTransform(text);
-                    text.AddComponent<cny::ui::Label>();
+                    cny::widgets::EnsureRectTransform(text);
+                    text.AddComponent<cny::widgets::Label>();
                 },
                 progressStrip);
             AddLabel(e, "Text", *progressStrip);
@@ -340,7 +342,7 @@ private:
         if (parts.bonusDisplay) {
             bonusDisplay = &AddPanel(e, "Bonus", &canvas);
             // Off the name labels' line, so the players strip follows the turn.
-            bonusDisplay->GetComponent<cny::ui::RectTransform>()->SetAnchoredPosition(
+            bonusDisplay->GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
                 {300.0f, 800.0f});
             AddLabel(e, "Text", *bonusDisplay);
             c.bonusObject = bonusDisplay;
@@ -370,7 +372,7 @@ private:
         c.gameOverCanvas = gameOverCanvas;
         c.victoryCanvas = victoryCanvas;
         largerImageCanvas = &AddPanel(e, "LargerImage", &canvas);
-        AddPanel(e, "Image", largerImageCanvas).AddComponent<cny::ui::Image>();
+        AddPanel(e, "Image", largerImageCanvas).AddComponent<cny::widgets::Image>();
         AddPanel(e, "Video", largerImageCanvas);
         c.largerImageCanvas = largerImageCanvas;
         errorCanvas = &AddPanel(e, "XmlLoadError", &canvas);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "component_fixture.h"
-#include "platform/ui/image.h"
-#include "platform/ui/sprite_renderer.h"
-#include "platform/ui/world_text.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/sprite_renderer.h"
+#include "platform/widgets/world_text.h"
 
 namespace Brisvale::testing {
 namespace {
@@ -33,9 +33,9 @@ struct AnimateColorsTest : ComponentFixture {
                  std::vector<cny::Color> colors = {kRed, kGreen, kBlue}) {
         Scene("Quiz", [&](cny::Engine& scene) {
             lantern = &scene.CreateObject("Lantern");
-            lantern->AddComponent<cny::ui::WorldText>();
-            lantern->AddComponent<cny::ui::SpriteRenderer>();
-            lantern->AddComponent<cny::ui::Image>();
+            lantern->AddComponent<cny::widgets::WorldText>();
+            lantern->AddComponent<cny::widgets::SpriteRenderer>();
+            lantern->AddComponent<cny::widgets::Image>();
             cycler = &lantern->AddComponent<BVLAnimateColors>();
             cycler->colorList = colors;
             cycler->isLooping = isLooping;
@@ -43,9 +43,9 @@ struct AnimateColorsTest : ComponentFixture {
         });
     }
     std::vector<cny::Colored*> Targets() const {
-        return {lantern->GetComponent<cny::ui::WorldText>(),
-                lantern->GetComponent<cny::ui::SpriteRenderer>(),
-                lantern->GetComponent<cny::ui::Image>()};
+        return {lantern->GetComponent<cny::widgets::WorldText>(),
+                lantern->GetComponent<cny::widgets::SpriteRenderer>(),
+                lantern->GetComponent<cny::widgets::Image>()};
     }
 };
 

@@ -1,31 +1,31 @@
 #include "quiz_components/select_button.h"
 
 #include "component_fixture.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/image.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/image.h"
 
 namespace Brisvale::testing {
 namespace {
 
 struct SelectButtonTest : ComponentFixture {
-    cny::ui::EventSystem& events =
-        engine.CreateObject("EventSystem").AddComponent<cny::ui::EventSystem>();
+    cny::widgets::EventSystem& events =
+        engine.CreateObject("EventSystem").AddComponent<cny::widgets::EventSystem>();
     cny::GameObject& canvas = CanvasObject();
-    cny::ui::Button& play = MakeButton("Play", canvas);
+    cny::widgets::Button& play = MakeButton("Play", canvas);
     cny::GameObject& menu = Hidden("Menu");
-    cny::ui::Button& resume = MakeButton("Resume", menu);
+    cny::widgets::Button& resume = MakeButton("Resume", menu);
 
     cny::GameObject& CanvasObject() {
         cny::GameObject& object = engine.CreateObject("Canvas");
-        object.AddComponent<cny::ui::Canvas>();
+        object.AddComponent<cny::widgets::Canvas>();
         return object;
     }
-    cny::ui::Button& MakeButton(const std::string& name, cny::GameObject& parent) {
+    cny::widgets::Button& MakeButton(const std::string& name, cny::GameObject& parent) {
         cny::GameObject& object = engine.CreateObject(name, &parent);
-        object.AddComponent<cny::ui::Image>();
-        return object.AddComponent<cny::ui::Button>();
+        object.AddComponent<cny::widgets::Image>();
+        return object.AddComponent<cny::widgets::Button>();
     }
     cny::GameObject& Hidden(const std::string& name) {
         cny::GameObject& object = engine.CreateObject(name, &canvas);

@@ -2,7 +2,7 @@
 
 #include "component_fixture.h"
 #include "platform/prefs.h"
-#include "platform/ui/image.h"
+#include "platform/widgets/image.h"
 #include "quiz_components/global_music.h"
 
 namespace Brisvale::testing {
@@ -18,7 +18,7 @@ struct ToggleSoundTest : ComponentFixture {
         Scene("Quiz", [&](cny::Engine& scene) {
             source = &Controller(scene, sourceVolume);
             toggleObject = &scene.CreateObject("SoundButton");
-            toggleObject->AddComponent<cny::ui::Image>().materialColor = kMaterial;
+            toggleObject->AddComponent<cny::widgets::Image>().materialColor = kMaterial;
             toggleObject->AddComponent<BVLToggleSound>();
         });
     }
@@ -27,7 +27,7 @@ struct ToggleSoundTest : ComponentFixture {
         EXPECT_FLOAT_EQ(toggleObject->GetComponent<BVLToggleSound>()->currentState, volume) << what;
         EXPECT_FLOAT_EQ(source->volume(), volume) << what;
         EXPECT_FLOAT_EQ(engine.prefs().GetFloat("SoundVolume", -1), volume) << what;
-        const cny::Color shown = toggleObject->GetComponent<cny::ui::Image>()->GetColor();
+        const cny::Color shown = toggleObject->GetComponent<cny::widgets::Image>()->GetColor();
         EXPECT_EQ(shown, kMaterial.WithAlpha(volume == 1 ? 1.0f : 0.5f)) << what;
     }
 };
@@ -73,12 +73,12 @@ TEST(ToggleSoundAcrossRuns, TheChoiceIsThereInTheNextRun) {
 TEST_F(ToggleSoundTest, WithoutASoundObjectTheStateIsStillKeptAndShown) {
     Scene("Quiz", [&](cny::Engine& scene) {
         toggleObject = &scene.CreateObject("SoundButton");
-        toggleObject->AddComponent<cny::ui::Image>();
+        toggleObject->AddComponent<cny::widgets::Image>();
         toggleObject->AddComponent<BVLToggleSound>().currentState = 0.5f;
     });
     auto* toggle = toggleObject->GetComponent<BVLToggleSound>();
     EXPECT_EQ(toggle->currentState, 0.5f);
-    EXPECT_EQ(toggleObject->GetComponent<cny::ui::Image>()->GetColor().a, 0.5f);
+    EXPECT_EQ(toggleObject->GetComponent<cny::widgets::Image>()->GetColor().a, 0.5f);
     toggle->ToggleSound();
     toggle->StartSound();
     EXPECT_EQ(engine.prefs().GetFloat("SoundVolume"), 1.0f);

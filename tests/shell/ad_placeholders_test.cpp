@@ -1,12 +1,12 @@
-#include "platform/ui/ad_placeholders.h"
+#include "platform/widgets/ad_placeholders.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/rect_transform.h"
 #include "shell/advertising.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         for (const char* name : {"First", "Second"}) {
             engine.RegisterScene(name, [](cny::Engine& engine) {
                 cny::Engine::ConstructionScope scope(engine);
-                engine.CreateObject("Events").AddComponent<cny::ui::EventSystem>();
+                engine.CreateObject("Events").AddComponent<cny::widgets::EventSystem>();
                 GameObject& object = engine.CreateObject("Ads");
                 object.AddComponent<AdmobController>().bannerAdUnitId = "banner";
                 object.AddComponent<AdmobInterstitial>().interstitialAdUnitId = "spare";
@@ -40,7 +40,7 @@ protected:
 
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
-    cny::StandInAdsProvider& ads = cny::ui::InstallStandInAds(engine);
+    cny::StandInAdsProvider& ads = cny::widgets::InstallStandInAds(engine);
 };
 
 TEST_F(AdPlaceholdersTest, TheBannerShowsAtTheBottomOnceLoadedAndStaysAcrossScenes) {
@@ -49,8 +49,8 @@ TEST_F(AdPlaceholdersTest, TheBannerShowsAtTheBottomOnceLoadedAndStaysAcrossScen
     GameObject* banner = Placeholder("BannerPlaceholder");
     ASSERT_NE(banner, nullptr);
     // 1080 px / 2.5 = 432 units, drawn 432 x 72 units at 2.5 px per unit.
-    const cny::ui::ScreenRect bounds =
-        banner->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    const cny::widgets::ScreenRect bounds =
+        banner->GetComponent<cny::widgets::RectTransform>()->ScreenBounds();
     EXPECT_NEAR(bounds.size.x, 1080, 1e-3);
     EXPECT_NEAR(bounds.size.y, 72 * 2.5, 1e-3);
     EXPECT_NEAR(bounds.min.x, 0, 1e-3);
@@ -79,16 +79,16 @@ TEST_F(AdPlaceholdersTest, AShownInterstitialCoversTheViewUntilClosed) {
     runner.Step();
     GameObject* cover = Placeholder("InterstitialPlaceholder");
     ASSERT_NE(cover, nullptr);
-    const cny::ui::ScreenRect covered =
-        cover->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    const cny::widgets::ScreenRect covered =
+        cover->GetComponent<cny::widgets::RectTransform>()->ScreenBounds();
     EXPECT_NEAR(covered.min.x, 0, 1e-3);
     EXPECT_NEAR(covered.min.y, 0, 1e-3);
     EXPECT_NEAR(covered.size.x, 1080, 1e-3);
     EXPECT_NEAR(covered.size.y, 1920, 1e-3);
     GameObject* close = engine.Find("AdPlaceholders/InterstitialPlaceholder/Close");
     ASSERT_NE(close, nullptr);
-    const cny::ui::ScreenRect bounds =
-        close->GetComponent<cny::ui::RectTransform>()->ScreenBounds();
+    const cny::widgets::ScreenRect bounds =
+        close->GetComponent<cny::widgets::RectTransform>()->ScreenBounds();
     const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
     engine.input().PressMouse(cny::MouseButton::Primary, centre);
     runner.Step();

@@ -10,8 +10,8 @@
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -46,12 +46,12 @@ public:
 
     cny::HeadlessRunner& Runner() { return runner; }
     cny::Engine& Engine() { return runner.engine(); }
-    cny::ui::Button* ButtonNamed(const char* name) {
-        return Engine().Find(name)->GetComponent<cny::ui::Button>();
+    cny::widgets::Button* ButtonNamed(const char* name) {
+        return Engine().Find(name)->GetComponent<cny::widgets::Button>();
     }
     bool Unlocked(const char* name) { return ButtonNamed(name)->interactable(); }
     std::string ShownScore() {
-        return Engine().Find("HighScore")->GetComponent<cny::ui::Label>()->text();
+        return Engine().Find("HighScore")->GetComponent<cny::widgets::Label>()->text();
     }
 
 private:
@@ -60,12 +60,12 @@ private:
         for (auto [name, wanted] :
              {std::pair{"Button2", parts.button2}, std::pair{"Button3", parts.button3}}) {
             if (wanted) {
-                engine.CreateObject(name).AddComponent<cny::ui::Button>().SetInteractable(
+                engine.CreateObject(name).AddComponent<cny::widgets::Button>().SetInteractable(
                     parts.authoredInteractable);
             }
         }
         if (parts.highScoreLabel) {
-            engine.CreateObject("HighScore").AddComponent<cny::ui::Label>().SetText("-");
+            engine.CreateObject("HighScore").AddComponent<cny::widgets::Label>().SetText("-");
         }
         cny::GameObject& shell = engine.CreateObject("Shell");
         shell.AddComponent<LevelScript>();
@@ -142,7 +142,7 @@ TEST(HighScore, ShowsTheStoredVerticalQuizScoreInTheDefaultNumberForm) {
         StartedMenu menu({.vertical = score});
         EXPECT_EQ(menu.ShownScore(), shown);
         EXPECT_EQ(menu.Engine().FindObjectOfType<HighScore>()->hs,
-                  menu.Engine().Find("HighScore")->GetComponent<cny::ui::Label>());
+                  menu.Engine().Find("HighScore")->GetComponent<cny::widgets::Label>());
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 namespace {
 
@@ -26,11 +26,14 @@ struct CategoryListItemTest : ::testing::Test {
     cny::Engine& engine = runner.engine();
     GameObject& row = engine.CreateObject("CategoryRow");
     CategoryListItem& item = row.AddComponent<CategoryListItem>();
-    cny::ui::Label& categoryText = engine.CreateObject("Name", &row).AddComponent<cny::ui::Label>();
-    cny::ui::Label& infoText = engine.CreateObject("Info", &row).AddComponent<cny::ui::Label>();
-    cny::ui::Image& iconImage = engine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
-    cny::ui::Image& completedImage =
-        engine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+    cny::widgets::Label& categoryText =
+        engine.CreateObject("Name", &row).AddComponent<cny::widgets::Label>();
+    cny::widgets::Label& infoText =
+        engine.CreateObject("Info", &row).AddComponent<cny::widgets::Label>();
+    cny::widgets::Image& iconImage =
+        engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
+    cny::widgets::Image& completedImage =
+        engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
     std::optional<Click> lastClick;
 
     CategoryListItemTest() {

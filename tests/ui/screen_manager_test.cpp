@@ -14,11 +14,11 @@
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
 #include "support/temp_folder.h"
@@ -27,8 +27,8 @@
 namespace {
 
 using cny::GameObject;
-using cny::ui::Label;
-using cny::ui::RectTransform;
+using cny::widgets::Label;
+using cny::widgets::RectTransform;
 
 constexpr const char* kMandarin = "華語新年歌";
 constexpr const char* kCantonese = "粵語新年歌";
@@ -66,7 +66,7 @@ struct ScreenManagerTest : ::testing::Test {
     Label* hintText = nullptr;
     Label* completedCategory = nullptr;
     Label* completedLevel = nullptr;
-    cny::ui::Image* completedIcon = nullptr;
+    cny::widgets::Image* completedIcon = nullptr;
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
@@ -77,12 +77,12 @@ struct ScreenManagerTest : ::testing::Test {
         }
         cny::Engine::ConstructionScope scope(engine);
         GameObject& camera = engine.CreateObject("Main Camera");
-        camera.SetTag(cny::ui::Camera::kMainCameraTag);
-        camera.AddComponent<cny::ui::Camera>().orthographicSize = 5.0f;
+        camera.SetTag(cny::widgets::Camera::kMainCameraTag);
+        camera.AddComponent<cny::widgets::Camera>().orthographicSize = 5.0f;
 
         GameObject& canvas = engine.CreateObject("Canvas");
-        canvas.AddComponent<cny::ui::Canvas>();
-        cny::ui::EnsureRectTransform(canvas);
+        canvas.AddComponent<cny::widgets::Canvas>();
+        cny::widgets::EnsureRectTransform(canvas);
 
         listScreen = &Panel("CategoryListScreen", canvas);
         container = &Panel("Container", listScreen->gameObject());
@@ -99,7 +99,7 @@ struct ScreenManagerTest : ::testing::Test {
         completedCategory = &Text("CompletedCategory", overlay->gameObject());
         completedLevel = &Text("CompletedLevel", overlay->gameObject());
         completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
-                             .AddComponent<cny::ui::Image>();
+                             .AddComponent<cny::widgets::Image>();
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
@@ -110,14 +110,15 @@ struct ScreenManagerTest : ::testing::Test {
         letterBoard = &boardObject.AddComponent<LetterBoard>();
 
         rowTemplate = &engine.CreateFromPrefab("CategoryRow", [](GameObject& row) {
-            cny::ui::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
+            cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
             auto& item = row.AddComponent<CategoryListItem>();
             cny::Engine& rowEngine = row.engine();
             item.categoryText = &rowEngine.CreateObject("Name", &row).AddComponent<Label>();
             item.infoText = &rowEngine.CreateObject("Info", &row).AddComponent<Label>();
-            item.iconImage = &rowEngine.CreateObject("Icon", &row).AddComponent<cny::ui::Image>();
+            item.iconImage =
+                &rowEngine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
             item.completedImage =
-                &rowEngine.CreateObject("Completed", &row).AddComponent<cny::ui::Image>();
+                &rowEngine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
         });
         rowTemplate->transform().localPosition = {12.0f, -34.0f, 0.0f};
         rowTemplate->SetActive(false);
@@ -143,7 +144,8 @@ struct ScreenManagerTest : ::testing::Test {
     }
 
     RectTransform& Panel(std::string name, GameObject& parent) {
-        auto& rect = cny::ui::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
+        auto& rect =
+            cny::widgets::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
         rect.SetSizeDelta({kScreenWidth, 1920.0f});
         return rect;
     }

@@ -10,11 +10,11 @@
 #include "platform/engine.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/sprite_renderer.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/sprite_renderer.h"
 
 namespace {
 
@@ -359,12 +359,12 @@ TEST_F(TweenTest, PositionsGoToTheWorldOrTheLocalPosition) {
 struct TweenRectTest : TweenTest {
     GameObject& canvasObject = engine.CreateObject("Canvas");
     GameObject& panel = engine.CreateObject("Panel", &canvasObject);
-    cny::ui::RectTransform* rect = nullptr;
+    cny::widgets::RectTransform* rect = nullptr;
 
     void SetUp() override {
         engine.input().SetScreenSize({1080.0f, 1920.0f});
-        canvasObject.AddComponent<cny::ui::Canvas>();
-        rect = &cny::ui::EnsureRectTransform(panel);
+        canvasObject.AddComponent<cny::widgets::Canvas>();
+        rect = &cny::widgets::EnsureRectTransform(panel);
         // Anchored to the left edge, so the anchored position differs from the local one.
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetSizeDelta({200, 100});
@@ -497,10 +497,10 @@ TEST_F(TweenTest, RotationPointWithoutARotationRemovesItselfSilently) {
 // ---- colours
 
 TEST_F(TweenTest, ColourTweensRecolourTheirOwnPart) {
-    auto& image = object.AddComponent<cny::ui::Image>();
-    auto& label = object.AddComponent<cny::ui::Label>();
+    auto& image = object.AddComponent<cny::widgets::Image>();
+    auto& label = object.AddComponent<cny::widgets::Label>();
     GameObject& lantern = engine.CreateObject("Lantern");
-    auto& sprite = lantern.AddComponent<cny::ui::SpriteRenderer>();
+    auto& sprite = lantern.AddComponent<cny::widgets::SpriteRenderer>();
     const cny::Color red{1, 0, 0, 1};
     const cny::Color blue{0, 0, 1, 0};
 

@@ -1,21 +1,21 @@
 #include "app/scenes/building_blocks.h"
 
 #include "platform/engine.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_element.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_element.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace cny::app {
 
 GameObject& Element(Engine& engine, std::string name, GameObject& parent) {
     GameObject& object = engine.CreateObject(std::move(name), &parent);
-    ui::EnsureRectTransform(object);
+    widgets::EnsureRectTransform(object);
     return object;
 }
 
 void Stretch(GameObject& object, float inset) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
+    auto& rect = *object.GetComponent<widgets::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetOffsetMin({inset, inset});
     rect.SetOffsetMax({-inset, -inset});
@@ -23,7 +23,7 @@ void Stretch(GameObject& object, float inset) {
 
 void Pin(GameObject& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
          glm::vec2 size) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
+    auto& rect = *object.GetComponent<widgets::RectTransform>();
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot(pivot);
     rect.SetSizeDelta(size);
@@ -35,24 +35,24 @@ void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX) {
 }
 
 void Prefer(GameObject& object, float width, float height) {
-    auto& element = object.AddComponent<ui::LayoutElement>();
+    auto& element = object.AddComponent<widgets::LayoutElement>();
     if (width > 0) {
         element.SetPreferredWidth(width);
     }
     element.SetPreferredHeight(height);
 }
 
-ui::Image& AddImage(GameObject& object, Color color, float cornerRadius, std::string picture) {
-    auto& image = object.AddComponent<ui::Image>();
+widgets::Image& AddImage(GameObject& object, Color color, float cornerRadius, std::string picture) {
+    auto& image = object.AddComponent<widgets::Image>();
     image.SetColor(color);
     image.cornerRadius = cornerRadius;
     image.picture = std::move(picture);
     return image;
 }
 
-ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
-                    ui::HorizontalAlign align) {
-    auto& label = object.AddComponent<ui::Label>();
+widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
+                         widgets::HorizontalAlign align) {
+    auto& label = object.AddComponent<widgets::Label>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
     label.SetColor(color);
@@ -60,8 +60,8 @@ ui::Label& AddLabel(GameObject& object, std::string text, float size, Color colo
     return label;
 }
 
-ui::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
-                     Color color) {
+widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
+                          Color color) {
     GameObject& object = Element(engine, "Text", parent);
     Stretch(object);
     return AddLabel(object, std::move(text), size, color);

@@ -5,16 +5,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/color.h"
-#include "platform/ui/draw_list.h"
+#include "platform/widgets/draw_list.h"
 
 namespace cny {
 class Engine;
 class GameObject;
 }  // namespace cny
-namespace cny::ui {
+namespace cny::widgets {
 class Image;
 class Label;
-}  // namespace cny::ui
+}  // namespace cny::widgets
 
 namespace cny::app {
 
@@ -41,11 +41,12 @@ void PinFromTop(GameObject& object, float top, glm::vec2 size, float offsetX = 0
 // The size a layout group gives the element; a width of 0 or less leaves the width to the group.
 void Prefer(GameObject& object, float width, float height);
 // A plain or pictured image on the element, with rounded corners when `cornerRadius` > 0.
-ui::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0,
-                    std::string picture = "");
-ui::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
-                    ui::HorizontalAlign align = ui::HorizontalAlign::Center);
+widgets::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0,
+                         std::string picture = "");
+widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
+                         widgets::HorizontalAlign align = widgets::HorizontalAlign::Center);
 // A label on a child that fills `parent`.
-ui::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size, Color color);
+widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
+                          Color color);
 
 }  // namespace cny::app

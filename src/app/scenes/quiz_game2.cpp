@@ -9,11 +9,11 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "quiz/category_wheel.h"
 #include "quiz/game_controller.h"
 
@@ -66,13 +66,13 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
 void SlicePrefab(GameObject& slice) {
     Engine& engine = slice.engine();
     constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kCategories));
-    ui::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
+    widgets::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
     GameObject& fill = Element(engine, "Slice", slice);
     Stretch(fill);
-    auto& disc = fill.AddComponent<ui::Image>();
+    auto& disc = fill.AddComponent<widgets::Image>();
     disc.picture = "Images/quiz/wheel_disc";
-    disc.fillMethod = ui::FillMethod::Radial360;
-    disc.fillOrigin = ui::RadialOrigin::Top;
+    disc.fillMethod = widgets::FillMethod::Radial360;
+    disc.fillOrigin = widgets::RadialOrigin::Top;
     disc.fillClockwise = false;
     disc.raycastTarget = false;
 
@@ -86,7 +86,7 @@ void SlicePrefab(GameObject& slice) {
 
     GameObject& icon = Element(engine, "Icon", slice);
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
-    auto& picture = icon.AddComponent<ui::Image>();
+    auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
 }
@@ -104,9 +104,9 @@ std::shared_ptr<AnimationClip> SpinClip() {
 // start button.
 Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVictory) {
     GameObject& wheelScreen = engine.CreateObject("CategoryWheel");
-    auto& canvas = wheelScreen.AddComponent<ui::Canvas>();
+    auto& canvas = wheelScreen.AddComponent<widgets::Canvas>();
     canvas.sortingOrder = kWheelCanvasOrder;
-    wheelScreen.AddComponent<ui::Image>().SetColor(kBackground);
+    wheelScreen.AddComponent<widgets::Image>().SetColor(kBackground);
 
     GameObject& title = Element(engine, "Title", wheelScreen);
     PinFromTop(title, 180, {900, 150});
@@ -117,7 +117,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 
     GameObject& holder = Element(engine, "WheelHolder", wheelScreen);
     Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
-    auto& rim = holder.AddComponent<ui::Image>();
+    auto& rim = holder.AddComponent<widgets::Image>();
     rim.SetColor(kGold);
     rim.cornerRadius = (kWheelSide + 40) / 2;
     GameObject& wheel = Element(engine, "Wheel", holder);
@@ -125,7 +125,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     engine.CreateFromPrefab("Category", SlicePrefab, &wheel);
     GameObject& hub = Element(engine, "Hub", holder);
     Pin(hub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140});
-    auto& hubImage = hub.AddComponent<ui::Image>();
+    auto& hubImage = hub.AddComponent<widgets::Image>();
     hubImage.SetColor(kGold);
     hubImage.cornerRadius = 70;
 
@@ -145,7 +145,8 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     selector.victoryCanvas = &finalVictory;
     selector.soundVictory = AudioClip::Load("sounds/victory");
 
-    ui::Button& start = CaptionButton(engine, wheelScreen, "WheelStartButton", "開始", {520, 160});
+    widgets::Button& start =
+        CaptionButton(engine, wheelScreen, "WheelStartButton", "開始", {520, 160});
     PinFromTop(start.gameObject(), 1450, {520, 160});
     start.onClick.AddListener([&selector, &wheelScreen] {
         selector.StartGame();
@@ -184,7 +185,8 @@ void BuildQuizGame2(Engine& engine) {
         wheelScreen.SetActive(true);
     });
     GameObject& victory = *scene.victoryCanvas;
-    ui::Button& next = CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
+    widgets::Button& next =
+        CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
     PinFromTop(next.gameObject(), 1420, {520, 130});
     next.onClick.AddListener([&victory, &wheelScreen] {
         victory.SetActive(false);

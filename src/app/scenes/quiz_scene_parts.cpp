@@ -12,18 +12,18 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_element.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_element.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_mask.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/slider.h"
 #include "quiz/game_controller.h"
 #include "quiz_components/animate_ui.h"
 #include "quiz_components/global_music.h"
@@ -75,22 +75,22 @@ constexpr float kLoadDelay = 0.3f;
 // --- small pieces
 
 // A decoration that leaves the pointer to the control below it.
-ui::Image& Decoration(GameObject& object, Color color, float cornerRadius = 0) {
-    ui::Image& image = AddImage(object, color, cornerRadius);
+widgets::Image& Decoration(GameObject& object, Color color, float cornerRadius = 0) {
+    widgets::Image& image = AddImage(object, color, cornerRadius);
     image.raycastTarget = false;
     return image;
 }
 
-ui::Label& LabelAt(Engine& engine, GameObject& parent, std::string name, std::string text,
-                   float top, glm::vec2 size, float fontSize, Color color) {
+widgets::Label& LabelAt(Engine& engine, GameObject& parent, std::string name, std::string text,
+                        float top, glm::vec2 size, float fontSize, Color color) {
     GameObject& object = Element(engine, std::move(name), parent);
     PinFromTop(object, top, size);
     return AddLabel(object, std::move(text), fontSize, color);
 }
 
 // Every button clicks; a tap leaves only a light focus tint, for keyboard players.
-ui::Button& ClickingButton(GameObject& object) {
-    auto& button = object.AddComponent<ui::Button>();
+widgets::Button& ClickingButton(GameObject& object) {
+    auto& button = object.AddComponent<widgets::Button>();
     button.colors.selected = Color{1.0f, 0.93f, 0.75f, 1.0f};
     auto& click = object.AddComponent<Brisvale::BVLPlaySound>();
     click.sound = AudioClip::Load("sounds/click");
@@ -102,7 +102,7 @@ ui::Button& ClickingButton(GameObject& object) {
 // A round button on the top bar: a gold rim, a red face and a white glyph. Returns the glyph's
 // object with the button.
 struct RoundButtonParts {
-    ui::Button* button = nullptr;
+    widgets::Button* button = nullptr;
     GameObject* glyph = nullptr;
 };
 
@@ -116,7 +116,7 @@ RoundButtonParts RoundButton(Engine& engine, GameObject& bar, std::string name, 
     Decoration(face, kInk, 53);
     GameObject& glyph = Element(engine, "Icon", object);
     Stretch(glyph, 26);
-    ui::Image& image = Decoration(glyph, Color::White());
+    widgets::Image& image = Decoration(glyph, Color::White());
     image.picture = std::move(picture);
     image.preserveAspect = true;
     return {&ClickingButton(object), &glyph};
@@ -161,7 +161,7 @@ struct AnswerClips {
 // Lets the question use the whole panel when it has no picture, and the top part when it has.
 class QuestionTextPlacement final : public Component {
 public:
-    ui::RectTransform* text = nullptr;
+    widgets::RectTransform* text = nullptr;
     const GameObject* picture = nullptr;
 
 protected:
@@ -199,7 +199,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     PinFromTop(bar, kTopBarTop, {1040, kTopBarHeight});
     Decoration(bar, kDeep, 40);
 
-    ui::Button& back =
+    widgets::Button& back =
         *RoundButton(engine, bar, "BackButton", 20, {0, 0.5f}, "Images/icon_back").button;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -207,7 +207,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
 
     LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold).bold = true;
 
-    ui::Button& pause =
+    widgets::Button& pause =
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
     auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
     pauser.pauseOnStart = false;
@@ -272,27 +272,27 @@ void BuildProgressStrip(Engine& engine, GameObject& screen) {
     GameObject& window = Element(engine, "ProgressWindow", screen);
     Pin(window, {1, 1}, {1, 1}, {-20, -kStripTop}, {690, kStripHeight});
     Decoration(window, kDeep, 30);
-    window.AddComponent<ui::RectMask>();
+    window.AddComponent<widgets::RectMask>();
 
     GameObject& strip = Element(engine, "ProgressObject", window);
     Pin(strip, {0.5f, 0.5f}, {0, 0.5f}, {-kProgressTab / 2, 0}, {kProgressTab * 10, kProgressTab});
-    auto& grid = strip.AddComponent<ui::GridLayoutGroup>();
+    auto& grid = strip.AddComponent<widgets::GridLayoutGroup>();
     grid.SetCellSize({kProgressTab, kProgressTab});
-    grid.SetStartCorner(ui::GridLayoutGroup::Corner::UpperLeft);
-    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedRowCount, 1);
+    grid.SetStartCorner(widgets::GridLayoutGroup::Corner::UpperLeft);
+    grid.SetConstraint(widgets::GridLayoutGroup::Constraint::FixedRowCount, 1);
     engine.CreateFromPrefab(
         "Tab",
         [](GameObject& tab) {
             Engine& e = tab.engine();
-            ui::EnsureRectTransform(tab).SetSizeDelta({kProgressTab, kProgressTab});
+            widgets::EnsureRectTransform(tab).SetSizeDelta({kProgressTab, kProgressTab});
             Decoration(tab, kCream.WithAlpha(0.35f), 40);
             TextChild(e, tab, "", 44, kDeep).bold = true;
         },
         &strip);
     GameObject& counter = Element(engine, "Text", strip);
-    counter.AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    counter.AddComponent<widgets::LayoutElement>().SetIgnoreLayout(true);
     Pin(counter, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {170, kProgressTab});
-    AddLabel(counter, "", 40, kGold, ui::HorizontalAlign::Right);
+    AddLabel(counter, "", 40, kGold, widgets::HorizontalAlign::Right);
 }
 
 void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controller) {
@@ -323,9 +323,9 @@ void BuildTimer(Engine& engine, GameObject& screen) {
     Decoration(timer, kDeep, 70);
     GameObject& ring = Element(engine, "Bar", timer);
     Stretch(ring, 4);
-    ui::Image& bar = Decoration(ring, kGold);
+    widgets::Image& bar = Decoration(ring, kGold);
     bar.picture = "Images/quiz/timer_ring";
-    bar.fillMethod = ui::FillMethod::Radial360;
+    bar.fillMethod = widgets::FillMethod::Radial360;
     TextChild(engine, timer, "", 52, kCream).bold = true;
     auto shake = std::make_shared<AnimationClip>("TimeUp");
     shake->SetRotationKeys({{0, {0, 0, 0}},
@@ -341,11 +341,11 @@ void BuildTimer(Engine& engine, GameObject& screen) {
 void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& controller) {
     GameObject& panel = Element(engine, "QuestionPanel", screen);
     PinFromTop(panel, kPanelTop, kPanelSize);
-    ui::Image& rim = AddImage(panel, kGold, 44);
+    widgets::Image& rim = AddImage(panel, kGold, 44);
     GameObject& face = Element(engine, "Face", panel);
     Stretch(face, 8);
     Decoration(face, kCream, 38);
-    ui::Button& showPicture = ClickingButton(panel);
+    widgets::Button& showPicture = ClickingButton(panel);
     showPicture.targetGraphic = &rim;
     // Without a picture the panel is not a button, but it must not look dimmed either.
     showPicture.colors.disabled = Color::White();
@@ -353,15 +353,15 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     GameObject& text = Element(engine, "Text", panel);
     Stretch(text, 50);
-    text.GetComponent<ui::RectTransform>()->SetOffsetMax({-50, -70});
-    ui::Label& question = AddLabel(text, "", 52, kInk);
+    text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -70});
+    widgets::Label& question = AddLabel(text, "", 52, kInk);
     question.bold = true;
     question.SetBestFit(true, 34, 52);
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
     GameObject& picture = Element(engine, "Image", panel);
-    auto& pictureRect = *picture.GetComponent<ui::RectTransform>();
+    auto& pictureRect = *picture.GetComponent<widgets::RectTransform>();
     pictureRect.SetAnchors({0.36f, 0.04f}, {0.64f, 0.5f});
     pictureRect.SetOffsetMin({0, 0});
     pictureRect.SetOffsetMax({0, 0});
@@ -369,7 +369,7 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     Element(engine, "Video", panel);
 
     auto& placement = panel.AddComponent<QuestionTextPlacement>();
-    placement.text = text.GetComponent<ui::RectTransform>();
+    placement.text = text.GetComponent<widgets::RectTransform>();
     placement.picture = &picture;
 
     // Shown after a single player's answer, in the band below the answers.
@@ -377,7 +377,7 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     Pin(followup, {0.5f, 0}, {0.5f, 1}, {-130, -(kFollowupTop - kPanelTop - kPanelSize.y)},
         {740, kFollowupHeight});
     Decoration(followup, kDeep, 30);
-    ui::Label& followupText = AddLabel(followup, "", 40, kCream);
+    widgets::Label& followupText = AddLabel(followup, "", 40, kCream);
     followupText.SetBestFit(true, 28, 40);
     followup.SetActive(false);
 
@@ -406,15 +406,15 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     for (int i = 0; i < kAnswerButtons; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
-        ui::Image& rim = AddImage(answer, kGold, 56);
+        widgets::Image& rim = AddImage(answer, kGold, 56);
         GameObject& face = Element(engine, "Face", answer);
         Stretch(face, 6);
         Decoration(face, kCream, 50);
         GameObject& text = Element(engine, "Text", answer);
         Stretch(text, 24);
-        ui::Label& label = AddLabel(text, "", 46, kInk);
+        widgets::Label& label = AddLabel(text, "", 46, kInk);
         label.SetBestFit(true, 30, 46);
-        ui::Button& button = ClickingButton(answer);
+        widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
         button.onClick.AddListener([&controller, i] { controller.ChooseAnswer(i); });
         controller.answerObjects.push_back(&answer);
@@ -431,8 +431,8 @@ GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
 }
 
 // A title that pops in each time its screen is shown, on real time so a pause does not hold it.
-ui::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
-    ui::Label& title =
+widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
+    widgets::Label& title =
         LabelAt(engine, screen, "TextTitle", std::move(text), top, {860, 150}, 110, kGold);
     title.bold = true;
     auto pop =
@@ -444,13 +444,13 @@ ui::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, fl
     return title;
 }
 
-void FocusOnShow(GameObject& screen, ui::Button& button) {
+void FocusOnShow(GameObject& screen, widgets::Button& button) {
     screen.AddComponent<Brisvale::BVLSelectButton>().selectedButton = &button;
 }
 
 struct StartScreen {
     GameObject* screen = nullptr;
-    ui::Button* start = nullptr;
+    widgets::Button* start = nullptr;
 };
 
 // "NumberOfPlayers": a slider straight below the start screen, as the controller labels its
@@ -465,17 +465,17 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
     Decoration(fill, kGold.WithAlpha(0.45f), 35);
     GameObject& slideArea = Element(engine, "HandleSlideArea", sliderObject);
     Stretch(slideArea);
-    auto& slideRect = *slideArea.GetComponent<ui::RectTransform>();
+    auto& slideRect = *slideArea.GetComponent<widgets::RectTransform>();
     slideRect.SetOffsetMin({130, 0});
     slideRect.SetOffsetMax({-130, 0});
     GameObject& handle = Element(engine, "Handle", slideArea);
-    auto& handleRect = *handle.GetComponent<ui::RectTransform>();
+    auto& handleRect = *handle.GetComponent<widgets::RectTransform>();
     handleRect.SetSizeDelta({260, 96});
     Decoration(handle, kGold, 48);
     TextChild(engine, handle, "", 40, kDeep).bold = true;
 
-    auto& slider = sliderObject.AddComponent<ui::Slider>();
-    slider.fillRect = fill.GetComponent<ui::RectTransform>();
+    auto& slider = sliderObject.AddComponent<widgets::Slider>();
+    slider.fillRect = fill.GetComponent<widgets::RectTransform>();
     slider.handleRect = &handleRect;
     slider.SetRange(1, static_cast<float>(controller.players.size()));
     slider.SetWholeNumbers(true);
@@ -496,8 +496,9 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
 
     PoppingTitle(engine, screen, layout.title, 370);
     LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream);
-    ui::Label& rules = LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
-    rules.verticalAlign = ui::VerticalAlign::Top;
+    widgets::Label& rules =
+        LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
+    rules.verticalAlign = widgets::VerticalAlign::Top;
     const float best = engine.prefs().GetFloat(layout.sceneName + "HighScore", 0.0f);
     LabelAt(engine, screen, "BestScore", fmt::format("最高分 {}", best), 960, {780, 80}, 50, kGold);
     if (layout.playerSlider) {
@@ -508,7 +509,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     PinFromTop(startObject, layout.playerSlider ? 1230 : 1150, {560, 170});
     AddImage(startObject, kGold, 85);
     TextChild(engine, startObject, "開始", 84, kDeep).bold = true;
-    ui::Button& start = ClickingButton(startObject);
+    widgets::Button& start = ClickingButton(startObject);
     FocusOnShow(screen, start);
     controller.startCanvas = &screen;
     return {&screen, &start};
@@ -595,7 +596,7 @@ GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     PinFromTop(card, 620, {860, 640});
     Decoration(card, kPanel, 44);
     LabelAt(engine, screen, "Title", "暫停", 680, {700, 140}, 110, kGold).bold = true;
-    ui::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
+    widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
     PinFromTop(resume.gameObject(), 860, {520, 130});
     resume.onClick.AddListener([&engine, &screen] {
         if (auto* pause = engine.FindObjectOfType<Brisvale::BVLPause>()) {
@@ -603,7 +604,7 @@ GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
         }
         screen.SetActive(false);
     });
-    ui::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {520, 130});
+    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {520, 130});
     PinFromTop(menu.gameObject(), 1020, {520, 130});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -642,23 +643,24 @@ BVLGameController& BuildController(Engine& engine) {
 
 }  // namespace
 
-ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
-                          glm::vec2 size) {
+widgets::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name,
+                               std::string caption, glm::vec2 size) {
     GameObject& object = Element(engine, std::move(name), parent);
-    ui::EnsureRectTransform(object).SetSizeDelta(size);
+    widgets::EnsureRectTransform(object).SetSizeDelta(size);
     AddImage(object, kGold, size.y / 2);
     TextChild(engine, object, std::move(caption), 54, kDeep).bold = true;
     return ClickingButton(object);
 }
 
 void EndButtons(Engine& engine, GameObject& screen, float top) {
-    ui::Button& restart = CaptionButton(engine, screen, "RestartButton", "再玩一次", {380, 130});
+    widgets::Button& restart =
+        CaptionButton(engine, screen, "RestartButton", "再玩一次", {380, 130});
     PinFromTop(restart.gameObject(), top, {380, 130}, -210);
     auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>();
     reload.loadDelay = kLoadDelay;
     restart.onClick.AddListener([&reload] { reload.RestartLevel(); });
 
-    ui::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {380, 130});
+    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {380, 130});
     PinFromTop(menu.gameObject(), top, {380, 130}, 210);
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -682,10 +684,10 @@ void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTexts
         GameObject& row = Element(engine, fmt::format("Row{}", i + 1), table);
         Pin(row, {0.5f, 1}, {0.5f, 1}, {30, -10 - kRowHeight * static_cast<float>(i)},
             {660, kRowHeight});
-        AddLabel(row, "", 50, kCream, ui::HorizontalAlign::Left).bold = true;
+        AddLabel(row, "", 50, kCream, widgets::HorizontalAlign::Left).bold = true;
         GameObject& score = Element(engine, "Score", row);
         Stretch(score);
-        AddLabel(score, "", 50, kGold, ui::HorizontalAlign::Right).bold = true;
+        AddLabel(score, "", 50, kGold, widgets::HorizontalAlign::Right).bold = true;
         GameObject& winner = Element(engine, "WinnerIcon", row);
         Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
         Decoration(winner, Color::White()).picture = "Images/completed_mark";
@@ -706,13 +708,13 @@ void StartGameOnPress(const QuizSceneObjects& scene) {
 
 QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(ui::Camera::kMainCameraTag);
-    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+    cameraObject.SetTag(widgets::Camera::kMainCameraTag);
+    cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
     BuildMusic(engine);
     BVLGameController& controller = BuildController(engine);
 
     GameObject& canvasObject = engine.CreateObject("Canvas");
-    canvasObject.AddComponent<ui::Canvas>();
+    canvasObject.AddComponent<widgets::Canvas>();
     GameObject& game = Element(engine, "GameScreen", canvasObject);
     Stretch(game);
     if (layout.progressStrip) {
@@ -737,7 +739,8 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = start.start;
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
+        start.start;
     return {&canvasObject, &controller, start.screen, start.start, &victory};
 }
 

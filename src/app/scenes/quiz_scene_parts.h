@@ -13,10 +13,10 @@
 namespace cny {
 class Engine;
 class GameObject;
-namespace ui {
+namespace widgets {
 class Button;
 class Slider;
-}  // namespace ui
+}  // namespace widgets
 }  // namespace cny
 namespace Brisvale {
 class BVLGameController;
@@ -43,7 +43,7 @@ struct QuizSceneObjects {
     GameObject* canvas = nullptr;
     Brisvale::BVLGameController* controller = nullptr;
     GameObject* startCanvas = nullptr;
-    ui::Button* startButton = nullptr;
+    widgets::Button* startButton = nullptr;
     GameObject* victoryCanvas = nullptr;
 };
 
@@ -56,8 +56,8 @@ void StartGameOnPress(const QuizSceneObjects& scene);
 // --- building steps the scenes share
 
 // A rounded gold button with a caption, which plays the click sound when pressed.
-ui::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name, std::string caption,
-                          glm::vec2 size);
+widgets::Button& CaptionButton(Engine& engine, GameObject& parent, std::string name,
+                               std::string caption, glm::vec2 size);
 // A restart and a main-menu button side by side, `top` below the screen's top.
 void EndButtons(Engine& engine, GameObject& screen, float top);
 // A victory screen with the score, the high score and the players' ranking (a row per slot),

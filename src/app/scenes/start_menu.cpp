@@ -5,13 +5,13 @@
 
 #include "app/scenes/building_blocks.h"
 #include "platform/animation.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "shell/advertising.h"
 #include "shell/start_menu.h"
 
@@ -42,7 +42,7 @@ constexpr const char* kLockCaption = "3800 分解鎖";
 // Shows a locked button's unlock condition for as long as the button stays locked.
 class LockCaption final : public Component {
 public:
-    const ui::Button* button = nullptr;
+    const widgets::Button* button = nullptr;
     GameObject* caption = nullptr;
 
 protected:
@@ -55,8 +55,8 @@ protected:
 };
 
 // A label on its own element, placed from the parent's top.
-ui::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
-                   float top, glm::vec2 size, float fontSize, Color color) {
+widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
+                        float top, glm::vec2 size, float fontSize, Color color) {
     GameObject& object = Element(engine, std::move(name), parent);
     PinFromTop(object, top, size);
     return AddLabel(object, std::move(text), fontSize, color);
@@ -66,7 +66,7 @@ ui::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::st
 void AddFrame(Engine& engine, GameObject& canvas) {
     GameObject& frame = Element(engine, "Frame", canvas);
     Stretch(frame, 22);
-    frame.GetComponent<ui::RectTransform>()->SetOffsetMin({22, kBannerReserve});
+    frame.GetComponent<widgets::RectTransform>()->SetOffsetMin({22, kBannerReserve});
     AddImage(frame, kGold, 44);
     GameObject& inside = Element(engine, "Inside", frame);
     Stretch(inside, 8);
@@ -85,7 +85,7 @@ void AddLantern(Engine& engine, GameObject& canvas, std::string name, float cent
                 float stringLength, float sway) {
     constexpr glm::vec2 kBody{120, 140};
     GameObject& lantern = Element(engine, std::move(name), canvas);
-    auto& rect = *lantern.GetComponent<ui::RectTransform>();
+    auto& rect = *lantern.GetComponent<widgets::RectTransform>();
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({kBody.x, stringLength + kBody.y + 90});
@@ -116,18 +116,18 @@ void AddTitle(Engine& engine, GameObject& canvas) {
     Caption(engine, canvas, "Subtitle", "CNY Play", 360, {700, 90}, 70, kCream);
     GameObject& emblem = Element(engine, "Emblem", canvas);
     PinFromTop(emblem, 470, {270, 270});
-    auto& picture = emblem.AddComponent<ui::Image>();
+    auto& picture = emblem.AddComponent<widgets::Image>();
     picture.picture = "Images/category_mandarin";
     picture.preserveAspect = true;
 }
 
-ui::Button& SceneButton(Engine& engine, GameObject& object, const char* scene) {
-    auto& button = object.AddComponent<ui::Button>();
+widgets::Button& SceneButton(Engine& engine, GameObject& object, const char* scene) {
+    auto& button = object.AddComponent<widgets::Button>();
     button.onClick.AddListener([&engine, scene] { engine.LoadScene(scene); });
     return button;
 }
 
-ui::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
+widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "WordPuzzleButton", canvas);
     PinFromTop(object, 790, {860, 230});
     AddImage(object, kGold, 60);
@@ -145,7 +145,7 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     AddImage(object, kCream, 40);
     Caption(engine, object, "Text", quiz.title, 54, {250, 90}, 64, kInk).bold = true;
     Caption(engine, object, "Subtitle", quiz.subtitle, 144, {250, 50}, 38, kInk.WithAlpha(0.75f));
-    ui::Button& button = SceneButton(engine, object, quiz.scene);
+    widgets::Button& button = SceneButton(engine, object, quiz.scene);
     if (!quiz.authoredLocked) {
         return;
     }
@@ -179,7 +179,7 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
     Stretch(inside, 6);
     AddImage(inside, kDeep, 35);
     Caption(engine, inside, "HighScoreCaption", "最高分", 12, {560, 60}, 46, kCream);
-    ui::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
+    widgets::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
     score.bold = true;
     score.gameObject().AddComponent<HighScore>();
 }
@@ -188,16 +188,16 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
 
 void BuildStartMenu(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(ui::Camera::kMainCameraTag);
-    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+    cameraObject.SetTag(widgets::Camera::kMainCameraTag);
+    cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
 
     GameObject& canvasObject = engine.CreateObject("Canvas");
-    canvasObject.AddComponent<ui::Canvas>();
+    canvasObject.AddComponent<widgets::Canvas>();
     AddFrame(engine, canvasObject);
     AddLantern(engine, canvasObject, "LanternLeft", -430, 60, 5);
     AddLantern(engine, canvasObject, "LanternRight", 430, 110, 4);
     AddTitle(engine, canvasObject);
-    ui::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
+    widgets::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
     AddQuizzes(engine, canvasObject);
     AddHighScore(engine, canvasObject);
 
@@ -206,7 +206,8 @@ void BuildStartMenu(Engine& engine) {
     menu.AddComponent<HandlingBack>();
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = &wordPuzzle;
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
+        &wordPuzzle;
 }
 
 }  // namespace cny::app

@@ -8,17 +8,17 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_element.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_element.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/slider.h"
 
 namespace cny::app {
 namespace {
@@ -30,7 +30,7 @@ constexpr Color kJade = Color::FromHex(0x2E7D32);
 // the first frames already show a clear share.
 class FillSweep : public Component {
 public:
-    ui::Image* image = nullptr;
+    widgets::Image* image = nullptr;
     float secondsPerSweep = 3.0f;
     float startFraction = 0.5f;
 
@@ -44,7 +44,7 @@ protected:
 // Counts the clicks on the gallery's button, shows the count and plays the click sound.
 class ClickResponder : public Component {
 public:
-    ui::Label* label = nullptr;
+    widgets::Label* label = nullptr;
     AudioSource* source = nullptr;
     std::shared_ptr<const AudioClip> sound;
 
@@ -64,14 +64,14 @@ private:
 void Heading(Engine& engine, GameObject& content, std::string text) {
     GameObject& object = Element(engine, "Heading", content);
     Prefer(object, -1, 52);
-    AddLabel(object, std::move(text), 38, kGold, ui::HorizontalAlign::Left);
+    AddLabel(object, std::move(text), 38, kGold, widgets::HorizontalAlign::Left);
 }
 
 template <typename Group>
 Group& Row(GameObject& object, float spacing) {
     auto& group = object.AddComponent<Group>();
     group.SetSpacing(spacing);
-    group.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    group.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
     group.SetChildControlSize(true, true);
     group.SetChildForceExpand(false, false);
     return group;
@@ -81,7 +81,7 @@ void AddLabels(Engine& engine, GameObject& content) {
     Heading(engine, content, "Labels 文字");
     GameObject& row = Element(engine, "ChineseLabels", content);
     Prefer(row, -1, 96);
-    Row<ui::HorizontalLayoutGroup>(row, 36);
+    Row<widgets::HorizontalLayoutGroup>(row, 36);
     for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財"}) {
         GameObject& label = Element(engine, text, row);
         Prefer(label, -1, 96);
@@ -92,18 +92,18 @@ void AddLabels(Engine& engine, GameObject& content) {
     AddLabel(latin,
              "Happy New Year! Long Latin text wraps at the edge of its box, word by word, "
              "and keeps its alignment.",
-             38, kCream, ui::HorizontalAlign::Left);
+             38, kCream, widgets::HorizontalAlign::Left);
 }
 
 // A filled image over a dim copy of its whole shape, so the missing share reads as missing.
-ui::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm::vec2 size, Color color,
-                     ui::FillMethod method, float secondsPerSweep) {
+widgets::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm::vec2 size,
+                          Color color, widgets::FillMethod method, float secondsPerSweep) {
     GameObject& holder = Element(engine, std::move(name), row);
     Prefer(holder, size.x, size.y);
     AddImage(holder, kBrownInk.WithAlpha(0.6f), 12);
     GameObject& filled = Element(engine, "Fill", holder);
     Stretch(filled);
-    ui::Image& image = AddImage(filled, color);
+    widgets::Image& image = AddImage(filled, color);
     image.fillMethod = method;
     auto& sweep = filled.AddComponent<FillSweep>();
     sweep.image = &image;
@@ -115,48 +115,49 @@ void AddFills(Engine& engine, GameObject& content) {
     Heading(engine, content, "Images: radial and horizontal fill 填充");
     GameObject& row = Element(engine, "Fills", content);
     Prefer(row, -1, 200);
-    Row<ui::HorizontalLayoutGroup>(row, 48);
+    Row<widgets::HorizontalLayoutGroup>(row, 48);
 
-    FillImage(engine, row, "RadialFromTop", {180, 180}, kGold, ui::FillMethod::Radial360, 3.0f);
-    ui::Image& counter = FillImage(engine, row, "RadialFromLeftCounterClockwise", {180, 180}, kJade,
-                                   ui::FillMethod::Radial360, 4.0f);
-    counter.fillOrigin = ui::RadialOrigin::Left;
+    FillImage(engine, row, "RadialFromTop", {180, 180}, kGold, widgets::FillMethod::Radial360,
+              3.0f);
+    widgets::Image& counter = FillImage(engine, row, "RadialFromLeftCounterClockwise", {180, 180},
+                                        kJade, widgets::FillMethod::Radial360, 4.0f);
+    counter.fillOrigin = widgets::RadialOrigin::Left;
     counter.fillClockwise = false;
 
     GameObject& track = Element(engine, "ProgressTrack", row);
     Prefer(track, 420, 64);
-    auto& trackImage = track.AddComponent<ui::Image>();
+    auto& trackImage = track.AddComponent<widgets::Image>();
     trackImage.SetColor(kBrownInk);
     trackImage.cornerRadius = 32;
     GameObject& bar = Element(engine, "ProgressBar", track);
     Stretch(bar, 8);
-    auto& barImage = bar.AddComponent<ui::Image>();
+    auto& barImage = bar.AddComponent<widgets::Image>();
     barImage.SetColor(kGold);
     barImage.cornerRadius = 24;
-    barImage.fillMethod = ui::FillMethod::Horizontal;
+    barImage.fillMethod = widgets::FillMethod::Horizontal;
     auto& sweep = bar.AddComponent<FillSweep>();
     sweep.image = &barImage;
     sweep.secondsPerSweep = 5.0f;
 }
 
-ui::Button& AddButton(Engine& engine, GameObject& row, std::string name, std::string text) {
+widgets::Button& AddButton(Engine& engine, GameObject& row, std::string name, std::string text) {
     GameObject& object = Element(engine, std::move(name), row);
     Prefer(object, 360, 120);
-    auto& image = object.AddComponent<ui::Image>();
+    auto& image = object.AddComponent<widgets::Image>();
     image.SetColor(kCream);
     image.cornerRadius = 28;
     TextChild(engine, object, std::move(text), 42, kBrownInk);
-    return object.AddComponent<ui::Button>();
+    return object.AddComponent<widgets::Button>();
 }
 
-ui::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gallery) {
+widgets::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gallery) {
     Heading(engine, content, "Buttons 按鈕");
     GameObject& row = Element(engine, "Buttons", content);
     Prefer(row, -1, 130);
-    Row<ui::HorizontalLayoutGroup>(row, 40);
+    Row<widgets::HorizontalLayoutGroup>(row, 40);
 
-    ui::Button& play = AddButton(engine, row, "PlaySoundButton", "Play sound 播放");
-    ui::Button& disabled = AddButton(engine, row, "DisabledButton", "Disabled 停用");
+    widgets::Button& play = AddButton(engine, row, "PlaySoundButton", "Play sound 播放");
+    widgets::Button& disabled = AddButton(engine, row, "DisabledButton", "Disabled 停用");
     disabled.SetInteractable(false);
 
     GameObject& clicks = Element(engine, "ClickCount", content);
@@ -174,13 +175,13 @@ void AddSlider(Engine& engine, GameObject& content) {
     Heading(engine, content, "Slider 滑桿");
     GameObject& row = Element(engine, "SliderRow", content);
     Prefer(row, -1, 90);
-    Row<ui::HorizontalLayoutGroup>(row, 40);
+    Row<widgets::HorizontalLayoutGroup>(row, 40);
 
     GameObject& sliderObject = Element(engine, "Slider", row);
     Prefer(sliderObject, 600, 60);
     GameObject& background = Element(engine, "Background", sliderObject);
     Stretch(background, 18);
-    auto& backgroundImage = background.AddComponent<ui::Image>();
+    auto& backgroundImage = background.AddComponent<widgets::Image>();
     backgroundImage.SetColor(kBrownInk);
     backgroundImage.cornerRadius = 12;
 
@@ -188,30 +189,31 @@ void AddSlider(Engine& engine, GameObject& content) {
     Stretch(fillArea, 18);
     GameObject& fill = Element(engine, "Fill", fillArea);
     Stretch(fill);  // the slider moves its right edge to the value
-    auto& fillImage = fill.AddComponent<ui::Image>();
+    auto& fillImage = fill.AddComponent<widgets::Image>();
     fillImage.SetColor(kGold);
     fillImage.cornerRadius = 12;
 
     GameObject& slideArea = Element(engine, "Handle Slide Area", sliderObject);
     Stretch(slideArea);
-    slideArea.GetComponent<ui::RectTransform>()->SetOffsetMin({30, 0});
-    slideArea.GetComponent<ui::RectTransform>()->SetOffsetMax({-30, 0});
+    slideArea.GetComponent<widgets::RectTransform>()->SetOffsetMin({30, 0});
+    slideArea.GetComponent<widgets::RectTransform>()->SetOffsetMax({-30, 0});
     GameObject& handle = Element(engine, "Handle", slideArea);
     // As tall as the slide area, 60 wide; the slider moves its anchors to the value.
-    handle.GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {0, 1});
-    handle.GetComponent<ui::RectTransform>()->SetSizeDelta({60, 0});
-    auto& handleImage = handle.AddComponent<ui::Image>();
+    handle.GetComponent<widgets::RectTransform>()->SetAnchors({0, 0}, {0, 1});
+    handle.GetComponent<widgets::RectTransform>()->SetSizeDelta({60, 0});
+    auto& handleImage = handle.AddComponent<widgets::Image>();
     handleImage.SetColor(kCream);
     handleImage.cornerRadius = 30;
 
     GameObject& valueObject = Element(engine, "SliderValue", row);
     Prefer(valueObject, 240, 60);
-    ui::Label& valueLabel = AddLabel(valueObject, "", 40, kCream, ui::HorizontalAlign::Left);
+    widgets::Label& valueLabel =
+        AddLabel(valueObject, "", 40, kCream, widgets::HorizontalAlign::Left);
 
-    auto& slider = sliderObject.AddComponent<ui::Slider>();
+    auto& slider = sliderObject.AddComponent<widgets::Slider>();
     slider.targetGraphic = &handleImage;
-    slider.fillRect = fill.GetComponent<ui::RectTransform>();
-    slider.handleRect = handle.GetComponent<ui::RectTransform>();
+    slider.fillRect = fill.GetComponent<widgets::RectTransform>();
+    slider.handleRect = handle.GetComponent<widgets::RectTransform>();
     slider.SetRange(0, 10);
     slider.SetWholeNumbers(true);
     slider.onValueChanged.AddListener(
@@ -223,14 +225,14 @@ void AddGrid(Engine& engine, GameObject& content) {
     Heading(engine, content, "Layout groups 排版: vertical, horizontal, grid");
     GameObject& gridObject = Element(engine, "Grid", content);
     Prefer(gridObject, -1, 2 * 110 + 16);
-    auto& grid = gridObject.AddComponent<ui::GridLayoutGroup>();
+    auto& grid = gridObject.AddComponent<widgets::GridLayoutGroup>();
     grid.SetCellSize({110, 110});
     grid.SetSpacing({16, 16});
-    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
-    grid.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    grid.SetConstraint(widgets::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+    grid.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
     for (const char* letter : {"新", "年", "快", "樂", "恭", "喜", "發", "財"}) {
         GameObject& tile = Element(engine, letter, gridObject);
-        auto& image = tile.AddComponent<ui::Image>();
+        auto& image = tile.AddComponent<widgets::Image>();
         image.SetColor(kCream);
         image.cornerRadius = 16;
         TextChild(engine, tile, letter, 64, kBackground);
@@ -253,11 +255,11 @@ void AddAnimation(Engine& engine, GameObject& content) {
     GameObject& holder = Element(engine, "LanternHolder", content);
     Prefer(holder, -1, 190);
     GameObject& lantern = Element(engine, "Lantern", holder);
-    auto& rect = *lantern.GetComponent<ui::RectTransform>();
+    auto& rect = *lantern.GetComponent<widgets::RectTransform>();
     rect.SetPivot({0.5f, 1.0f});  // it swings from its string
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetSizeDelta({150, 170});
-    auto& image = lantern.AddComponent<ui::Image>();
+    auto& image = lantern.AddComponent<widgets::Image>();
     image.SetColor(Color::FromHex(0xE53935));
     image.cornerRadius = 60;
     TextChild(engine, lantern, "福", 84, kGold);
@@ -269,23 +271,23 @@ void AddAnimation(Engine& engine, GameObject& content) {
 
 void BuildUiGallery(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(ui::Camera::kMainCameraTag);
-    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+    cameraObject.SetTag(widgets::Camera::kMainCameraTag);
+    cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
 
     GameObject& canvasObject = engine.CreateObject("Canvas");
-    canvasObject.AddComponent<ui::Canvas>();
+    canvasObject.AddComponent<widgets::Canvas>();
 
     GameObject& panel = Element(engine, "Panel", canvasObject);
     Stretch(panel, 24);
-    auto& panelImage = panel.AddComponent<ui::Image>();
+    auto& panelImage = panel.AddComponent<widgets::Image>();
     panelImage.SetColor(kPanel);
     panelImage.cornerRadius = 40;
 
     GameObject& content = Element(engine, "Content", canvasObject);
     Stretch(content, 56);
-    auto& stack = content.AddComponent<ui::VerticalLayoutGroup>();
+    auto& stack = content.AddComponent<widgets::VerticalLayoutGroup>();
     stack.SetSpacing(14);
-    stack.SetChildAlignment(ui::ChildAlignment::UpperCenter);
+    stack.SetChildAlignment(widgets::ChildAlignment::UpperCenter);
     stack.SetChildControlSize(true, true);
     stack.SetChildForceExpand(true, false);
 
@@ -295,12 +297,12 @@ void BuildUiGallery(Engine& engine) {
 
     AddLabels(engine, content);
     AddFills(engine, content);
-    ui::Button& play = AddButtons(engine, content, canvasObject);
+    widgets::Button& play = AddButtons(engine, content, canvasObject);
     AddSlider(engine, content);
     AddGrid(engine, content);
     AddAnimation(engine, content);
 
-    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>().firstSelected = &play;
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected = &play;
 }
 
 }  // namespace cny::app

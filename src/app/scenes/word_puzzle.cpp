@@ -11,15 +11,15 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/grid_layout_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/word_grid.h"
 #include "shell/advertising.h"
@@ -96,7 +96,7 @@ GameManager::CategoryInfo CategoryOf(const json& category) {
 
 // A band across the parent, `top` below its top edge, `height` high, `inset` in from each side.
 void Band(GameObject& object, float top, float height, float inset = 0) {
-    auto& rect = *object.GetComponent<ui::RectTransform>();
+    auto& rect = *object.GetComponent<widgets::RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({-2 * inset, height});
@@ -104,19 +104,19 @@ void Band(GameObject& object, float top, float height, float inset = 0) {
 }
 
 // A picture filling its parent, `inset` in, that leaves the pointer to the control below.
-ui::Image& Picture(Engine& engine, GameObject& parent, std::string name, std::string picture,
-                   Color color, float inset = 0) {
+widgets::Image& Picture(Engine& engine, GameObject& parent, std::string name, std::string picture,
+                        Color color, float inset = 0) {
     GameObject& object = Element(engine, std::move(name), parent);
     Stretch(object, inset);
-    ui::Image& image = AddImage(object, color, 0, std::move(picture));
+    widgets::Image& image = AddImage(object, color, 0, std::move(picture));
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
 }
 
 // A tap leaves no lasting focus tint on a touch screen, only a light one for keyboard players.
-ui::Button& MakeButton(GameObject& object) {
-    auto& button = object.AddComponent<ui::Button>();
+widgets::Button& MakeButton(GameObject& object) {
+    auto& button = object.AddComponent<widgets::Button>();
     button.colors.selected = Color{1.0f, 0.95f, 0.85f, 1.0f};
     return button;
 }
@@ -126,7 +126,7 @@ ui::Button& MakeButton(GameObject& object) {
 // One letter tile: a background picture and its letter; boards scale it to their cells.
 void LetterTilePrefab(GameObject& object) {
     Engine& engine = object.engine();
-    ui::EnsureRectTransform(object).SetSizeDelta({kLetterTileSide, kLetterTileSide});
+    widgets::EnsureRectTransform(object).SetSizeDelta({kLetterTileSide, kLetterTileSide});
     auto& tile = object.AddComponent<LetterTile>();
     tile.normalSprite = "Images/tile_normal";
     tile.selectedSprite = "Images/tile_selected";
@@ -134,7 +134,7 @@ void LetterTilePrefab(GameObject& object) {
     tile.letterSelectedColor = kTileSelectedInk;
     tile.backgroundImage = &AddImage(object, Color::White(), 0, tile.normalSprite);
     tile.backgroundImage->raycastTarget = false;
-    ui::Label& letter = TextChild(engine, object, "", 120, kInk);
+    widgets::Label& letter = TextChild(engine, object, "", 120, kInk);
     letter.bold = true;
     letter.SetWrap(false);
     tile.letterText = &letter;
@@ -143,7 +143,7 @@ void LetterTilePrefab(GameObject& object) {
 // An empty letter slot of the word display: a gold rim around a dark well.
 void WordSlotPrefab(GameObject& object) {
     Engine& engine = object.engine();
-    ui::EnsureRectTransform(object).SetSizeDelta({kSlotSide, kSlotSide});
+    widgets::EnsureRectTransform(object).SetSizeDelta({kSlotSide, kSlotSide});
     AddImage(object, kGold.WithAlpha(0.7f), 18);
     GameObject& well = Element(engine, "Well", object);
     Stretch(well, 5);
@@ -153,9 +153,9 @@ void WordSlotPrefab(GameObject& object) {
 // One row of the category list: icon, name, progress and the completed seal, pressed as a whole.
 void CategoryRowPrefab(GameObject& object) {
     Engine& engine = object.engine();
-    ui::EnsureRectTransform(object).SetSizeDelta({940, 270});
+    widgets::EnsureRectTransform(object).SetSizeDelta({940, 270});
     Prefer(object, -1, 270);
-    ui::Image& rim = AddImage(object, kGold, 44);
+    widgets::Image& rim = AddImage(object, kGold, 44);
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 6);
     AddImage(face, kPanel, 40).raycastTarget = false;
@@ -169,13 +169,13 @@ void CategoryRowPrefab(GameObject& object) {
 
     GameObject& name = Element(engine, "CategoryText", object);
     Pin(name, {0, 1}, {0, 1}, {270, -34}, {500, 80});
-    item.categoryText = &AddLabel(name, "", 64, kGold, ui::HorizontalAlign::Left);
+    item.categoryText = &AddLabel(name, "", 64, kGold, widgets::HorizontalAlign::Left);
     item.categoryText->bold = true;
 
     GameObject& info = Element(engine, "InfoText", object);
     Pin(info, {0, 1}, {0, 1}, {270, -122}, {500, 120});
-    item.infoText = &AddLabel(info, "", 36, kCream, ui::HorizontalAlign::Left);
-    item.infoText->verticalAlign = ui::VerticalAlign::Top;
+    item.infoText = &AddLabel(info, "", 36, kCream, widgets::HorizontalAlign::Left);
+    item.infoText->verticalAlign = widgets::VerticalAlign::Top;
 
     GameObject& seal = Element(engine, "CompletedImage", object);
     Pin(seal, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100});
@@ -183,7 +183,7 @@ void CategoryRowPrefab(GameObject& object) {
     item.completedImage->raycastTarget = false;
     seal.SetActive(false);
 
-    ui::Button& button = MakeButton(object);
+    widgets::Button& button = MakeButton(object);
     button.targetGraphic = &rim;
     button.onClick.AddListener([&item] { item.OnClick(); });
 }
@@ -294,7 +294,7 @@ GameObject& RoundButton(Engine& engine, std::string name, GameObject& parent, gl
     return button;
 }
 
-ui::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
+widgets::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
     GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, 124);
     Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
     return MakeButton(back);
@@ -309,7 +309,7 @@ GameObject& ScreenObject(Engine& engine, std::string name, GameObject& canvas) {
     return screen;
 }
 
-ui::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
+widgets::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
     GameObject& homeBar = Element(engine, "HomeBar", screen);
     Band(homeBar, 18, kTopBarHeight - 18, 18);
     RoundBackButton(engine, "HomeButton", homeBar).onClick.AddListener([&engine] {
@@ -325,18 +325,18 @@ ui::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
 
     GameObject& list = Element(engine, "CategoryList", screen);
     Band(list, kCategoryListTop, kCanvasHeight - kCategoryListTop - kBannerReserve, 70);
-    auto& stack = list.AddComponent<ui::VerticalLayoutGroup>();
+    auto& stack = list.AddComponent<widgets::VerticalLayoutGroup>();
     stack.SetSpacing(44);
-    stack.SetChildAlignment(ui::ChildAlignment::UpperCenter);
+    stack.SetChildAlignment(widgets::ChildAlignment::UpperCenter);
     stack.SetChildControlSize(true, true);
     stack.SetChildForceExpand(true, false);
-    return *list.GetComponent<ui::RectTransform>();
+    return *list.GetComponent<widgets::RectTransform>();
 }
 
 struct TopBar {
-    ui::Button* back = nullptr;
-    ui::Label* category = nullptr;
-    ui::Label* level = nullptr;
+    widgets::Button* back = nullptr;
+    widgets::Label* category = nullptr;
+    widgets::Label* level = nullptr;
 };
 
 TopBar BuildTopBar(Engine& engine, GameObject& screen) {
@@ -344,24 +344,24 @@ TopBar BuildTopBar(Engine& engine, GameObject& screen) {
     Band(bar, 18, kTopBarHeight - 18, 18);
     AddImage(bar, kDeep, 40);
 
-    ui::Button& back = RoundBackButton(engine, "BackButton", bar);
+    widgets::Button& back = RoundBackButton(engine, "BackButton", bar);
 
     GameObject& category = Element(engine, "TopBarCategoryText", bar);
     Band(category, 14, 76, 170);
-    ui::Label& categoryLabel = AddLabel(category, "", 58, kGold);
+    widgets::Label& categoryLabel = AddLabel(category, "", 58, kGold);
     categoryLabel.bold = true;
     GameObject& level = Element(engine, "TopBarLevelText", bar);
     Band(level, 92, 70, 170);
-    ui::Label& levelLabel = AddLabel(level, "", 44, kCream);
+    widgets::Label& levelLabel = AddLabel(level, "", 44, kCream);
     levelLabel.SetBestFit(true, 28, 44);
     return {&back, &categoryLabel, &levelLabel};
 }
 
 struct Controls {
-    ui::Button* moreHints = nullptr;
-    ui::Button* hint = nullptr;
-    ui::Label* hintText = nullptr;
-    ui::Button* restart = nullptr;
+    widgets::Button* moreHints = nullptr;
+    widgets::Button* hint = nullptr;
+    widgets::Label* hintText = nullptr;
+    widgets::Button* restart = nullptr;
 };
 
 Controls BuildControls(Engine& engine, GameObject& screen) {
@@ -377,7 +377,7 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     AddImage(bulb, kDeep, 0, "Images/icon_hint").raycastTarget = false;
     GameObject& hintLabel = Element(engine, "HintText", hint);
     Pin(hintLabel, {0, 0.5f}, {0, 0.5f}, {124, 0}, {270, 100});
-    ui::Label& hintText = AddLabel(hintLabel, "", 52, kDeep);
+    widgets::Label& hintText = AddLabel(hintLabel, "", 52, kDeep);
     hintText.bold = true;
 
     GameObject& restart =
@@ -388,10 +388,10 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
 
 // The level-complete overlay, covering the canvas and parked off its right edge until shown.
 struct Overlay {
-    ui::RectTransform* rect = nullptr;
-    ui::Label* category = nullptr;
-    ui::Label* level = nullptr;
-    ui::Image* icon = nullptr;
+    widgets::RectTransform* rect = nullptr;
+    widgets::Label* category = nullptr;
+    widgets::Label* level = nullptr;
+    widgets::Image* icon = nullptr;
 };
 
 Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
@@ -403,17 +403,17 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     AddLabel(heading, "過關！", 140, kGold).bold = true;
     GameObject& icon = Element(engine, "CompletedIcon", overlay);
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -640}, {320, 320});
-    ui::Image& iconImage = AddImage(icon, Color::White());
+    widgets::Image& iconImage = AddImage(icon, Color::White());
     iconImage.preserveAspect = true;
     GameObject& category = Element(engine, "CompletedCategoryText", overlay);
     Band(category, 1010, 100, 60);
-    ui::Label& categoryLabel = AddLabel(category, "", 70, kGold);
+    widgets::Label& categoryLabel = AddLabel(category, "", 70, kGold);
     categoryLabel.bold = true;
     GameObject& level = Element(engine, "CompletedLevelText", overlay);
     Band(level, 1120, 90, 60);
-    ui::Label& levelLabel = AddLabel(level, "", 58, kCream);
+    widgets::Label& levelLabel = AddLabel(level, "", 58, kCream);
 
-    auto& rect = *overlay.GetComponent<ui::RectTransform>();
+    auto& rect = *overlay.GetComponent<widgets::RectTransform>();
     rect.SetAnchoredPosition({rect.Width(), 0});
     return {&rect, &categoryLabel, &levelLabel, &iconImage};
 }
@@ -452,11 +452,11 @@ std::vector<GameManager::CategoryInfo> LoadPuzzleCatalogue(const std::filesystem
 
 void BuildWordPuzzle(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(ui::Camera::kMainCameraTag);
-    cameraObject.AddComponent<ui::Camera>().backgroundColor = kBackground;
+    cameraObject.SetTag(widgets::Camera::kMainCameraTag);
+    cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
 
     GameObject& canvasObject = engine.CreateObject("Canvas");
-    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+    auto& canvas = canvasObject.AddComponent<widgets::Canvas>();
 
     // Templates stay hidden; their copies are shown where they are used.
     GameObject& templates = Element(engine, "Templates", canvasObject);
@@ -467,7 +467,7 @@ void BuildWordPuzzle(Engine& engine) {
         engine.CreateFromPrefab("CategoryListItem", CategoryRowPrefab, &templates);
 
     GameObject& listScreen = ScreenObject(engine, "CategoryListScreen", canvasObject);
-    ui::RectTransform& categoryList = BuildCategoryList(engine, listScreen);
+    widgets::RectTransform& categoryList = BuildCategoryList(engine, listScreen);
 
     GameObject& boardScreen = ScreenObject(engine, "BoardScreen", canvasObject);
     const TopBar topBar = BuildTopBar(engine, boardScreen);
@@ -478,7 +478,7 @@ void BuildWordPuzzle(Engine& engine) {
     Pin(wordTiles, {0.5f, 1}, {0.5f, 1}, {0, -10}, {kWordAreaWidth, 0});
     auto& wordGrid = wordArea.AddComponent<WordGrid>();
     wordGrid.tilePrefab = &wordSlot;
-    wordGrid.tileContainer = wordTiles.GetComponent<ui::RectTransform>();
+    wordGrid.tileContainer = wordTiles.GetComponent<widgets::RectTransform>();
     wordGrid.tileSize = kSlotSide;
     wordGrid.spaceBetweenLetters = 6;
     wordGrid.spaceBetweenWords = 36;
@@ -486,7 +486,7 @@ void BuildWordPuzzle(Engine& engine) {
 
     GameObject& selectedWord = Element(engine, "SelectedWordText", boardScreen);
     Band(selectedWord, kSelectedWordTop, kLetterBoardTop - kSelectedWordTop, 60);
-    ui::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
+    widgets::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
     selectedWordLabel.bold = true;
 
     GameObject& letterBoardObject = Element(engine, "LetterBoard", boardScreen);
@@ -494,9 +494,9 @@ void BuildWordPuzzle(Engine& engine) {
         {kLetterBoardSide, kLetterBoardSide});
     GameObject& cells = Element(engine, "LetterTileContainer", letterBoardObject);
     Stretch(cells);
-    auto& grid = cells.AddComponent<ui::GridLayoutGroup>();
-    grid.SetStartCorner(ui::GridLayoutGroup::Corner::UpperLeft);
-    grid.SetChildAlignment(ui::ChildAlignment::MiddleCenter);
+    auto& grid = cells.AddComponent<widgets::GridLayoutGroup>();
+    grid.SetStartCorner(widgets::GridLayoutGroup::Corner::UpperLeft);
+    grid.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
     auto& letterBoard = letterBoardObject.AddComponent<LetterBoard>();
     letterBoard.uiCanvas = &canvas;
     letterBoard.letterTileContainer = &grid;
@@ -508,7 +508,7 @@ void BuildWordPuzzle(Engine& engine) {
     // Found tiles fly above the words and the letter board.
     GameObject& flying = Element(engine, "FlyingTiles", boardScreen);
     Stretch(flying);
-    wordGrid.animationContainer = flying.GetComponent<ui::RectTransform>();
+    wordGrid.animationContainer = flying.GetComponent<widgets::RectTransform>();
 
     const Overlay overlay = BuildOverlay(engine, canvasObject);
 
@@ -527,8 +527,10 @@ void BuildWordPuzzle(Engine& engine) {
     screens.completedIconImage = overlay.icon;
     screens.screenTransitionSpeed = kScreenSlideMilliseconds;
     screens.screens = {
-        {ScreenUIManager::CategoryListScreenId, listScreen.GetComponent<ui::RectTransform>(), {}},
-        {ScreenUIManager::BoardScreenId, boardScreen.GetComponent<ui::RectTransform>(), {}},
+        {ScreenUIManager::CategoryListScreenId,
+         listScreen.GetComponent<widgets::RectTransform>(),
+         {}},
+        {ScreenUIManager::BoardScreenId, boardScreen.GetComponent<widgets::RectTransform>(), {}},
     };
     screens.interstitialAdUnitId = kInterstitialAdUnitId;
 
@@ -558,7 +560,7 @@ void BuildWordPuzzle(Engine& engine) {
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<ui::EventSystem>();
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>();
 }
 
 }  // namespace cny::app

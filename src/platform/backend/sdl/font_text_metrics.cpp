@@ -13,7 +13,7 @@ constexpr std::size_t kCachedMeasurements = 1024;
 // A box sized to a measured width may come back a hair narrower after scaling; rounding the wrap
 // width up keeps such text on one line.
 TextKey MakeTextKey(std::string_view text, float fontSize, bool bold, float wrapWidth,
-                    ui::HorizontalAlign align) {
+                    widgets::HorizontalAlign align) {
     return TextKey{
         std::string(text), std::max(1, static_cast<int>(std::lround(fontSize))), bold,
         wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::ceil(wrapWidth - 0.01f))) : 0, align};
@@ -23,7 +23,7 @@ FontTextMetrics::FontTextMetrics(std::shared_ptr<FontLibrary> fonts)
     : fonts_(std::move(fonts)), cache_(kCachedMeasurements) {}
 
 glm::vec2 FontTextMetrics::Measure(std::string_view text, float fontSize, float wrapWidth) const {
-    TextKey key = MakeTextKey(text, fontSize, false, wrapWidth, ui::HorizontalAlign::Left);
+    TextKey key = MakeTextKey(text, fontSize, false, wrapWidth, widgets::HorizontalAlign::Left);
     if (const glm::vec2* cached = cache_.Find(key)) {
         return *cached;
     }

@@ -6,15 +6,15 @@
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/lru_cache.h"
 #include "platform/backend/sdl/text_layout.h"
-#include "platform/ui/text_metrics.h"
+#include "platform/widgets/text_metrics.h"
 
 namespace cny::sdl {
 
 // Font sizes and wrap widths arrive as floats; fonts come in whole pixels.
 TextKey MakeTextKey(std::string_view text, float fontSize, bool bold, float wrapWidth,
-                    ui::HorizontalAlign align);
+                    widgets::HorizontalAlign align);
 
-class FontTextMetrics final : public ui::TextMetrics {
+class FontTextMetrics final : public widgets::TextMetrics {
 public:
     explicit FontTextMetrics(std::shared_ptr<FontLibrary> fonts);
     glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const override;

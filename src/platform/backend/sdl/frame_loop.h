@@ -12,13 +12,13 @@
 #include "platform/backend/sdl/input_translator.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/engine.h"
-#include "platform/ui/draw_list.h"
+#include "platform/widgets/draw_list.h"
 
 namespace cny::sdl {
 
 // Fills a draw list with what the engine's scene shows (for the view size the engine's input
 // reports).
-using SceneDrawer = std::function<void(Engine& engine, ui::DrawList& list)>;
+using SceneDrawer = std::function<void(Engine& engine, widgets::DrawList& list)>;
 
 class FrameLoop {
 public:
@@ -46,7 +46,7 @@ private:
     InputTranslator translator_;
     AppLifecycle lifecycle_;
     Gamepads gamepads_;
-    ui::DrawList list_;
+    widgets::DrawList list_;
     Uint64 lastFrame_ = 0;
     bool closed_ = false;
     std::size_t urlsOpened_ = 0;

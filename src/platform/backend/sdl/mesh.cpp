@@ -16,25 +16,25 @@ int SegmentsPerCorner(float radius) {
 
 // Points lie inside the rectangle, but float rounding can put their coordinates a hair past the
 // picture's edge, and SDL's software renderer then drops the whole quad: they are clamped.
-glm::vec2 UvOf(const ui::ScreenRect& rect, glm::vec2 point) {
+glm::vec2 UvOf(const widgets::ScreenRect& rect, glm::vec2 point) {
     const glm::vec2 relative =
         glm::clamp((point - rect.min) / glm::max(rect.size, glm::vec2(1e-6f)), glm::vec2(0.0f),
                    glm::vec2(1.0f));
     return {relative.x, 1.0f - relative.y};
 }
 
-MeshVertex VertexAt(const ui::ScreenRect& rect, glm::vec2 point) {
+MeshVertex VertexAt(const widgets::ScreenRect& rect, glm::vec2 point) {
     return {point, UvOf(rect, point)};
 }
 
-Polygon RectPolygonOf(const ui::ScreenRect& uvRect, glm::vec2 lo, glm::vec2 hi) {
+Polygon RectPolygonOf(const widgets::ScreenRect& uvRect, glm::vec2 lo, glm::vec2 hi) {
     return {VertexAt(uvRect, lo), VertexAt(uvRect, {hi.x, lo.y}), VertexAt(uvRect, hi),
             VertexAt(uvRect, {lo.x, hi.y})};
 }
 
 // Three bands (the full-width middle, and the top and bottom between the corners) and a quarter
 // disc at each corner.
-std::vector<Polygon> RoundedRectPieces(const ui::ScreenRect& rect, float radius) {
+std::vector<Polygon> RoundedRectPieces(const widgets::ScreenRect& rect, float radius) {
     const float r = std::min({radius, rect.size.x * 0.5f, rect.size.y * 0.5f});
     const glm::vec2 lo = rect.min;
     const glm::vec2 hi = rect.max();
@@ -83,8 +83,8 @@ Polygon ClipAtX(const Polygon& polygon, float cut, Keep keep) {
     return clipped;
 }
 
-Polygon HorizontalFill(const Polygon& piece, const ui::DrawImage& image, float fill) {
-    const ui::ScreenRect& rect = image.placement.rect;
+Polygon HorizontalFill(const Polygon& piece, const widgets::DrawImage& image, float fill) {
+    const widgets::ScreenRect& rect = image.placement.rect;
     const float width = rect.size.x * fill;
     if (image.fillFromRight) {
         const float cut = rect.max().x - width;
@@ -94,15 +94,15 @@ Polygon HorizontalFill(const Polygon& piece, const ui::DrawImage& image, float f
     return ClipAtX(piece, cut, [cut](float x) { return x <= cut; });
 }
 
-float OriginDegrees(ui::RadialOrigin origin) {
+float OriginDegrees(widgets::RadialOrigin origin) {
     switch (origin) {
-        case ui::RadialOrigin::Right:
+        case widgets::RadialOrigin::Right:
             return 0.0f;
-        case ui::RadialOrigin::Top:
+        case widgets::RadialOrigin::Top:
             return 90.0f;
-        case ui::RadialOrigin::Left:
+        case widgets::RadialOrigin::Left:
             return 180.0f;
-        case ui::RadialOrigin::Bottom:
+        case widgets::RadialOrigin::Bottom:
             return 270.0f;
     }
     return 90.0f;
@@ -110,7 +110,7 @@ float OriginDegrees(ui::RadialOrigin origin) {
 
 // The point where a ray from the centre at `degrees` leaves the rectangle. The sweep is measured
 // on the rectangle stretched to a square, so a half fill always covers half the picture.
-glm::vec2 RimPoint(const ui::ScreenRect& rect, float degrees) {
+glm::vec2 RimPoint(const widgets::ScreenRect& rect, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const glm::vec2 direction(std::cos(radians), std::sin(radians));
     const glm::vec2 onSquare = direction / std::max(std::abs(direction.x), std::abs(direction.y));
@@ -118,8 +118,8 @@ glm::vec2 RimPoint(const ui::ScreenRect& rect, float degrees) {
 }
 
 // A fan around the centre: the first entry of the returned polygon is the centre.
-Polygon RadialFill(const ui::DrawImage& image, float fill) {
-    const ui::ScreenRect& rect = image.placement.rect;
+Polygon RadialFill(const widgets::DrawImage& image, float fill) {
+    const widgets::ScreenRect& rect = image.placement.rect;
     const float start = OriginDegrees(image.fillOrigin);
     const float sweep = 360.0f * fill;
     const float direction = image.fillClockwise ? -1.0f : 1.0f;
@@ -162,7 +162,7 @@ void Append(Mesh& to, const Mesh& mesh) {
     }
 }
 
-void Rotate(Mesh& mesh, const ui::Placement& placement) {
+void Rotate(Mesh& mesh, const widgets::Placement& placement) {
     if (placement.rotationDegrees == 0.0f) {
         return;
     }
@@ -188,7 +188,7 @@ float Mesh::Area() const {
     return area;
 }
 
-std::optional<ui::ScreenRect> Mesh::AsRectangle() const {
+std::optional<widgets::ScreenRect> Mesh::AsRectangle() const {
     if (vertices.size() != 4 || indices.size() != 6) {
         return std::nullopt;
     }
@@ -208,7 +208,7 @@ std::optional<ui::ScreenRect> Mesh::AsRectangle() const {
     if (std::abs(Area() - (hi.x - lo.x) * (hi.y - lo.y)) > 1e-3f * (1.0f + Area())) {
         return std::nullopt;
     }
-    return ui::ScreenRect{lo, hi - lo};
+    return widgets::ScreenRect{lo, hi - lo};
 }
 
 float Area(const Shape& shape) {
@@ -219,22 +219,22 @@ float Area(const Shape& shape) {
     return area;
 }
 
-Shape BuildImageShape(const ui::DrawImage& image) {
-    const ui::ScreenRect& rect = image.placement.rect;
+Shape BuildImageShape(const widgets::DrawImage& image) {
+    const widgets::ScreenRect& rect = image.placement.rect;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f ||
-        (image.fillMethod != ui::FillMethod::None && fill <= 0.0f)) {
+        (image.fillMethod != widgets::FillMethod::None && fill <= 0.0f)) {
         return {};
     }
     std::vector<Polygon> pieces;
-    if (image.fillMethod == ui::FillMethod::Radial360 && fill < 1.0f) {
+    if (image.fillMethod == widgets::FillMethod::Radial360 && fill < 1.0f) {
         pieces.push_back(RadialFill(image, fill));
     } else if (image.cornerRadius > 0.0f) {
         pieces = RoundedRectPieces(rect, image.cornerRadius);
     } else {
         pieces.push_back(RectPolygonOf(rect, rect.min, rect.max()));
     }
-    if (image.fillMethod == ui::FillMethod::Horizontal && fill < 1.0f) {
+    if (image.fillMethod == widgets::FillMethod::Horizontal && fill < 1.0f) {
         for (Polygon& piece : pieces) {
             piece = HorizontalFill(piece, image, fill);
         }
@@ -261,7 +261,7 @@ Shape BuildImageShape(const ui::DrawImage& image) {
     return shape;
 }
 
-Mesh BuildRectMesh(const ui::ScreenRect& rect, const ui::Placement& placement) {
+Mesh BuildRectMesh(const widgets::ScreenRect& rect, const widgets::Placement& placement) {
     Mesh mesh = FanMesh(RectPolygonOf(rect, rect.min, rect.max()));
     Rotate(mesh, placement);
     return mesh;

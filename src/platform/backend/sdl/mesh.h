@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/draw_list.h"
+#include "platform/widgets/draw_list.h"
 
 namespace cny::sdl {
 
@@ -25,7 +25,7 @@ struct Mesh {
     // The covered area in square pixels.
     float Area() const;
     // The rectangle when the piece is one axis-aligned rectangle, which renderers fill fastest.
-    std::optional<ui::ScreenRect> AsRectangle() const;
+    std::optional<widgets::ScreenRect> AsRectangle() const;
 };
 
 // An element's pieces. Software rasterisers scan each triangle's bounding box, so a shape is cut
@@ -37,8 +37,8 @@ float Area(const Shape& shape);
 
 // An image: its rectangle (rounded for a corner radius), cut by its fill, then turned about its
 // pivot.
-Shape BuildImageShape(const ui::DrawImage& image);
+Shape BuildImageShape(const widgets::DrawImage& image);
 // A plain rectangle turned like `placement` (used for text, whose texture sits inside its box).
-Mesh BuildRectMesh(const ui::ScreenRect& rect, const ui::Placement& placement);
+Mesh BuildRectMesh(const widgets::ScreenRect& rect, const widgets::Placement& placement);
 
 }  // namespace cny::sdl

@@ -58,7 +58,7 @@ SDL_Color ToSdl(const Color& color) {
 
 }  // namespace
 
-ui::ScreenRect FitPicture(const ui::ScreenRect& box, glm::vec2 pictureSize) {
+widgets::ScreenRect FitPicture(const widgets::ScreenRect& box, glm::vec2 pictureSize) {
     if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f || box.size.x <= 0.0f ||
         box.size.y <= 0.0f) {
         return box;
@@ -68,26 +68,26 @@ ui::ScreenRect FitPicture(const ui::ScreenRect& box, glm::vec2 pictureSize) {
     return {box.min + (box.size - size) * 0.5f, size};
 }
 
-ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize) {
-    const ui::ScreenRect& box = text.placement.rect;
+widgets::ScreenRect AlignText(const widgets::DrawText& text, glm::vec2 textSize) {
+    const widgets::ScreenRect& box = text.placement.rect;
     glm::vec2 corner = box.min;
     switch (text.horizontalAlign) {
-        case ui::HorizontalAlign::Left:
+        case widgets::HorizontalAlign::Left:
             break;
-        case ui::HorizontalAlign::Center:
+        case widgets::HorizontalAlign::Center:
             corner.x += (box.size.x - textSize.x) * 0.5f;
             break;
-        case ui::HorizontalAlign::Right:
+        case widgets::HorizontalAlign::Right:
             corner.x += box.size.x - textSize.x;
             break;
     }
     switch (text.verticalAlign) {
-        case ui::VerticalAlign::Bottom:
+        case widgets::VerticalAlign::Bottom:
             break;
-        case ui::VerticalAlign::Middle:
+        case widgets::VerticalAlign::Middle:
             corner.y += (box.size.y - textSize.y) * 0.5f;
             break;
-        case ui::VerticalAlign::Top:
+        case widgets::VerticalAlign::Top:
             corner.y += box.size.y - textSize.y;
             break;
     }
@@ -101,7 +101,7 @@ Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
+void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
     view_ = view;
     currentClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -121,11 +121,11 @@ void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
         SDL_RenderFillRect(renderer_, &viewRect);
     }
 
-    for (const ui::DrawCommand& command : list.commands) {
+    for (const widgets::DrawCommand& command : list.commands) {
         std::visit(
             [this](const auto& element) {
                 using Element = std::decay_t<decltype(element)>;
-                if constexpr (std::is_same_v<Element, ui::DrawImage>) {
+                if constexpr (std::is_same_v<Element, widgets::DrawImage>) {
                     PaintImage(element);
                 } else {
                     PaintText(element);
@@ -138,7 +138,7 @@ void Painter::Paint(const ui::DrawList& list, const ViewMapping& view) {
     SDL_RenderFlush(renderer_);
 }
 
-void Painter::PaintImage(const ui::DrawImage& image) {
+void Painter::PaintImage(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);
@@ -151,7 +151,7 @@ void Painter::PaintImage(const ui::DrawImage& image) {
         int width = 0;
         int height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        ui::DrawImage fitted = image;
+        widgets::DrawImage fitted = image;
         fitted.placement.rect = FitPicture(image.placement.rect, glm::vec2(width, height));
         PaintShape(BuildImageShape(fitted), texture, image.color);
         return;
@@ -159,7 +159,7 @@ void Painter::PaintImage(const ui::DrawImage& image) {
     PaintShape(BuildImageShape(image), texture, image.color);
 }
 
-void Painter::PaintText(const ui::DrawText& text) {
+void Painter::PaintText(const widgets::DrawText& text) {
     const float wrapWidth = text.wrap ? text.placement.rect.size.x : 0.0f;
     const SDL_Color rgb = ToSdl(text.color);
     const TextTexture& rendered = texts_.Get(
@@ -180,7 +180,7 @@ void Painter::PaintShape(const Shape& shape, SDL_Texture* texture, const Color& 
 }
 
 // Every element is kept inside the view (off the letterbox bars) and inside its own clip.
-void Painter::ClipTo(const std::optional<ui::ScreenRect>& clip) {
+void Painter::ClipTo(const std::optional<widgets::ScreenRect>& clip) {
     glm::vec2 lo(0.0f);
     glm::vec2 hi = view_.viewSize;
     if (clip) {
@@ -244,7 +244,7 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
 // SDL's software renderer fills a rectangle far faster as a rectangle than as two triangles.
 // Its triangles start at whole pixels below their corners, so the rectangle's edges are taken
 // down the same way and meet the triangles beside it without a gap.
-void Painter::FillRectangle(const ui::ScreenRect& rect) {
+void Painter::FillRectangle(const widgets::ScreenRect& rect) {
     const glm::vec2 topLeft = glm::floor(view_.ViewToTarget({rect.min.x, rect.max().y}));
     const glm::vec2 bottomRight = glm::floor(view_.ViewToTarget({rect.max().x, rect.min.y}));
     const SDL_Rect target{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),

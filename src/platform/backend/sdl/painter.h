@@ -13,34 +13,34 @@
 #include "platform/backend/sdl/picture_textures.h"
 #include "platform/backend/sdl/text_textures.h"
 #include "platform/backend/sdl/view_mapping.h"
-#include "platform/ui/draw_list.h"
+#include "platform/widgets/draw_list.h"
 
 namespace cny::sdl {
 
 // The largest rectangle of the picture's aspect inside `box`, centred (a picture that keeps its
 // aspect).
-ui::ScreenRect FitPicture(const ui::ScreenRect& box, glm::vec2 pictureSize);
+widgets::ScreenRect FitPicture(const widgets::ScreenRect& box, glm::vec2 pictureSize);
 
 // Where a text texture of `textSize` sits inside its box for the text's alignment, on whole
 // pixels so glyphs stay sharp.
-ui::ScreenRect AlignText(const ui::DrawText& text, glm::vec2 textSize);
+widgets::ScreenRect AlignText(const widgets::DrawText& text, glm::vec2 textSize);
 
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
     // Clears the target (bars black, the view in the list's clear colour) and paints the list.
-    void Paint(const ui::DrawList& list, const ViewMapping& view);
+    void Paint(const widgets::DrawList& list, const ViewMapping& view);
 
     const TextTextures& Texts() const { return texts_; }
 
 private:
-    void PaintImage(const ui::DrawImage& image);
-    void PaintText(const ui::DrawText& text);
-    void ClipTo(const std::optional<ui::ScreenRect>& clip);
+    void PaintImage(const widgets::DrawImage& image);
+    void PaintText(const widgets::DrawText& text);
+    void ClipTo(const std::optional<widgets::ScreenRect>& clip);
     void PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color);
     void Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color);
-    void FillRectangle(const ui::ScreenRect& rect);
+    void FillRectangle(const widgets::ScreenRect& rect);
     void UseBlendMode(SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;

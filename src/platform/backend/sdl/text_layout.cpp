@@ -189,10 +189,10 @@ private:
     }
 
     void Align(TextLayout& layout) const {
-        if (key_.align == ui::HorizontalAlign::Left) {
+        if (key_.align == widgets::HorizontalAlign::Left) {
             return;
         }
-        const float share = key_.align == ui::HorizontalAlign::Center ? 0.5f : 1.0f;
+        const float share = key_.align == widgets::HorizontalAlign::Center ? 0.5f : 1.0f;
         for (TextLine& line : layout.lines) {
             const float offset = std::round((layout.size.x - line.width) * share);
             for (TextRun& run : line.runs) {

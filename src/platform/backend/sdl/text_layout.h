@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/font_library.h"
-#include "platform/ui/draw_list.h"
+#include "platform/widgets/draw_list.h"
 
 namespace cny::sdl {
 
@@ -18,7 +18,7 @@ struct TextKey {
     int pixelSize = 0;
     bool bold = false;
     int wrapWidth = 0;  // 0: no breaking but at line feeds
-    ui::HorizontalAlign align = ui::HorizontalAlign::Left;
+    widgets::HorizontalAlign align = widgets::HorizontalAlign::Left;
     friend bool operator==(const TextKey&, const TextKey&) = default;
 };
 

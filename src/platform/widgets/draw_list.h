@@ -1,0 +1,93 @@
+#pragma once
+// What one frame draws, in back-to-front order: the UI toolkit and the world renderer fill it,
+// a backend paints it. Coordinates are screen pixels of the letterboxed game view, origin at its
+// bottom-left corner, y up (the same space as Input positions). Text and pictures are named, not
+// loaded, so the list is plain data that tests can read.
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace cny::widgets {
+
+// An axis-aligned rectangle: lower-left corner and size, in pixels.
+struct ScreenRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+
+    glm::vec2 max() const { return min + size; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x &&
+               point.y <= min.y + size.y;
+    }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+inline ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    const glm::vec2 low = glm::max(a.min, b.min);
+    const glm::vec2 high = glm::max(low, glm::min(a.max(), b.max()));
+    return {low, high - low};
+}
+
+// Where a rotated element lies: its unrotated rectangle turned by `rotationDegrees`
+// (counter-clockwise) about `pivot`, a point in pixels.
+struct Placement {
+    ScreenRect rect;
+    float rotationDegrees = 0.0f;
+    glm::vec2 pivot{0.0f};
+};
+
+enum class FillMethod { None, Horizontal, Radial360 };
+// Where a radial fill starts; it sweeps clockwise unless `fillClockwise` is false.
+enum class RadialOrigin { Bottom, Right, Top, Left };
+
+struct DrawImage {
+    Placement placement;
+    // A packaged picture's path without extension ("Images/hint"), or empty for a plain quad.
+    std::string picture;
+    Color color = Color::White();
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.0f;  // fraction in [0, 1]
+    RadialOrigin fillOrigin = RadialOrigin::Top;
+    bool fillClockwise = true;
+    // Horizontal fill grows from the left edge, or from the right when this is set.
+    bool fillFromRight = false;
+    // Rounded corners for plain quads, in pixels (0: square).
+    float cornerRadius = 0.0f;
+    std::optional<ScreenRect> clip;
+    // Fit the picture inside the rectangle at its own aspect ratio, centred, instead of
+    // stretching it over the whole rectangle.
+    bool preserveAspect = false;
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct DrawText {
+    Placement placement;     // the text's box
+    std::string text;        // UTF-8
+    float fontSize = 32.0f;  // pixels
+    Color color = Color::Black();
+    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = true;  // break lines at the box's width
+    bool bold = false;
+    std::optional<ScreenRect> clip;
+};
+
+using DrawCommand = std::variant<DrawImage, DrawText>;
+
+struct DrawList {
+    // The colour behind everything.
+    Color clearColor = Color::Black();
+    std::vector<DrawCommand> commands;
+
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace cny::widgets
