@@ -2,8 +2,11 @@
 # built (the web preset points CMAKE_PREFIX_PATH at them). Included only by emscripten builds.
 
 # The game throws and catches (emscripten leaves catching off unless asked). That library's
-# coroutine types are the experimental ones, which the compiler flags as deprecated on every use.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# coroutine types are the experimental ones, which the compiler flags as deprecated on every use,
+# and it flags std::filesystem::u8path, deprecated by C++20, which the game uses on purpose (its
+# paths are UTF-8 on every platform).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
+                    -Wno-deprecated-declarations)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Test programs run under node, on the machine's real files (fixtures, assets), and end with
