@@ -15,6 +15,7 @@
 #include "platform/backend/web/bundled_fonts.h"
 #include "platform/backend/web/fetch_http_client.h"
 #include "platform/backend/web/indexed_db_data_folder.h"
+#include "platform/backend/web/page_status.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 
@@ -69,8 +70,15 @@ int RunInBrowser(const Options& options) {
         return 1;
     }
     game->loop = std::make_unique<sdl::FrameLoop>(engine, *game->window, *game->painter, DrawScene);
-    web::RunInBrowserFrames(
-        [game] { return game->loop->RunFrame(sdl::FrameLoop::Pacing::ByCaller); });
+    // The page is told which scene is showing (Module.cnyStatus.scene).
+    web::RunInBrowserFrames([game, shownScene = std::string()]() mutable {
+        const bool running = game->loop->RunFrame(sdl::FrameLoop::Pacing::ByCaller);
+        if (game->engine->CurrentSceneName() != shownScene) {
+            shownScene = game->engine->CurrentSceneName();
+            web::ShowOnPage("scene", shownScene);
+        }
+        return running;
+    });
     return 0;
 }
 

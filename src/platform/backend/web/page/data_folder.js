@@ -1,7 +1,8 @@
 // The player's data folder in IndexedDB (the game finds it through indexed_db_data_folder.h):
 // read in before the game starts, written back after every save. A save ends by renaming its
 // finished temporary file over the old one, so each rename into the folder is written back at
-// once. Module.dataFolderWrites counts the write-backs that have finished.
+// once. Module.dataFolderWrites counts the write-backs that have finished;
+// Module.dataFolderIdle() tells whether every save so far is in IndexedDB.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var folder = '/data';
@@ -34,6 +35,9 @@ Module['preRun'].push(function () {
       }
     });
   }
+  Module['dataFolderIdle'] = function () {
+    return !writing && !pending;
+  };
   function inFolder(path) {
     return path.indexOf(folder + '/') === 0;
   }
