@@ -9,6 +9,7 @@
 // Their questions are read from the XML question files in <application data>/quiz when the scene
 // is built, so content changes need no rebuild.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,12 @@ namespace cny::app {
 inline constexpr const char* kQuizGame1Scene = "CS_Game1";
 inline constexpr const char* kQuizGame2Scene = "CS_Game2";
 inline constexpr const char* kQuizVerticalScene = "CS_GameVertical";
+
+// A run's choice of where CS_GameVertical downloads its question file from, provided as an
+// engine service; without it the scene keeps to its configured address.
+struct QuestionFileAddress {
+    std::string url;
+};
 
 void BuildQuizGame1(Engine& engine);
 void BuildQuizGame2(Engine& engine);

@@ -8,7 +8,7 @@ namespace cny::app {
 namespace {
 
 // Configuration: the web address of a question file that replaces the packaged questions. Empty:
-// the packaged files are played.
+// the packaged files are played. `cnyplay --questions-url` chooses another for one run.
 constexpr const char* kQuestionFileAddress = "";
 constexpr const char* kQuestionFiles[] = {"cny_songs.xml", "cny_customs.xml", "cny_foods.xml",
                                           "cny_zodiac.xml"};
@@ -29,7 +29,8 @@ void BuildQuizVertical(Engine& engine) {
     controller.questionsPerGroup = 2;
     controller.questionLimit = 10;
     controller.imageCloseupZoom = 120;
-    controller.xmlWebAddress = kQuestionFileAddress;
+    const auto* address = engine.services().Get<QuestionFileAddress>();
+    controller.xmlWebAddress = address != nullptr ? address->url : kQuestionFileAddress;
     for (const char* file : kQuestionFiles) {
         for (auto& question : LoadQuizQuestions(file)) {
             controller.questions.push_back(std::move(question));
