@@ -1,10 +1,11 @@
-# cny_library(NAME SOURCES ... LINKS ...): one library per src/ folder, headers beside sources,
-# included as "folder/header.h".
+# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ...): one library per src/ folder, headers
+# beside sources, included as "folder/header.h". LINKS are what its headers include, PRIVATE_LINKS
+# what only its sources do.
 function(cny_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
 endfunction()
 
 # cny_test(NAME SOURCES ... LINKS ...): one GoogleTest executable, registered with CTest.

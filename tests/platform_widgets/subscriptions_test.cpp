@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/widgets/button.h"
 
 namespace cny::widgets {
