@@ -64,7 +64,6 @@ constexpr glm::vec2 kPanelSize{1000, 600};
 constexpr float kAnswersTop = 975;
 constexpr glm::vec2 kAnswerSize{960, 112};
 constexpr float kAnswerStep = 130;
-constexpr int kAnswerButtons = 4;
 constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
 constexpr float kProgressTabSide = 96;
@@ -409,7 +408,7 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     controller.animationHide = clips.hide;
     controller.animationCorrect = clips.correct;
     controller.animationWrong = clips.wrong;
-    for (int i = 0; i < kAnswerButtons; ++i) {
+    for (int i = 0; i < kAnswerButtonCount; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
         widgets::Image& rim = AddImage(answer, kGold, 56);
