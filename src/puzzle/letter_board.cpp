@@ -138,9 +138,21 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     return tile;
 }
 
+void LetterBoard::CancelSelection() {
+    for (LetterTile* tile : selectedLetterTiles) {
+        tile->SetSelected(false);
+    }
+    EndSelectionInProgress();
+}
+
 void LetterBoard::Update() {
     StepShake();
     const cny::Input& input = engine().input();
+    if ((isCovered && isCovered()) ||
+        (state == State::Selecting && Utilities::PointerCancelled(input))) {
+        CancelSelection();
+        return;
+    }
     const bool pressed = state == State::Idle && Utilities::MouseDown(input);
     if (state == State::Selecting && Utilities::MouseUp(input)) {
         state = State::Idle;

@@ -2,6 +2,7 @@
 // The open board's letters as a square grid of tiles, and the drag across touching tiles that
 // spells a word.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     static constexpr double kShakeMilliseconds = 400.0;
     static constexpr float kShakeAmplitude = 0.12f;
 
+    // Set by the screens: true while something covers the board (an overlay, an advert, a
+    // slide between screens). A covered board takes no input and ends a drag in progress.
+    std::function<bool()> isCovered;
+
     // Run-time state.
     std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
     std::vector<LetterTile*> selectedLetterTiles;
@@ -92,6 +97,8 @@ protected:
 private:
     // Drops the selection without judging it, and says so when it held letters.
     void EndSelectionInProgress();
+    // The same for a drag the player did not finish: its tiles look unselected again.
+    void CancelSelection();
     // Sizes the container's grid for the current board size.
     void LayOutCells();
     cny::GameObject& CreateCell();

@@ -516,8 +516,8 @@ TEST_F(LetterBoardTest, ATouchDragSelectsLikeTheMouse) {
     EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{8, 9, 10, 11}));
 }
 
-TEST_F(LetterBoardTest, ACancelledTouchIsNoRelease) {
-    Open(MakeBoard(4, kNewYearLetters, {"新年"}));
+TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快"}));
     cny::Input& input = engine.input();
     input.BeginTouch(0, CellCentre(0));
     runner.Step();
@@ -525,10 +525,38 @@ TEST_F(LetterBoardTest, ACancelledTouchIsNoRelease) {
     runner.Step();
     input.CancelTouch(0, CellCentre(1));
     runner.Step();
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+    EXPECT_FALSE(board.letterTiles[1]->Selected);
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年", ""}));
+
+    // A later tap on 快 starts afresh instead of finishing the cancelled drag as 新年快.
+    input.BeginTouch(0, CellCentre(2));
     runner.Step();
-    EXPECT_TRUE(foundWords.empty()) << "the selection spells a word, but nobody let go";
-    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年"}));
-    EXPECT_EQ(board.state, LetterBoard::State::Selecting);
+    input.EndTouch(0, CellCentre(2));
+    runner.Step();
+    EXPECT_TRUE(foundWords.empty()) << "the player never traced 新年快";
+    EXPECT_EQ(selectedWords.back(), "");
+}
+
+TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "新年"}));
+    bool covered = false;
+    board.isCovered = [&covered] { return covered; };
+    Press(CellCentre(0));
+    MoveTo(CellCentre(1));
+    covered = true;  // the level-complete screen slides in mid-drag
+    runner.Step();
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_FALSE(board.letterTiles[0]->Selected);
+    Release();
+    Drag({0, 1});
+    EXPECT_TRUE(foundWords.empty()) << "nothing is found under the cover";
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+
+    covered = false;
+    Drag({0, 1});
+    ASSERT_EQ(foundWords.size(), 1u);
 }
 
 TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
