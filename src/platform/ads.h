@@ -64,6 +64,8 @@ public:
     virtual bool IsLoaded() const = 0;
     // Covers the screen until the player closes it; nothing when it is not loaded.
     virtual void Show() = 0;
+    // Covering the screen: shown and not yet closed by the player.
+    virtual bool IsShowing() const = 0;
 };
 
 class AdsProvider {
@@ -133,8 +135,7 @@ public:
     const std::vector<AdRequest>& Requests() const { return requests_; }
     bool Loading() const { return loading_; }
     int TimesShown() const { return timesShown_; }
-    // Covering the screen: shown and not yet closed by the player.
-    bool Showing() const { return showing_; }
+    bool IsShowing() const override { return showing_; }
     void Close() { showing_ = false; }
 
     void FinishLoad(bool fail);

@@ -31,6 +31,10 @@ class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
+    // Shown in place of the selected word when a chain that spells a word was refused because it
+    // would leave the other words apart.
+    static constexpr const char* RefusedChainText = "換條路試試";
+    static constexpr double RefusedChainSeconds = 1.5;
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -77,6 +81,10 @@ public:
     void OnGameScreenBackButtonClicked();
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
 
+    // True while something lies over the board: a slide between screens, the level-complete
+    // screen, an advert.
+    bool CoversBoard() const;
+
     // Internal steps.
     bool Transition(const std::string& fromScreenId, const std::string& toScreenId, bool fromLeft);
     Screen* GetScreen(const std::string& screenId);
@@ -97,6 +105,11 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
+    cny::Sequence ClearRefusedChainText(std::int32_t shown);
+
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
+    bool overlayShown_ = false;
+    bool chainRefused_ = false;
+    std::int32_t refusedChainTextsShown_ = 0;
 };
