@@ -10,11 +10,13 @@
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/files.h"
-#include "platform/headless_runner.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
-#include "platform/widgets/ad_placeholders.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -81,7 +83,7 @@ protected:
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
-        ads = &widgets::InstallStandInAds(engine());
+        ads = &stand_in::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine().services().Provide<AudioDevice>(std::move(device));

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "boards/word_board.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/resources.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
