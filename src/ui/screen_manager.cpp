@@ -50,11 +50,14 @@ void SetWorldX(cny::GameObject& object, float x) {
 
 void ScreenUIManager::Awake() {
     if (letterBoard != nullptr) {
-        letterBoard->OnSelectedWordChanged.AddListener(
+        selectedWordConnection_ = letterBoard->OnSelectedWordChanged.Connect(
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
-        letterBoard->OnWordRefused.AddListener(
+        refusedChainConnection_ = letterBoard->OnWordRefused.Connect(
             [this](const std::string&) { chainRefused_ = true; });
-        letterBoard->isCovered = [this] { return CoversBoard(); };
+        letterBoard->isCovered = [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
+            const auto screens = self.lock();
+            return screens != nullptr && (*screens)->CoversBoard();
+        };
     }
     ShowText(selectedWordText, "");
 }

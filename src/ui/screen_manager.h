@@ -11,6 +11,7 @@
 
 #include "platform/component.h"
 #include "platform/sequence.h"
+#include "platform/widgets/event.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/puzzle_screens.h"
 #include "tween/tween.h"
@@ -112,4 +113,10 @@ private:
     bool overlayShown_ = false;
     bool chainRefused_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
+    // End with this screen manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection selectedWordConnection_;
+    cny::widgets::ScopedConnection refusedChainConnection_;
+    // Ends with this screen manager, so the letter board's cover check never reaches it after.
+    std::shared_ptr<const ScreenUIManager* const> self_ =
+        std::make_shared<const ScreenUIManager* const>(this);
 };
