@@ -423,12 +423,6 @@ void DrawLantern(Pen pen) {
     }
 }
 
-Picture Lantern() {
-    Picture picture(256);
-    DrawLantern(Pen(picture));
-    return picture;
-}
-
 // Two pleated dumplings on a blue-rimmed plate.
 Picture Dumplings() {
     Picture picture(256);
@@ -501,12 +495,6 @@ void DrawRiddleLantern(Pen pen) {
     }
 }
 
-Picture RiddleLantern() {
-    Picture picture(256);
-    DrawRiddleLantern(Pen(picture));
-    return picture;
-}
-
 // A paper pinwheel on a stick, its four blades in red and gold.
 void DrawPinwheel(Pen pen) {
     pen.Fill(Segment({0.5, 0.5}, {0.5, 0.96}, 0.016),
@@ -523,12 +511,6 @@ void DrawPinwheel(Pen pen) {
     }
     pen.Fill(Circle(centre, 0.04), Vertical(kGold, kDeepGold, 0.38, 0.46));
     pen.Fill(Circle(centre, 0.015), Flat(kDeepRed));
-}
-
-Picture Pinwheel() {
-    Picture picture(256);
-    DrawPinwheel(Pen(picture));
-    return picture;
 }
 
 // A branch of plum blossom: dark twigs, five-petalled flowers and buds.
@@ -884,16 +866,17 @@ Picture Snake() {
     return picture;
 }
 
-// The category wheel's icons for the lantern riddles and for customs around the world.
-Picture RiddleIcon() {
-    Picture picture = Medallion();
-    DrawRiddleLantern(Pen(picture).Inside({0.0, 0.0}, 0.7));
+// A drawing as a picture of its own.
+Picture Drawn(void (*draw)(Pen)) {
+    Picture picture(256);
+    draw(Pen(picture));
     return picture;
 }
 
-Picture RegionsIcon() {
+// A drawing shrunk onto the medallion, as a category wheel's icon.
+Picture OnMedallion(void (*draw)(Pen)) {
     Picture picture = Medallion();
-    DrawPinwheel(Pen(picture).Inside({0.0, 0.02}, 0.7));
+    draw(Pen(picture).Inside({0, 0.01}, 0.7));
     return picture;
 }
 
@@ -951,11 +934,11 @@ int main(int argc, char** argv) {
         {"icon_restart.png", RestartIcon},
         {"quiz/red_packet.png", RedPacket},
         {"quiz/firecrackers.png", Firecrackers},
-        {"quiz/lantern.png", Lantern},
+        {"quiz/lantern.png", [] { return Drawn(DrawLantern); }},
         {"quiz/dumpling.png", Dumplings},
         {"quiz/mandarin_orange.png", MandarinOrange},
-        {"quiz/lantern_riddle.png", RiddleLantern},
-        {"quiz/pinwheel.png", Pinwheel},
+        {"quiz/lantern_riddle.png", [] { return Drawn(DrawRiddleLantern); }},
+        {"quiz/pinwheel.png", [] { return Drawn(DrawPinwheel); }},
         {"quiz/plum_blossom.png", PlumBlossom},
         {"quiz/fish.png", Fish},
         {"quiz/nian_gao.png", NianGao},
@@ -970,8 +953,8 @@ int main(int argc, char** argv) {
         {"quiz/rabbit.png", Rabbit},
         {"quiz/pig.png", Pig},
         {"quiz/snake.png", Snake},
-        {"quiz/category_riddles.png", RiddleIcon},
-        {"quiz/category_regions.png", RegionsIcon},
+        {"quiz/category_riddles.png", [] { return OnMedallion(DrawRiddleLantern); }},
+        {"quiz/category_regions.png", [] { return OnMedallion(DrawPinwheel); }},
         {"quiz/category_songs.png", SongIcon},
         {"quiz/category_zodiac.png", ZodiacIcon},
         {"quiz/timer_ring.png", TimerRing},
