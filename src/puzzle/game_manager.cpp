@@ -7,8 +7,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/puzzle_screens.h"
 #include "puzzle/word_grid.h"
-#include "ui/screen_manager.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void GameManager::Start() {
         }
     }
     if (letterBoard != nullptr) {
-        letterBoard->OnWordFound.AddListener(
+        wordFoundConnection_ = letterBoard->OnWordFound.Connect(
             [this](const std::string& word, const std::vector<LetterTile*>& tiles,
                    bool foundAllWords) { OnWordFound(word, tiles, foundAllWords); });
     }

@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/widgets/event.h"
 #include "puzzle/object_pool.h"
 
 class LetterBoard;
 class LetterTile;
-class ScreenUIManager;
+class PuzzleScreens;
 class WordBoard;
 class WordGrid;
 namespace cny {
@@ -64,7 +65,7 @@ public:
     // Authored settings.
     LetterBoard* letterBoard = nullptr;
     WordGrid* wordGrid = nullptr;
-    ScreenUIManager* screenUIManager = nullptr;
+    PuzzleScreens* screenUIManager = nullptr;     // the screen manager
     cny::GameObject* letterTilePrefab = nullptr;  // carries a LetterTile
     std::int32_t startingHints = 0;
     std::vector<CategoryInfo> categoryInfos;
@@ -125,4 +126,7 @@ private:
     void ApplySave(const cny::JsonNode& document);
     // Keeps the file as read beside it, before a later save replaces what could not be used.
     void KeepCopyOfSave() const;
+
+    // Ends with this game manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection wordFoundConnection_;
 };

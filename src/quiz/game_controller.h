@@ -49,6 +49,7 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/xml.h"
+#include "quiz/quiz_part_names.h"
 #include "quiz/quiz_types.h"
 
 namespace cny {
@@ -105,7 +106,7 @@ public:
     std::shared_ptr<const cny::AudioClip> soundTimeUp;
     std::shared_ptr<const cny::AudioClip> soundGameOver;
     std::shared_ptr<const cny::AudioClip> soundVictory;
-    std::string soundSourceTag = "GameController";
+    std::string soundSourceTag = part_names::kGameControllerTag;
     // Configuration: the quiz interstitial's ad-unit identifier.
     std::string interstitialAdUnitId;
 

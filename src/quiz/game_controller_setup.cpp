@@ -19,10 +19,12 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
+using namespace part_names;
 
 std::vector<Types::Question> BVLGameController::questionsFromWeb;
 
@@ -74,24 +76,24 @@ void BVLGameController::CreateInterstitial() {
 }
 
 void BVLGameController::FindSceneParts() {
-    if (cny::GameObject* icon = engine().Find("TimerIcon")) {
+    if (cny::GameObject* icon = engine().Find(kTimerIcon)) {
         timerIcon = icon;
-        timerBar = ChildComponent<cny::widgets::Image>(icon, "Bar");
-        timerText = ChildLabel(icon, "Text");
+        timerBar = ChildComponent<cny::widgets::Image>(icon, kTimerBar);
+        timerText = ChildLabel(icon, kText);
     }
-    if (cny::GameObject* strip = engine().Find("PlayersObject")) {
+    if (cny::GameObject* strip = engine().Find(kPlayersObject)) {
         playersObject = strip->GetComponent<cny::widgets::RectTransform>();
     }
 }
 
 void BVLGameController::ClearQuestionPanel() {
-    SetChildText(bonusObject, "Text", "");
-    SetChildText(questionObject, "Text", "");
-    SetChildText(questionObject, "Followup", "");
-    SetShown(Child(questionObject, "ButtonContinue"), false);
-    SetShown(Child(questionObject, "ButtonShare"), false);
-    imageObject = Child(questionObject, "Image");
-    videoObject = Child(questionObject, "Video");
+    SetChildText(bonusObject, kText, "");
+    SetChildText(questionObject, kText, "");
+    SetChildText(questionObject, kFollowup, "");
+    SetShown(Child(questionObject, kButtonContinue), false);
+    SetShown(Child(questionObject, kButtonShare), false);
+    imageObject = Child(questionObject, kImage);
+    videoObject = Child(questionObject, kVideo);
     SetShown(imageObject, false);
     SetShown(videoObject, false);
     if (auto* panelButton =
@@ -99,7 +101,7 @@ void BVLGameController::ClearQuestionPanel() {
         panelButton->SetInteractable(false);
     }
     for (cny::GameObject* button : answerObjects) {
-        SetChildText(button, "Text", "");
+        SetChildText(button, kText, "");
         SetShown(button, false);
     }
 }
@@ -110,7 +112,7 @@ void BVLGameController::SetNumberOfPlayers(float setValue) {
     numberOfPlayers = std::min(static_cast<std::int32_t>(RoundHalfEven(setValue)),
                                static_cast<std::int32_t>(players.size()));
     questionsPerGroup = numberOfPlayers * defaultQuestionsPerGroup;
-    SetChildText(startCanvas, "NumberOfPlayers/HandleSlideArea/Handle/Text",
+    SetChildText(startCanvas, PartPath({kNumberOfPlayers, kHandleSlideArea, kHandle, kText}),
                  fmt::format("{} PLAYERS", numberOfPlayers));
     UpdatePlayers();
 }
@@ -200,7 +202,7 @@ void BVLGameController::ShowDownloadError(const std::string& error) {
         return;
     }
     xmlLoadErrorCanvas->SetActive(true);
-    cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text");
+    cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, kText);
     if (label == nullptr) {
         return;
     }
@@ -216,19 +218,19 @@ void BVLGameController::ShowDownloadError(const std::string& error) {
 }
 
 void BVLGameController::BuildProgressTabs() {
-    cny::GameObject* strip = engine().Find("ProgressObject");
+    cny::GameObject* strip = engine().Find(kProgressObject);
     if (strip == nullptr) {
         return;
     }
     progressObject = strip;
-    cny::GameObject* tab = strip->FindChild("Tab");
+    cny::GameObject* tab = strip->FindChild(kProgressTab);
     if (tab != nullptr && tab->ActiveInHierarchy()) {
         progressTabObject = tab;
         for (std::int32_t k = 1; k <= questionLimit; ++k) {
             cny::GameObject& copy = engine().Instantiate(*tab, strip);
             copy.transform().localScale = glm::vec3(1.0f);
             copy.transform().localPosition = glm::vec3(1.0f);
-            SetChildText(&copy, "Text", fmt::format("{}", k));
+            SetChildText(&copy, kText, fmt::format("{}", k));
             progressTabs_.push_back(&copy);
         }
         const auto* grid = strip->GetComponent<cny::widgets::GridLayoutGroup>();
@@ -236,10 +238,10 @@ void BVLGameController::BuildProgressTabs() {
         // A later start in this scene finds no visible template and adds no further tabs.
         tab->SetActive(false);
     }
-    if (cny::GameObject* counter = strip->FindChild("Text")) {
+    if (cny::GameObject* counter = strip->FindChild(kText)) {
         questionLimitCount = 0;
         progressTextObject = counter;
-        SetChildText(strip, "Text", fmt::format("{}/{}", questionLimitCount, questionLimit));
+        SetChildText(strip, kText, fmt::format("{}/{}", questionLimitCount, questionLimit));
     }
 }
 
@@ -428,7 +430,7 @@ void BVLGameController::Focus(cny::GameObject* control) {
 }
 
 void BVLGameController::SetBonusLabel() {
-    SetChildText(bonusObject, "Text", NumberText(bonus));
+    SetChildText(bonusObject, kText, NumberText(bonus));
 }
 
 void BVLGameController::ColourProgressTab(const cny::Color& colour) {

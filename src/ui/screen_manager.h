@@ -11,8 +11,10 @@
 
 #include "platform/component.h"
 #include "platform/sequence.h"
+#include "platform/widgets/event.h"
 #include "puzzle/game_manager.h"
-#include "ui/tween.h"
+#include "puzzle/puzzle_screens.h"
+#include "tween/tween.h"
 
 namespace cny {
 class InterstitialAd;
@@ -26,7 +28,7 @@ class RectTransform;
 class CategoryListItem;
 class LetterBoard;
 
-class ScreenUIManager final : public cny::Component {
+class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
@@ -62,15 +64,15 @@ public:
 
     // Called by the game manager.
     void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
-                    bool startOnBoardScreen);
+                    bool startOnBoardScreen) override;
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
-                               std::int32_t totalCompletedLevels);
+                               std::int32_t totalCompletedLevels) override;
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
-                      const std::string& icon);
-    void UpdateHintText(std::int32_t hints);
+                      const std::string& icon) override;
+    void UpdateHintText(std::int32_t hints) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels);
+                        std::int32_t totalCompletedLevels) override;
 
     // Bound to controls of the scene.
     void OnGameScreenBackButtonClicked();
@@ -98,4 +100,6 @@ private:
 
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
+    // Ends with this screen manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection selectedWordConnection_;
 };

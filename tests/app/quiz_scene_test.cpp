@@ -8,11 +8,12 @@
 #include <string>
 
 #include "app/scenes/quiz_scenes.h"
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/widgets/ad_placeholders.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -49,7 +50,7 @@ class QuizSceneTest : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         BVLGameController::ResetAppRunForTesting();
-        widgets::InstallStandInAds(engine());
+        stand_in::InstallStandInAds(engine());
         engine().input().SetScreenSize({540, 960});
         runner.BuildScene(GetParam().name, GetParam().build);
         runner.RunFrames(2);
@@ -150,6 +151,16 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
             EXPECT_GE(category->questions.size(), 20u) << category->categoryName;
         }
     }
+}
+
+TEST_P(QuizSceneTest, TheAnswerButtonsLetGoOfAControllerThatIsGone) {
+    ASSERT_FALSE(controller().answerObjects.empty());
+    const auto* answer = controller().answerObjects.front()->GetComponent<widgets::Button>();
+    ASSERT_NE(answer, nullptr);
+    const std::size_t listeners = answer->onClick.ListenerCount();
+    engine().Destroy(controller().gameObject());
+    runner.Step();
+    EXPECT_EQ(answer->onClick.ListenerCount(), listeners - 1) << "its click sound stays";
 }
 
 TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores) {

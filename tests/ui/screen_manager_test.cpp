@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/widgets/camera.h"
@@ -183,6 +184,15 @@ struct ScreenManagerTest : ::testing::Test {
 TEST_F(ScreenManagerTest, LoadingClearsTheSelectedWord) {
     runner.Step();
     EXPECT_EQ(selectedWord->text(), "");
+}
+
+TEST_F(ScreenManagerTest, ALetterBoardThatOutlivesTheScreenManagerNoLongerCallsIt) {
+    runner.Step();
+    ASSERT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 1u);
+    engine.Destroy(manager->gameObject());
+    runner.Step();
+    EXPECT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 0u);
+    letterBoard->OnSelectedWordChanged.Invoke("ab");  // would reach the destroyed manager
 }
 
 struct UpperCaseCase {

@@ -17,11 +17,13 @@
 #include "platform/widgets/rect_transform.h"
 #include "quiz/category_wheel.h"
 #include "quiz/game_controller.h"
+#include "quiz/quiz_part_names.h"
 
 namespace cny::app {
 namespace {
 
 using namespace quiz;
+using namespace Brisvale::part_names;
 
 constexpr int kPlayerSlots = 4;
 constexpr int kCategoriesToVictory = 3;
@@ -55,7 +57,7 @@ void SlicePrefab(GameObject& slice) {
     Engine& engine = slice.engine();
     constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kQuizCategories));
     widgets::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
-    GameObject& fill = Element(engine, "Slice", slice);
+    GameObject& fill = Element(engine, kSliceFill, slice);
     Stretch(fill);
     auto& disc = fill.AddComponent<widgets::Image>();
     disc.picture = "Images/quiz/wheel_disc";
@@ -65,7 +67,7 @@ void SlicePrefab(GameObject& slice) {
     disc.raycastTarget = false;
 
     // The name sits across the slice on one line, as large as the slice's width there allows.
-    GameObject& text = Element(engine, "Text", slice);
+    GameObject& text = Element(engine, kText, slice);
     const float angle = glm::radians(kHalfSlice);
     constexpr float kTextRadius = 190;
     const float textWidth = std::min(260.0f, 2 * kTextRadius * std::tan(angle) - 24);
@@ -77,7 +79,7 @@ void SlicePrefab(GameObject& slice) {
     name.SetWrap(false);
     name.SetBestFit(true, 28, 60);
 
-    GameObject& icon = Element(engine, "Icon", slice);
+    GameObject& icon = Element(engine, kSliceIcon, slice);
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
     auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
@@ -88,7 +90,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
     auto spin = std::make_shared<AnimationClip>("Spin");
     spin->SetRotationKeys(
         {{0, {0, 0, 720}}, {0.5f, {0, 0, 200}}, {1.0f, {0, 0, 30}}, {1.4f, {0, 0, 0}}},
-        "WheelHolder");
+        kWheelHolder);
     return spin;
 }
 
@@ -96,7 +98,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
 // icons about this object's position), a pointer at the middle of the slice to play and the
 // start button.
 Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVictory) {
-    GameObject& wheelScreen = engine.CreateObject("CategoryWheel");
+    GameObject& wheelScreen = engine.CreateObject(kCategoryWheel);
     auto& canvas = wheelScreen.AddComponent<widgets::Canvas>();
     canvas.sortingOrder = kWheelCanvasOrder;
     wheelScreen.AddComponent<widgets::Image>().SetColor(kBackground);
@@ -108,14 +110,14 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     PinFromTop(info, 340, {900, 120});
     AddLabel(info, "轉出三個類別，輪流作答，分數累積。", 44, kCream);
 
-    GameObject& holder = Element(engine, "WheelHolder", wheelScreen);
+    GameObject& holder = Element(engine, kWheelHolder, wheelScreen);
     Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
     auto& rim = holder.AddComponent<widgets::Image>();
     rim.SetColor(kGold);
     rim.cornerRadius = (kWheelSide + 40) / 2;
-    GameObject& wheel = Element(engine, "Wheel", holder);
+    GameObject& wheel = Element(engine, kWheel, holder);
     Stretch(wheel, 20);
-    engine.CreateFromPrefab("Category", SlicePrefab, &wheel);
+    engine.CreateFromPrefab(kCategorySlice, SlicePrefab, &wheel);
     GameObject& hub = Element(engine, "Hub", holder);
     Pin(hub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140});
     auto& hubImage = hub.AddComponent<widgets::Image>();
