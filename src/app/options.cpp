@@ -49,12 +49,21 @@ std::string UsageText() {
         "  --frames N          stop after N frames\n"
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
+        "  --check-questions FILE\n"
+        "                      print, as JSON, what a quiz would load from the question file\n"
+        "                      FILE; exits 0 when it loads, 1 when it does not\n"
         "  --help              show this text\n"
         "  --version           show the version\n",
         DefaultScene());
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+    if (!arguments.empty() && arguments[0] == "--check-questions") {
+        if (arguments.size() != 2 || arguments[1].empty() || arguments[1].starts_with("--")) {
+            return UsageError{"--check-questions takes one question file and no other option."};
+        }
+        return CheckQuestions{std::filesystem::path(arguments[1])};
+    }
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -71,6 +80,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         if (argument == "--headless") {
             options.headless = true;
             continue;
+        }
+        if (argument == "--check-questions") {
+            return UsageError{"--check-questions takes one question file and no other option."};
         }
         const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
                                 argument == "--window" || argument == "--frames" ||

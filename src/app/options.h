@@ -23,10 +23,15 @@ struct Options {
     std::filesystem::path inputScript;
 };
 
-// What the command line asks for: to run, to print something and stop (--help, --version), or
-// nothing sensible (an error sentence; the process exits non-zero).
+// What the command line asks for: to run, to check a question file, to print something and stop
+// (--help, --version), or
+// nothing sensible (an error sentence; the process exits with 2).
 struct RunGame {
     Options options;
+};
+// --check-questions FILE: report what a quiz would load from FILE.
+struct CheckQuestions {
+    std::filesystem::path file;
 };
 struct PrintAndExit {
     std::string text;
@@ -34,7 +39,7 @@ struct PrintAndExit {
 struct UsageError {
     std::string message;
 };
-using ParsedCommandLine = std::variant<RunGame, PrintAndExit, UsageError>;
+using ParsedCommandLine = std::variant<RunGame, CheckQuestions, PrintAndExit, UsageError>;
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
 

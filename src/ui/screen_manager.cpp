@@ -50,7 +50,7 @@ void SetWorldX(cny::GameObject& object, float x) {
 
 void ScreenUIManager::Awake() {
     if (letterBoard != nullptr) {
-        letterBoard->OnSelectedWordChanged.AddListener(
+        selectedWordConnection_ = letterBoard->OnSelectedWordChanged.Connect(
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
     }
     ShowText(selectedWordText, "");

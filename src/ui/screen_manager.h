@@ -11,6 +11,7 @@
 
 #include "platform/component.h"
 #include "platform/sequence.h"
+#include "platform/widgets/event.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/puzzle_screens.h"
 #include "tween/tween.h"
@@ -99,4 +100,6 @@ private:
 
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
+    // Ends with this screen manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection selectedWordConnection_;
 };

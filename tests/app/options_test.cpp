@@ -46,6 +46,12 @@ TEST(CommandLine, HelpAndVersionPrintAndStop) {
     EXPECT_EQ(std::get<PrintAndExit>(version).text.rfind("cnyplay ", 0), 0u);
 }
 
+TEST(CommandLine, ChecksAQuestionFile) {
+    const auto parsed = Parse({"--check-questions", "quiz.xml"});
+    ASSERT_TRUE(std::holds_alternative<CheckQuestions>(parsed));
+    EXPECT_EQ(std::get<CheckQuestions>(parsed).file, "quiz.xml");
+}
+
 TEST(CommandLine, MistakesAreExplainedInASentence) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -60,6 +66,11 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--window", "540x-2"}, "--window takes a size such as 540x960, not \"540x-2\"."},
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
+        {{"--check-questions"}, "--check-questions takes one question file and no other option."},
+        {{"--check-questions", "a.xml", "--headless"},
+         "--check-questions takes one question file and no other option."},
+        {{"--headless", "--check-questions", "a.xml"},
+         "--check-questions takes one question file and no other option."},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -151,6 +152,16 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
             EXPECT_GE(category->questions.size(), 20u) << category->categoryName;
         }
     }
+}
+
+TEST_P(QuizSceneTest, TheAnswerButtonsLetGoOfAControllerThatIsGone) {
+    ASSERT_FALSE(controller().answerObjects.empty());
+    const auto* answer = controller().answerObjects.front()->GetComponent<widgets::Button>();
+    ASSERT_NE(answer, nullptr);
+    const std::size_t listeners = answer->onClick.ListenerCount();
+    engine().Destroy(controller().gameObject());
+    runner.Step();
+    EXPECT_EQ(answer->onClick.ListenerCount(), listeners - 1) << "its click sound stays";
 }
 
 TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores) {

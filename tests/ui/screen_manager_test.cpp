@@ -186,6 +186,15 @@ TEST_F(ScreenManagerTest, LoadingClearsTheSelectedWord) {
     EXPECT_EQ(selectedWord->text(), "");
 }
 
+TEST_F(ScreenManagerTest, ALetterBoardThatOutlivesTheScreenManagerNoLongerCallsIt) {
+    runner.Step();
+    ASSERT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 1u);
+    engine.Destroy(manager->gameObject());
+    runner.Step();
+    EXPECT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 0u);
+    letterBoard->OnSelectedWordChanged.Invoke("ab");  // would reach the destroyed manager
+}
+
 struct UpperCaseCase {
     const char* selected;
     const char* shown;

@@ -24,6 +24,7 @@
 #include "platform/widgets/rect_mask.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/subscriptions.h"
 #include "quiz/game_controller.h"
 #include "quiz/quiz_part_names.h"
 #include "quiz_components/animate_ui.h"
@@ -65,7 +66,6 @@ constexpr glm::vec2 kPanelSize{1000, 600};
 constexpr float kAnswersTop = 975;
 constexpr glm::vec2 kAnswerSize{960, 112};
 constexpr float kAnswerStep = 130;
-constexpr int kAnswerButtons = 4;
 constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
 constexpr float kProgressTabSide = 96;
@@ -188,7 +188,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
     auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
     pauser.pauseOnStart = false;
-    pause.onClick.AddListener([&pauser, &pauseScreen] {
+    widgets::ListenWhileAlive(bar, pause.onClick, [&pauser, &pauseScreen] {
         pauser.Pause();
         pauseScreen.SetActive(true);
     });
@@ -202,7 +202,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     music.soundObjectTag = "Music";
     music.playerPref = PreferenceKeys::kMusicVolume;
     music.volumeOn = kMusicVolume;
-    sound.button->onClick.AddListener([&effects, &music] {
+    widgets::ListenWhileAlive(*sound.glyph, sound.button->onClick, [&effects, &music] {
         effects.ToggleSound();
         music.ToggleSound();
     });
@@ -327,7 +327,8 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     showPicture.targetGraphic = &rim;
     // Without a picture the panel is not a button, but it must not look dimmed either.
     showPicture.colors.disabled = Color::White();
-    showPicture.onClick.AddListener([&controller] { controller.ShowLargerImage(); });
+    widgets::ListenWhileAlive(controller.gameObject(), showPicture.onClick,
+                              [&controller] { controller.ShowLargerImage(); });
 
     GameObject& text = Element(engine, kText, panel);
     Stretch(text, 50);
@@ -367,7 +368,8 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
         {220, kFollowupHeight});
     AddImage(next, kGold, 40);
     TextChild(engine, next, "繼續", 60, kDeep).bold = true;
-    ClickingButton(next).onClick.AddListener([&controller] { controller.SkipQuestion(); });
+    widgets::ListenWhileAlive(controller.gameObject(), ClickingButton(next).onClick,
+                              [&controller] { controller.SkipQuestion(); });
 
     auto intro = std::make_shared<AnimationClip>("QuestionIn");
     intro->SetScaleKeys({{0, Uniform(1)}, {0.2f, Uniform(0.96f)}, {0.5f, Uniform(1)}});
@@ -384,7 +386,7 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     controller.animationHide = clips.hide;
     controller.animationCorrect = clips.correct;
     controller.animationWrong = clips.wrong;
-    for (int i = 0; i < kAnswerButtons; ++i) {
+    for (int i = 0; i < kAnswerButtonCount; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
         widgets::Image& rim = AddImage(answer, kGold, 56);
@@ -397,7 +399,8 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
         label.SetBestFit(true, 30, 46);
         widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
-        button.onClick.AddListener([&controller, i] { controller.ChooseAnswer(i); });
+        widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
+                                  [&controller, i] { controller.ChooseAnswer(i); });
         controller.answerObjects.push_back(&answer);
     }
 }
@@ -461,8 +464,8 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
     slider.SetRange(1, static_cast<float>(controller.players.size()));
     slider.SetWholeNumbers(true);
     slider.SetValueWithoutNotify(static_cast<float>(controller.numberOfPlayers));
-    slider.onValueChanged.AddListener(
-        [&controller](float value) { controller.SetNumberOfPlayers(value); });
+    widgets::ListenWhileAlive(controller.gameObject(), slider.onValueChanged,
+                              [&controller](float value) { controller.SetNumberOfPlayers(value); });
 }
 
 StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
