@@ -20,20 +20,21 @@ void PuzzleSounds::Awake() {
     if (letterBoard == nullptr) {
         return;
     }
-    letterBoard->OnWordFound.AddListener(
+    wordFound_ = letterBoard->OnWordFound.Connect(
         [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
             matched_ = true;
             Play(foundAllWords ? completed_ : found_);
         });
-    letterBoard->OnSelectedWordChanged.AddListener([this](const std::string& selected) {
-        if (!selected.empty()) {
-            Play(letter_);
-        } else if (!matched_ && !previous_.empty()) {
-            Play(missed_);
-        }
-        matched_ = false;
-        previous_ = selected;
-    });
+    selectionChanged_ =
+        letterBoard->OnSelectedWordChanged.Connect([this](const std::string& selected) {
+            if (!selected.empty()) {
+                Play(letter_);
+            } else if (!matched_ && !previous_.empty()) {
+                Play(missed_);
+            }
+            matched_ = false;
+            previous_ = selected;
+        });
 }
 
 void PuzzleSounds::Play(const std::shared_ptr<const cny::AudioClip>& clip) {

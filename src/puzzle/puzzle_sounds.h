@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/widgets/event.h"
 
 namespace cny {
 class AudioClip;
@@ -31,4 +32,7 @@ private:
     std::shared_ptr<const cny::AudioClip> missed_;
     std::string previous_;
     bool matched_ = false;
+    // Kept so that the board never calls a destroyed component.
+    cny::widgets::ScopedConnection wordFound_;
+    cny::widgets::ScopedConnection selectionChanged_;
 };

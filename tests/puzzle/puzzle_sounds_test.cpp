@@ -77,4 +77,15 @@ TEST_F(PuzzleSoundsTest, PlaysAtTheStoredSoundVolume) {
     EXPECT_FLOAT_EQ(audio->History()[0].volume, 0.25f);
 }
 
+TEST_F(PuzzleSoundsTest, ADestroyedComponentIsNoLongerCalledByTheBoard) {
+    Start();
+    PuzzleSounds* sounds = runner.engine().FindObjectOfType<PuzzleSounds>();
+    ASSERT_NE(sounds, nullptr);
+    runner.engine().Destroy(sounds->gameObject());
+    runner.Step();
+    Select("新");
+    Find(true);
+    EXPECT_TRUE(audio->History().empty());
+}
+
 }  // namespace
