@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scene_registry.h"
+#include "app/scenes/quiz_scenes.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/widgets/draw_list_builder.h"
@@ -24,6 +25,10 @@ void PrintError(const std::string& message) {
 bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<HttpClient> http) {
     stand_in::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::move(http));
+    if (!options.questionsUrl.empty()) {
+        engine.services().Provide<QuestionFileAddress>(
+            std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));
+    }
     RegisterScenes(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {

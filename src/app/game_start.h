@@ -15,8 +15,9 @@ namespace cny::app {
 
 void PrintError(const std::string& message);
 
-// Registers the scenes and opens the options' first one, with the stand-ins for the adverts and
-// `http` for question files in place; false, with a sentence printed, when it is unknown.
+// Registers the scenes and opens the options' first one, with the stand-ins for the adverts,
+// `http` for question files and the options' question-file address in place; false, with a
+// sentence printed, when it is unknown.
 bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<HttpClient> http);
 
 void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts);
