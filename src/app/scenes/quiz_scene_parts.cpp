@@ -222,7 +222,7 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     player.scoreText = &LabelAt(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
     player.scoreText->bold = true;
 
-    GameObject& track = Element(engine, "LivesTrack", entry);
+    GameObject& track = Element(engine, kLivesTrack, entry);
     Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
     Decoration(track, kBackground, 9);
     GameObject& bar = Element(engine, "LivesBar", track);
