@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/preference_keys.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -444,7 +445,7 @@ void BVLGameController::ColourProgressTab(const cny::Color& colour) {
 }
 
 std::string BVLGameController::HighScoreKey() const {
-    return engine().CurrentSceneName() + "HighScore";
+    return PreferenceKeys::HighScore(engine().CurrentSceneName());
 }
 
 }  // namespace Brisvale

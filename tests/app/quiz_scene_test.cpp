@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/start_menu.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
@@ -249,6 +250,19 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     EXPECT_EQ(controller().questionNumber, 0);
     EXPECT_EQ(controller().mistakeCount, 0);
     EXPECT_TRUE(controller().askingQuestion);
+}
+
+// The device back key leaves for the start menu the way the top bar's back button does: after
+// the scene-loading delay, and not while the key is only held.
+TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
+    engine().RegisterScene(kStartMenuScene, [](Engine& e) { e.CreateObject("StartMenuStandIn"); });
+    StartPlaying();
+    engine().input().PressKey(Key::Escape);
+    runner.RunSeconds(1.0);
+    EXPECT_EQ(engine().CurrentSceneName(), GetParam().name) << "held, not released";
+    engine().input().ReleaseKey(Key::Escape);
+    runner.RunSeconds(1.0);
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
