@@ -20,6 +20,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
 namespace cny::app {
@@ -77,17 +78,7 @@ protected:
         return label ? label->text() : "<no label>";
     }
 
-    void Tap(std::string_view name) {
-        GameObject* object = engine().Find(name);
-        ASSERT_NE(object, nullptr) << name << " is not shown";
-        const widgets::ScreenRect bounds =
-            object->GetComponent<widgets::RectTransform>()->ScreenBounds();
-        const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
-        engine().input().PressMouse(MouseButton::Primary, centre);
-        runner.Step();
-        engine().input().ReleaseMouse(MouseButton::Primary, centre);
-        runner.Step();
-    }
+    void Tap(std::string_view name) { testing::TapShown(runner, name); }
     bool RunUntilAsking() {
         // Answers are taken once the question's intro has played and the question is shown.
         return runner.RunUntil(

@@ -574,6 +574,21 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
     controller.xmlLoadErrorCanvas = &screen;
 }
 
+// Shown while the question file downloads; back (the button or the device key) leaves for the
+// start menu, and leaving the scene drops the download.
+void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "XmlLoading");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 700, {820, 440});
+    Decoration(card, kPanel, 44);
+    LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
+    widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
+    PinFromTop(back.gameObject(), 950, {420, 130});
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
+    back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    controller.xmlLoadingCanvas = &screen;
+}
+
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "PauseScreen");
     GameObject& card = Element(engine, "Card", screen);
@@ -717,6 +732,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& victory = BuildVictory(engine, canvasObject, layout, controller);
     BuildLargerImage(engine, canvasObject, controller);
     BuildDownloadError(engine, canvasObject, controller);
+    BuildDownloadIndicator(engine, canvasObject, controller);
     // Last, so that it covers every other screen.
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, pauseScreen);

@@ -9,6 +9,7 @@
 // Their questions are read from the XML question files in <application data>/quiz when the scene
 // is built, so content changes need no rebuild.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,12 @@ inline constexpr QuizCategory kQuizCategories[] = {
     {"生肖", "Images/quiz/category_zodiac", Color::FromHex(0xAD1457), "cny_zodiac.xml"},
     {"燈謎", "Images/quiz/category_riddles", Color::FromHex(0x2E7D32), "cny_riddles.xml"},
     {"各地年俗", "Images/quiz/category_regions", Color::FromHex(0x1565C0), "cny_regions.xml"},
+};
+
+// A run's choice of where CS_GameVertical downloads its question file from, provided as an
+// engine service; without it the scene keeps to its configured address.
+struct QuestionFileAddress {
+    std::string url;
 };
 
 void BuildQuizGame1(Engine& engine);

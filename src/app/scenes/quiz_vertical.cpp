@@ -8,7 +8,7 @@ namespace cny::app {
 namespace {
 
 // Configuration: the web address of a question file that replaces the packaged questions. Empty:
-// the packaged files are played.
+// the packaged files are played. `cnyplay --questions-url` chooses another for one run.
 constexpr const char* kQuestionFileAddress = "";
 
 }  // namespace
@@ -27,7 +27,8 @@ void BuildQuizVertical(Engine& engine) {
     controller.questionsPerGroup = 2;
     controller.questionLimit = 10;
     controller.imageCloseupZoom = 120;
-    controller.xmlWebAddress = kQuestionFileAddress;
+    const auto* address = engine.services().Get<QuestionFileAddress>();
+    controller.xmlWebAddress = address != nullptr ? address->url : kQuestionFileAddress;
     for (const QuizCategory& category : kQuizCategories) {
         for (auto& question : LoadQuizQuestions(category.file)) {
             controller.questions.push_back(std::move(question));
