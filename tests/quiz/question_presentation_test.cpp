@@ -255,18 +255,23 @@ TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
     EXPECT_FALSE(panelButton->interactable());
 }
 
+// A one-second intro on the question panel: a question shows half-way through it.
+void GiveThePanelAnIntro(GameObject& panel, BVLGameController& controller) {
+    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
+    intro->SetLength(1.0f);
+    auto& panelAnimation = panel.AddComponent<cny::Animation>();
+    panelAnimation.playAutomatically = false;
+    panelAnimation.SetClip(intro);
+    controller.animationQuestion = intro;
+}
+
 // While the panel's intro plays, the buttons still show the answered question: a press then must
 // not be judged against the question still to come.
 TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
     Build();
     controller->questions = Questions({100, 100, 100});
     controller->randomizeAnswers = false;
-    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
-    intro->SetLength(1.0f);
-    auto& panelAnimation = questionPanel->AddComponent<cny::Animation>();
-    panelAnimation.playAutomatically = false;
-    panelAnimation.SetClip(intro);
-    controller->animationQuestion = intro;
+    GiveThePanelAnIntro(*questionPanel, *controller);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
     Continue();
@@ -290,12 +295,7 @@ TEST_F(QuestionPresentation, AnswersWaitForTheFirstQuestionOfTheNextGame) {
     controller->numberOfPlayers = 2;
     controller->questions = Questions({500});
     controller->randomizeAnswers = false;
-    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
-    intro->SetLength(1.0f);
-    auto& panelAnimation = questionPanel->AddComponent<cny::Animation>();
-    panelAnimation.playAutomatically = false;
-    panelAnimation.SetClip(intro);
-    controller->animationQuestion = intro;
+    GiveThePanelAnIntro(*questionPanel, *controller);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
     ASSERT_TRUE(runner->RunUntil([this] { return Shown(victoryCanvas); }, 600));
