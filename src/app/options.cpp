@@ -49,6 +49,7 @@ std::string UsageText() {
         "  --frames N          stop after N frames\n"
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
+        "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
         "  --check-questions FILE\n"
         "                      print, as JSON, what a quiz would load from the question file\n"
         "                      FILE; exits 0 when it loads, 1 when it does not\n"
@@ -86,7 +87,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         }
         const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
                                 argument == "--window" || argument == "--frames" ||
-                                argument == "--screenshot" || argument == "--input";
+                                argument == "--screenshot" || argument == "--input" ||
+                                argument == "--questions-url";
         if (!takesValue) {
             return UsageError{
                 fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
@@ -104,6 +106,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.screenshot = std::filesystem::path(value);
         } else if (argument == "--input") {
             options.inputScript = std::filesystem::path(value);
+        } else if (argument == "--questions-url") {
+            options.questionsUrl = value;
         } else if (argument == "--frames") {
             options.frames = PositiveNumber(value);
             if (!options.frames) {

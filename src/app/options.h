@@ -21,6 +21,9 @@ struct Options {
     std::filesystem::path screenshot;
     // With --headless: player input to feed, from a script file.
     std::filesystem::path inputScript;
+    // The web address CS_GameVertical downloads its questions from in this run; empty: the
+    // configured one.
+    std::string questionsUrl;
 };
 
 // What the command line asks for: to run, to check a question file, to print something and stop

@@ -12,7 +12,8 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     const auto parsed = Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window",
                                "720x1280", "--fullscreen", "--headless", "--frames", "30",
-                               "--screenshot", "out.png", "--input", "clicks.txt"});
+                               "--screenshot", "out.png", "--input", "clicks.txt",
+                               "--questions-url", "http://127.0.0.1:8080/q.xml"});
     ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
     const Options& options = std::get<RunGame>(parsed).options;
     EXPECT_EQ(options.scene, "CS_Game1");
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.frames, 30);
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_EQ(options.inputScript, "clicks.txt");
+    EXPECT_EQ(options.questionsUrl, "http://127.0.0.1:8080/q.xml");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindowAndTheDefaultScene) {

@@ -1,4 +1,5 @@
 // "CS_Game2": one to four players take turns through three categories chosen on a category wheel.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/subscriptions.h"
 #include "quiz/category_wheel.h"
 #include "quiz/game_controller.h"
 #include "quiz/quiz_part_names.h"
@@ -24,19 +26,6 @@ namespace {
 using namespace quiz;
 using namespace Brisvale::part_names;
 
-struct CategoryFile {
-    const char* name;
-    const char* icon;
-    Color color;
-    const char* file;
-};
-
-constexpr CategoryFile kCategories[] = {
-    {"歌曲", "Images/quiz/category_songs", Color::FromHex(0xE53935), "cny_songs.xml"},
-    {"習俗", "Images/quiz/red_packet", Color::FromHex(0xF9A825), "cny_customs.xml"},
-    {"美食", "Images/quiz/dumpling", Color::FromHex(0xD84315), "cny_foods.xml"},
-    {"生肖", "Images/quiz/category_zodiac", Color::FromHex(0xAD1457), "cny_zodiac.xml"},
-};
 constexpr int kPlayerSlots = 4;
 constexpr int kCategoriesToVictory = 3;
 constexpr float kWheelSide = 820;
@@ -45,7 +34,7 @@ constexpr int kWheelCanvasOrder = 5;
 std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
     GameObject& holder = engine.CreateObject("Categories");
     std::vector<Brisvale::Types::Category*> categories;
-    for (const CategoryFile& file : kCategories) {
+    for (const QuizCategory& file : kQuizCategories) {
         auto& category =
             engine.CreateObject(file.name, &holder).AddComponent<Brisvale::Types::Category>();
         category.categoryName = file.name;
@@ -67,7 +56,7 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
 // turns into the middle of the slice) near the rim.
 void SlicePrefab(GameObject& slice) {
     Engine& engine = slice.engine();
-    constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kCategories));
+    constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kQuizCategories));
     widgets::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
     GameObject& fill = Element(engine, kSliceFill, slice);
     Stretch(fill);
@@ -78,13 +67,18 @@ void SlicePrefab(GameObject& slice) {
     disc.fillClockwise = false;
     disc.raycastTarget = false;
 
+    // The name sits across the slice on one line, as large as the slice's width there allows.
     GameObject& text = Element(engine, kText, slice);
     const float angle = glm::radians(kHalfSlice);
-    constexpr float kTextRadius = 170;
+    constexpr float kTextRadius = 190;
+    const float textWidth = std::min(260.0f, 2 * kTextRadius * std::tan(angle) - 24);
     Pin(text, {0.5f, 0.5f}, {0.5f, 0.5f},
-        {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {220, 90});
+        {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {textWidth, 90});
     text.transform().SetLocalEulerAngles({0, 0, kHalfSlice});
-    AddLabel(text, "", 60, kCream).bold = true;
+    widgets::Label& name = AddLabel(text, "", 60, kCream);
+    name.bold = true;
+    name.SetWrap(false);
+    name.SetBestFit(true, 28, 60);
 
     GameObject& icon = Element(engine, kSliceIcon, slice);
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
@@ -115,7 +109,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     AddLabel(title, "轉盤選題", 110, kGold).bold = true;
     GameObject& info = Element(engine, "Info", wheelScreen);
     PinFromTop(info, 340, {900, 120});
-    AddLabel(info, "四個類別，玩三個。輪流作答，分數累積。", 44, kCream);
+    AddLabel(info, "轉出三個類別，輪流作答，分數累積。", 44, kCream);
 
     GameObject& holder = Element(engine, kWheelHolder, wheelScreen);
     Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
@@ -133,7 +127,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 
     // Halfway across the slice to play, which covers its share counter-clockwise from the top.
     GameObject& pointer = Element(engine, "Pointer", wheelScreen);
-    const float half = glm::radians(180.0f / static_cast<float>(std::size(kCategories)));
+    const float half = glm::radians(180.0f / static_cast<float>(std::size(kQuizCategories)));
     constexpr float kPointerRadius = kWheelSide / 2 + 70;
     Pin(pointer, {0.5f, 0.5f}, {0.5f, 0.5f},
         {-std::sin(half) * kPointerRadius, std::cos(half) * kPointerRadius}, {140, 140});
@@ -164,7 +158,7 @@ void BuildQuizGame2(Engine& engine) {
     const QuizSceneObjects scene = BuildQuizScene(
         engine, {.sceneName = kQuizGame2Scene,
                  .title = "轉盤問答",
-                 .subtitle = "歌曲 · 習俗 · 美食 · 生肖",
+                 .subtitle = "六個類別 · 轉出三個",
                  .rules = "一至四位玩家輪流作答。轉盤選出類別，每類答對升級，"
                           "獎分越來越高；答錯一次獎分減半。三個類別後，分數最高者勝。",
                  .playerSlots = kPlayerSlots,
@@ -182,15 +176,16 @@ void BuildQuizGame2(Engine& engine) {
     GameObject& wheelScreen = selector.gameObject();
 
     // The start screen leads to the wheel; each category's victory screen leads back to it.
-    scene.startButton->onClick.AddListener([&scene = *scene.startCanvas, &wheelScreen] {
-        scene.SetActive(false);
-        wheelScreen.SetActive(true);
-    });
+    widgets::ListenWhileAlive(wheelScreen, scene.startButton->onClick,
+                              [&scene = *scene.startCanvas, &wheelScreen] {
+                                  scene.SetActive(false);
+                                  wheelScreen.SetActive(true);
+                              });
     GameObject& victory = *scene.victoryCanvas;
     widgets::Button& next =
         CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
     PinFromTop(next.gameObject(), 1420, {520, 130});
-    next.onClick.AddListener([&victory, &wheelScreen] {
+    widgets::ListenWhileAlive(wheelScreen, next.onClick, [&victory, &wheelScreen] {
         victory.SetActive(false);
         wheelScreen.SetActive(true);
     });

@@ -7,10 +7,10 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/preference_keys.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
@@ -32,9 +32,11 @@
 #include "quiz_components/load_level.h"
 #include "quiz_components/pause.h"
 #include "quiz_components/play_sound.h"
+#include "quiz_components/question_text_placement.h"
 #include "quiz_components/select_button.h"
 #include "quiz_components/toggle_sound.h"
 #include "shell/advertising.h"
+#include "shell/handling_back.h"
 
 namespace cny::app::quiz {
 
@@ -160,34 +162,6 @@ struct AnswerClips {
 
 // --- the game screen
 
-// Lets the question use the whole panel when it has no picture, and the top part when it has.
-class QuestionTextPlacement final : public Component {
-public:
-    widgets::RectTransform* text = nullptr;
-    const GameObject* picture = nullptr;
-
-protected:
-    void LateUpdate() override {
-        const float bottom = picture->activeSelf() ? 290.0f : 40.0f;
-        if (text->OffsetMin().y != bottom) {
-            text->SetOffsetMin({text->OffsetMin().x, bottom});
-        }
-    }
-};
-
-// The device back key leaves for the start menu the way the back button does.
-class QuizBackKey final : public Component {
-public:
-    Brisvale::BVLLoadLevel* backToMenu = nullptr;
-
-protected:
-    void Update() override {
-        if (engine().input().GetKeyUp(Key::Escape)) {
-            backToMenu->LoadLevel();
-        }
-    }
-};
-
 Brisvale::BVLLoadLevel& MenuLoader(GameObject& object) {
     auto& loader = object.AddComponent<Brisvale::BVLLoadLevel>();
     loader.levelName = kStartMenuScene;
@@ -205,7 +179,8 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         *RoundButton(engine, bar, "BackButton", 20, {0, 0.5f}, "Images/icon_back").button;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
-    bar.AddComponent<QuizBackKey>().backToMenu = &toMenu;
+    // The device back key leaves for the start menu the way the back button does.
+    bar.AddComponent<HandlingBack>().onBack = [&toMenu] { toMenu.LoadLevel(); };
 
     LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold).bold = true;
 
@@ -225,7 +200,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     auto& effects = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     music.soundObjectTag = "Music";
-    music.playerPref = "MusicVolume";
+    music.playerPref = PreferenceKeys::kMusicVolume;
     music.volumeOn = kMusicVolume;
     widgets::ListenWhileAlive(*sound.glyph, sound.button->onClick, [&effects, &music] {
         effects.ToggleSound();
@@ -372,9 +347,12 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     Decoration(picture, Color::White()).preserveAspect = true;
     Element(engine, kVideo, panel);
 
-    auto& placement = panel.AddComponent<QuestionTextPlacement>();
+    // The question uses the whole panel when it has no picture, the top part when it has.
+    auto& placement = panel.AddComponent<Brisvale::QuestionTextPlacement>();
     placement.text = text.GetComponent<widgets::RectTransform>();
     placement.picture = &picture;
+    placement.bottomWithPicture = 290;
+    placement.bottomWithoutPicture = 40;
 
     // Shown after a single player's answer, in the band below the answers.
     GameObject& followup = Element(engine, kFollowup, panel);
@@ -505,7 +483,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     widgets::Label& rules =
         LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
     rules.verticalAlign = widgets::VerticalAlign::Top;
-    const float best = engine.prefs().GetFloat(layout.sceneName + "HighScore", 0.0f);
+    const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
     LabelAt(engine, screen, "BestScore", fmt::format("最高分 {}", best), 960, {780, 80}, 50, kGold);
     if (layout.playerSlider) {
         PlayersSlider(engine, screen, controller, 1070);
@@ -594,6 +572,21 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
     ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     controller.xmlLoadErrorCanvas = &screen;
+}
+
+// Shown while the question file downloads; back (the button or the device key) leaves for the
+// start menu, and leaving the scene drops the download.
+void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "XmlLoading");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 700, {820, 440});
+    Decoration(card, kPanel, 44);
+    LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
+    widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
+    PinFromTop(back.gameObject(), 950, {420, 130});
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
+    back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    controller.xmlLoadingCanvas = &screen;
 }
 
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
@@ -739,6 +732,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& victory = BuildVictory(engine, canvasObject, layout, controller);
     BuildLargerImage(engine, canvasObject, controller);
     BuildDownloadError(engine, canvasObject, controller);
+    BuildDownloadIndicator(engine, canvasObject, controller);
     // Last, so that it covers every other screen.
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, pauseScreen);
