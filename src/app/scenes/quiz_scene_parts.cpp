@@ -354,6 +354,15 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     placement.bottomWithPicture = 290;
     placement.bottomWithoutPicture = 40;
 
+    // How the last answer went, on the panel's top edge; whose turn it is, at its top left.
+    GameObject& result = Element(engine, kAnswerResult, panel);
+    Pin(result, {0.5f, 1}, {0.5f, 1}, {0, -10}, {520, 90});
+    widgets::Label& resultText = AddLabel(result, "", 60, kDeep);
+    resultText.bold = true;
+    GameObject& turn = Element(engine, kTurnText, panel);
+    Pin(turn, {0, 1}, {0, 1}, {190, -40}, {340, 60});
+    AddLabel(turn, "", 40, kCream).bold = true;
+
     // Shown after a single player's answer, in the band below the answers.
     GameObject& followup = Element(engine, kFollowup, panel);
     Pin(followup, {0.5f, 0}, {0.5f, 1}, {-130, -(kFollowupTop - kPanelTop - kPanelSize.y)},
