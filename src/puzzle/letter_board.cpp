@@ -75,6 +75,7 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     }
     currentBoardSize = n;
     LayOutCells();
+    CentreUsedArea(boardState);
     for (std::size_t i = 0; i < tileCount; ++i) {
         cny::GameObject& cell = CreateCell();
         letterTiles.push_back(boardState.tileStates[i] == TileState::UsedButNotFound
@@ -110,6 +111,33 @@ void LetterBoard::LayOutCells() {
     letterTileContainer->SetSpacing({tileSpacing, tileSpacing});
     letterTileContainer->SetConstraint(cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount,
                                        currentBoardSize);
+}
+
+void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
+    const std::int32_t n = currentBoardSize;
+    std::int32_t firstRow = n;
+    std::int32_t firstColumn = n;
+    std::int32_t lastColumn = -1;
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        if (boardState.tileLetters[static_cast<std::size_t>(i)] == u'\0') {
+            continue;
+        }
+        firstRow = std::min(firstRow, i / n);
+        firstColumn = std::min(firstColumn, i % n);
+        lastColumn = std::max(lastColumn, i % n);
+    }
+    cny::widgets::RectTransform& rect =
+        cny::widgets::EnsureRectTransform(letterTileContainer->gameObject());
+    if (!containerHome_) {
+        containerHome_ = rect.AnchoredPosition();
+    }
+    glm::vec2 shift{0.0f};
+    if (lastColumn >= 0) {
+        const float step = currentTileSize + tileSpacing;
+        shift.x = static_cast<float>((n - 1 - lastColumn) - firstColumn) * step / 2.0f;
+        shift.y = static_cast<float>(firstRow) * step;
+    }
+    rect.SetAnchoredPosition(*containerHome_ + shift);
 }
 
 cny::GameObject& LetterBoard::CreateCell() {

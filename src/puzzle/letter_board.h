@@ -3,6 +3,7 @@
 // spells a word.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ private:
     void CancelSelection();
     // Sizes the container's grid for the current board size.
     void LayOutCells();
+    // Shifts the container so that the tiles in play, not the whole square, sit in its middle
+    // across and at its top: boards often leave a last column or row empty.
+    void CentreUsedArea(const GameManager::BoardState& boardState);
     cny::GameObject& CreateCell();
     LetterTile& PlaceTile(GameManager& gameManager, cny::GameObject& cell, std::int32_t index,
                           char16_t letter);
@@ -115,6 +119,7 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
+    std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;
 };
