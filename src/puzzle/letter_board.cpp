@@ -34,13 +34,23 @@ bool InsideTouchSquare(glm::vec2 point, glm::vec2 centre, float half) {
 
 void LetterTile::SetSelected(bool selected) {
     Selected = selected;
+    const bool hinted = Hinted && !selected;
     if (backgroundImage != nullptr) {
         backgroundImage->picture = selected ? selectedSprite : normalSprite;
-        backgroundImage->SetColor(selected ? backgroundSelectedColor : backgroundNormalColor);
+        backgroundImage->SetColor(selected ? backgroundSelectedColor
+                                  : hinted ? backgroundHintedColor
+                                           : backgroundNormalColor);
     }
     if (letterText != nullptr) {
-        letterText->SetColor(selected ? letterSelectedColor : letterNormalColor);
+        letterText->SetColor(selected ? letterSelectedColor
+                             : hinted ? letterHintedColor
+                                      : letterNormalColor);
     }
+}
+
+void LetterTile::SetHinted(bool hinted) {
+    Hinted = hinted;
+    SetSelected(Selected);
 }
 
 void LetterBoard::Initialize() {
@@ -151,6 +161,7 @@ cny::GameObject& LetterBoard::CreateCell() {
 LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& cell,
                                    std::int32_t index, char16_t letter) {
     LetterTile& tile = gameManager.GetLetterTileInstance(false);
+    tile.SetHinted(false);  // the pool may hand back a tile that showed a hint
     tile.TileIndex = index;
     tile.Letter = letter;
     if (tile.letterText != nullptr) {

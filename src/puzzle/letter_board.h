@@ -33,14 +33,20 @@ public:
     cny::Color letterSelectedColor = cny::Color::Black();
     std::string normalSprite;
     std::string selectedSprite;
+    // A letter revealed by a hint, until its word is found: a paler face, so a word whose every
+    // letter was hinted still does not look found.
+    cny::Color backgroundHintedColor = cny::Color::White().WithAlpha(0.45f);
+    cny::Color letterHintedColor = cny::Color::Black().WithAlpha(0.7f);
 
     std::int32_t TileIndex = 0;
     bool Selected = false;
     bool Found = false;
+    bool Hinted = false;
     char16_t Letter = u'\0';
 
     cny::widgets::Label* LetterText() const { return letterText; }
     void SetSelected(bool selected);
+    void SetHinted(bool hinted);
 };
 
 class LetterBoard final : public cny::Component {
