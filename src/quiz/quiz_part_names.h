@@ -29,6 +29,8 @@ inline constexpr const char* kButtonContinue = "ButtonContinue";
 inline constexpr const char* kButtonShare = "ButtonShare";
 inline constexpr const char* kImage = "Image";
 inline constexpr const char* kVideo = "Video";
+// The question panel's "Image" may stand in a frame of this name, which clips its close-up.
+inline constexpr const char* kPictureFrame = "PictureFrame";
 // Labels of the question panel: how the last answer went, and whose turn it is.
 inline constexpr const char* kAnswerResult = "AnswerResult";
 inline constexpr const char* kTurnText = "TurnText";
