@@ -68,19 +68,19 @@ bool ScreenUIManager::CoversBoard() const {
 }
 
 void ScreenUIManager::ShowNotice(const std::string& text) {
-    if (noticeText == nullptr) {
+    if (notice == nullptr || noticeText == nullptr) {
         cny::Log::Warning("There is no notice line to say: {0}", text);
         return;
     }
     noticeText->SetText(text);
-    noticeText->gameObject().SetActive(true);
+    notice->SetActive(true);
     StartSequence(HideNotice(++noticesShown_));
 }
 
 cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
     co_await cny::WaitForSeconds{NoticeSeconds};
     if (shown == noticesShown_) {
-        noticeText->gameObject().SetActive(false);
+        notice->SetActive(false);
     }
 }
 
