@@ -58,6 +58,8 @@ inline constexpr const char* kWheel = "Wheel";
 inline constexpr const char* kCategorySlice = "Category";
 inline constexpr const char* kSliceFill = "Slice";
 inline constexpr const char* kSliceIcon = "Icon";
+// A label of the wheel screen naming the category to play once the wheel has stopped.
+inline constexpr const char* kChosenCategory = "ChosenCategory";
 
 // The path of a part below another, name by name: PartPath({kScoreTexts, kTextScore}).
 inline std::string PartPath(std::initializer_list<std::string_view> names) {
