@@ -20,6 +20,8 @@ inline constexpr const char* kTimerBar = "Bar";
 inline constexpr const char* kPlayersObject = "PlayersObject";
 inline constexpr const char* kProgressObject = "ProgressObject";
 inline constexpr const char* kProgressTab = "Tab";
+// A player's lives bar may stand in a track of this name, hidden with it.
+inline constexpr const char* kLivesTrack = "LivesTrack";
 
 // Below the question panel (and "Image" and "Video" below the full-size picture too).
 inline constexpr const char* kFollowup = "Followup";
@@ -27,6 +29,9 @@ inline constexpr const char* kButtonContinue = "ButtonContinue";
 inline constexpr const char* kButtonShare = "ButtonShare";
 inline constexpr const char* kImage = "Image";
 inline constexpr const char* kVideo = "Video";
+// Labels of the question panel: how the last answer went, and whose turn it is.
+inline constexpr const char* kAnswerResult = "AnswerResult";
+inline constexpr const char* kTurnText = "TurnText";
 
 // Below the start screen: the players slider and its handle's label.
 inline constexpr const char* kNumberOfPlayers = "NumberOfPlayers";

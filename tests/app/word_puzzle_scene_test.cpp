@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
@@ -17,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -188,7 +191,7 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[0]->CategoryName(), "華語新年歌");
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
     EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
-    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + "關卡進度: 0/30");
+    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + "\n關卡進度: 0/30");
     EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
@@ -333,6 +336,9 @@ TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) 
     Drag(Solution()[0]);
     ASSERT_TRUE(game().activeBoardState->foundWords[0]);
     Tap(CentreOf(Object("RestartButton")));
+    ASSERT_TRUE(Shown("RestartPrompt")) << "a word is found: the player is asked first";
+    Tap(CentreOf(Object("RestartConfirmButton")));
+    EXPECT_FALSE(Shown("RestartPrompt"));
     EXPECT_FALSE(game().activeBoardState->foundWords[0]);
     EXPECT_EQ(game().activeBoardState->hintLettersShown.size(), 1u) << "hint letters stay";
 
@@ -340,6 +346,20 @@ TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) 
     runner().RunSeconds(0.6);
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_FALSE(Shown("BoardScreen"));
+}
+
+TEST_F(WordPuzzleSceneTest, TheBoardControlsLetGoOfTheManagersOnceTheyAreGone) {
+    std::vector<std::pair<widgets::Button*, std::size_t>> controls;
+    for (const char* name : {"HintButton", "RestartButton", "MoreHintsButton"}) {
+        auto* button = Object(name).GetComponent<widgets::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        controls.emplace_back(button, button->onClick.ListenerCount());
+    }
+    engine().Destroy(Object("Managers"));
+    runner().Step();
+    for (const auto& [button, listeners] : controls) {
+        EXPECT_EQ(button->onClick.ListenerCount(), listeners - 1) << button->gameObject().name();
+    }
 }
 
 TEST_F(WordPuzzleSceneTest, TheBackKeyLeavesTheBoardThenTheListAndHomeOpensTheStartMenu) {

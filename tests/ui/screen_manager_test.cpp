@@ -68,6 +68,10 @@ struct ScreenManagerTest : ::testing::Test {
     Label* completedCategory = nullptr;
     Label* completedLevel = nullptr;
     cny::widgets::Image* completedIcon = nullptr;
+    GameObject* notice = nullptr;
+    Label* noticeText = nullptr;
+    RectTransform* restartPrompt = nullptr;
+    Label* restartPromptText = nullptr;
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
@@ -101,6 +105,13 @@ struct ScreenManagerTest : ::testing::Test {
         completedLevel = &Text("CompletedLevel", overlay->gameObject());
         completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
                              .AddComponent<cny::widgets::Image>();
+
+        notice = &Panel("Notice", canvas).gameObject();
+        noticeText = &Text("NoticeText", *notice);
+        notice->SetActive(false);
+        restartPrompt = &Panel("RestartPrompt", canvas);
+        restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
+        restartPrompt->gameObject().SetActive(false);
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
@@ -137,6 +148,10 @@ struct ScreenManagerTest : ::testing::Test {
         manager->completedCategoryText = completedCategory;
         manager->completedLevelText = completedLevel;
         manager->completedIconImage = completedIcon;
+        manager->notice = notice;
+        manager->noticeText = noticeText;
+        manager->restartPrompt = restartPrompt;
+        manager->restartPromptText = restartPromptText;
         manager->screenTransitionSpeed = kSlideMs;
         manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
                             {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
@@ -266,14 +281,14 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
     manager->UpdateDescriptionText(kCantonese, 30, 3);
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
     manager->UpdateDescriptionText("客家新年歌", 30, 30);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
 }
 
 struct NoAdsTest : ScreenManagerTest {
@@ -599,8 +614,8 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
 TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     StartScene();
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 0/2");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 0/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 0/2");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 0/2");
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
@@ -645,7 +660,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Settle();
     CompleteLevels(kMandarin, 1);
     manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1);
-    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 1/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 1/2");
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -724,6 +739,68 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     RunSeconds(1.1);
     EXPECT_EQ(topBarLevel->text(), "2: 迎春花");
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
+}
+
+TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListStaysUsable) {
+    std::filesystem::remove(folder / "app" / "Resources" / "Boards" /
+                            std::filesystem::u8path("華語新年歌_0.csv"));
+    StartScene();
+    Row(0).OnClick();
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(Shown(*boardScreen));
+    ASSERT_TRUE(notice->activeSelf());
+    EXPECT_EQ(noticeText->text(), ScreenUIManager::LevelLoadFailedText);
+    RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
+    EXPECT_FALSE(notice->activeSelf());
+
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kCantonese);
+    EXPECT_TRUE(manager->transitioning);
+}
+
+TEST_F(ScreenManagerWithGameTest, ARowTappedWhileTheScreensSlideStartsNothing) {
+    StartScene();
+    Row(0).OnClick();
+    Settle();
+    manager->OnGameScreenBackButtonClicked();
+    RunSeconds(0.1);
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kMandarin) << "the level played stays the active one";
+    Settle();
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FALSE(Shown(*boardScreen));
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kCantonese);
+}
+
+TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
+    StartScene();
+    Row(0).OnClick();
+    Settle();
+    game->currentHints = 0;
+    manager->OnRestartButtonClicked();
+    EXPECT_FALSE(Shown(*restartPrompt)) << "nothing found yet: nothing to lose";
+
+    game->activeBoardState->foundWords[0] = true;
+    manager->OnRestartButtonClicked();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::ConfirmRestartText);
+    EXPECT_TRUE(manager->CoversBoard());
+    manager->OnRestartCancelled();
+    EXPECT_FALSE(Shown(*restartPrompt));
+    EXPECT_TRUE(game->activeBoardState->foundWords[0]) << "cancelled: nothing restarted";
+
+    manager->OnRestartButtonClicked();
+    manager->OnRestartConfirmed();
+    EXPECT_FALSE(Shown(*restartPrompt));
+    EXPECT_FALSE(game->activeBoardState->foundWords[0]);
+}
+
+TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {
+    StartScene();
+    manager->OfferRestart();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
 }
 
 }  // namespace
