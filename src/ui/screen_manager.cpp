@@ -31,7 +31,7 @@ void ShowText(cny::widgets::Label* label, std::string text) {
 // Only ASCII letters change: every byte of a multi-byte UTF-8 sequence is above 0x7F, so the
 // other scripts pass through untouched.
 std::string ToUpperAscii(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
     return text;
@@ -304,7 +304,8 @@ void ScreenUIManager::SlideOut(Screen& screen, float rectX, float worldX, float 
 }
 
 ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
-    auto found = std::ranges::find(screens, screenId, &Screen::id);
+    auto found = std::find_if(screens.begin(), screens.end(),
+                              [&screenId](const Screen& screen) { return screen.id == screenId; });
     return found == screens.end() ? nullptr : &*found;
 }
 
