@@ -3,10 +3,10 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
-# Tests that leave the data folder unnamed get one of their own instead of the player's.
-TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home
+# Tests that leave the data folder unnamed get folders of their own instead of the player's.
+TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home XDG_CONFIG_HOME=$(CURDIR)/$(1)/test-config-home
 
-.PHONY: deps build run test sanitize tsan format clean
+.PHONY: deps build run test package sanitize tsan format clean
 
 deps:
 	bash scripts/install-deps
@@ -22,6 +22,10 @@ run: build
 
 test: build
 	cd build && $(call TEST_HOME,build) ctest --output-on-failure -j $(JOBS)
+
+# A .deb of the game and boardgen in build/.
+package: build
+	cmake --build build --target package
 
 sanitize: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug "-DCNY_SANITIZE=address;undefined"
