@@ -346,6 +346,23 @@ TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
     EXPECT_TRUE(drawn);
 }
 
+TEST_P(QuizSceneTest, TheTimerRingStandsClearOfTheStripAboveThePanel) {
+    StartPlaying();
+    const auto bounds = [this](std::string_view name) {
+        return testing::ShownObject(engine(), name)
+            .GetComponent<widgets::RectTransform>()
+            ->ScreenBounds();
+    };
+    const widgets::ScreenRect timer = bounds("TimerIcon");
+    // Screen y grows upwards: the strip's bottom edge must lie above the ring's top.
+    for (const char* strip : {"Player1", "ProgressWindow"}) {
+        if (engine().Find(strip) == nullptr) {
+            continue;
+        }
+        EXPECT_GT(bounds(strip).min.y, timer.min.y + timer.size.y) << strip;
+    }
+}
+
 // CS_Game2's start screen chooses how many play.
 class QuizGame2Test : public QuizSceneTest {
 protected:

@@ -301,7 +301,8 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
 // when the time is up.
 void BuildTimer(Engine& engine, GameObject& screen) {
     GameObject& timer = Element(engine, kTimerIcon, screen);
-    PinFromTop(timer, kPanelTop - 50, {140, 140}, 400);
+    // On the panel's corner, clear of the strip above it.
+    PinFromTop(timer, kStripTop + kStripHeight + 12, {140, 140}, 400);
     Decoration(timer, kDeep, 70);
     GameObject& ring = Element(engine, kTimerBar, timer);
     Stretch(ring, 4);
