@@ -280,6 +280,24 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     EXPECT_TRUE(controller().askingQuestion);
 }
 
+// Another window taking the focus pauses a running quiz: the pause screen shows and the timer
+// stands still until the player resumes.
+TEST_P(QuizSceneTest, LosingTheFocusPausesARunningQuiz) {
+    StartPlaying();
+    engine().NotifyApplicationFocus(false);
+    runner.Step();
+    ASSERT_TRUE(Shown("PauseScreen"));
+    const float timeLeft = controller().timeLeft;
+    runner.RunSeconds(2.0);
+    EXPECT_EQ(controller().timeLeft, timeLeft);
+    engine().NotifyApplicationFocus(true);
+    EXPECT_TRUE(Shown("PauseScreen")) << "coming back leaves the choice to resume to the player";
+
+    Tap("ResumeButton");
+    runner.RunSeconds(1.0);
+    EXPECT_LT(controller().timeLeft, timeLeft);
+}
+
 // The device back key leaves for the start menu the way the top bar's back button does: after
 // the scene-loading delay, and not while the key is only held.
 TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
@@ -326,6 +344,23 @@ TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
             EXPECT_LE(high.y, panel.min.y + panel.size.y + 0.5f);
         });
     EXPECT_TRUE(drawn);
+}
+
+TEST_P(QuizSceneTest, TheTimerRingStandsClearOfTheStripAboveThePanel) {
+    StartPlaying();
+    const auto bounds = [this](std::string_view name) {
+        return testing::ShownObject(engine(), name)
+            .GetComponent<widgets::RectTransform>()
+            ->ScreenBounds();
+    };
+    const widgets::ScreenRect timer = bounds("TimerIcon");
+    // Screen y grows upwards: the strip's bottom edge must lie above the ring's top.
+    for (const char* strip : {"Player1", "ProgressWindow"}) {
+        if (engine().Find(strip) == nullptr) {
+            continue;
+        }
+        EXPECT_GT(bounds(strip).min.y, timer.min.y + timer.size.y) << strip;
+    }
 }
 
 // CS_Game2's start screen chooses how many play.
