@@ -1,10 +1,20 @@
-# cny_library(NAME SOURCES ... LINKS ...): one library per src/ folder, headers beside sources,
-# included as "folder/header.h".
+include(${CMAKE_CURRENT_LIST_DIR}/BackendHeaderGuards.cmake)
+
+# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ... [BACKEND | CORE]): one library per src/
+# folder, headers beside sources, included as "folder/header.h". LINKS are what its headers
+# include, PRIVATE_LINKS what only its sources do. A game library cannot include a backend's
+# headers (SDL, OpenAL, curl, XML); BACKEND marks a backend or the composition root, which may,
+# CORE the engine core, which may include the XML library only.
 function(cny_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKEND;CORE" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  if(ARG_CORE)
+    cny_guard_headers(${name} media)
+  elseif(NOT ARG_BACKEND)
+    cny_guard_headers(${name} media xml)
+  endif()
 endfunction()
 
 # cny_test(NAME SOURCES ... LINKS ...): one GoogleTest executable, registered with CTest.

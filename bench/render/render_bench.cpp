@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/scenes/ui_gallery.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/sdl_libraries.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/widgets/draw_list_builder.h"
 

@@ -7,22 +7,30 @@
 
 #include "app/scene_registry.h"
 #include "platform/audio.h"
+#include "platform/backend/curl/curl_http_client.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/input_script.h"
+#include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/offscreen_target.h"
+#include "platform/backend/sdl/pref_path_data_folder.h"
 #include "platform/backend/sdl/sdl_libraries.h"
-#include "platform/headless_runner.h"
-#include "platform/http.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/log.h"
-#include "platform/widgets/ad_placeholders.h"
 #include "platform/widgets/draw_list_builder.h"
 
 namespace cny::app {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
+
+// The player's files go where the platform keeps this app's: on Linux
+// ~/.local/share/Brisvale/CNYPlay/.
+sdl::PrefPathDataFolder PlayersDataFolder() {
+    return sdl::PrefPathDataFolder("Brisvale", "CNYPlay");
+}
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -36,7 +44,7 @@ std::string SceneName(const Options& options) {
 // the HTTP client for question files in place; false, with a sentence printed, when it is
 // unknown.
 bool OpenFirstScene(Engine& engine, const Options& options) {
-    widgets::InstallStandInAds(engine);
+    stand_in::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     RegisterScenes(engine);
     const std::string name = SceneName(options);
@@ -97,7 +105,8 @@ int RunWindowed(const Options& options) {
     auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
     sdl::Painter painter(window->Renderer(), fonts);
 
-    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt});
+    const sdl::PrefPathDataFolder dataFolder = PlayersDataFolder();
+    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &dataFolder});
     ProvideTextMetrics(engine, fonts);
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));
@@ -119,7 +128,9 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
-    HeadlessRunner runner(HeadlessOptions{options.dataDir});
+    const sdl::PrefPathDataFolder dataFolder = PlayersDataFolder();
+    HeadlessRunner runner(
+        HeadlessOptions{.dataFolder = options.dataDir, .defaultDataFolder = &dataFolder});
     Engine& engine = runner.engine();
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());

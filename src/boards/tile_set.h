@@ -160,6 +160,16 @@ public:
 
     bool operator==(const TileSet&) const = default;
 
+    struct Hash {
+        std::size_t operator()(const TileSet& set) const {
+            std::uint64_t hash = 0;
+            for (const std::uint64_t word : set.words_) {
+                hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+            }
+            return static_cast<std::size_t>(hash ^ (hash >> 29));
+        }
+    };
+
 private:
     static std::size_t Word(std::int32_t tile) { return static_cast<std::size_t>(tile) >> 6; }
     static unsigned Bit(std::int32_t tile) { return static_cast<unsigned>(tile) & 63u; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -12,8 +11,11 @@ namespace {
 // Fixed ticks one frame may run; beyond this a stalled frame drops ticks rather than spiralling.
 constexpr int kMaximumFixedTicksPerFrame = 16;
 
-std::filesystem::path ChooseDataFolder(const std::filesystem::path& requested) {
-    std::filesystem::path folder = requested.empty() ? DefaultDataFolder() : requested;
+std::filesystem::path ChooseDataFolder(const EngineOptions& options) {
+    std::filesystem::path folder = options.dataFolder;
+    if (folder.empty() && options.defaultDataFolder != nullptr) {
+        folder = options.defaultDataFolder->Locate();
+    }
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
@@ -32,7 +34,7 @@ Engine::Engine(EngineOptions options)
       realClock_(options_.realClock ? options_.realClock : &steadyClock_),
       realStart_(realClock_->NowSeconds()),
       random_(options_.randomSeed ? Random(*options_.randomSeed) : Random()),
-      dataFolder_(ChooseDataFolder(options_.dataFolder)),
+      dataFolder_(ChooseDataFolder(options_)),
       sequences_(time_) {}
 
 Engine::~Engine() {

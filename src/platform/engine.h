@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/game_object.h"
 #include "platform/game_time.h"
 #include "platform/input.h"
@@ -28,12 +29,14 @@ class Prefs;
 using SceneBuilder = std::function<void(Engine&)>;
 
 struct EngineOptions {
-    // The player's data folder; the platform's own folder for this app when empty.
+    // The player's data folder; when empty, the one `defaultDataFolder` locates, or none.
     std::filesystem::path dataFolder;
     // Real time since start comes from here; a steady clock when none. Must outlive the engine.
     const Clock* realClock = nullptr;
     // Seed of the general random source; unpredictable when none.
     std::optional<std::uint32_t> randomSeed;
+    // The platform's folder for this app; asked only while the engine is being constructed.
+    const DataFolderService* defaultDataFolder = nullptr;
 };
 
 class Engine {

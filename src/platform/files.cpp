@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -108,16 +107,6 @@ bool AtomicFileWriter::Commit() {
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
     AtomicFileWriter writer(path);
     return writer.Prepare(text) && writer.Commit();
-}
-
-std::filesystem::path DefaultDataFolder() {
-    char* prefPath = SDL_GetPrefPath("Brisvale", "CNYPlay");
-    if (prefPath == nullptr) {
-        return {};
-    }
-    std::filesystem::path folder(prefPath);
-    SDL_free(prefPath);
-    return folder;
 }
 
 }  // namespace cny

@@ -34,8 +34,4 @@ private:
     bool prepared_ = false;
 };
 
-// The player's data folder of this app on this machine (created if missing); empty when the
-// platform reports none.
-std::filesystem::path DefaultDataFolder();
-
 }  // namespace cny

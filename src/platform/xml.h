@@ -1,8 +1,12 @@
 #pragma once
 // XML 1.0 documents read from text: elements by tag name at any depth, child nodes, node names,
-// full text content and attributes by position. Question files arrive from the web, so the reader
-// never processes a document type declaration or resolves entities beyond the predefined ones and
-// character references, and refuses text larger than MaxDocumentBytes.
+// full text content and attributes by position. The reader is a conforming non-validating one:
+// every well-formedness error fails the parse; the document's encoding (UTF-8, UTF-16 with a
+// byte-order mark, ISO-8859-1, US-ASCII) is honoured and text comes out as UTF-8; entities
+// declared in the document expand. Question files arrive from the web, so nothing outside the text
+// is ever fetched (a reference to an external entity, or to one that only an external declaration
+// could define, fails the parse), entity expansion that grows the text far beyond the document is
+// refused, and so is text larger than MaxDocumentBytes.
 //
 //   auto document = cny::XmlDocument::Parse(text);  // throws cny::XmlParseError
 //   for (const cny::XmlNode& record : document.ElementsByTagName("record")) { ... }
@@ -14,12 +18,11 @@
 #include <string_view>
 #include <vector>
 
-namespace pugi {
-class xml_document;
-struct xml_node_struct;
-}  // namespace pugi
-
 namespace cny {
+
+namespace detail {
+struct XmlTree;
+}  // namespace detail
 
 // Text that is not a well-formed XML document (or is too large to be read).
 class XmlParseError : public std::runtime_error {
@@ -48,11 +51,11 @@ public:
 
 private:
     friend class XmlDocument;
-    XmlNode(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_struct* node)
-        : document_(std::move(document)), node_(node) {}
+    XmlNode(std::shared_ptr<const detail::XmlTree> tree, std::size_t index)
+        : tree_(std::move(tree)), index_(index) {}
 
-    std::shared_ptr<const pugi::xml_document> document_;
-    pugi::xml_node_struct* node_;
+    std::shared_ptr<const detail::XmlTree> tree_;
+    std::size_t index_;
 };
 
 class XmlDocument {
@@ -66,10 +69,9 @@ public:
     std::vector<XmlNode> ElementsByTagName(std::string_view name) const;
 
 private:
-    explicit XmlDocument(std::shared_ptr<const pugi::xml_document> document)
-        : document_(std::move(document)) {}
+    explicit XmlDocument(std::shared_ptr<const detail::XmlTree> tree) : tree_(std::move(tree)) {}
 
-    std::shared_ptr<const pugi::xml_document> document_;
+    std::shared_ptr<const detail::XmlTree> tree_;
 };
 
 }  // namespace cny

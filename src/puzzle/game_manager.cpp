@@ -7,8 +7,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/puzzle_screens.h"
 #include "puzzle/word_grid.h"
-#include "ui/screen_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 class LetterBoard;
 class LetterTile;
-class ScreenUIManager;
+class PuzzleScreens;
 class WordBoard;
 class WordGrid;
 namespace cny {
@@ -64,7 +64,7 @@ public:
     // Authored settings.
     LetterBoard* letterBoard = nullptr;
     WordGrid* wordGrid = nullptr;
-    ScreenUIManager* screenUIManager = nullptr;
+    PuzzleScreens* screenUIManager = nullptr;     // the screen manager
     cny::GameObject* letterTilePrefab = nullptr;  // carries a LetterTile
     std::int32_t startingHints = 0;
     std::vector<CategoryInfo> categoryInfos;

@@ -10,7 +10,7 @@
 #include "platform/component.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/object_pool.h"
-#include "ui/tween.h"
+#include "tween/tween.h"
 
 namespace cny::widgets {
 class RectTransform;

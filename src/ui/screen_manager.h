@@ -12,7 +12,8 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "puzzle/game_manager.h"
-#include "ui/tween.h"
+#include "puzzle/puzzle_screens.h"
+#include "tween/tween.h"
 
 namespace cny {
 class InterstitialAd;
@@ -26,7 +27,7 @@ class RectTransform;
 class CategoryListItem;
 class LetterBoard;
 
-class ScreenUIManager final : public cny::Component {
+class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
@@ -62,15 +63,15 @@ public:
 
     // Called by the game manager.
     void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
-                    bool startOnBoardScreen);
+                    bool startOnBoardScreen) override;
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
-                               std::int32_t totalCompletedLevels);
+                               std::int32_t totalCompletedLevels) override;
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
-                      const std::string& icon);
-    void UpdateHintText(std::int32_t hints);
+                      const std::string& icon) override;
+    void UpdateHintText(std::int32_t hints) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels);
+                        std::int32_t totalCompletedLevels) override;
 
     // Bound to controls of the scene.
     void OnGameScreenBackButtonClicked();

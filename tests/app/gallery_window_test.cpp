@@ -4,6 +4,7 @@
 
 #include "app/scenes/ui_gallery.h"
 #include "platform/audio.h"
+#include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/sdl_libraries.h"

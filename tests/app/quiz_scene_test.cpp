@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/scenes/quiz_scenes.h"
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/widgets/ad_placeholders.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -49,7 +49,7 @@ class QuizSceneTest : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         BVLGameController::ResetAppRunForTesting();
-        widgets::InstallStandInAds(engine());
+        stand_in::InstallStandInAds(engine());
         engine().input().SetScreenSize({540, 960});
         runner.BuildScene(GetParam().name, GetParam().build);
         runner.RunFrames(2);

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"

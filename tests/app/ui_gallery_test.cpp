@@ -6,7 +6,8 @@
 
 #include "platform/animation.h"
 #include "platform/audio.h"
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/grid_layout_group.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,15 +10,18 @@
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/files.h"
-#include "platform/headless_runner.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
-#include "platform/widgets/ad_placeholders.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/puzzle_catalogue.h"
 #include "shell/advertising.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
@@ -81,7 +83,7 @@ protected:
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
-        ads = &widgets::InstallStandInAds(engine());
+        ads = &stand_in::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine().services().Provide<AudioDevice>(std::move(device));
@@ -414,43 +416,6 @@ TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {
     ASSERT_EQ(ads->Banners().size(), 1u);
     EXPECT_EQ(ads->Banners()[0]->Position(), AdPosition::Bottom);
     EXPECT_FALSE(ads->Interstitials().empty()) << "the first interstitial is requested at start";
-}
-
-class PuzzleCatalogueTest : public ::testing::Test {
-protected:
-    std::filesystem::path Write(const std::string& text) {
-        const auto file = folder / "catalogue.json";
-        std::ofstream(file) << text;
-        return file;
-    }
-    testing::TempFolder folder;
-};
-
-TEST_F(PuzzleCatalogueTest, ReadsCategoriesAndLevelWordsInOrder) {
-    const auto infos = LoadPuzzleCatalogue(Write(R"({"categories": [
-        {"name": "A", "description": "first", "icon": "Images/a",
-         "levels": [{"title": "x", "words": ["新年", "快樂"]}, {"words": []}]},
-        {"name": "B", "levels": []}]})"));
-    ASSERT_EQ(infos.size(), 2u);
-    EXPECT_EQ(infos[0].name, "A");
-    EXPECT_EQ(infos[0].description, "first");
-    EXPECT_EQ(infos[0].icon, "Images/a");
-    ASSERT_EQ(infos[0].levelInfos.size(), 2u);
-    EXPECT_EQ(infos[0].levelInfos[0].words, (std::vector<std::string>{"新年", "快樂"}));
-    EXPECT_EQ(infos[1].name, "B");
-    EXPECT_EQ(infos[1].description, "");
-    EXPECT_TRUE(infos[1].levelInfos.empty());
-}
-
-TEST_F(PuzzleCatalogueTest, RefusesWhatIsNotACatalogueAndSkipsNamelessCategories) {
-    for (const char* text : {"", "not json", "[]", R"({"categories": 3})"}) {
-        EXPECT_TRUE(LoadPuzzleCatalogue(Write(text)).empty()) << text;
-    }
-    EXPECT_TRUE(LoadPuzzleCatalogue(folder / "missing.json").empty());
-    const auto infos = LoadPuzzleCatalogue(
-        Write(R"({"categories": [{"description": "no name"}, 7, {"name": "C"}]})"));
-    ASSERT_EQ(infos.size(), 1u);
-    EXPECT_EQ(infos[0].name, "C");
 }
 
 }  // namespace

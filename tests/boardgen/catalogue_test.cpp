@@ -2,65 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "boards/board_text.h"
+#include "support/temp_folder.h"
 
 namespace boardgen {
 namespace {
-
-TEST(ParseCatalogue, ReadsCategoriesLevelsAndPinnedSeeds) {
-    const auto catalogue = ParseCatalogue(R"({"categories": [
-        {"name": "華語新年歌", "description": "d", "icon": "Images/a", "levels": [
-            {"title": "恭喜恭喜", "words": ["恭喜", "發財"], "seed": 42},
-            {"words": ["迎春", "花開"]}]}]})",
-                                          "test.json");
-    ASSERT_TRUE(catalogue) << catalogue.error();
-    ASSERT_EQ(catalogue->categories.size(), 1u);
-    const CatalogueCategory& category = catalogue->categories[0];
-    EXPECT_EQ(category.name, "華語新年歌");
-    EXPECT_EQ(category.icon, "Images/a");
-    ASSERT_EQ(category.levels.size(), 2u);
-    EXPECT_EQ(category.levels[0].title, "恭喜恭喜");
-    EXPECT_EQ(category.levels[0].seed, 42);
-    EXPECT_EQ(category.levels[1].words, (std::vector<std::string>{"迎春", "花開"}));
-    EXPECT_FALSE(category.levels[1].seed.has_value());
-}
-
-TEST(ParseCatalogue, MalformedCataloguesAreRefusedWithWhereAndWhat) {
-    const std::string category = R"("name": "A", "description": "d", "icon": "i")";
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"{", "not JSON"},
-        {"[]", "the document has no \"categories\""},
-        {R"({"categories": {}})", "categories is not an array"},
-        {R"({"categories": [{"description": "d", "icon": "i", "levels": []}]})",
-         "categories[0] has no \"name\""},
-        {R"({"categories": [{"name": 3, "description": "d", "icon": "i", "levels": []}]})",
-         "categories[0].name is not a text"},
-        {R"({"categories": [{)" + category + R"(}]})", "categories[0] has no \"levels\""},
-        {R"({"categories": [{)" + category + R"(, "levels": [{"words": ["a", 1]}]}]})",
-         "categories[0].levels[0].words[1] is not a text"},
-        {R"({"categories": [{)" + category + R"(, "levels": [{"words": ["a"], "seed": 1.5}]}]})",
-         "categories[0].levels[0].seed is not a whole number"},
-        {R"({"categories": [{)" + category +
-             R"(, "levels": [{"words": ["a"], "seed": 18446744073709551615}]}]})",
-         "seed is not a whole number"},
-        {R"({"categories": [{)" + category +
-             R"(, "levels": [{"words": ["a"], "seed": -2147483649}]}]})",
-         "seed is not a whole number"},
-    };
-    for (const auto& [text, expected] : cases) {
-        const auto catalogue = ParseCatalogue(text, "c.json");
-        ASSERT_FALSE(catalogue) << text;
-        EXPECT_NE(catalogue.error().find("catalogue c.json: "), std::string::npos);
-        EXPECT_NE(catalogue.error().find(expected), std::string::npos) << catalogue.error();
-    }
-}
 
 TEST(ReadCatalogue, AMissingFileIsNamed) {
     const auto catalogue = ReadCatalogue("/nonexistent/catalogue.json");
     ASSERT_FALSE(catalogue);
     EXPECT_NE(catalogue.error().find("/nonexistent/catalogue.json: no such file"),
+              std::string::npos)
+        << catalogue.error();
+}
+
+// The game plays around a faulty level; the tool must not write boards numbered without it.
+TEST(ReadCatalogue, RefusesACatalogueWithOneFaultyLevel) {
+    cny::testing::TempFolder folder;
+    const std::filesystem::path file = folder / "catalogue.json";
+    std::ofstream(file) << R"({"categories": [{"name": "A", "description": "d", "icon": "i",
+        "levels": [{"words": ["恭喜", "發財"]}, {"words": ["迎春", 2]}]}]})";
+    const auto catalogue = ReadCatalogue(file);
+    ASSERT_FALSE(catalogue);
+    EXPECT_NE(catalogue.error().find("categories[0].levels[1].words[1] is not a text"),
               std::string::npos)
         << catalogue.error();
 }

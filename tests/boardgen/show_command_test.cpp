@@ -1,11 +1,11 @@
 #include "boardgen/show_command.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "boardgen/board_check.h"
 #include "boardgen_fixtures.h"
 #include "platform/files.h"
+#include "platform/xml.h"
 #include "support/temp_folder.h"
 
 namespace boardgen {
@@ -28,14 +28,19 @@ TEST(FormatBoardText, ShowsTheGridAndWhereEachWordLies) {
 TEST(FormatBoardSvg, IsWellFormedWithOneChainPerWordAndEscapedText) {
     const WordBoard board = DrawBoard("A&B<1>", {"恭喜", "&<"}, {u"恭喜", u"<&"});
     const std::string svg = FormatBoardSvg(board, CheckBoard(board).trace);
-    pugi::xml_document document;
-    ASSERT_TRUE(document.load_string(svg.c_str())) << svg;
-    const pugi::xml_node root = document.child("svg");
-    EXPECT_EQ(std::distance(root.children("polyline").begin(), root.children("polyline").end()), 2);
+    std::optional<cny::XmlDocument> document;
+    ASSERT_NO_THROW(document = cny::XmlDocument::Parse(svg)) << svg;
+    const auto roots = document->ElementsByTagName("svg");
+    ASSERT_EQ(roots.size(), 1u);
+    int polylines = 0;
     std::vector<std::string> texts;
-    for (const pugi::xml_node text : root.children("text")) {
-        texts.push_back(text.child_value());
+    for (const cny::XmlNode& child : roots[0].ChildNodes()) {
+        polylines += child.Name() == "polyline" ? 1 : 0;
+        if (child.Name() == "text") {
+            texts.push_back(child.TextContent());
+        }
     }
+    EXPECT_EQ(polylines, 2);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "&"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "A&B<1>  (2x2)"), texts.end());
 }

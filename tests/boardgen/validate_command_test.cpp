@@ -44,7 +44,9 @@ TEST_F(ValidateCommand, SoundBoardsPass) {
     Write(DrawBoard("Demo_1", {"恭喜", "發財"}, {u"恭發", u"喜財"}));
     const auto run = RunCommand({"validate", Folder()});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, "2 board files checked, 0 faults\n");
+    EXPECT_EQ(run.out,
+              "0 of 2 board files can be blocked by a wrong chain (the game refuses such a "
+              "chain)\n2 board files checked, 0 faults\n");
 }
 
 TEST_F(ValidateCommand, EveryFaultGetsOneLineAndExitOne) {
@@ -63,6 +65,8 @@ TEST_F(ValidateCommand, EveryFaultGetsOneLineAndExitOne) {
                              "this board",
                   shortTiles + ": board file holds 3 tiles where its size 2 needs 4",
                   fewFields + ": board file has 2 fields where 4 are needed",
+                  "0 of 4 board files can be blocked by a wrong chain (the game refuses such a "
+                  "chain)",
                   "4 board files checked, 4 faults"}));
 }
 
@@ -81,7 +85,25 @@ TEST_F(ValidateCommand, WithACatalogueTheWordsMustBeTheLevelsInOrder) {
                       "of Demo",
                   (folder_ / "Stray_0.csv").string() + ": no catalogue level has the id Stray_0",
                   "catalogue: no board file for Demo_2, level 3 of Demo",
+                  "0 of 3 board files can be blocked by a wrong chain (the game refuses such a "
+                  "chain)",
                   "3 board files checked, 3 faults"}));
+}
+
+TEST_F(ValidateCommand, ABoardAWrongChainCanBlockIsReportedAndCountedButIsNoFault) {
+    // AB traced from the middle A to the left B leaves the right B and the C apart.
+    const std::string blockable =
+        Write(DrawBoard("Block_0", {"AB", "BC"}, {u"BAB", u"C..", u"..."}));
+    Write(DrawBoard("Demo_1", {"恭喜", "發財"}, {u"恭發", u"喜財"}));
+    const auto run = RunCommand({"validate", Folder()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  blockable + ": a wrong chain can block it: AB over tile 1 (row 0, column 1), "
+                              "tile 0 (row 0, column 0) leaves the other words untraceable",
+                  "1 of 2 board files can be blocked by a wrong chain (the game refuses such a "
+                  "chain)",
+                  "2 board files checked, 0 faults"}));
 }
 
 TEST_F(ValidateCommand, BadInputExitsTwoWithOneLine) {
@@ -104,7 +126,15 @@ TEST_F(ValidateCommand, BadInputExitsTwoWithOneLine) {
 TEST(ShippedBoards, MatchTheCatalogue) {
     const auto run = RunCommand({"validate", "--catalogue", kShippedCatalogue, kShippedBoards});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, "60 board files checked, 0 faults\n");
+    // Only 粵語新年歌_21 keeps a blocking chain: no seed tried gave its words a board without one.
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_NE(lines[0].find("粵語新年歌_21.csv: a wrong chain can block it: "), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[1],
+              "1 of 60 board files can be blocked by a wrong chain (the game refuses such a "
+              "chain)");
+    EXPECT_EQ(lines[2], "60 board files checked, 0 faults");
 }
 
 // In a shipped board, moves the second letter of a two-letter word whose letters occur once each
@@ -146,6 +176,8 @@ TEST(ShippedBoards, OneTileSwappedFailsValidation) {
                     EXPECT_EQ(run.out, file.string() +
                                            ": the words cannot be traced as chains of touching "
                                            "tiles that use every used tile once\n"
+                                           "0 of 1 board file can be blocked by a wrong chain "
+                                           "(the game refuses such a chain)\n"
                                            "1 board file checked, 1 fault\n");
                     return;
                 }

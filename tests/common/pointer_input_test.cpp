@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/input.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/world_size.h"
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/widgets/camera.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 
 namespace {
 

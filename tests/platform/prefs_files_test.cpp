@@ -58,6 +58,45 @@ TEST(Prefs, AnUnreadableFileStartsEmptyInsteadOfFailing) {
     EXPECT_FLOAT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("x"), 1.0f);
 }
 
+// A platform that answers with a fixed folder and counts how often it was asked.
+class FixedDataFolder final : public cny::DataFolderService {
+public:
+    explicit FixedDataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path Locate() const override {
+        ++timesAsked;
+        return folder_;
+    }
+    mutable int timesAsked = 0;
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST(DataFolder, ANamedFolderIsUsedWithoutAskingThePlatform) {
+    TempFolder named;
+    TempFolder platforms;
+    const FixedDataFolder platform(platforms / "app");
+    cny::Engine engine(cny::EngineOptions{named.path(), nullptr, std::nullopt, &platform});
+    EXPECT_EQ(engine.DataFolder(), named.path());
+    EXPECT_EQ(platform.timesAsked, 0);
+}
+
+TEST(DataFolder, WithoutANameThePlatformsFolderIsUsedAndCreated) {
+    TempFolder platforms;
+    const FixedDataFolder platform(platforms / "org" / "app");
+    cny::Engine engine(cny::EngineOptions{{}, nullptr, std::nullopt, &platform});
+    EXPECT_EQ(engine.DataFolder(), platforms / "org" / "app");
+    EXPECT_TRUE(std::filesystem::is_directory(platforms / "org" / "app"));
+    EXPECT_EQ(platform.timesAsked, 1);
+}
+
+TEST(DataFolder, WithNeitherTheRunHasNoneAndKeepsPreferencesInMemory) {
+    cny::Engine engine;
+    EXPECT_TRUE(engine.DataFolder().empty());
+    engine.prefs().SetFloat("SoundVolume", 0.5f);
+    EXPECT_FLOAT_EQ(engine.prefs().GetFloat("SoundVolume"), 0.5f);
+}
+
 TEST(AtomicWrite, AProcessKilledBetweenWritingAndRenamingLeavesTheOldFile) {
     TempFolder folder;
     const auto file = folder / "save.dat";

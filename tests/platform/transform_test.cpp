@@ -2,8 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 
 namespace {
 

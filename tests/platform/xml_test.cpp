@@ -1,5 +1,6 @@
 #include "platform/xml.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,18 +96,71 @@ TEST(XmlDocument, RejectsTextThatIsNotOneWellFormedDocument) {
         "<r a=1/>",
         "<!-- only a comment -->",
         "<r><![CDATA[open</r>",
+        // Text that only a forgiving reader would take.
+        "<r>R&B</r>",
+        "<r>Happy&nbsp;New Year</r>",
+        "<r>&#0;</r>",
+        "<r>bad byte \xFF here</r>",
+        "<r>cut \xE4\xB8</r>",
+        "<?xml version=\"1.0\" encoding=\"Big5\"?><r/>",
+        // Nothing outside the text is read.
+        "<!DOCTYPE r [<!ENTITY outside SYSTEM \"file:///etc/hostname\">]><r>&outside;</r>",
+        "<!DOCTYPE r SYSTEM \"defs.dtd\"><r>&nbsp;</r>",
+        "<!DOCTYPE r [<!ENTITY % defs SYSTEM \"defs.dtd\"> %defs;]><r>&nbsp;</r>",
     };
     for (const std::string& text : malformed) {
         EXPECT_THROW(XmlDocument::Parse(text), cny::XmlParseError) << text;
     }
 }
 
-TEST(XmlDocument, AcceptsDeclarationCommentsAroundTheRootAndADocumentTypeWithoutUsingIt) {
+TEST(XmlDocument, AcceptsDeclarationCommentsAroundTheRootAndExpandsTheEntitiesItDeclares) {
     const auto document = XmlDocument::Parse(
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- head -->\n"
-        "<!DOCTYPE r [<!ENTITY big \"expanded\">]>\n<r><a>&big;</a></r>\n<!-- tail -->\n");
-    // Entities declared in the document are never expanded.
-    EXPECT_EQ(document.ElementsByTagName("a").at(0).TextContent(), "&big;");
+        "<!DOCTYPE r [<!ENTITY song \"恭喜恭喜\"><!ENTITY both \"&song; &amp; <b>more</b>\">]>\n"
+        "<r><a>&song;</a><c>&both;</c></r>\n<!-- tail -->\n");
+    EXPECT_EQ(document.ElementsByTagName("a").at(0).TextContent(), "恭喜恭喜");
+    EXPECT_EQ(document.ElementsByTagName("c").at(0).TextContent(), "恭喜恭喜 & more");
+    EXPECT_EQ(document.ElementsByTagName("b").size(), 1u);
+}
+
+TEST(XmlNode, InlineMarkupKeepsTheSpacesOfTheTextAroundIt) {
+    const auto document =
+        XmlDocument::Parse("<Question>Who <b>sang</b> <i>恭喜恭喜</i>?</Question>");
+    const XmlNode question = document.ElementsByTagName("Question").at(0);
+    EXPECT_EQ(question.TextContent(), "Who sang 恭喜恭喜?");
+    // The blank between the two elements is text content but not a node of its own.
+    EXPECT_EQ(Names(question.ChildNodes()), (std::vector<std::string>{"#text", "b", "i", "#text"}));
+}
+
+struct EncodedDocument {
+    std::string name;
+    std::string bytes;
+};
+
+// "<r>é中</r>" as each encoding a question file may arrive in.
+const std::vector<EncodedDocument> kEncodedDocuments = {
+    {"utf-8 undeclared", "<r>\xC3\xA9\xE4\xB8\xAD</r>"},
+    {"utf-16 little-endian with a byte-order mark",
+     std::string("\xFF\xFE<\0r\0>\0\xE9\0\x2D\x4E<\0/\0r\0>\0", 20)},
+    {"utf-16 big-endian with a byte-order mark",
+     std::string("\xFE\xFF\0<\0r\0>\0\xE9\x4E\x2D\0<\0/\0r\0>", 20)},
+};
+
+TEST(XmlDocument, HonoursTheEncodingOfTheDocumentAndGivesUtf8) {
+    for (const EncodedDocument& encoded : kEncodedDocuments) {
+        EXPECT_EQ(XmlDocument::Parse(encoded.bytes).ElementsByTagName("r").at(0).TextContent(),
+                  "\xC3\xA9\xE4\xB8\xAD")
+            << encoded.name;
+    }
+    const auto latin1 =
+        XmlDocument::Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>");
+    EXPECT_EQ(latin1.ElementsByTagName("r").at(0).TextContent(), "caf\xC3\xA9");
+}
+
+TEST(XmlDocument, ADocumentTypeNamingAnExternalDefinitionIsAcceptedUnread) {
+    const auto document = XmlDocument::Parse(
+        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:9/never.dtd\"><r><a>plain</a></r>");
+    EXPECT_EQ(document.ElementsByTagName("a").at(0).TextContent(), "plain");
 }
 
 TEST(XmlDocument, DeepNestingIsWalkedWithoutRecursion) {
@@ -124,6 +178,20 @@ TEST(XmlDocument, DeepNestingIsWalkedWithoutRecursion) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].TextContent(), "deep");
     EXPECT_EQ(document.ElementsByTagName("d").at(0).TextContent(), "deep");
+}
+
+TEST(XmlDocument, RefusesEntitiesThatExpandFarBeyondTheDocument) {
+    // Ten levels of ten references each: a few hundred bytes that would expand to gigabytes.
+    std::string text = "<!DOCTYPE r [<!ENTITY e0 \"laugh\">";
+    for (int level = 1; level <= 10; ++level) {
+        text += fmt::format("<!ENTITY e{} \"", level);
+        for (int i = 0; i < 10; ++i) {
+            text += fmt::format("&e{};", level - 1);
+        }
+        text += "\">";
+    }
+    text += "]><r>&e10;</r>";
+    EXPECT_THROW(XmlDocument::Parse(text), cny::XmlParseError);
 }
 
 TEST(XmlDocument, RefusesDocumentsAboveTheSizeLimit) {

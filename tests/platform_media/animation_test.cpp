@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/animation.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 
 namespace {

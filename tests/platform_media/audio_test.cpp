@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/openal/sound_decoder.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 

@@ -206,39 +206,12 @@ public:
     }
 };
 
-TEST(TextMetrics, ABackendsMetricsReplaceTheApproximateOnes) {
+TEST(TextMetrics, TextIsMeasuredByTheInstalledMetricsAndIsNothingWithoutThem) {
     Services services;
-    EXPECT_EQ(ActiveTextMetrics(services).Measure("ab", 20, 0), glm::vec2(20, 24));
+    EXPECT_EQ(MeasureText(services, "ab", 20, 0), glm::vec2(0, 0));
     services.Provide<TextMetrics>(std::make_unique<FixedMetrics>());
-    EXPECT_EQ(ActiveTextMetrics(services).Measure("ab", 20, 0), glm::vec2(40, 20));
+    EXPECT_EQ(MeasureText(services, "ab", 20, 0), glm::vec2(40, 20));
 }
-
-struct MeasureCase {
-    const char* name;
-    const char* text;
-    float wrapWidth;
-    glm::vec2 expected;  // at font size 20: Latin 10 wide, CJK 20 wide, lines 24 high
-};
-
-class MeasureTest : public ::testing::TestWithParam<MeasureCase> {};
-
-TEST_P(MeasureTest, ApproximatesTheDrawnSize) {
-    const MeasureCase& c = GetParam();
-    EXPECT_EQ(ApproximateTextMetrics().Measure(c.text, 20, c.wrapWidth), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MeasureTest,
-    ::testing::Values(MeasureCase{"Empty", "", 0, {0, 0}},
-                      MeasureCase{"LatinHalfAnEm", "HINT! (3)", 0, {90, 24}},
-                      MeasureCase{"CjkOneEm", "華語新年歌", 0, {100, 24}},
-                      MeasureCase{"LineBreaks", "ab\n\n華", 0, {20, 72}},
-                      MeasureCase{"WrapsBetweenWords", "aa bb cc", 55, {50, 48}},
-                      MeasureCase{"CjkWrapsAnywhere", "恭喜發財", 50, {40, 48}},
-                      MeasureCase{"LongWordBreaksByLetters", "abcdefgh", 30, {30, 72}},
-                      MeasureCase{"ExactFitStaysOnOneLine", "abcd", 40, {40, 24}},
-                      MeasureCase{"MalformedBytesCountAsCharacters", "a\xff\xfe", 0, {30, 24}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cny::widgets::testing

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/backend/headless/approximate_text_metrics.h"
 #include "platform/widgets/content_size_fitter.h"
 #include "platform/widgets/grid_layout_group.h"
 #include "platform/widgets/label.h"

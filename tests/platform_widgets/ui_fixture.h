@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/draw_list_builder.h"
 #include "platform/widgets/rect_transform.h"

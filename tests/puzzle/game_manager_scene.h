@@ -1,7 +1,8 @@
 #pragma once
 // A word-puzzle scene holding a game manager, with board files in a private resources folder and
-// the progress file in a private data folder. The letter board, word grid and screen manager stay
-// unset unless a test adds them through `addToScene`.
+// the progress file in a private data folder. The game manager shows its screens on a recording
+// stand-in; the letter board and word grid stay unset unless a test adds them through
+// `addToScene`.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "boards/word_board.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/resources.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/recording_screens.h"
 #include "support/temp_folder.h"
 
 namespace puzzle_testing {
@@ -80,6 +82,7 @@ protected:
             created.startingHints = startingHints;
             created.categoryInfos = categories;
             created.boardFilesDirectory = kBoardDirectory;
+            created.screenUIManager = &screens;
             if (addToScene) {
                 addToScene(engine, created);
             }
@@ -119,6 +122,7 @@ protected:
     cny::Prefab letterTile = [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); };
     std::function<void(cny::Engine&, GameManager&)> addToScene;
     GameManager* manager = nullptr;
+    RecordingScreens screens;
 
     cny::testing::TempFolder data_;
     cny::testing::TempFolder assets_;

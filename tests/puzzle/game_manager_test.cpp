@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "platform/widgets/camera.h"
-#include "platform/widgets/canvas.h"
-#include "platform/widgets/grid_layout_group.h"
-#include "platform/widgets/image.h"
-#include "platform/widgets/label.h"
-#include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager_scene.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/puzzle_play_scene.h"
 #include "puzzle/word_grid.h"
-#include "ui/category_list_item.h"
-#include "ui/screen_manager.h"
 
 namespace {
 
@@ -345,142 +338,47 @@ TEST_F(GameManagerTest, IsTheSingleInstanceOfItsScene) {
     EXPECT_EQ(GameManager::Instance(), &restarted);
 }
 
-// ---- with the real letter board, word grid and screens
-
-using cny::GameObject;
-using cny::widgets::Label;
-using cny::widgets::RectTransform;
-
-RectTransform& Rect(cny::Engine& engine, std::string name, GameObject& parent, glm::vec2 size) {
-    RectTransform& rect =
-        cny::widgets::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Label& Text(cny::Engine& engine, std::string name, GameObject& parent) {
-    return engine.CreateObject(std::move(name), &parent).AddComponent<Label>();
-}
-
-void BuildLetterTile(GameObject& tile) {
-    cny::widgets::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
-    auto& letterTile = tile.AddComponent<LetterTile>();
-    letterTile.backgroundImage = &tile.AddComponent<cny::widgets::Image>();
-    GameObject& letter = tile.engine().CreateObject("Letter", &tile);
-    cny::widgets::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
-    letterTile.letterText = &letter.AddComponent<Label>();
-}
-
-void BuildCategoryRow(GameObject& row) {
-    cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
-    auto& item = row.AddComponent<CategoryListItem>();
-    cny::Engine& engine = row.engine();
-    item.categoryText = &Text(engine, "Name", row);
-    item.infoText = &Text(engine, "Info", row);
-    item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
-    item.completedImage =
-        &engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
-}
-
-// The word-puzzle scene's parts around the game manager, wired as the scene wires them.
-class GameManagerPlayTest : public GameManagerScene {
-protected:
-    GameManagerPlayTest() {
-        letterTile = BuildLetterTile;
-        addToScene = [this](cny::Engine& engine, GameManager& game) { Build(engine, game); };
-    }
-
-    void Build(cny::Engine& engine, GameManager& game) {
-        engine.input().SetScreenSize({1080.0f, 1920.0f});
-        GameObject& camera = engine.CreateObject("Main Camera");
-        camera.SetTag(cny::widgets::Camera::kMainCameraTag);
-        camera.AddComponent<cny::widgets::Camera>().orthographicSize = 5.0f;
-        GameObject& canvasObject = engine.CreateObject("Canvas");
-        cny::widgets::Canvas& canvas = canvasObject.AddComponent<cny::widgets::Canvas>();
-        cny::widgets::EnsureRectTransform(canvasObject);
-        const glm::vec2 screen{1080.0f, 1920.0f};
-
-        RectTransform& listScreen = Rect(engine, "CategoryListScreen", canvasObject, screen);
-        categoryList = &Rect(engine, "Container", listScreen.gameObject(), {1000.0f, 1500.0f});
-        RectTransform& boardScreen = Rect(engine, "BoardScreen", canvasObject, screen);
-        boardScreen.gameObject().SetActive(false);
-        GameObject& board = boardScreen.gameObject();
-        RectTransform& overlay = Rect(engine, "LevelCompleteScreen", canvasObject, screen);
-        overlay.SetAnchoredPosition({screen.x, 0.0f});
-
-        GameObject& letterBoardObject = Rect(engine, "LetterBoard", board, screen).gameObject();
-        GameObject& tiles =
-            Rect(engine, "LetterTiles", letterBoardObject, {900.0f, 900.0f}).gameObject();
-        letterBoard = &letterBoardObject.AddComponent<LetterBoard>();
-        letterBoard->uiCanvas = &canvas;
-        letterBoard->letterTileContainer = &tiles.AddComponent<cny::widgets::GridLayoutGroup>();
-        letterBoard->tileSpacing = 10.0f;
-
-        GameObject& wordGridObject =
-            Rect(engine, "WordGrid", board, {1000.0f, 400.0f}).gameObject();
-        wordGrid = &wordGridObject.AddComponent<WordGrid>();
-        wordGrid->tileContainer = &Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
-        wordGrid->animationContainer = &Rect(engine, "Flying", board, screen);
-        GameObject& slot = engine.CreateFromPrefab("Slot", [](GameObject& object) {
-            cny::widgets::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
-            object.AddComponent<cny::widgets::Image>();
-        });
-        slot.SetActive(false);
-        wordGrid->tilePrefab = &slot;
-        wordGrid->tileSize = 100.0f;
-        wordGrid->spaceBetweenLetters = 10.0f;
-        wordGrid->spaceBetweenWords = 40.0f;
-        wordGrid->spaceBetweenRows = 10.0f;
-
-        GameObject& row = engine.CreateFromPrefab("CategoryRow", BuildCategoryRow);
-        row.SetActive(false);
-        screens = &engine.CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
-        screens->letterBoard = letterBoard;
-        screens->categoryListContainer = categoryList;
-        screens->categoryListItemPrefab = &row;
-        screens->topBarCategoryText = &Text(engine, "TopBarCategory", board);
-        screens->topBarLevelText = &Text(engine, "TopBarLevel", board);
-        screens->selectedWordText = &Text(engine, "SelectedWord", board);
-        screens->hintButtonText = hintText = &Text(engine, "HintText", board);
-        screens->transitionLevelScreen = &overlay;
-        screens->completedCategoryText = &Text(engine, "CompletedCategory", overlay.gameObject());
-        screens->completedLevelText = &Text(engine, "CompletedLevel", overlay.gameObject());
-        screens->completedIconImage = &engine.CreateObject("CompletedIcon", &overlay.gameObject())
-                                           .AddComponent<cny::widgets::Image>();
-        screens->screenTransitionSpeed = 500;
-        screens->screens = {{ScreenUIManager::CategoryListScreenId, &listScreen, {}},
-                            {ScreenUIManager::BoardScreenId, &boardScreen, {}}};
-
-        game.letterBoard = letterBoard;
-        game.wordGrid = wordGrid;
-        game.screenUIManager = screens;
-    }
-
-    // Finds a word the way a release over its tiles does.
-    void Find(const std::string& word, std::initializer_list<int> indices) {
-        std::vector<LetterTile*> tiles;
-        for (const int index : indices) {
-            tiles.push_back(letterBoard->letterTiles.at(static_cast<std::size_t>(index)));
-        }
-        letterBoard->FoundWord(word, tiles);
-    }
-
-    bool Displayed(const std::string& word, std::size_t letter) const {
-        return wordGrid->allGridTiles.at(word).at(letter).displayed;
-    }
-
-    LetterBoard* letterBoard = nullptr;
-    WordGrid* wordGrid = nullptr;
-    ScreenUIManager* screens = nullptr;
-    RectTransform* categoryList = nullptr;
-    Label* hintText = nullptr;
-};
-
-TEST_F(GameManagerPlayTest, SceneStartFillsTheCategoryRowsAndTheHintLabel) {
+TEST_F(GameManagerTest, TellsTheScreensEachLevelItOpensEachHintCountAndEachCompletion) {
+    categories = {Category(kMandarin, 2, "Images/mandarin"), Category(kCantonese, 1)};
     GameManager& game = StartScene();
-    EXPECT_EQ(screens->categoryListItems.size(), 2u);
-    EXPECT_EQ(categoryList->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    screens.calls.clear();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    game.AddHint();
+    game.OnWordFound("新年", TilesAt({0, 1}), false);
+    game.OnWordFound("快樂", TilesAt({2, 3}), true);
+    game.BoardComplete();
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{
+                                 "UpdateGameUI 華語新年歌 1 Images/mandarin", "UpdateHintText 4",
+                                 "BoardCompleted 華語新年歌 1 Images/mandarin 2 1"}));
+}
+
+TEST_F(GameManagerTest, ARestoredLevelIsShownBeforeTheRowsGetTheirProgress) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    game.OnWordFound("新年", TilesAt({0, 1}), false);
+    game.OnWordFound("快樂", TilesAt({2, 3}), true);
+    game.BoardComplete();
+    screens.calls.clear();
+
+    StartScene();
+    EXPECT_EQ(screens.calls,
+              (std::vector<std::string>{
+                  "Initialize 華語新年歌,粵語新年歌 true", "UpdateGameUI 華語新年歌 2 Images/icon",
+                  "UpdateDescriptionText 華語新年歌 2 1", "UpdateDescriptionText 粵語新年歌 1 0",
+                  "UpdateHintText 3"}))
+        << "the completed level goes on with the next one";
+}
+
+// ---- with the real letter board and word grid
+
+class GameManagerPlayTest : public PuzzlePlayScene {};
+
+TEST_F(GameManagerPlayTest, SceneStartTellsTheScreensTheCategoriesTheirProgressAndTheHints) {
+    GameManager& game = StartScene();
+    EXPECT_EQ(screens.calls,
+              (std::vector<std::string>{
+                  "Initialize 華語新年歌,粵語新年歌 false", "UpdateDescriptionText 華語新年歌 2 0",
+                  "UpdateDescriptionText 粵語新年歌 1 0", "UpdateHintText 3"}));
     EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
     EXPECT_EQ(game.activeBoardState, nullptr);
 }
@@ -494,7 +392,7 @@ TEST_F(GameManagerPlayTest, TheFirstWordAndAHintOfANewPlayerWriteTheWorkedExampl
 
     EXPECT_TRUE(Displayed("快樂", 0));
     EXPECT_FALSE(Displayed("快樂", 1));
-    EXPECT_EQ(hintText->text(), "HINT! (2)");
+    EXPECT_EQ(screens.calls.back(), "UpdateHintText 2");
     EXPECT_EQ(SaveText(),
               "{\"currentHints\":2,\"activeLevelCategory\":\"華語新年歌\",\"activeLevelIndex\":0,"
               "\"savedBoardStates\":[{\"wordBoardId\":\"華語新年歌_0\",\"wordBoardSize\":2,"
@@ -538,38 +436,6 @@ TEST_F(GameManagerPlayTest, RestartingKeepsTheHintLettersShownOnTheGrid) {
     EXPECT_EQ(std::count(letterBoard->letterTiles.begin(), letterBoard->letterTiles.end(), nullptr),
               0)
         << "every tile is back on the letter board";
-}
-
-TEST_F(GameManagerPlayTest, TheLastWordLandingCompletesTheLevelAndTheNextOneOpensBehindTheOverlay) {
-    GameManager& game = StartScene();
-    // A click on the category's row opens its level and slides the board screen in.
-    screens->OnCategoryItemClicked(kMandarin, false);
-    runner.RunSeconds(1.0);
-    ASSERT_NE(game.activeBoardState, nullptr);
-    Find("新年", {0, 1});
-    Find("快樂", {2, 3});
-    EXPECT_FALSE(game.levels.at(kMandarin)[0].completed) << "not before the letter lands";
-
-    runner.RunSeconds(0.4);
-    EXPECT_TRUE(game.levels.at(kMandarin)[0].completed);
-    EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
-
-    EXPECT_EQ(game.activeBoardState, nullptr);
-    ASSERT_TRUE(runner.RunUntil([&] { return game.activeBoardState != nullptr; }, 600));
-    EXPECT_EQ(game.activeBoardState->wordBoardId, "華語新年歌_1");
-    EXPECT_EQ(letterBoard->currentBoardSize, 3);
-}
-
-TEST_F(GameManagerPlayTest, ALevelReopenedWhileItsLastWordFliesIsStillCompleted) {
-    GameManager& game = StartScene();
-    ASSERT_TRUE(game.StartLevel(kMandarin));
-    Find("新年", {0, 1});
-    Find("快樂", {2, 3});
-    // Back to the list and a tap on the category's row before the last letter lands.
-    ASSERT_TRUE(game.StartLevel(kMandarin));
-    ASSERT_TRUE(runner.RunUntil([&] { return game.levels.at(kMandarin)[0].completed; }, 120));
-    ASSERT_TRUE(runner.RunUntil([&] { return game.activeBoardState != nullptr; }, 600));
-    EXPECT_EQ(game.activeBoardState->wordBoardId, "華語新年歌_1");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"

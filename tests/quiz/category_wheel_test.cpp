@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/animation.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"

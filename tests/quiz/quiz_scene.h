@@ -14,8 +14,10 @@
 
 #include "platform/ads.h"
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/widgets/button.h"

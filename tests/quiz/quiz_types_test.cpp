@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/files.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
@@ -163,8 +163,8 @@ TEST_F(QuestionFile, AnswerTextIsTheFullTextAndOnlyTheFirstAttributeCounts) {
     const Question question = ReadOne(
         "<Answers><Answer any-name='true' isCorrect='False'> Red <b>envelope</b> </Answer>"
         "<Answer x='FALSE' y='True'>&lt;none&gt;</Answer></Answers>");
-    // The blank after </b> is white space between elements, which is not text.
-    ExpectAnswers(question.answers, {{" Red envelope", true}, {"<none>", false}});
+    // The blank after </b> is the answer's own text, kept like the one before <b>.
+    ExpectAnswers(question.answers, {{" Red envelope ", true}, {"<none>", false}});
 }
 
 TEST_F(QuestionFile, LaterElementsWinAndASecondAnswersListReplacesTheFirst) {

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/headless/recording_audio_device.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "support/temp_folder.h"
 

@@ -1,10 +1,10 @@
-#include "platform/widgets/ad_placeholders.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ads.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/rect_transform.h"
 #include "shell/advertising.h"
@@ -40,7 +40,7 @@ protected:
 
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
-    cny::StandInAdsProvider& ads = cny::widgets::InstallStandInAds(engine);
+    cny::StandInAdsProvider& ads = cny::stand_in::InstallStandInAds(engine);
 };
 
 TEST_F(AdPlaceholdersTest, TheBannerShowsAtTheBottomOnceLoadedAndStaysAcrossScenes) {

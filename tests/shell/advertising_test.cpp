@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "platform/ads.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 
 namespace {

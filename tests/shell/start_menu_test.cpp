@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/widgets/camera.h"

@@ -101,7 +101,11 @@ BoardCheck CheckBoard(const WordBoard& board) {
     if (!check.faults.empty()) {
         return check;
     }
-    check.trace = TraceWords(board, words);
+    const std::optional<TraceGrid> grid = TraceGrid::Of(board);
+    const bool tooLarge = std::int64_t{board.size} * board.size > kMaximumTracedTiles;
+    check.trace =
+        grid ? TraceWords(*grid, words)
+             : TraceResult{tooLarge ? TraceOutcome::TooLarge : TraceOutcome::Untraceable, {}};
     switch (check.trace.outcome) {
         case TraceOutcome::Traced:
             break;

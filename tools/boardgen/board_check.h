@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgen/board_trace.h"
+#include "boards/board_trace.h"
 #include "boards/word_board.h"
 
 namespace boardgen {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "boardgen/generate_commands.h"
+#include "boardgen/reseed_command.h"
 #include "boardgen/show_command.h"
 #include "boardgen/validate_command.h"
 #include "boards/word_board.h"
@@ -27,8 +28,13 @@ constexpr std::string_view kUsage =
     "            [--restart-ms MS | --no-restart] [--stats FILE.json]\n"
     "      one board per level, named as the game numbers levels; a level's \"seed\" pins its\n"
     "      board (such a level never restarts); the seeds used are in the table and the stats\n"
+    "  reseed CATALOGUE.json [--tries N] [--out DIR] [--jobs N] [--restart-ms MS]\n"
+    "      re-pins each level's seed: its own board when no wrong chain can block it, else\n"
+    "      the first of N other seeds (default 40) whose board cannot be blocked; rewrites the\n"
+    "      catalogue's seeds and the boards, and prints the blockable count before and after\n"
     "  validate PATH... [--catalogue CATALOGUE.json]\n"
-    "      checks board files or folders of them; exit 1 with one line per fault\n"
+    "      checks board files or folders of them; exit 1 with one line per fault; also says\n"
+    "      which boards a wrong chain can block (not a fault: the game refuses such a chain)\n"
     "  show FILE [--svg OUT.svg]\n"
     "      the board as text, and as a picture\n"
     "An attempt that runs past the restart limit (default 1000 ms) starts again with a new seed.\n"
@@ -45,7 +51,7 @@ using Command = std::function<int(std::span<const std::string>, Console&)>;
 int RunBoardgen(std::span<const std::string> arguments, Console& console) {
     static const std::map<std::string_view, Command> kCommands = {
         {"generate", GenerateCommand}, {"batch", BatchCommand}, {"catalogue", CatalogueCommand},
-        {"validate", ValidateCommand}, {"show", ShowCommand},
+        {"validate", ValidateCommand}, {"show", ShowCommand},   {"reseed", ReseedCommand},
     };
     LogToConsole log(console.err);
     if (arguments.empty()) {

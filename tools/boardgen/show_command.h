@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "boardgen/board_trace.h"
 #include "boardgen/console.h"
+#include "boards/board_trace.h"
 #include "boards/word_board.h"
 
 namespace boardgen {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 
+#include "boardgen/board_blocking.h"
 #include "boardgen/board_check.h"
 #include "boardgen/catalogue.h"
 #include "boardgen/command_line.h"
@@ -68,21 +69,58 @@ std::vector<std::string> CatalogueFaults(const WordBoard& board, const Levels& l
     return {};
 }
 
+std::string DescribeChain(const WordBoard& board, const TakenWord& taken) {
+    std::string tiles;
+    for (const std::int32_t tile : taken.chain) {
+        tiles += (tiles.empty() ? "" : ", ") + DescribeTile(board, tile);
+    }
+    return board.words[taken.word] + " over " + tiles;
+}
+
+// How a wrong chain blocks a sound board, or none when none can.
+std::optional<std::string> DescribeBlocking(const WordBoard& board) {
+    const BlockingAnalysis analysis = FindBlockingChain(board);
+    switch (analysis.outcome) {
+        case BlockingOutcome::CannotBlock:
+            return std::nullopt;
+        case BlockingOutcome::Undecided:
+            return "whether a wrong chain can block it is undecided (too many ways to play it)";
+        case BlockingOutcome::CanBlock:
+            break;
+    }
+    std::string text = "a wrong chain can block it: ";
+    for (std::size_t i = 0; i + 1 < analysis.moves.size(); ++i) {
+        text += "after " + DescribeChain(board, analysis.moves[i]) + "; ";
+    }
+    return text + DescribeChain(board, analysis.moves.back()) +
+           " leaves the other words untraceable";
+}
+
+struct FileReport {
+    std::vector<std::string> faults;
+    std::optional<std::string> blocking;  // only for a board without faults
+};
+
 // The faults of one board file; the board's id is added to `seenIds` when it could be read.
-std::vector<std::string> FileFaults(const std::filesystem::path& file, const Levels* levels,
-                                    std::set<std::string, std::less<>>& seenIds) {
+FileReport CheckFile(const std::filesystem::path& file, const Levels* levels,
+                     std::set<std::string, std::less<>>& seenIds) {
     const Checked<std::string> text = ReadInputFile(file, "the board file");
     if (!text) {
-        return {text.error()};
+        return {{text.error()}, {}};
     }
     WordBoard board;
     try {
         board = Utilities::ParseBoardFile(*text);
     } catch (const WordBoardFormatError& error) {
-        return {error.what()};
+        return {{error.what()}, {}};
     }
     seenIds.insert(board.id);
-    std::vector<std::string> faults = CheckBoard(board).faults;
+    FileReport report;
+    std::vector<std::string>& faults = report.faults;
+    faults = CheckBoard(board).faults;
+    if (faults.empty()) {
+        report.blocking = DescribeBlocking(board);
+    }
     if (file.stem().string() != board.id) {
         faults.push_back(cny::Log::Format(
             "the id {0} is not the file's name, so the game would not find this board", board.id));
@@ -92,7 +130,7 @@ std::vector<std::string> FileFaults(const std::filesystem::path& file, const Lev
             faults.push_back(std::move(fault));
         }
     }
-    return faults;
+    return report;
 }
 
 }  // namespace
@@ -128,11 +166,17 @@ int ValidateCommand(std::span<const std::string> arguments, Console& console) {
     }
 
     std::size_t faultCount = 0;
+    std::size_t blockableCount = 0;
     std::set<std::string, std::less<>> seenIds;
     for (const std::filesystem::path& file : collected->files) {
-        for (const std::string& fault : FileFaults(file, levels ? &*levels : nullptr, seenIds)) {
+        const FileReport report = CheckFile(file, levels ? &*levels : nullptr, seenIds);
+        for (const std::string& fault : report.faults) {
             console.out << file.string() << ": " << fault << '\n';
             ++faultCount;
+        }
+        if (report.blocking) {
+            console.out << file.string() << ": " << *report.blocking << '\n';
+            ++blockableCount;
         }
     }
     if (levels && collected->includesFolder) {
@@ -145,6 +189,9 @@ int ValidateCommand(std::span<const std::string> arguments, Console& console) {
         }
     }
     const std::size_t fileCount = collected->files.size();
+    console.out << blockableCount << " of " << fileCount
+                << (fileCount == 1 ? " board file" : " board files")
+                << " can be blocked by a wrong chain (the game refuses such a chain)\n";
     console.out << fileCount << (fileCount == 1 ? " board file" : " board files") << " checked, "
                 << faultCount << (faultCount == 1 ? " fault\n" : " faults\n");
     return faultCount == 0 ? kExitSuccess : kExitFailure;

@@ -1,16 +1,12 @@
 #include "app/scenes/word_puzzle.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/resources.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -21,6 +17,7 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/puzzle_catalogue.h"
 #include "puzzle/word_grid.h"
 #include "shell/advertising.h"
 #include "ui/category_list_item.h"
@@ -28,8 +25,6 @@
 
 namespace cny::app {
 namespace {
-
-using nlohmann::json;
 
 constexpr Color kTileSelectedInk = Color::FromHex(0xFFE082);
 
@@ -57,40 +52,6 @@ constexpr float kLetterTileSide = 200;  // the template's own size; boards scale
 // Small enough that the longest word lists of the catalogue (five rows) fit above the selected
 // word.
 constexpr float kSlotSide = 84;
-
-// --- the catalogue
-
-std::string TextOf(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-GameManager::LevelInfo LevelOf(const json& level) {
-    GameManager::LevelInfo info;
-    const auto words = level.find("words");
-    if (words != level.end() && words->is_array()) {
-        for (const json& word : *words) {
-            if (word.is_string()) {
-                info.words.push_back(word.get<std::string>());
-            }
-        }
-    }
-    return info;
-}
-
-GameManager::CategoryInfo CategoryOf(const json& category) {
-    GameManager::CategoryInfo info{
-        TextOf(category, "name"), TextOf(category, "description"), TextOf(category, "icon"), {}};
-    const auto levels = category.find("levels");
-    if (levels != category.end() && levels->is_array()) {
-        for (const json& level : *levels) {
-            if (level.is_object()) {
-                info.levelInfos.push_back(LevelOf(level));
-            }
-        }
-    }
-    return info;
-}
 
 // --- placing elements
 
@@ -419,36 +380,6 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
 }
 
 }  // namespace
-
-std::filesystem::path PuzzleCataloguePath() {
-    return Resources::ApplicationDataPath() / "puzzle" / "catalogue.json";
-}
-
-std::vector<GameManager::CategoryInfo> LoadPuzzleCatalogue(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadTextFile(file);
-    if (!text) {
-        Log::Error("The puzzle catalogue {0} cannot be read.", file.string());
-        return {};
-    }
-    const json document = json::parse(*text, nullptr, false);
-    const auto categories = document.is_object() ? document.find("categories") : document.end();
-    if (!document.is_object() || categories == document.end() || !categories->is_array()) {
-        Log::Error("The puzzle catalogue {0} has no list of categories.", file.string());
-        return {};
-    }
-    std::vector<GameManager::CategoryInfo> infos;
-    for (const json& category : *categories) {
-        if (!category.is_object() || TextOf(category, "name").empty()) {
-            Log::Warning(
-                "The puzzle catalogue {0} has a category without a name; it "
-                "is skipped.",
-                file.string());
-            continue;
-        }
-        infos.push_back(CategoryOf(category));
-    }
-    return infos;
-}
 
 void BuildWordPuzzle(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");

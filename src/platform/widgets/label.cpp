@@ -37,17 +37,18 @@ void Label::LayoutInputChanged() {
 }
 
 glm::vec2 Label::MeasureText(float wrapWidth) const {
-    return ActiveTextMetrics(engine().services()).Measure(text_, fontSize_, wrapWidth);
+    return widgets::MeasureText(engine().services(), text_, fontSize_, wrapWidth);
 }
 
 float Label::ResolvedFontSize() const {
     if (!bestFit_) {
         return fontSize_;
     }
-    const TextMetrics& metrics = ActiveTextMetrics(engine().services());
+    const Services& services = engine().services();
     const glm::vec2 box = rectTransform().Size();
     const auto fits = [&](float size) {
-        const glm::vec2 measured = metrics.Measure(text_, size, wrap_ ? box.x : 0.0f);
+        const glm::vec2 measured =
+            widgets::MeasureText(services, text_, size, wrap_ ? box.x : 0.0f);
         return measured.x <= box.x + 1e-3f && measured.y <= box.y + 1e-3f;
     };
     // The largest whole size that fits; sizes grow monotonically with the text.

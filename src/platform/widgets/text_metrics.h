@@ -1,7 +1,7 @@
 #pragma once
 // Measures text the way the backend will draw it, so best-fit labels and content-size fitters can
-// size themselves. A backend with fonts installs its own; without one (headless tests) the
-// approximate metrics stand in: CJK characters one em wide, others about half an em.
+// size themselves. Each backend installs its own in the engine's services: the font backend
+// measures with its fonts, headless runs approximately.
 #include <glm/glm.hpp>
 
 #include <string_view>
@@ -20,15 +20,9 @@ public:
     virtual glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const = 0;
 };
 
-class ApproximateTextMetrics final : public TextMetrics {
-public:
-    glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const override;
-
-    // Line height as a multiple of the font size.
-    static constexpr float kLineSpacing = 1.2f;
-};
-
-// The metrics a backend installed in `services`, or the approximate ones when it installed none.
-const TextMetrics& ActiveTextMetrics(const Services& services);
+// The size `text` takes by the metrics a backend installed in `services`; nothing when it installed
+// none.
+glm::vec2 MeasureText(const Services& services, std::string_view text, float fontSize,
+                      float wrapWidth);
 
 }  // namespace cny::widgets

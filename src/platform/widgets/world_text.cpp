@@ -12,8 +12,7 @@ void WorldText::AppendTo(DrawList& list, const Camera& camera) const {
         return;
     }
     const bool wraps = boxSize.x > 0.0f;
-    const glm::vec2 box =
-        wraps ? boxSize : ActiveTextMetrics(engine().services()).Measure(text, fontSize, 0.0f);
+    const glm::vec2 box = wraps ? boxSize : MeasureText(engine().services(), text, fontSize, 0.0f);
     DrawText command;
     command.placement = ScreenPlacement(camera, box);
     command.text = text;

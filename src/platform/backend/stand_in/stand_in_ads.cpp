@@ -1,4 +1,4 @@
-#include "platform/ads.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "platform/widgets/ad_placeholders.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "platform/ads.h"
+#include "platform/backend/stand_in/stand_in_ads.h"
 #include "platform/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
@@ -11,9 +11,16 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 
-namespace cny::widgets {
+namespace cny::stand_in {
 
 namespace {
+
+using widgets::Button;
+using widgets::Canvas;
+using widgets::EnsureRectTransform;
+using widgets::Image;
+using widgets::Label;
+using widgets::RectTransform;
 
 constexpr int kAboveEverything = 32000;
 
@@ -119,4 +126,4 @@ StandInAdsProvider& InstallStandInAds(Engine& engine) {
     return ads;
 }
 
-}  // namespace cny::widgets
+}  // namespace cny::stand_in

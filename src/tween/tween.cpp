@@ -1,4 +1,4 @@
-#include "ui/tween.h"
+#include "tween/tween.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/http.h"
+#include "platform/backend/curl/curl_http_client.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

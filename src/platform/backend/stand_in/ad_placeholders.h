@@ -4,7 +4,7 @@
 // button while an interstitial is showing. It also finishes the provider's pending loads once a
 // frame, as a phone SDK does in the background.
 //
-//   cny::StandInAdsProvider& ads = cny::widgets::InstallStandInAds(engine);
+//   cny::StandInAdsProvider& ads = cny::stand_in::InstallStandInAds(engine);
 //   ads.SetFailLoads(true);  // to see the game without adverts
 #include "platform/component.h"
 
@@ -14,7 +14,7 @@ class GameObject;
 class StandInAdsProvider;
 }  // namespace cny
 
-namespace cny::widgets {
+namespace cny::stand_in {
 
 class AdPlaceholders final : public Component {
 protected:
@@ -34,4 +34,4 @@ private:
 // own, above every other, that survives scene loads. Call before the first scene is built.
 StandInAdsProvider& InstallStandInAds(Engine& engine);
 
-}  // namespace cny::widgets
+}  // namespace cny::stand_in

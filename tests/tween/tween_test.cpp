@@ -1,4 +1,4 @@
-#include "ui/tween.h"
+#include "tween/tween.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"

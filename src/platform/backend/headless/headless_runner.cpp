@@ -1,4 +1,8 @@
-#include "platform/headless_runner.h"
+#include "platform/backend/headless/headless_runner.h"
+
+#include <memory>
+
+#include "platform/backend/headless/approximate_text_metrics.h"
 
 namespace cny {
 
@@ -6,7 +10,10 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options)
     : wallClock_(options.wallClockStartSeconds),
       realClock_(0.0),
       installedWallClock_(wallClock_),
-      engine_(EngineOptions{options.dataFolder, &realClock_, options.randomSeed}) {}
+      engine_(EngineOptions{options.dataFolder, &realClock_, options.randomSeed,
+                            options.defaultDataFolder}) {
+    engine_.services().Provide<widgets::TextMetrics>(std::make_unique<ApproximateTextMetrics>());
+}
 
 void HeadlessRunner::BuildScene(const std::string& name, SceneBuilder builder) {
     engine_.RegisterScene(name, std::move(builder));

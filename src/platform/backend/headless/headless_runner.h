@@ -1,7 +1,8 @@
 #pragma once
 // Runs an engine without a window: builds a scene, steps N frames with a chosen frame time, and
 // drives the manual clocks (real time and the wall clock) by the same amount, so a run is
-// repeatable. Used by tests, bots and `cnyplay --headless`.
+// repeatable. Text is measured approximately until a font backend installs its own metrics. Used
+// by tests, bots and `cnyplay --headless`.
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct HeadlessOptions {
     std::uint32_t randomSeed = 1;
     // 2026-01-01 00:00:00 UTC: a fixed start so wall-clock animations replay identically.
     double wallClockStartSeconds = 1767225600.0;
+    // Asked for the folder when `dataFolder` is empty; none leaves the run without one.
+    const DataFolderService* defaultDataFolder = nullptr;
 };
 
 class HeadlessRunner {

@@ -1,0 +1,33 @@
+#pragma once
+// What the game manager shows on the word puzzle's screens. The screens start levels on the game
+// manager, so they sit above the puzzle; the game manager reaches them only through this.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle/game_manager.h"
+
+class PuzzleScreens {
+public:
+    virtual ~PuzzleScreens() = default;
+
+    // Builds the category list.
+    virtual void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
+                            bool startOnBoardScreen) = 0;
+    // A category's progress on its row of the list.
+    virtual void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
+                                       std::int32_t totalCompletedLevels) = 0;
+    // The top bar of the level being shown; levelNumber counts from 1.
+    virtual void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
+                              const std::string& icon) = 0;
+    virtual void UpdateHintText(std::int32_t hints) = 0;
+    // Shows the level-complete overlay and goes on to the next level.
+    virtual void BoardCompleted(const std::string& category, std::int32_t levelNumber,
+                                const std::string& icon, std::int32_t numberOfLevels,
+                                std::int32_t totalCompletedLevels) = 0;
+
+protected:
+    PuzzleScreens() = default;
+    PuzzleScreens(const PuzzleScreens&) = default;
+    PuzzleScreens& operator=(const PuzzleScreens&) = default;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The word-puzzle scene's play parts around the game manager (a canvas with the list and board
+// screens and the level-complete overlay, the letter board and the word grid), wired as the scene
+// wires them. Tests that add the real screens build them on top through `addToScene`.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/widgets/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid_layout_group.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "puzzle/game_manager.h"
+#include "puzzle/game_manager_scene.h"
+#include "puzzle/letter_board.h"
+#include "puzzle/word_grid.h"
+
+namespace puzzle_testing {
+
+inline cny::widgets::RectTransform& Rect(cny::Engine& engine, std::string name,
+                                         cny::GameObject& parent, glm::vec2 size) {
+    cny::widgets::RectTransform& rect =
+        cny::widgets::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+inline cny::widgets::Label& Text(cny::Engine& engine, std::string name, cny::GameObject& parent) {
+    return engine.CreateObject(std::move(name), &parent).AddComponent<cny::widgets::Label>();
+}
+
+inline void BuildLetterTile(cny::GameObject& tile) {
+    cny::widgets::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
+    auto& letterTile = tile.AddComponent<LetterTile>();
+    letterTile.backgroundImage = &tile.AddComponent<cny::widgets::Image>();
+    cny::GameObject& letter = tile.engine().CreateObject("Letter", &tile);
+    cny::widgets::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
+    letterTile.letterText = &letter.AddComponent<cny::widgets::Label>();
+}
+
+class PuzzlePlayScene : public GameManagerScene {
+protected:
+    PuzzlePlayScene() {
+        letterTile = BuildLetterTile;
+        addToScene = [this](cny::Engine& engine, GameManager& game) {
+            BuildPlayParts(engine, game);
+        };
+    }
+
+    void BuildPlayParts(cny::Engine& engine, GameManager& game) {
+        using cny::GameObject;
+        engine.input().SetScreenSize({1080.0f, 1920.0f});
+        GameObject& camera = engine.CreateObject("Main Camera");
+        camera.SetTag(cny::widgets::Camera::kMainCameraTag);
+        camera.AddComponent<cny::widgets::Camera>().orthographicSize = 5.0f;
+        GameObject& canvasObject = engine.CreateObject("Canvas");
+        cny::widgets::Canvas& canvas = canvasObject.AddComponent<cny::widgets::Canvas>();
+        cny::widgets::EnsureRectTransform(canvasObject);
+        const glm::vec2 screen{1080.0f, 1920.0f};
+
+        listScreen = &Rect(engine, "CategoryListScreen", canvasObject, screen);
+        categoryList = &Rect(engine, "Container", listScreen->gameObject(), {1000.0f, 1500.0f});
+        boardScreen = &Rect(engine, "BoardScreen", canvasObject, screen);
+        boardScreen->gameObject().SetActive(false);
+        GameObject& board = boardScreen->gameObject();
+        overlay = &Rect(engine, "LevelCompleteScreen", canvasObject, screen);
+        overlay->SetAnchoredPosition({screen.x, 0.0f});
+
+        GameObject& letterBoardObject = Rect(engine, "LetterBoard", board, screen).gameObject();
+        GameObject& tiles =
+            Rect(engine, "LetterTiles", letterBoardObject, {900.0f, 900.0f}).gameObject();
+        letterBoard = &letterBoardObject.AddComponent<LetterBoard>();
+        letterBoard->uiCanvas = &canvas;
+        letterBoard->letterTileContainer = &tiles.AddComponent<cny::widgets::GridLayoutGroup>();
+        letterBoard->tileSpacing = 10.0f;
+
+        GameObject& wordGridObject =
+            Rect(engine, "WordGrid", board, {1000.0f, 400.0f}).gameObject();
+        wordGrid = &wordGridObject.AddComponent<WordGrid>();
+        wordGrid->tileContainer = &Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
+        wordGrid->animationContainer = &Rect(engine, "Flying", board, screen);
+        GameObject& slot = engine.CreateFromPrefab("Slot", [](GameObject& object) {
+            cny::widgets::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
+            object.AddComponent<cny::widgets::Image>();
+        });
+        slot.SetActive(false);
+        wordGrid->tilePrefab = &slot;
+        wordGrid->tileSize = 100.0f;
+        wordGrid->spaceBetweenLetters = 10.0f;
+        wordGrid->spaceBetweenWords = 40.0f;
+        wordGrid->spaceBetweenRows = 10.0f;
+
+        game.letterBoard = letterBoard;
+        game.wordGrid = wordGrid;
+    }
+
+    // Finds a word the way a release over its tiles does.
+    void Find(const std::string& word, std::initializer_list<int> indices) {
+        std::vector<LetterTile*> tiles;
+        for (const int index : indices) {
+            tiles.push_back(letterBoard->letterTiles.at(static_cast<std::size_t>(index)));
+        }
+        letterBoard->FoundWord(word, tiles);
+    }
+
+    bool Displayed(const std::string& word, std::size_t letter) const {
+        return wordGrid->allGridTiles.at(word).at(letter).displayed;
+    }
+
+    cny::widgets::RectTransform* listScreen = nullptr;
+    cny::widgets::RectTransform* categoryList = nullptr;
+    cny::widgets::RectTransform* boardScreen = nullptr;
+    cny::widgets::RectTransform* overlay = nullptr;
+    LetterBoard* letterBoard = nullptr;
+    WordGrid* wordGrid = nullptr;
+};
+
+}  // namespace puzzle_testing

@@ -1,0 +1,137 @@
+#include "boardgen/board_blocking.h"
+
+#include <unordered_set>
+
+#include "boards/board_text.h"
+
+namespace boardgen {
+namespace {
+
+// A position: the tiles still open and the words still to find (bit w for word w).
+struct Position {
+    TracedTiles open;
+    std::uint64_t remaining = 0;
+
+    bool operator==(const Position&) const = default;
+};
+
+struct PositionHash {
+    std::size_t operator()(const Position& position) const {
+        return TracedTiles::Hash{}(position.open) ^ (position.remaining * 0x9e3779b97f4a7c15u);
+    }
+};
+
+class BlockingSearch {
+public:
+    BlockingSearch(const TraceGrid& grid, const std::vector<std::u16string>& words,
+                   BlockingLimits limits)
+        : grid_(grid), words_(words), limits_(limits) {}
+
+    BlockingAnalysis Run() {
+        if (words_.size() > 64) {
+            return {BlockingOutcome::Undecided, {}};
+        }
+        const std::uint64_t all =
+            words_.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << words_.size()) - 1;
+        const bool blocked = Explore({grid_.open, all});
+        if (blocked) {
+            return {BlockingOutcome::CanBlock, moves_};
+        }
+        return {gaveUp_ ? BlockingOutcome::Undecided : BlockingOutcome::CannotBlock, {}};
+    }
+
+private:
+    // True when a blocking chain is reachable from `position`; `moves_` then leads to it. The
+    // chains of this position are all judged before any is followed, so the reported way to block
+    // a board is as short as this position allows.
+    bool Explore(const Position& position) {
+        if (!visited_.insert(position).second) {
+            return false;
+        }
+        std::vector<std::pair<TakenWord, Position>> safe;
+        for (std::size_t w = 0; w < words_.size() && !gaveUp_; ++w) {
+            if ((position.remaining >> w & 1u) == 0) {
+                continue;
+            }
+            bool blocked = false;
+            ForEachChain(Within(position.open), words_[w], [&](const Chain& chain) {
+                Position next{position.open, position.remaining & ~(std::uint64_t{1} << w)};
+                for (const std::int32_t tile : chain) {
+                    next.open.Erase(tile);
+                }
+                if (Traceable(Within(next.open), next.remaining)) {
+                    safe.push_back({{w, chain}, next});
+                    return !gaveUp_;
+                }
+                moves_.push_back({w, chain});
+                blocked = true;
+                return false;
+            });
+            if (blocked) {
+                return true;
+            }
+        }
+        for (const auto& [taken, next] : safe) {
+            moves_.push_back(taken);
+            if (Explore(next)) {
+                return true;
+            }
+            moves_.pop_back();
+        }
+        return false;
+    }
+
+    TraceGrid Within(const TracedTiles& open) const {
+        TraceGrid grid = grid_;
+        grid.open = open;
+        return grid;
+    }
+
+    bool Traceable(const TraceGrid& grid, std::uint64_t remaining) {
+        if (++traces_ > limits_.maximumTraces) {
+            gaveUp_ = true;
+            return true;
+        }
+        std::vector<std::u16string> words;
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            if (remaining >> w & 1u) {
+                words.push_back(words_[w]);
+            }
+        }
+        const TraceResult result = TraceWords(grid, words);
+        if (result.outcome == TraceOutcome::TooLarge) {
+            gaveUp_ = true;
+            return true;
+        }
+        return result.outcome == TraceOutcome::Traced;
+    }
+
+    const TraceGrid& grid_;
+    const std::vector<std::u16string>& words_;
+    BlockingLimits limits_;
+    std::unordered_set<Position, PositionHash> visited_;
+    std::vector<TakenWord> moves_;
+    std::int64_t traces_ = 0;
+    bool gaveUp_ = false;
+};
+
+}  // namespace
+
+BlockingAnalysis FindBlockingChain(const TraceGrid& grid, const std::vector<std::u16string>& words,
+                                   BlockingLimits limits) {
+    return BlockingSearch(grid, words, limits).Run();
+}
+
+BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits) {
+    const std::optional<TraceGrid> grid = TraceGrid::Of(board);
+    if (!grid) {
+        return {BlockingOutcome::Undecided, {}};
+    }
+    std::vector<std::u16string> words;
+    for (const std::string& word : board.words) {
+        words.push_back(BoardText::ToUtf16(word).value_or(u""));
+    }
+    return FindBlockingChain(*grid, words, limits);
+}
+
+}  // namespace boardgen
