@@ -49,6 +49,11 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
 }  // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+    // A folder opens like a file and then reads as nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -37,8 +37,9 @@ std::optional<PrefsEntries> ParsePrefs(std::string_view text) {
         const double number = value.get<double>();
         const float stored = ClampToFloat(number);
         if (std::abs(number) > kLargest) {
-            Log::Warning("The preference {0} holds {1}, beyond what the game can hold; it reads as {2}.",
-                         key, value.dump(), stored);
+            Log::Warning(
+                "The preference {0} holds {1}, beyond what the game can hold; it reads as {2}.",
+                key, value.dump(), stored);
         }
         entries.values[key] = stored;
     }

@@ -24,7 +24,8 @@ void Visit(const cny::JsonNode& node, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (const std::optional<cny::JsonNode> document = cny::ParseJson(cny::fuzz::AsText(data, size))) {
+    if (const std::optional<cny::JsonNode> document =
+            cny::ParseJson(cny::fuzz::AsText(data, size))) {
         Visit(*document, 0);
     }
     return 0;

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
-#include "platform/headless_runner.h"
 #include "platform/json.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
