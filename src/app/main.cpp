@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/question_check.h"
 #include "app/run_modes.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,14 @@ int main(int argc, char** argv) {
     if (const auto* print = std::get_if<cny::app::PrintAndExit>(&parsed)) {
         std::fputs(print->text.c_str(), stdout);
         return 0;
+    }
+    if (const auto* check = std::get_if<cny::app::CheckQuestions>(&parsed)) {
+        const cny::app::QuestionCheck result = cny::app::CheckQuestionFile(check->file);
+        std::fputs(result.report.c_str(), stdout);
+        if (!result.error.empty()) {
+            std::fprintf(stderr, "%s\n", result.error.c_str());
+        }
+        return result.exitCode;
     }
     if (const auto* error = std::get_if<cny::app::UsageError>(&parsed)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());

@@ -52,12 +52,22 @@ std::string UsageText() {
         "  --frames N          stop after N frames\n"
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
+        "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
+        "  --check-questions FILE\n"
+        "                      print, as JSON, what a quiz would load from the question file\n"
+        "                      FILE; exits 0 when it loads, 1 when it does not\n"
         "  --help              show this text\n"
         "  --version           show the version\n",
         DefaultScene());
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+    if (!arguments.empty() && arguments[0] == "--check-questions") {
+        if (arguments.size() != 2 || arguments[1].empty() || arguments[1].starts_with("--")) {
+            return UsageError{"--check-questions takes one question file and no other option."};
+        }
+        return CheckQuestions{std::filesystem::path(arguments[1])};
+    }
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -75,9 +85,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.headless = true;
             continue;
         }
+        if (argument == "--check-questions") {
+            return UsageError{"--check-questions takes one question file and no other option."};
+        }
         const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
                                 argument == "--window" || argument == "--frames" ||
-                                argument == "--screenshot" || argument == "--input";
+                                argument == "--screenshot" || argument == "--input" ||
+                                argument == "--questions-url";
         if (!takesValue) {
             return UsageError{
                 fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
@@ -95,6 +109,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.screenshot = std::filesystem::path(value);
         } else if (argument == "--input") {
             options.inputScript = std::filesystem::path(value);
+        } else if (argument == "--questions-url") {
+            options.questionsUrl = value;
         } else if (argument == "--frames") {
             options.frames = PositiveNumber(value);
             if (!options.frames) {

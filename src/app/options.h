@@ -21,12 +21,20 @@ struct Options {
     std::filesystem::path screenshot;
     // With --headless: player input to feed, from a script file.
     std::filesystem::path inputScript;
+    // The web address CS_GameVertical downloads its questions from in this run; empty: the
+    // configured one.
+    std::string questionsUrl;
 };
 
-// What the command line asks for: to run, to print something and stop (--help, --version), or
-// nothing sensible (an error sentence; the process exits non-zero).
+// What the command line asks for: to run, to check a question file, to print something and stop
+// (--help, --version), or
+// nothing sensible (an error sentence; the process exits with 2).
 struct RunGame {
     Options options;
+};
+// --check-questions FILE: report what a quiz would load from FILE.
+struct CheckQuestions {
+    std::filesystem::path file;
 };
 struct PrintAndExit {
     std::string text;
@@ -34,7 +42,7 @@ struct PrintAndExit {
 struct UsageError {
     std::string message;
 };
-using ParsedCommandLine = std::variant<RunGame, PrintAndExit, UsageError>;
+using ParsedCommandLine = std::variant<RunGame, CheckQuestions, PrintAndExit, UsageError>;
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/scene_registry.h"
+#include "app/scenes/quiz_scenes.h"
 #include "platform/audio.h"
 #include "platform/backend/curl/curl_http_client.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -46,6 +47,10 @@ std::string SceneName(const Options& options) {
 bool OpenFirstScene(Engine& engine, const Options& options) {
     stand_in::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::make_unique<CurlHttpClient>());
+    if (!options.questionsUrl.empty()) {
+        engine.services().Provide<QuestionFileAddress>(
+            std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));
+    }
     RegisterScenes(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {

@@ -24,6 +24,10 @@ bool MouseUp(const cny::Input& input) {
            FirstTouchIs(input, cny::TouchPhase::Ended);
 }
 
+bool PointerCancelled(const cny::Input& input) {
+    return FirstTouchIs(input, cny::TouchPhase::Canceled);
+}
+
 glm::vec2 MousePosition(const cny::Input& input) {
     // Input and the UI's screen bounds share one space (pixels, origin bottom-left, y up), so the
     // position needs no mapping.

@@ -11,6 +11,8 @@ namespace Utilities {
 
 bool MouseDown(const cny::Input& input);
 bool MouseUp(const cny::Input& input);
+// The system took the first touch (a call, the app leaving the screen): the drag ends unjudged.
+bool PointerCancelled(const cny::Input& input);
 // Screen pixels, as the UI's screen bounds are measured.
 glm::vec2 MousePosition(const cny::Input& input);
 

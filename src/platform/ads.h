@@ -60,6 +60,8 @@ public:
     virtual bool IsLoaded() const = 0;
     // Covers the screen until the player closes it; nothing when it is not loaded.
     virtual void Show() = 0;
+    // Covering the screen: shown and not yet closed by the player.
+    virtual bool IsShowing() const = 0;
 };
 
 class AdsProvider {

@@ -70,7 +70,7 @@ void GameManager::Start() {
         }
     }
     if (letterBoard != nullptr) {
-        letterBoard->OnWordFound.AddListener(
+        wordFoundConnection_ = letterBoard->OnWordFound.Connect(
             [this](const std::string& word, const std::vector<LetterTile*>& tiles,
                    bool foundAllWords) { OnWordFound(word, tiles, foundAllWords); });
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/widgets/event.h"
 #include "puzzle/object_pool.h"
 
 class LetterBoard;
@@ -125,4 +126,7 @@ private:
     void ApplySave(const cny::JsonNode& document);
     // Keeps the file as read beside it, before a later save replaces what could not be used.
     void KeepCopyOfSave() const;
+
+    // Ends with this game manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection wordFoundConnection_;
 };

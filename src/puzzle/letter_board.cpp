@@ -1,11 +1,16 @@
 #include "puzzle/letter_board.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
 #include "boards/board_text.h"
+#include "boards/board_trace.h"
 #include "common/pointer_input.h"
+#include "common/system_time.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -42,6 +47,7 @@ void LetterBoard::Initialize() {
     letterTiles.clear();
     selectedLetterTiles.clear();
     currentWords.clear();
+    foundWords.clear();
     gridCells.clear();
     state = State::Idle;
 }
@@ -77,6 +83,11 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
                                   : nullptr);
     }
     currentWords.insert(currentWords.end(), boardState.words.begin(), boardState.words.end());
+    foundWords.assign(currentWords.size(), false);
+    for (std::size_t i = 0; i < foundWords.size() && i < boardState.foundWords.size(); ++i) {
+        foundWords[i] = boardState.foundWords[i];
+    }
+    finishable_ = WordsLeftTraceable();
 }
 
 void LetterBoard::EndSelectionInProgress() {
@@ -127,8 +138,21 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     return tile;
 }
 
+void LetterBoard::CancelSelection() {
+    for (LetterTile* tile : selectedLetterTiles) {
+        tile->SetSelected(false);
+    }
+    EndSelectionInProgress();
+}
+
 void LetterBoard::Update() {
+    StepShake();
     const cny::Input& input = engine().input();
+    if ((isCovered && isCovered()) ||
+        (state == State::Selecting && Utilities::PointerCancelled(input))) {
+        CancelSelection();
+        return;
+    }
     const bool pressed = state == State::Idle && Utilities::MouseDown(input);
     if (state == State::Selecting && Utilities::MouseUp(input)) {
         state = State::Idle;
@@ -184,7 +208,7 @@ void LetterBoard::AddSelectedLetter(LetterTile& tile) {
 void LetterBoard::TrySelectWord() {
     for (const std::string& word : currentWords) {
         if (word == selectedWord) {
-            FoundWord(selectedWord, selectedLetterTiles);
+            JudgeChain(word);
             break;
         }
     }
@@ -196,9 +220,99 @@ void LetterBoard::TrySelectWord() {
     OnSelectedWordChanged.Invoke(selectedWord);
 }
 
+void LetterBoard::JudgeChain(const std::string& word) {
+    if (finishable_ && !WordsLeftTraceable(selectedLetterTiles, &word)) {
+        StartShake(selectedLetterTiles);
+        OnWordRefused.Invoke(word);
+        return;
+    }
+    FoundWord(word, selectedLetterTiles);
+    if (!finishable_) {
+        finishable_ = WordsLeftTraceable();
+    }
+}
+
+bool LetterBoard::WordsLeftTraceable(const std::vector<LetterTile*>& taken,
+                                     const std::string* takenWord) const {
+    const std::int64_t tileCount = std::int64_t{currentBoardSize} * currentBoardSize;
+    if (currentBoardSize <= 0 || tileCount > kMaximumTracedTiles ||
+        static_cast<std::int64_t>(letterTiles.size()) != tileCount) {
+        return false;
+    }
+    TraceGrid grid;
+    grid.size = currentBoardSize;
+    grid.letters.assign(letterTiles.size(), u'\0');
+    for (const LetterTile* tile : letterTiles) {
+        if (tile == nullptr) {
+            continue;
+        }
+        grid.letters[static_cast<std::size_t>(tile->TileIndex)] = tile->Letter;
+        if (!tile->Found && std::find(taken.begin(), taken.end(), tile) == taken.end()) {
+            grid.open.Insert(tile->TileIndex);
+        }
+    }
+    std::vector<std::u16string> left;
+    bool takenWordLeftOut = takenWord == nullptr;
+    for (std::size_t i = 0; i < currentWords.size(); ++i) {
+        if (foundWords[i]) {
+            continue;
+        }
+        if (!takenWordLeftOut && currentWords[i] == *takenWord) {
+            takenWordLeftOut = true;
+            continue;
+        }
+        left.push_back(BoardText::ToUtf16(currentWords[i]).value_or(u""));
+    }
+    const TraceResult trace = TraceWords(grid, left);
+    if (trace.outcome == TraceOutcome::TooLarge) {
+        // Not decided in time: rather take a chain than refuse one that may be right.
+        cny::Log::Warning(
+            "[LetterBoard] Could not decide in time whether the board can still be finished; the "
+            "chain is taken.");
+        return true;
+    }
+    return trace.outcome == TraceOutcome::Traced;
+}
+
+void LetterBoard::StartShake(const std::vector<LetterTile*>& tiles) {
+    StopShake();
+    shakingTiles_ = tiles;
+    shakeStart_ = Utilities::SystemTimeInMilliseconds();
+}
+
+void LetterBoard::StepShake() {
+    if (shakingTiles_.empty()) {
+        return;
+    }
+    const double progress =
+        (Utilities::SystemTimeInMilliseconds() - shakeStart_) / kShakeMilliseconds;
+    if (progress >= 1.0) {
+        StopShake();
+        return;
+    }
+    // Three swings left and right that die away.
+    const auto swing =
+        static_cast<float>(std::sin(progress * 6.0 * std::numbers::pi) * (1.0 - progress));
+    for (LetterTile* tile : shakingTiles_) {
+        tile->transform().localPosition.x = swing * kShakeAmplitude * currentTileSize;
+    }
+}
+
+void LetterBoard::StopShake() {
+    for (LetterTile* tile : shakingTiles_) {
+        tile->transform().localPosition.x = 0.0f;
+    }
+    shakingTiles_.clear();
+}
+
 void LetterBoard::FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles) {
     for (LetterTile* tile : tiles) {
         tile->Found = true;
+    }
+    for (std::size_t i = 0; i < currentWords.size(); ++i) {
+        if (currentWords[i] == word) {
+            foundWords[i] = true;
+        }
     }
     OnWordFound.Invoke(word, tiles, FoundAllWords());
 }
@@ -213,6 +327,7 @@ bool LetterBoard::FoundAllWords() const {
 }
 
 void LetterBoard::Reset() {
+    StopShake();
     for (LetterTile* tile : letterTiles) {
         if (tile == nullptr) {
             continue;
@@ -229,4 +344,6 @@ void LetterBoard::Reset() {
     }
     gridCells.clear();
     currentWords.clear();
+    foundWords.clear();
+    finishable_ = false;
 }

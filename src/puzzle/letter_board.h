@@ -2,6 +2,7 @@
 // The open board's letters as a square grid of tiles, and the drag across touching tiles that
 // spells a word.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,24 @@ public:
 
     cny::widgets::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
     cny::widgets::Event<const std::string&> OnSelectedWordChanged;
+    // Raised on release, before the selection is cleared, for a chain that spells one of the
+    // board's words but would leave the words still to find untraceable over the tiles left. The
+    // chain is not taken; its tiles shake.
+    cny::widgets::Event<const std::string&> OnWordRefused;
+
+    // How long refused tiles shake, in wall-clock milliseconds, and how far, in tile sides.
+    static constexpr double kShakeMilliseconds = 400.0;
+    static constexpr float kShakeAmplitude = 0.12f;
+
+    // Set by the screens: true while something covers the board (an overlay, an advert, a
+    // slide between screens). A covered board takes no input and ends a drag in progress.
+    std::function<bool()> isCovered;
 
     // Run-time state.
     std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
     std::vector<LetterTile*> selectedLetterTiles;
     std::vector<std::string> currentWords;
+    std::vector<bool> foundWords;  // per entry of currentWords
     std::int32_t currentBoardSize = 0;
     float currentTileSize = 0.0f;
     State state = State::Idle;
@@ -72,6 +86,10 @@ public:
     void TrySelectWord();
     void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles);
     bool FoundAllWords() const;
+    // Whether the words still to find can be traced over the tiles still on the board, leaving out
+    // `taken` and, when given, one word equal to `takenWord`.
+    bool WordsLeftTraceable(const std::vector<LetterTile*>& taken = {},
+                            const std::string* takenWord = nullptr) const;
 
 protected:
     void Update() override;
@@ -79,6 +97,8 @@ protected:
 private:
     // Drops the selection without judging it, and says so when it held letters.
     void EndSelectionInProgress();
+    // The same for a drag the player did not finish: its tiles look unselected again.
+    void CancelSelection();
     // Sizes the container's grid for the current board size.
     void LayOutCells();
     cny::GameObject& CreateCell();
@@ -86,4 +106,15 @@ private:
                           char16_t letter);
     // The first tile, in board order, whose touch square holds the screen point.
     LetterTile* TileUnderPointer(glm::vec2 pointer) const;
+    // Takes a chain that spells `word` unless it would block a board that can still be finished.
+    void JudgeChain(const std::string& word);
+    void StartShake(const std::vector<LetterTile*>& tiles);
+    void StepShake();
+    void StopShake();
+
+    // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
+    // left to keep finishable.
+    bool finishable_ = false;
+    std::vector<LetterTile*> shakingTiles_;
+    double shakeStart_ = 0.0;
 };

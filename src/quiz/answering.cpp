@@ -5,10 +5,12 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
+using namespace part_names;
 
 namespace {
 
@@ -92,11 +94,11 @@ void BVLGameController::ShowResult() {
         return;
     }
     const Types::Question* question = CurrentQuestion();
-    if (cny::GameObject* followup = Child(questionObject, "Followup")) {
+    if (cny::GameObject* followup = Child(questionObject, kFollowup)) {
         followup->SetActive(true);
-        SetChildText(questionObject, "Followup", question != nullptr ? question->followup : "");
+        SetChildText(questionObject, kFollowup, question != nullptr ? question->followup : "");
     }
-    SetShown(Child(questionObject, "ButtonContinue"), true);
+    SetShown(Child(questionObject, kButtonContinue), true);
     awaitingContinue_ = true;
     if (question == nullptr) {
         return;

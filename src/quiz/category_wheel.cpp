@@ -9,23 +9,18 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "quiz/game_controller.h"
+#include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
+using namespace parts;
+using namespace part_names;
+
 namespace {
 
-constexpr const char* kWheelPath = "CategoryWheel";
-constexpr const char* kTemplateSlicePath = "CategoryWheel/WheelHolder/Wheel/Category";
-constexpr const char* kSlicesParentPath = "WheelHolder/Wheel";  // below the wheel
-constexpr const char* kGameControllerTag = "GameController";
 // Perpendicular to the screen, towards the player: positive turns are counter-clockwise.
 constexpr glm::vec3 kScreenNormal{0.0f, 0.0f, 1.0f};
-
-template <typename T>
-T* ChildComponent(const cny::GameObject& parent, const char* path) {
-    const cny::GameObject* child = parent.FindChild(path);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -42,10 +37,11 @@ void BVLCategorySelector::Start() {
     if (randomize) {
         ShuffleCategories(categories);
     }
-    if (cny::GameObject* wheel = engine().Find(kWheelPath)) {
+    if (cny::GameObject* wheel = engine().Find(kCategoryWheel)) {
         categoryWheelObject = wheel;
     }
-    if (cny::GameObject* slice = engine().Find(kTemplateSlicePath)) {
+    if (cny::GameObject* slice =
+            engine().Find(PartPath({kCategoryWheel, kWheelHolder, kWheel, kCategorySlice}))) {
         if (auto* rect = slice->GetComponent<cny::widgets::RectTransform>()) {
             categoryObject = rect;
         }
@@ -60,7 +56,7 @@ void BVLCategorySelector::Start() {
 }
 
 void BVLCategorySelector::BuildWheel() {
-    cny::GameObject* wheel = categoryWheelObject->FindChild(kSlicesParentPath);
+    cny::GameObject* wheel = categoryWheelObject->FindChild(PartPath({kWheelHolder, kWheel}));
     if (wheel == nullptr) {
         return;
     }
@@ -85,15 +81,15 @@ void BVLCategorySelector::AddSlice(Types::Category& category, std::int32_t posit
     slice.transform().localScale = original.transform().localScale;
     slice.transform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(position) * sliceAngle});
 
-    if (auto* fill = ChildComponent<cny::widgets::Image>(slice, "Slice")) {
+    if (auto* fill = ChildComponent<cny::widgets::Image>(&slice, kSliceFill)) {
         fill->SetColor(category.categoryColor);
         fill->fillAmount = sliceSize;
     }
-    if (auto* label = ChildComponent<cny::widgets::Label>(slice, "Text")) {
+    if (auto* label = ChildComponent<cny::widgets::Label>(&slice, kText)) {
         label->SetText(category.categoryName);
     }
     category.categoryObject = &slice;
-    if (cny::GameObject* icon = slice.FindChild("Icon")) {
+    if (cny::GameObject* icon = slice.FindChild(kSliceIcon)) {
         if (auto* picture = icon->GetComponent<cny::widgets::Image>()) {
             picture->picture = category.categoryIcon;
         }
@@ -112,7 +108,7 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
         return;
     }
     // Clockwise, so the current category's slice comes round to the pointer.
-    if (cny::GameObject* wheel = categoryWheelObject->FindChild(kSlicesParentPath)) {
+    if (cny::GameObject* wheel = categoryWheelObject->FindChild(PartPath({kWheelHolder, kWheel}))) {
         wheel->transform().SetLocalEulerAngles(
             {0.0f, 0.0f, -(static_cast<float>(currentCategory) * sliceAngle)});
     }

@@ -32,7 +32,9 @@
 //     player slot: a Label, a first child with a Label and a child "WinnerIcon"), "TextResult"
 //     and "ScoreTexts/TextProgress"; their buttons bind to Restart and MainMenu;
 //   - `largerImageCanvas` with children "Image" and "Video"; `xmlLoadErrorCanvas` with a Label
-//     "Text".
+//     "Text" and a way back to the menu (every failure to get questions ends there, with the
+//     reason for the player appended to that label); `xmlLoadingCanvas`, shown while the question
+//     file downloads, with a way back (leaving the scene drops, and so cancels, the download).
 // Animations are played by clip on their element's Animation, which is added when missing.
 // By-name operations: "StartGame", "SetQuestions" (a std::vector<Types::Question>),
 // "SetNumberOfPlayers" (float), "ChooseAnswer" (std::int32_t), "SkipQuestion",
@@ -49,6 +51,7 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/xml.h"
+#include "quiz/quiz_part_names.h"
 #include "quiz/quiz_types.h"
 
 namespace cny {
@@ -88,6 +91,8 @@ public:
     float imageCloseupZoom = 0.0f;  // 0: no close-up
     std::string xmlWebAddress;      // empty: no download
     cny::GameObject* xmlLoadErrorCanvas = nullptr;
+    // Shown while the question file downloads.
+    cny::GameObject* xmlLoadingCanvas = nullptr;
     cny::GameObject* bonusObject = nullptr;
     cny::GameObject* startCanvas = nullptr;
     cny::GameObject* gameOverCanvas = nullptr;
@@ -105,7 +110,7 @@ public:
     std::shared_ptr<const cny::AudioClip> soundTimeUp;
     std::shared_ptr<const cny::AudioClip> soundGameOver;
     std::shared_ptr<const cny::AudioClip> soundVictory;
-    std::string soundSourceTag = "GameController";
+    std::string soundSourceTag = part_names::kGameControllerTag;
     // Configuration: the quiz interstitial's ad-unit identifier.
     std::string interstitialAdUnitId;
 
@@ -186,6 +191,8 @@ private:
     cny::Sequence RunStartSequence();
     cny::Sequence DownloadQuestions();
     void ShowDownloadError(const std::string& error);
+    // Shows the error card with `message` for the player; nothing more happens in this game.
+    void ShowLoadFailure(const std::string& message);
     void BuildProgressTabs();
     void FindSceneParts();
     void ClearQuestionPanel();

@@ -2,10 +2,12 @@
 // changes; and the steps the other units share.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "common/preference_keys.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -19,10 +21,19 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
+
+namespace {
+
+// The player's words for a question file that arrived but cannot be played.
+constexpr const char* kUnreadableQuestionsMessage = "題目檔案無法讀取";
+
+}  // namespace
+using namespace part_names;
 
 std::vector<Types::Question> BVLGameController::questionsFromWeb;
 
@@ -46,7 +57,7 @@ void BVLGameController::Start() {
     // Only the first touch is ever read: the event system and the input mode below look at it.
     eventSystem_ = cny::widgets::EventSystem::Current(engine());
     for (cny::GameObject* screen :
-         {gameOverCanvas, victoryCanvas, largerImageCanvas, xmlLoadErrorCanvas}) {
+         {gameOverCanvas, victoryCanvas, largerImageCanvas, xmlLoadErrorCanvas, xmlLoadingCanvas}) {
         SetShown(screen, false);
     }
     highScore = engine().prefs().GetFloat(HighScoreKey(), 0.0f);
@@ -74,24 +85,24 @@ void BVLGameController::CreateInterstitial() {
 }
 
 void BVLGameController::FindSceneParts() {
-    if (cny::GameObject* icon = engine().Find("TimerIcon")) {
+    if (cny::GameObject* icon = engine().Find(kTimerIcon)) {
         timerIcon = icon;
-        timerBar = ChildComponent<cny::widgets::Image>(icon, "Bar");
-        timerText = ChildLabel(icon, "Text");
+        timerBar = ChildComponent<cny::widgets::Image>(icon, kTimerBar);
+        timerText = ChildLabel(icon, kText);
     }
-    if (cny::GameObject* strip = engine().Find("PlayersObject")) {
+    if (cny::GameObject* strip = engine().Find(kPlayersObject)) {
         playersObject = strip->GetComponent<cny::widgets::RectTransform>();
     }
 }
 
 void BVLGameController::ClearQuestionPanel() {
-    SetChildText(bonusObject, "Text", "");
-    SetChildText(questionObject, "Text", "");
-    SetChildText(questionObject, "Followup", "");
-    SetShown(Child(questionObject, "ButtonContinue"), false);
-    SetShown(Child(questionObject, "ButtonShare"), false);
-    imageObject = Child(questionObject, "Image");
-    videoObject = Child(questionObject, "Video");
+    SetChildText(bonusObject, kText, "");
+    SetChildText(questionObject, kText, "");
+    SetChildText(questionObject, kFollowup, "");
+    SetShown(Child(questionObject, kButtonContinue), false);
+    SetShown(Child(questionObject, kButtonShare), false);
+    imageObject = Child(questionObject, kImage);
+    videoObject = Child(questionObject, kVideo);
     SetShown(imageObject, false);
     SetShown(videoObject, false);
     if (auto* panelButton =
@@ -99,7 +110,7 @@ void BVLGameController::ClearQuestionPanel() {
         panelButton->SetInteractable(false);
     }
     for (cny::GameObject* button : answerObjects) {
-        SetChildText(button, "Text", "");
+        SetChildText(button, kText, "");
         SetShown(button, false);
     }
 }
@@ -110,7 +121,7 @@ void BVLGameController::SetNumberOfPlayers(float setValue) {
     numberOfPlayers = std::min(static_cast<std::int32_t>(RoundHalfEven(setValue)),
                                static_cast<std::int32_t>(players.size()));
     questionsPerGroup = numberOfPlayers * defaultQuestionsPerGroup;
-    SetChildText(startCanvas, "NumberOfPlayers/HandleSlideArea/Handle/Text",
+    SetChildText(startCanvas, PartPath({kNumberOfPlayers, kHandleSlideArea, kHandle, kText}),
                  fmt::format("{} PLAYERS", numberOfPlayers));
     UpdatePlayers();
 }
@@ -168,7 +179,9 @@ cny::Sequence BVLGameController::RunStartSequence() {
             std::unique_ptr<cny::HttpRequest> download =
                 client != nullptr ? client->Get(xmlWebAddress) : nullptr;
             if (download != nullptr) {
+                SetShown(xmlLoadingCanvas, true);
                 co_await cny::WaitUntil{[&download] { return download->Done(); }};
+                SetShown(xmlLoadingCanvas, false);
             }
             const std::string error =
                 download != nullptr ? download->Error() : "Failed: there is no HTTP client";
@@ -182,11 +195,18 @@ cny::Sequence BVLGameController::RunStartSequence() {
             } catch (const Types::QuestionFileError& failure) {
                 cny::Log::Error("The question file from {0} cannot be read: {1}", xmlWebAddress,
                                 failure.what());
+                ShowLoadFailure(kUnreadableQuestionsMessage);
                 co_return;
             }
         } else {
             questions = questionsFromWeb;
         }
+    }
+    // A game without questions would end at once in a victory nobody earned.
+    if (questions.empty()) {
+        cny::Log::Error("There are no questions to ask: {0}", Types::kNoQuestionsError);
+        ShowLoadFailure(kUnreadableQuestionsMessage);
+        co_return;
     }
 
     co_await cny::NextFixedTick{};
@@ -194,41 +214,69 @@ cny::Sequence BVLGameController::RunStartSequence() {
     StartSequence(AskQuestion());
 }
 
+namespace {
+
+// What the log says of a download error, in the words a developer searches for.
+std::string DownloadErrorLogText(const std::string& error) {
+    if (error.find("404") != std::string::npos) {
+        return "Question list can't be found (404)";
+    }
+    if (error.find("Host Not Found") != std::string::npos) {
+        return "Internet connection problem";
+    }
+    if (error.find("Failed") != std::string::npos) {
+        return "Question list can't be found";
+    }
+    return error;
+}
+
+// What the player reads of it: a server's answer with its status, anything else is the
+// connection.
+std::string DownloadErrorMessage(const std::string& error) {
+    if (error.find("404") != std::string::npos) {
+        return "找不到題目檔案 (404)";
+    }
+    int status = 0;
+    if (std::sscanf(error.c_str(), "HTTP %d", &status) == 1) {
+        return fmt::format("伺服器錯誤 ({})", status);
+    }
+    return "網絡連線問題";
+}
+
+}  // namespace
+
 void BVLGameController::ShowDownloadError(const std::string& error) {
     cny::Log::Info("{0}", error);
+    if (const std::string logged = DownloadErrorLogText(error); logged != error) {
+        cny::Log::Info("{0}", logged);
+    }
+    ShowLoadFailure(DownloadErrorMessage(error));
+}
+
+void BVLGameController::ShowLoadFailure(const std::string& message) {
     if (xmlLoadErrorCanvas == nullptr) {
         return;
     }
     xmlLoadErrorCanvas->SetActive(true);
-    cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text");
-    if (label == nullptr) {
-        return;
+    if (cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text")) {
+        label->SetText(label->text() + message);
     }
-    std::string message = error;
-    if (error.find("404") != std::string::npos) {
-        message = "Question list can't be found (404)";
-    } else if (error.find("Host Not Found") != std::string::npos) {
-        message = "Internet connection problem";
-    } else if (error.find("Failed") != std::string::npos) {
-        message = "Question list can't be found";
-    }
-    label->SetText(label->text() + message);
 }
 
 void BVLGameController::BuildProgressTabs() {
-    cny::GameObject* strip = engine().Find("ProgressObject");
+    cny::GameObject* strip = engine().Find(kProgressObject);
     if (strip == nullptr) {
         return;
     }
     progressObject = strip;
-    cny::GameObject* tab = strip->FindChild("Tab");
+    cny::GameObject* tab = strip->FindChild(kProgressTab);
     if (tab != nullptr && tab->ActiveInHierarchy()) {
         progressTabObject = tab;
         for (std::int32_t k = 1; k <= questionLimit; ++k) {
             cny::GameObject& copy = engine().Instantiate(*tab, strip);
             copy.transform().localScale = glm::vec3(1.0f);
             copy.transform().localPosition = glm::vec3(1.0f);
-            SetChildText(&copy, "Text", fmt::format("{}", k));
+            SetChildText(&copy, kText, fmt::format("{}", k));
             progressTabs_.push_back(&copy);
         }
         const auto* grid = strip->GetComponent<cny::widgets::GridLayoutGroup>();
@@ -236,10 +284,10 @@ void BVLGameController::BuildProgressTabs() {
         // A later start in this scene finds no visible template and adds no further tabs.
         tab->SetActive(false);
     }
-    if (cny::GameObject* counter = strip->FindChild("Text")) {
+    if (cny::GameObject* counter = strip->FindChild(kText)) {
         questionLimitCount = 0;
         progressTextObject = counter;
-        SetChildText(strip, "Text", fmt::format("{}/{}", questionLimitCount, questionLimit));
+        SetChildText(strip, kText, fmt::format("{}/{}", questionLimitCount, questionLimit));
     }
 }
 
@@ -428,7 +476,7 @@ void BVLGameController::Focus(cny::GameObject* control) {
 }
 
 void BVLGameController::SetBonusLabel() {
-    SetChildText(bonusObject, "Text", NumberText(bonus));
+    SetChildText(bonusObject, kText, NumberText(bonus));
 }
 
 void BVLGameController::ColourProgressTab(const cny::Color& colour) {
@@ -442,7 +490,7 @@ void BVLGameController::ColourProgressTab(const cny::Color& colour) {
 }
 
 std::string BVLGameController::HighScoreKey() const {
-    return engine().CurrentSceneName() + "HighScore";
+    return PreferenceKeys::HighScore(engine().CurrentSceneName());
 }
 
 }  // namespace Brisvale

@@ -7,10 +7,12 @@
 #include "platform/widgets/label.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
+using namespace part_names;
 
 namespace {
 
@@ -51,13 +53,13 @@ cny::Sequence BVLGameController::GameOver(float delay) {
     if (gameOverCanvas == nullptr) {
         co_return;
     }
-    SetChildText(gameOverCanvas, "TextTitle", "遊戲結束");
+    SetChildText(gameOverCanvas, kTextTitle, "遊戲結束");
     gameOverCanvas->SetActive(true);
     const Types::Player* player = CurrentPlayerSlot();
-    SetChildText(gameOverCanvas, "ScoreTexts/TextScore",
+    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}),
                  ScoreLine(player != nullptr ? player->score : 0.0f));
     UpdateHighScore();
-    SetChildText(gameOverCanvas, "ScoreTexts/TextHighScore", HighScoreLine(highScore));
+    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextHighScore}), HighScoreLine(highScore));
     PlaySound(soundGameOver);
 }
 
@@ -67,26 +69,28 @@ cny::Sequence BVLGameController::Victory(float delay) {
     if (victoryCanvas == nullptr) {
         co_return;
     }
-    SetChildText(victoryCanvas, "TextTitle", "恭喜過關");
+    SetChildText(victoryCanvas, kTextTitle, "恭喜過關");
     victoryCanvas->SetActive(true);
-    cny::widgets::Label* scoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextScore");
-    cny::widgets::Label* highScoreLabel = ChildLabel(victoryCanvas, "ScoreTexts/TextHighScore");
+    cny::widgets::Label* scoreLabel =
+        ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextScore}));
+    cny::widgets::Label* highScoreLabel =
+        ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextHighScore}));
     if (scoreLabel != nullptr && highScoreLabel != nullptr) {
         const Types::Player* player = CurrentPlayerSlot();
         scoreLabel->SetText(ScoreLine(player != nullptr ? player->score : 0.0f));
         UpdateHighScore();
         highScoreLabel->SetText(HighScoreLine(highScore));
     }
-    if (cny::GameObject* table = Child(victoryCanvas, "ScoreTexts/Players")) {
+    if (cny::GameObject* table = Child(victoryCanvas, PartPath({kScoreTexts, kRankingTable}))) {
         ShowRanking(*table, *victoryCanvas);
     }
-    SetChildText(victoryCanvas, "ScoreTexts/TextProgress",
+    SetChildText(victoryCanvas, PartPath({kScoreTexts, kTextProgress}),
                  fmt::format("{}/{}", correctAnswers, questionLimit));
     PlaySound(soundVictory);
 }
 
 void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& screen) {
-    SetChildText(&screen, "TextTitle", "成績");
+    SetChildText(&screen, kTextTitle, "成績");
     // Ranked apart from `players`: the turn and the players strip go by slot, and a wheel scene
     // plays on after this screen. Slots out of the game carry -1 and sort after the players.
     std::vector<Types::Player> ranked = players;
@@ -109,7 +113,7 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
         cny::GameObject& row = table.Child(i);
         const Types::Player& player = ranked[i];
         if (player.score <= 0 || i >= winners) {
-            SetShown(row.FindChild("WinnerIcon"), false);
+            SetShown(row.FindChild(kWinnerIcon), false);
         }
         if (auto* name = row.GetComponent<cny::widgets::Label>()) {
             name->SetText(player.name);
@@ -125,7 +129,7 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
     for (std::int32_t i = playing; i < slots; ++i) {
         table.Child(i).SetActive(false);
     }
-    SetChildText(&screen, "TextResult", ResultSentence(ranked, winners));
+    SetChildText(&screen, kTextResult, ResultSentence(ranked, winners));
 }
 
 }  // namespace Brisvale

@@ -8,10 +8,12 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
+#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
+using namespace part_names;
 
 namespace {
 
@@ -76,12 +78,12 @@ cny::Sequence BVLGameController::AskQuestion() {
 }
 
 void BVLGameController::ShowQuestion(Types::Question& question) {
-    SetChildText(questionObject, "Text", question.question);
-    SetChildText(questionObject, "Followup", question.followup);
+    SetChildText(questionObject, kText, question.question);
+    SetChildText(questionObject, kFollowup, question.followup);
     ShowPicture(question);
     timeLeft = question.time;
     for (cny::GameObject* button : answerObjects) {
-        SetChildText(button, "Text", "");
+        SetChildText(button, kText, "");
     }
     if (randomizeAnswers) {
         ShuffleAnswers(question.answers);
@@ -136,7 +138,7 @@ void BVLGameController::ShowAnswers(const Types::Question& question) {
         PlayClip(*button, animationShow);
         SetInteractable(*button, true);
         if (i < question.answers.size()) {
-            SetChildText(button, "Text", question.answers[i].answer);
+            SetChildText(button, kText, question.answers[i].answer);
         } else {
             button->SetActive(false);
         }
@@ -161,7 +163,7 @@ void BVLGameController::CountQuestionAgainstLimit(bool gameEnded) {
     }
     ++questionLimitCount;
     if (progressTextObject != nullptr) {
-        SetChildText(progressObject, "Text",
+        SetChildText(progressObject, kText,
                      fmt::format("{}/{}", questionLimitCount, questionLimit));
     }
     if (questionLimitCount > questionLimit && !gameEnded) {
@@ -225,8 +227,8 @@ void BVLGameController::ShowLargerImage() {
     if (question == nullptr || !question->image) {
         return;
     }
-    SetShown(Child(largerImageCanvas, "Video"), false);
-    if (cny::GameObject* picture = Child(largerImageCanvas, "Image")) {
+    SetShown(Child(largerImageCanvas, kVideo), false);
+    if (cny::GameObject* picture = Child(largerImageCanvas, kImage)) {
         picture->SetActive(true);
         if (auto* image = picture->GetComponent<cny::widgets::Image>()) {
             image->picture = *question->image;
@@ -240,8 +242,8 @@ void BVLGameController::SkipQuestion() {
         return;
     }
     awaitingContinue_ = false;
-    SetShown(Child(questionObject, "Followup"), false);
-    SetShown(Child(questionObject, "ButtonContinue"), false);
+    SetShown(Child(questionObject, kFollowup), false);
+    SetShown(Child(questionObject, kButtonContinue), false);
     const Types::Player* player = CurrentPlayerSlot();
     if (player != nullptr && player->livesBar != nullptr && player->lives <= 0) {
         ShowInterstitialOrReload(questionNumber >= 6);

@@ -80,6 +80,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a question file that reads but holds no "record" element cannot start a game.
+inline constexpr std::string_view kNoQuestionsError = "the question file holds no questions";
+
 struct QuestionFileOptions {
     // The category import leaves follow-up texts out.
     bool readFollowup = true;

@@ -4,6 +4,7 @@
 // when on, half transparent when off).
 #include <string>
 
+#include "common/preference_keys.h"
 #include "platform/component.h"
 
 namespace cny {
@@ -19,8 +20,8 @@ public:
     std::string soundObjectTag = "GameController";
     // The object whose audio source is controlled; found by soundObjectTag unless authored.
     cny::GameObject* soundObject = nullptr;
-    std::string playerPref = "SoundVolume";  // the preference-store key
-    float currentState = 1;                  // the current volume
+    std::string playerPref = PreferenceKeys::kSoundVolume;  // the preference-store key
+    float currentState = 1;                                 // the current volume
     float volumeOn = 1;
     float volumeOff = 0;
 

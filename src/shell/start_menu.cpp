@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
@@ -58,10 +57,4 @@ void HighScore::Start() {
         return;
     }
     hs->SetText(fmt::format("{}", engine().prefs().GetFloat(kShownScoreKey, 0.0f)));
-}
-
-void HandlingBack::Update() {
-    if (engine().input().GetKeyUp(cny::Key::Escape)) {
-        engine().Quit();
-    }
 }

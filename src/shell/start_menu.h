@@ -1,7 +1,7 @@
 #pragma once
 // The start menu's shell components. `LevelScript` unlocks the second and third game buttons once
-// the stored quiz high scores reach the unlock score; `HighScore` shows one stored high score;
-// `HandlingBack` quits the app when the device's back key (Escape) is released.
+// the stored quiz high scores reach the unlock score; `HighScore` shows one stored high score. The
+// back key that quits from the start menu is `HandlingBack` (shell/handling_back.h).
 //
 // The scores are the floats the quiz scenes keep in the preference store under their scene name
 // followed by "HighScore"; an absent key counts as 0. The buttons' locked state is authored in the
@@ -38,9 +38,4 @@ public:
 
 protected:
     void Start() override;
-};
-
-class HandlingBack final : public cny::Component {
-protected:
-    void Update() override;
 };

@@ -50,14 +50,39 @@ void SetWorldX(cny::GameObject& object, float x) {
 
 void ScreenUIManager::Awake() {
     if (letterBoard != nullptr) {
-        letterBoard->OnSelectedWordChanged.AddListener(
+        selectedWordConnection_ = letterBoard->OnSelectedWordChanged.Connect(
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
+        refusedChainConnection_ = letterBoard->OnWordRefused.Connect(
+            [this](const std::string&) { chainRefused_ = true; });
+        letterBoard->isCovered = [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
+            const auto screens = self.lock();
+            return screens != nullptr && (*screens)->CoversBoard();
+        };
     }
     ShowText(selectedWordText, "");
 }
 
+bool ScreenUIManager::CoversBoard() const {
+    return transitioning || overlayShown_ || (interstitial != nullptr && interstitial->IsShowing());
+}
+
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
+    if (selectedWord.empty() && chainRefused_) {
+        chainRefused_ = false;
+        ShowText(selectedWordText, RefusedChainText);
+        StartSequence(ClearRefusedChainText(++refusedChainTextsShown_));
+        return;
+    }
     ShowText(selectedWordText, ToUpperAscii(selectedWord));
+}
+
+cny::Sequence ScreenUIManager::ClearRefusedChainText(std::int32_t shown) {
+    co_await cny::WaitForSeconds{RefusedChainSeconds};
+    // A later refusal or a new selection has replaced the text meanwhile.
+    if (shown == refusedChainTextsShown_ && selectedWordText != nullptr &&
+        selectedWordText->text() == RefusedChainText) {
+        ShowText(selectedWordText, "");
+    }
 }
 
 void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
@@ -132,6 +157,7 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
         const float width = transitionLevelScreen->Width();
         SetAnchoredX(*transitionLevelScreen, width);
         transitionLevelScreen->gameObject().SetActive(true);
+        overlayShown_ = true;
         SlideOverlay(Tween::TweenStyle::EaseOut, width, 0.0f)
             .SetFinishCallback([this, category](cny::GameObject&, const BundleObjects&) {
                 StartSequence(CloseNextLevelScreen(category));
@@ -247,7 +273,9 @@ cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::string categoryName) {
             Transition(BoardScreenId, CategoryListScreenId, true);
         }
     }
-    SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width());
+    SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width())
+        .SetFinishCallback(
+            [this](cny::GameObject&, const BundleObjects&) { overlayShown_ = false; });
 }
 
 cny::Sequence ScreenUIManager::ExecuteAfterTime(float time) {

@@ -11,6 +11,7 @@
 
 #include "platform/component.h"
 #include "platform/sequence.h"
+#include "platform/widgets/event.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/puzzle_screens.h"
 #include "tween/tween.h"
@@ -31,6 +32,10 @@ class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
+    // Shown in place of the selected word when a chain that spells a word was refused because it
+    // would leave the other words apart.
+    static constexpr const char* RefusedChainText = "換條路試試";
+    static constexpr double RefusedChainSeconds = 1.5;
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -77,6 +82,10 @@ public:
     void OnGameScreenBackButtonClicked();
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
 
+    // True while something lies over the board: a slide between screens, the level-complete
+    // screen, an advert.
+    bool CoversBoard() const;
+
     // Internal steps.
     bool Transition(const std::string& fromScreenId, const std::string& toScreenId, bool fromLeft);
     Screen* GetScreen(const std::string& screenId);
@@ -97,6 +106,17 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
+    cny::Sequence ClearRefusedChainText(std::int32_t shown);
+
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
+    bool overlayShown_ = false;
+    bool chainRefused_ = false;
+    std::int32_t refusedChainTextsShown_ = 0;
+    // End with this screen manager, so a letter board that outlives it never calls it.
+    cny::widgets::ScopedConnection selectedWordConnection_;
+    cny::widgets::ScopedConnection refusedChainConnection_;
+    // Ends with this screen manager, so the letter board's cover check never reaches it after.
+    std::shared_ptr<const ScreenUIManager* const> self_ =
+        std::make_shared<const ScreenUIManager* const>(this);
 };

@@ -12,7 +12,8 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     const auto parsed = Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window",
                                "720x1280", "--fullscreen", "--headless", "--frames", "30",
-                               "--screenshot", "out.png", "--input", "clicks.txt"});
+                               "--screenshot", "out.png", "--input", "clicks.txt",
+                               "--questions-url", "http://127.0.0.1:8080/q.xml"});
     ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
     const Options& options = std::get<RunGame>(parsed).options;
     EXPECT_EQ(options.scene, "CS_Game1");
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.frames, 30);
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_EQ(options.inputScript, "clicks.txt");
+    EXPECT_EQ(options.questionsUrl, "http://127.0.0.1:8080/q.xml");
 }
 
 TEST(CommandLine, TakesAWindowUpToTheLargestSide) {
@@ -52,6 +54,12 @@ TEST(CommandLine, HelpAndVersionPrintAndStop) {
     EXPECT_EQ(std::get<PrintAndExit>(version).text.rfind("cnyplay ", 0), 0u);
 }
 
+TEST(CommandLine, ChecksAQuestionFile) {
+    const auto parsed = Parse({"--check-questions", "quiz.xml"});
+    ASSERT_TRUE(std::holds_alternative<CheckQuestions>(parsed));
+    EXPECT_EQ(std::get<CheckQuestions>(parsed).file, "quiz.xml");
+}
+
 TEST(CommandLine, MistakesAreExplainedInASentence) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -71,6 +79,11 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
          "--window takes sides of at most 8192 points, not \"540x8193\"."},
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
+        {{"--check-questions"}, "--check-questions takes one question file and no other option."},
+        {{"--check-questions", "a.xml", "--headless"},
+         "--check-questions takes one question file and no other option."},
+        {{"--headless", "--check-questions", "a.xml"},
+         "--check-questions takes one question file and no other option."},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -8,16 +8,19 @@
 #include <string>
 
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/start_menu.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
 namespace cny::app {
@@ -75,17 +78,7 @@ protected:
         return label ? label->text() : "<no label>";
     }
 
-    void Tap(std::string_view name) {
-        GameObject* object = engine().Find(name);
-        ASSERT_NE(object, nullptr) << name << " is not shown";
-        const widgets::ScreenRect bounds =
-            object->GetComponent<widgets::RectTransform>()->ScreenBounds();
-        const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
-        engine().input().PressMouse(MouseButton::Primary, centre);
-        runner.Step();
-        engine().input().ReleaseMouse(MouseButton::Primary, centre);
-        runner.Step();
-    }
+    void Tap(std::string_view name) { testing::TapShown(runner, name); }
     bool RunUntilAsking() {
         // Answers are taken once the question's intro has played and the question is shown.
         return runner.RunUntil(
@@ -150,6 +143,16 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
             EXPECT_GE(category->questions.size(), 20u) << category->categoryName;
         }
     }
+}
+
+TEST_P(QuizSceneTest, TheAnswerButtonsLetGoOfAControllerThatIsGone) {
+    ASSERT_FALSE(controller().answerObjects.empty());
+    const auto* answer = controller().answerObjects.front()->GetComponent<widgets::Button>();
+    ASSERT_NE(answer, nullptr);
+    const std::size_t listeners = answer->onClick.ListenerCount();
+    engine().Destroy(controller().gameObject());
+    runner.Step();
+    EXPECT_EQ(answer->onClick.ListenerCount(), listeners - 1) << "its click sound stays";
 }
 
 TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores) {
@@ -238,6 +241,19 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     EXPECT_EQ(controller().questionNumber, 0);
     EXPECT_EQ(controller().mistakeCount, 0);
     EXPECT_TRUE(controller().askingQuestion);
+}
+
+// The device back key leaves for the start menu the way the top bar's back button does: after
+// the scene-loading delay, and not while the key is only held.
+TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
+    engine().RegisterScene(kStartMenuScene, [](Engine& e) { e.CreateObject("StartMenuStandIn"); });
+    StartPlaying();
+    engine().input().PressKey(Key::Escape);
+    runner.RunSeconds(1.0);
+    EXPECT_EQ(engine().CurrentSceneName(), GetParam().name) << "held, not released";
+    engine().input().ReleaseKey(Key::Escape);
+    runner.RunSeconds(1.0);
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),

@@ -233,10 +233,35 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
 }
 
+TEST_F(WordPuzzleSceneTest, ADragBehindTheLevelCompleteScreenFindsNothing) {
+    OpenCategory(0);
+    for (const auto& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil(
+        [this] {
+            return game().activeBoardState != nullptr &&
+                   game().activeBoardState->wordBoardId == "華語新年歌_1";
+        },
+        240));
+    ASSERT_LT(OverlayX(), 1080.0f) << "the next board is still behind the overlay";
+    const auto chains = Solution();
+    Drag(chains[0]);
+    EXPECT_FALSE(game().activeBoardState->foundWords[0]) << "the player could not see the board";
+
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() >= 1080.0f; }, 120));
+    Drag(chains[0]);
+    EXPECT_TRUE(game().activeBoardState->foundWords[0]);
+}
+
 // The soak test: a player who drags every word of every level, quitting once in the middle of a
 // level, finishes both categories and finds them finished at the next start.
 TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossARestart) {
     const auto playLevel = [this](std::size_t wordsBeforeQuitting) {
+        // The advert between levels covers the board until the player closes it.
+        if (Shown("Close")) {
+            Tap(CentreOf(Object("Close")));
+        }
         const std::string board = game().activeBoardState->wordBoardId;
         const auto chains = Solution();
         for (std::size_t word = 0; word < chains.size(); ++word) {

@@ -383,6 +383,15 @@ TEST_F(GameManagerPlayTest, SceneStartTellsTheScreensTheCategoriesTheirProgressA
     EXPECT_EQ(game.activeBoardState, nullptr);
 }
 
+TEST_F(GameManagerPlayTest, ALetterBoardThatOutlivesTheGameManagerNoLongerCallsIt) {
+    GameManager& game = StartScene();
+    ASSERT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
+    runner.engine().Destroy(game.gameObject());
+    runner.Step();
+    EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 0u);
+    letterBoard->OnWordFound.Invoke("新年", {}, false);  // would reach the destroyed game manager
+}
+
 TEST_F(GameManagerPlayTest, TheFirstWordAndAHintOfANewPlayerWriteTheWorkedExampleFile) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));

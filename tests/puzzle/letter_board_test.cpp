@@ -99,6 +99,7 @@ struct LetterBoardTest : ::testing::Test {
 
     std::vector<std::string> selectedWords;  // every OnSelectedWordChanged, in order
     std::vector<FoundReport> foundWords;
+    std::vector<std::string> refusedWords;
 
     LetterBoardTest() {
         engine.input().SetScreenSize({1080.0f, 1920.0f});
@@ -128,6 +129,10 @@ struct LetterBoardTest : ::testing::Test {
                 }
                 foundWords.push_back(report);
             });
+        board.OnWordRefused.AddListener([this](const std::string& word) {
+            refusedWords.push_back(word);
+            EXPECT_FALSE(board.selectedWord.empty()) << "refused before the selection is cleared";
+        });
     }
 
     // Sets the board up and lets the grid lay it out, as a scene does before the
@@ -384,6 +389,75 @@ TEST_F(LetterBoardTest, AResumedBoardLeavesFoundCellsEmptyAndJudgesCompletionByT
     EXPECT_TRUE(foundWords[0].foundAllWords);
 }
 
+// 迎 . 春 / 春 風 花 / . . 開: 迎春 must take the lower 春, so 春風 must start at the upper one.
+const std::u16string kTwoSpringLetters = u"迎.春春風花..開";
+const std::vector<std::string> kTwoSpringWords = {"迎春", "花開", "春風"};
+
+TEST_F(LetterBoardTest, AChainThatWouldBlockTheBoardIsRefusedAndCostsNothing) {
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
+    Drag({3, 4});  // 春風 from the lower 春: 迎 and the upper 春 no longer touch
+
+    EXPECT_TRUE(foundWords.empty());
+    EXPECT_EQ(refusedWords, (std::vector<std::string>{"春風"}));
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"春", "春風", ""}));
+    for (int i : {3, 4}) {
+        const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(tile.Found);
+        EXPECT_FALSE(tile.Selected);
+    }
+    EXPECT_EQ(board.foundWords, (std::vector<bool>{false, false, false}));
+
+    // The right chains still finish the board.
+    Drag({0, 3});
+    Drag({2, 4});
+    Drag({5, 8});
+    ASSERT_EQ(foundWords.size(), 3u);
+    EXPECT_EQ(foundWords[1].word, "春風");
+    EXPECT_EQ(foundWords[1].tileIndices, (std::vector<std::int32_t>{2, 4}));
+    EXPECT_TRUE(foundWords[2].foundAllWords);
+    EXPECT_EQ(refusedWords.size(), 1u);
+}
+
+TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
+    Drag({3, 4});
+    LetterTile& tile = *board.letterTiles[3];
+    float widest = 0.0f;
+    for (double shown = 0; shown < LetterBoard::kShakeMilliseconds; shown += 1000.0 / 60.0) {
+        runner.Step();
+        widest = std::max(widest, std::abs(tile.transform().localPosition.x));
+    }
+    EXPECT_GT(widest, 0.05f * board.currentTileSize) << "the refused tiles visibly shake";
+    EXPECT_LE(widest, LetterBoard::kShakeAmplitude * board.currentTileSize + 1e-3f);
+    EXPECT_EQ(board.letterTiles[0]->transform().localPosition.x, 0.0f) << "only the chain shakes";
+    runner.Step();
+    EXPECT_EQ(tile.transform().localPosition.x, 0.0f);
+}
+
+TEST_F(LetterBoardTest, AWordAlreadyFoundIsRefusedOverTheTilesOfAnotherWord) {
+    // 新年 / 年新: once 新年 is found, 新年 spelled again over 年新's tiles would leave 年新
+    // nowhere to lie.
+    Open(MakeBoard(3, u"新年.年新....", {"新年", "年新"}));
+    Drag({0, 1});
+    Drag({4, 3});
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(refusedWords, (std::vector<std::string>{"新年"}));
+    EXPECT_FALSE(board.letterTiles[4]->Found);
+    Drag({3, 4});
+    ASSERT_EQ(foundWords.size(), 2u);
+    EXPECT_TRUE(foundWords[1].foundAllWords);
+}
+
+TEST_F(LetterBoardTest, ABoardThatCanNoLongerBeFinishedRefusesNothing) {
+    // Restored after 春風 was taken from the lower 春: 迎 and the upper 春 are apart.
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords, {3, 4}));
+    EXPECT_FALSE(board.WordsLeftTraceable());
+    Drag({5, 8});
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "花開");
+    EXPECT_TRUE(refusedWords.empty());
+}
+
 struct TouchSquareCase {
     const char* name;
     glm::vec2 screen;  // the canvas scale factor is screen width / 1080
@@ -442,8 +516,8 @@ TEST_F(LetterBoardTest, ATouchDragSelectsLikeTheMouse) {
     EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{8, 9, 10, 11}));
 }
 
-TEST_F(LetterBoardTest, ACancelledTouchIsNoRelease) {
-    Open(MakeBoard(4, kNewYearLetters, {"新年"}));
+TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快"}));
     cny::Input& input = engine.input();
     input.BeginTouch(0, CellCentre(0));
     runner.Step();
@@ -451,10 +525,38 @@ TEST_F(LetterBoardTest, ACancelledTouchIsNoRelease) {
     runner.Step();
     input.CancelTouch(0, CellCentre(1));
     runner.Step();
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+    EXPECT_FALSE(board.letterTiles[1]->Selected);
+    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年", ""}));
+
+    // A later tap on 快 starts afresh instead of finishing the cancelled drag as 新年快.
+    input.BeginTouch(0, CellCentre(2));
     runner.Step();
-    EXPECT_TRUE(foundWords.empty()) << "the selection spells a word, but nobody let go";
-    EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年"}));
-    EXPECT_EQ(board.state, LetterBoard::State::Selecting);
+    input.EndTouch(0, CellCentre(2));
+    runner.Step();
+    EXPECT_TRUE(foundWords.empty()) << "the player never traced 新年快";
+    EXPECT_EQ(selectedWords.back(), "");
+}
+
+TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "新年"}));
+    bool covered = false;
+    board.isCovered = [&covered] { return covered; };
+    Press(CellCentre(0));
+    MoveTo(CellCentre(1));
+    covered = true;  // the level-complete screen slides in mid-drag
+    runner.Step();
+    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_FALSE(board.letterTiles[0]->Selected);
+    Release();
+    Drag({0, 1});
+    EXPECT_TRUE(foundWords.empty()) << "nothing is found under the cover";
+    EXPECT_TRUE(board.selectedLetterTiles.empty());
+
+    covered = false;
+    Drag({0, 1});
+    ASSERT_EQ(foundWords.size(), 1u);
 }
 
 TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {

@@ -58,12 +58,17 @@ TEST_F(QuestionDownload, ADownloadedListIsPlayedAndKeptForTheRestOfTheRun) {
     EXPECT_EQ(controller->questions.size(), 1u);
 }
 
-TEST_F(QuestionDownload, AFileWithoutRecordsEndsTheGameAndIsFetchedAgainNextTime) {
+TEST_F(QuestionDownload, AFileWithoutRecordsStartsNoGameAndIsFetchedAgainNextTime) {
     BuildWithAddress({"<quiz/>", ""});
     controller->questions = {MakeQuestion("authored", 100)};
 
-    ASSERT_TRUE(
-        runner->RunUntil([this] { return controller->isGameOver && Shown(victoryCanvas); }, 120));
+    runner->RunFrames(2);
+    EXPECT_TRUE(Shown(errorCanvas));
+    EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取");
+    runner->RunFrames(60);
+    EXPECT_FALSE(Shown(victoryCanvas));
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(Interstitial().TimesShown(), 0);
     EXPECT_TRUE(controller->questions.empty());
     EXPECT_TRUE(BVLGameController::questionsFromWeb.empty());
 
@@ -78,33 +83,57 @@ TEST_F(QuestionDownload, TheRequestIsWaitedForOverFrames) {
 
     runner->RunFrames(60);
     EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_TRUE(Shown(loadingCanvas));
     http->Finish();
 
     EXPECT_TRUE(RunUntilAsking(5));
+    EXPECT_FALSE(Shown(loadingCanvas));
 }
 
-TEST_F(QuestionDownload, ErrorsAreShownOnTheErrorScreenAndAskNothing) {
+TEST_F(QuestionDownload, TheLoadingIndicatorShowsOnlyWhileTheFileDownloads) {
+    BuildWithAddress({QuestionFile(2), "", /*done=*/false});
+    runner->Step();
+    EXPECT_TRUE(Shown(loadingCanvas));
+    http->Finish();
+    runner->Step();
+    EXPECT_FALSE(Shown(loadingCanvas));
+
+    // The kept list needs no download and shows no indicator.
+    BuildWithAddress({"", "must not be fetched"});
+    runner->Step();
+    EXPECT_FALSE(Shown(loadingCanvas));
+    EXPECT_TRUE(RunUntilAsking());
+}
+
+TEST_F(QuestionDownload, ErrorsEndOnTheErrorCardInThePlayersLanguageAndAskNothing) {
     struct Case {
         const char* error;
+        const char* logged;  // besides the error itself
         const char* shown;
     };
     const Case cases[] = {
-        {"HTTP 404 error", "Question list can't be found (404)"},
-        {"Host Not Found: 404.example", "Question list can't be found (404)"},
-        {"Host Not Found: quiz.example", "Internet connection problem"},
-        {"Failed: Timeout was reached", "Question list can't be found"},
-        {"HTTP 500 error", "HTTP 500 error"},
+        {"HTTP 404 error", "Question list can't be found (404)", "找不到題目檔案 (404)"},
+        {"Host Not Found: 404.example", "Question list can't be found (404)",
+         "找不到題目檔案 (404)"},
+        {"Host Not Found: quiz.example", "Internet connection problem", "網絡連線問題"},
+        {"Failed: Timeout was reached", "Question list can't be found", "網絡連線問題"},
+        {"HTTP 500 error", "HTTP 500 error", "伺服器錯誤 (500)"},
     };
     for (const Case& c : cases) {
         cny::LogCapture log;
         // An error page's body is never read as questions.
-        BuildWithAddress({QuestionFile(2), c.error});
+        BuildWithAddress({QuestionFile(2), c.error, /*done=*/false});
+        runner->RunFrames(5);
+        http->Finish();
 
-        runner->RunFrames(30);
+        runner->Step();
 
         EXPECT_TRUE(Shown(errorCanvas)) << c.error;
+        EXPECT_FALSE(Shown(loadingCanvas)) << c.error;
         EXPECT_EQ(TextOf(errorCanvas, "Text"), std::string("Error: ") + c.shown);
         EXPECT_TRUE(log.Contains(cny::LogLevel::Info, c.error)) << c.error;
+        EXPECT_TRUE(log.Contains(cny::LogLevel::Info, c.logged)) << c.error;
+        runner->RunFrames(30);
         EXPECT_FALSE(controller->askingQuestion) << c.error;
         EXPECT_FALSE(Shown(victoryCanvas)) << c.error;
         EXPECT_TRUE(BVLGameController::questionsFromWeb.empty()) << c.error;
@@ -118,20 +147,30 @@ TEST_F(QuestionDownload, WithoutAnHttpClientTheDownloadFails) {
 
     runner->RunFrames(30);
 
-    EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: Question list can't be found");
+    EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 網絡連線問題");
     EXPECT_FALSE(controller->askingQuestion);
 }
 
-TEST_F(QuestionDownload, AnUnreadableFileEndsTheStartAndKeepsTheSharedList) {
-    cny::LogCapture log;
-    BuildWithAddress({"<quiz><record><Bonus>1.5</Bonus></record>", ""});
+TEST_F(QuestionDownload, AnUnreadableFileEndsOnTheErrorCardAndKeepsTheSharedList) {
+    const std::string unreadable[] = {
+        "<quiz><record><Bonus>1.5</Bonus></record>",
+        "Server busy, try again later",
+        "<quiz><record><Question>R&B</Question></record></quiz>",
+    };
+    for (const std::string& body : unreadable) {
+        cny::LogCapture log;
+        BuildWithAddress({body, ""});
 
-    runner->RunFrames(30);
+        runner->RunFrames(2);
 
-    EXPECT_FALSE(controller->askingQuestion);
-    EXPECT_FALSE(Shown(victoryCanvas));
-    EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
-    EXPECT_TRUE(BVLGameController::questionsFromWeb.empty());
+        EXPECT_TRUE(Shown(errorCanvas)) << body;
+        EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取") << body;
+        runner->RunFrames(30);
+        EXPECT_FALSE(controller->askingQuestion) << body;
+        EXPECT_FALSE(Shown(victoryCanvas)) << body;
+        EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty()) << body;
+        EXPECT_TRUE(BVLGameController::questionsFromWeb.empty()) << body;
+    }
 }
 
 TEST_F(QuestionDownload, TheLimitIsClampedToTheListHeldBeforeTheDownload) {

@@ -155,18 +155,19 @@ TEST_F(QuestionPresentation, TheListRunningOutWithTheLimitEndsTheGameOnce) {
     EXPECT_EQ(TimesPlayed("victory"), 1);
 }
 
-TEST_F(QuestionPresentation, AnEmptyListEndsTheGameAtTheFirstAsk) {
+TEST_F(QuestionPresentation, AnEmptyListStartsNoGameAndNeverReachesVictory) {
     Build();
     runner->Step();
     ads->FinishPendingLoads();
 
-    runner->RunFrames(5);
+    runner->RunFrames(30);
 
-    EXPECT_TRUE(controller->isGameOver);
-    EXPECT_TRUE(Shown(victoryCanvas));
-    EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "恭喜過關");
-    EXPECT_EQ(Interstitial().TimesShown(), 1);
-    EXPECT_EQ(TimesPlayed("victory"), 1);
+    EXPECT_TRUE(Shown(errorCanvas));
+    EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取");
+    EXPECT_FALSE(Shown(victoryCanvas));
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(Interstitial().TimesShown(), 0);
+    EXPECT_EQ(TimesPlayed("victory"), 0);
 }
 
 TEST_F(QuestionPresentation, TheTurnPassesAfterEveryQuestion) {

@@ -136,6 +136,7 @@ protected:
     GameObject* victoryCanvas = nullptr;
     GameObject* largerImageCanvas = nullptr;
     GameObject* errorCanvas = nullptr;
+    GameObject* loadingCanvas = nullptr;
     std::vector<GameObject*> rankingRows;
 
     void SetUp() override {
@@ -380,6 +381,8 @@ private:
         errorCanvas = &AddPanel(e, "XmlLoadError", &canvas);
         AddLabel(e, "Text", *errorCanvas).SetText("Error: ");
         c.xmlLoadErrorCanvas = errorCanvas;
+        loadingCanvas = &AddPanel(e, "XmlLoading", &canvas);
+        c.xmlLoadingCanvas = loadingCanvas;
     }
 };
 

@@ -95,7 +95,7 @@ TEST_F(AdPlaceholdersTest, AShownInterstitialCoversTheViewUntilClosed) {
     engine.input().ReleaseMouse(cny::MouseButton::Primary, centre);
     runner.Step();
     runner.Step();
-    EXPECT_FALSE(interstitial.Showing());
+    EXPECT_FALSE(interstitial.IsShowing());
     EXPECT_EQ(Placeholder("InterstitialPlaceholder"), nullptr);
 }
 

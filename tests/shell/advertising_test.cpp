@@ -330,7 +330,7 @@ TEST_F(InterstitialTest, LoadsOnRequestWithTheSpareIdentifierAndNeverShowsItself
     EXPECT_EQ(interstitial.TimesShown(), 0);
 
     interstitial.Show();
-    EXPECT_TRUE(interstitial.Showing());
+    EXPECT_TRUE(interstitial.IsShowing());
     EXPECT_FALSE(interstitial.IsLoaded()) << "a shown interstitial is spent";
     interstitial.Show();
     EXPECT_EQ(interstitial.TimesShown(), 1);

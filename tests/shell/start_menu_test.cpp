@@ -70,7 +70,6 @@ private:
         cny::GameObject& shell = engine.CreateObject("Shell");
         shell.AddComponent<LevelScript>();
         shell.AddComponent<HighScore>();
-        shell.AddComponent<HandlingBack>();
     }
 
     void Store(const char* key, std::optional<float> value) {
@@ -153,31 +152,6 @@ TEST(HighScore, AMenuWithoutTheLabelIsReported) {
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning,
         "HighScore: the scene has no label named \"HighScore\" to show the score on."));
-}
-
-TEST(HandlingBack, QuitsOnTheBackKeysReleaseNotWhileItIsHeld) {
-    StartedMenu menu({});
-    cny::Input& input = menu.Engine().input();
-    input.PressKey(cny::Key::Escape);
-    menu.Runner().Step();
-    EXPECT_FALSE(menu.Engine().QuitRequested());
-    menu.Runner().RunFrames(30);
-    EXPECT_FALSE(menu.Engine().QuitRequested()) << "held for half a second";
-    input.ReleaseKey(cny::Key::Escape);
-    menu.Runner().Step();
-    EXPECT_TRUE(menu.Engine().QuitRequested());
-}
-
-TEST(HandlingBack, OtherKeysDoNotQuit) {
-    StartedMenu menu({});
-    cny::Input& input = menu.Engine().input();
-    for (cny::Key key : {cny::Key::Enter, cny::Key::Backspace, cny::Key::GamepadB}) {
-        input.PressKey(key);
-        menu.Runner().Step();
-        input.ReleaseKey(key);
-        menu.Runner().Step();
-    }
-    EXPECT_FALSE(menu.Engine().QuitRequested());
 }
 
 }  // namespace

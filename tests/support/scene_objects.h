@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace cny::testing {
 
@@ -18,6 +21,17 @@ inline GameObject& ShownObject(Engine& engine, std::string_view name) {
         throw std::runtime_error("no shown object " + std::string(name));
     }
     return *object;
+}
+
+// A press and release of the primary button on the centre of the shown object, a frame each.
+inline void TapShown(HeadlessRunner& runner, std::string_view name) {
+    const widgets::ScreenRect bounds =
+        ShownObject(runner.engine(), name).GetComponent<widgets::RectTransform>()->ScreenBounds();
+    const glm::vec2 centre = bounds.min + bounds.size * 0.5f;
+    runner.engine().input().PressMouse(MouseButton::Primary, centre);
+    runner.Step();
+    runner.engine().input().ReleaseMouse(MouseButton::Primary, centre);
+    runner.Step();
 }
 
 }  // namespace cny::testing

@@ -186,6 +186,15 @@ TEST_F(ScreenManagerTest, LoadingClearsTheSelectedWord) {
     EXPECT_EQ(selectedWord->text(), "");
 }
 
+TEST_F(ScreenManagerTest, ALetterBoardThatOutlivesTheScreenManagerNoLongerCallsIt) {
+    runner.Step();
+    ASSERT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 1u);
+    engine.Destroy(manager->gameObject());
+    runner.Step();
+    EXPECT_EQ(letterBoard->OnSelectedWordChanged.ListenerCount(), 0u);
+    letterBoard->OnSelectedWordChanged.Invoke("ab");  // would reach the destroyed manager
+}
+
 struct UpperCaseCase {
     const char* selected;
     const char* shown;
@@ -436,6 +445,49 @@ TEST_F(ScreenManagerTest, ScreenVisibilityCoversTheRectangleAndTheWorldObjects) 
     ScreenUIManager::SetScreenVisibility(board, false);
     EXPECT_FALSE(Shown(*boardScreen));
     EXPECT_FALSE(letterGrid->activeSelf());
+}
+
+// ---- what covers the board
+
+TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAndAdverts) {
+    InitializeTwoCategories();
+    runner.Step();
+    ASSERT_TRUE(letterBoard->isCovered) << "the screens tell the board when it is covered";
+    EXPECT_FALSE(letterBoard->isCovered());
+
+    ShowBoardScreen();
+    manager->OnGameScreenBackButtonClicked();
+    EXPECT_TRUE(letterBoard->isCovered()) << "while the screens slide";
+    Settle();
+    EXPECT_FALSE(letterBoard->isCovered());
+
+    ads->FinishPendingLoads();
+    manager->BoardCompleted(kMandarin, 2, "", 30, 2);
+    EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
+    RunSeconds(1.9);
+    EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
+    ASSERT_TRUE(ads->Interstitials()[0]->IsShowing());
+    RunSeconds(1.0);
+    EXPECT_GE(X(*overlay), kScreenWidth) << "the overlay has left";
+    EXPECT_TRUE(letterBoard->isCovered()) << "the advert still covers the board";
+    ads->Interstitials()[0]->Close();
+    EXPECT_FALSE(letterBoard->isCovered());
+}
+
+TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment) {
+    runner.Step();
+    letterBoard->OnSelectedWordChanged.Invoke("春風");
+    letterBoard->OnWordRefused.Invoke("春風");
+    letterBoard->OnSelectedWordChanged.Invoke("");
+    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
+    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    RunSeconds(0.4);
+    EXPECT_EQ(selectedWord->text(), "");
+
+    letterBoard->OnSelectedWordChanged.Invoke("春");
+    letterBoard->OnSelectedWordChanged.Invoke("");
+    EXPECT_EQ(selectedWord->text(), "") << "a release that spells nothing clears the line";
 }
 
 // ---- level completion and interstitials

@@ -17,6 +17,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +236,32 @@ private:
     std::vector<Rgba> pixels_;
 };
 
+// Draws shapes given in picture units into `picture`, shrunk by `scale` about the picture's
+// centre and moved by `offset`: one drawing serves as a picture of its own and inside another.
+class Pen {
+public:
+    explicit Pen(Picture& picture, Vec offset = {0, 0}, double scale = 1)
+        : picture_(picture), offset_(offset), scale_(scale) {}
+
+    Pen& Fill(const Distance& shape, const Paint& paint) {
+        const auto local = [offset = offset_, scale = scale_](Vec p) {
+            return (p - offset - Vec{0.5, 0.5}) * (1 / scale) + Vec{0.5, 0.5};
+        };
+        picture_.Fill([shape, local, scale = scale_](Vec p) { return shape(local(p)) * scale; },
+                      [paint, local](Vec p) { return paint(local(p)); });
+        return *this;
+    }
+    // A pen for a drawing placed inside this one's.
+    Pen Inside(Vec offset, double scale) const {
+        return Pen(picture_, offset_ + offset * scale_, scale_ * scale);
+    }
+
+private:
+    Picture& picture_;
+    Vec offset_;
+    double scale_;
+};
+
 // --- the festive palette
 
 const Rgba kRed = Hex(0xD32F2F);
@@ -379,25 +406,21 @@ Picture Firecrackers() {
 }
 
 // A round red lantern with gold caps, ribs and tassel.
-Picture Lantern() {
-    Picture picture(256);
-    picture.Fill(Segment({0.5, 0.03}, {0.5, 0.16}, 0.008), Flat(kGold));
-    picture.Fill(RoundedBox({0.5, 0.18}, {0.14, 0.04}, 0.015),
-                 Vertical(kGold, kDeepGold, 0.14, 0.22));
+void DrawLantern(Pen pen) {
+    pen.Fill(Segment({0.5, 0.03}, {0.5, 0.16}, 0.008), Flat(kGold));
+    pen.Fill(RoundedBox({0.5, 0.18}, {0.14, 0.04}, 0.015), Vertical(kGold, kDeepGold, 0.14, 0.22));
     const Distance body = Ellipse({0.5, 0.47}, {0.36, 0.27});
-    picture.Fill(Shifted(body, {0.015, 0.02}), Flat(kShadow));
-    picture.Fill(body, Radial(Hex(0xFF6E5A), Hex(0xC62828), {0.4, 0.38}, 0.42));
+    pen.Fill(Shifted(body, {0.015, 0.02}), Flat(kShadow));
+    pen.Fill(body, Radial(Hex(0xFF6E5A), Hex(0xC62828), {0.4, 0.38}, 0.42));
     for (double rib : {0.24, 0.11}) {
-        picture.Fill(Outline(Ellipse({0.5, 0.47}, {rib, 0.27}), 0.007), Flat(Hex(0xFFC94A, 0.85)));
+        pen.Fill(Outline(Ellipse({0.5, 0.47}, {rib, 0.27}), 0.007), Flat(Hex(0xFFC94A, 0.85)));
     }
-    picture.Fill(Outline(body, 0.007), Flat(Hex(0xFFC94A, 0.9)));
-    picture.Fill(RoundedBox({0.5, 0.76}, {0.14, 0.04}, 0.015),
-                 Vertical(kGold, kDeepGold, 0.72, 0.8));
-    picture.Fill(Circle({0.5, 0.82}, 0.025), Flat(kGold));
+    pen.Fill(Outline(body, 0.007), Flat(Hex(0xFFC94A, 0.9)));
+    pen.Fill(RoundedBox({0.5, 0.76}, {0.14, 0.04}, 0.015), Vertical(kGold, kDeepGold, 0.72, 0.8));
+    pen.Fill(Circle({0.5, 0.82}, 0.025), Flat(kGold));
     for (double x : {0.45, 0.475, 0.5, 0.525, 0.55}) {
-        picture.Fill(Segment({0.5, 0.83}, {x, 0.97}, 0.008), Flat(kGold));
+        pen.Fill(Segment({0.5, 0.83}, {x, 0.97}, 0.008), Flat(kGold));
     }
-    return picture;
 }
 
 // Two pleated dumplings on a blue-rimmed plate.
@@ -459,6 +482,404 @@ Picture ZodiacIcon() {
     return picture;
 }
 
+// A lantern with a riddle slip hanging beside its tassel, as lantern riddles are hung.
+void DrawRiddleLantern(Pen pen) {
+    DrawLantern(pen.Inside({-0.1, -0.08}, 0.78));
+    pen.Fill(Polyline({{0.4, 0.72}, {0.55, 0.62}, {0.72, 0.6}}, 0.005), Flat(kDeepGold));
+    const Distance slip = RoundedBox({0.74, 0.76}, {0.08, 0.17}, 0.012);
+    pen.Fill(Shifted(slip, {0.01, 0.012}), Flat(kShadow));
+    pen.Fill(slip, Flat(kCream));
+    pen.Fill(Outline(slip, 0.005), Flat(kDeepGold));
+    for (double y : {0.66, 0.72, 0.78, 0.84}) {
+        pen.Fill(RoundedBox({0.74, y}, {0.04, 0.012}, 0.01), Flat(Hex(0x8E1B1B, 0.85)));
+    }
+}
+
+// A paper pinwheel on a stick, its four blades in red and gold.
+void DrawPinwheel(Pen pen) {
+    pen.Fill(Segment({0.5, 0.5}, {0.5, 0.96}, 0.016),
+             Vertical(Hex(0xA1887F), Hex(0x6D4C41), 0.5, 1));
+    const Vec centre{0.5, 0.42};
+    const Rgba colours[] = {Hex(0xE53935), kGold, Hex(0xC62828), kDeepGold};
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * std::numbers::pi / 2;
+        const Vec out{std::cos(a), std::sin(a)};
+        const Vec side{-out.y, out.x};
+        const Vec tip = centre + out * 0.34;
+        pen.Fill(Triangle(centre, tip, tip + side * 0.3 + out * -0.12), Flat(colours[i]));
+        pen.Fill(Triangle(centre, tip, centre + side * 0.1), Flat(Hex(0x000000, 0.12)));
+    }
+    pen.Fill(Circle(centre, 0.04), Vertical(kGold, kDeepGold, 0.38, 0.46));
+    pen.Fill(Circle(centre, 0.015), Flat(kDeepRed));
+}
+
+// A branch of plum blossom: dark twigs, five-petalled flowers and buds.
+Picture PlumBlossom() {
+    Picture picture(256);
+    const Rgba bark = Hex(0x4E342E);
+    picture.Fill(Polyline({{0.08, 0.9}, {0.3, 0.68}, {0.42, 0.6}, {0.62, 0.34}, {0.9, 0.14}}, 0.02),
+                 Flat(bark));
+    picture.Fill(Polyline({{0.42, 0.6}, {0.62, 0.62}, {0.84, 0.74}}, 0.013), Flat(bark));
+    picture.Fill(Polyline({{0.3, 0.68}, {0.22, 0.44}, {0.28, 0.22}}, 0.012), Flat(bark));
+    for (const Vec centre :
+         {Vec{0.62, 0.34}, Vec{0.3, 0.66}, Vec{0.64, 0.62}, Vec{0.24, 0.36}, Vec{0.84, 0.2}}) {
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
+            const Vec petal = centre + Vec{std::cos(a), std::sin(a)} * 0.055;
+            picture.Fill(Circle(petal, 0.05), Radial(kWhite, Hex(0xF48FB1), petal, 0.06));
+        }
+        picture.Fill(Circle(centre, 0.025), Flat(Hex(0xC2185B)));
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * std::numbers::pi / 3;
+            picture.Fill(Circle(centre + Vec{std::cos(a), std::sin(a)} * 0.03, 0.007), Flat(kGold));
+        }
+    }
+    for (const Vec bud : {Vec{0.84, 0.74}, Vec{0.28, 0.22}, Vec{0.48, 0.54}}) {
+        picture.Fill(Circle(bud, 0.025), Flat(Hex(0xEC407A)));
+    }
+    return picture;
+}
+
+// A red fish with a spread tail, seen from the side.
+Picture Fish() {
+    Picture picture(256);
+    const Distance body = Ellipse({0.46, 0.5}, {0.32, 0.17});
+    const Distance tail = Union({Triangle({0.72, 0.5}, {0.95, 0.3}, {0.9, 0.5}),
+                                 Triangle({0.72, 0.5}, {0.9, 0.5}, {0.95, 0.7})});
+    picture.Fill(Shifted(Union({body, tail}), {0.01, 0.02}), Flat(kShadow));
+    picture.Fill(tail, Vertical(Hex(0xFF8A65), Hex(0xD84315), 0.3, 0.7));
+    picture.Fill(Triangle({0.38, 0.36}, {0.6, 0.35}, {0.48, 0.22}), Flat(Hex(0xE64A19)));
+    picture.Fill(body, Vertical(Hex(0xFF7043), Hex(0xC62828), 0.33, 0.67));
+    picture.Fill(Ellipse({0.46, 0.58}, {0.24, 0.07}), Flat(Hex(0xFFE0B2, 0.55)));
+    for (double x : {0.4, 0.5, 0.6}) {
+        picture.Fill(Arc({x, 0.46}, 0.06, -70, 70, 0.005), Flat(Hex(0xFFD54F, 0.8)));
+    }
+    picture.Fill(Arc({0.22, 0.5}, 0.1, -50, 50, 0.006), Flat(Hex(0x8E1B1B, 0.8)));
+    picture.Fill(Triangle({0.42, 0.62}, {0.52, 0.64}, {0.44, 0.76}), Flat(Hex(0xE64A19)));
+    picture.Fill(Circle({0.24, 0.46}, 0.03), Flat(kWhite));
+    picture.Fill(Circle({0.235, 0.46}, 0.016), Flat(Hex(0x212121)));
+    return picture;
+}
+
+// A round brown New Year cake on a leaf, a red date on top.
+Picture NianGao() {
+    Picture picture(256);
+    picture.Fill(Ellipse({0.5, 0.72}, {0.44, 0.14}), Flat(Hex(0x558B2F)));
+    picture.Fill(Outline(Ellipse({0.5, 0.72}, {0.44, 0.14}), 0.004), Flat(Hex(0x33691E)));
+    const Distance side =
+        Union({RoundedBox({0.5, 0.56}, {0.34, 0.12}, 0.0), Ellipse({0.5, 0.68}, {0.34, 0.1})});
+    picture.Fill(side, Vertical(Hex(0xA1662F), Hex(0x6D3B12), 0.44, 0.78));
+    picture.Fill(Ellipse({0.5, 0.44}, {0.34, 0.1}),
+                 Radial(Hex(0xC68642), Hex(0x8D5524), {0.44, 0.42}, 0.36));
+    picture.Fill(Ellipse({0.42, 0.42}, {0.12, 0.025}, -8), Flat(Hex(0xFFFFFF, 0.25)));
+    picture.Fill(Ellipse({0.5, 0.42}, {0.06, 0.04}),
+                 Radial(Hex(0xE53935), Hex(0x8E1B1B), {0.49, 0.41}, 0.07));
+    picture.Fill(Ellipse({0.49, 0.405}, {0.02, 0.01}), Flat(Hex(0xFFFFFF, 0.5)));
+    return picture;
+}
+
+// A bowl of white glutinous rice balls in sweet soup.
+Picture Tangyuan() {
+    Picture picture(256);
+    picture.Fill(Shifted(Ellipse({0.5, 0.62}, {0.42, 0.26}), {0.01, 0.03}), Flat(kShadow));
+    const Distance bowl =
+        Union({Ellipse({0.5, 0.62}, {0.42, 0.26}), RoundedBox({0.5, 0.5}, {0.42, 0.02}, 0)});
+    picture.Fill(Ellipse({0.5, 0.5}, {0.42, 0.1}), Flat(Hex(0xE3F2FD)));
+    picture.Fill(Ellipse({0.5, 0.5}, {0.37, 0.08}), Flat(Hex(0xF6E7C8)));
+    for (const Vec ball :
+         {Vec{0.34, 0.42}, Vec{0.5, 0.38}, Vec{0.66, 0.42}, Vec{0.42, 0.49}, Vec{0.58, 0.49}}) {
+        picture.Fill(Shifted(Circle(ball, 0.085), {0.005, 0.012}), Flat(Hex(0xBCAAA4, 0.6)));
+        picture.Fill(Circle(ball, 0.085),
+                     Radial(kWhite, Hex(0xE0E0E0), ball - Vec{0.025, 0.025}, 0.11));
+    }
+    picture.Fill([bowl](Vec p) { return std::max(bowl(p), 0.5 - p.y + 0.005); },
+                 Vertical(Hex(0x1E88E5), Hex(0x0D47A1), 0.5, 0.88));
+    picture.Fill(RoundedBox({0.5, 0.7}, {0.28, 0.018}, 0.018), Flat(Hex(0xFFFFFF, 0.5)));
+    picture.Fill(Outline(Ellipse({0.5, 0.5}, {0.42, 0.1}), 0.008), Flat(Hex(0x1565C0)));
+    return picture;
+}
+
+// A golden fried sesame ball.
+Picture SesameBall() {
+    Picture picture(256);
+    const Vec centre{0.5, 0.52};
+    picture.Fill(Ellipse({0.5, 0.88}, {0.3, 0.05}), Flat(kShadow));
+    picture.Fill(Circle(centre, 0.36), Radial(Hex(0xFFCA6B), Hex(0xC27C0E), {0.4, 0.4}, 0.5));
+    // Seeds on a golden spiral, so they spread evenly without any randomness.
+    for (int i = 0; i < 90; ++i) {
+        const double r = 0.33 * std::sqrt((i + 0.5) / 90);
+        const double a = i * 2.39996;
+        const Vec at = centre + Vec{std::cos(a), std::sin(a)} * r;
+        picture.Fill(Ellipse(at, {0.016, 0.009}, a * 57.3 + 90), Flat(Hex(0xFFF3D6)));
+    }
+    picture.Fill(Ellipse({0.38, 0.36}, {0.08, 0.04}, -35), Flat(Hex(0xFFFFFF, 0.3)));
+    return picture;
+}
+
+// A round red tray of togetherness seen from above, its compartments full of sweets.
+Picture CandyTray() {
+    Picture picture(256);
+    const Vec centre{0.5, 0.5};
+    picture.Fill(Shifted(Circle(centre, 0.46), {0.01, 0.02}), Flat(kShadow));
+    picture.Fill(Circle(centre, 0.46), Vertical(kGold, kDeepGold, 0.04, 0.96));
+    picture.Fill(Circle(centre, 0.42), Flat(Hex(0xB71C1C)));
+    const Rgba sweets[] = {Hex(0xFFF176), Hex(0x81C784), Hex(0xFFFFFF),
+                           Hex(0xFF8A65), Hex(0x8D6E63), Hex(0xF48FB1)};
+    for (int i = 0; i < 6; ++i) {
+        const double a = (i + 0.5) * std::numbers::pi / 3;
+        for (int k = 0; k < 3; ++k) {
+            const double b = a + (k - 1) * 0.28;
+            const Vec at = centre + Vec{std::cos(b), std::sin(b)} * (0.26 + (k % 2) * 0.06);
+            picture.Fill(Circle(at, 0.045), Radial(sweets[i], Mix(sweets[i], Hex(0x000000), 0.3),
+                                                   at - Vec{0.015, 0.015}, 0.06));
+        }
+        const double edge = i * std::numbers::pi / 3;
+        picture.Fill(Segment(centre + Vec{std::cos(edge), std::sin(edge)} * 0.16,
+                             centre + Vec{std::cos(edge), std::sin(edge)} * 0.42, 0.01),
+                     Flat(kGold));
+    }
+    picture.Fill(Circle(centre, 0.16), Flat(kGold));
+    picture.Fill(Circle(centre, 0.135), Flat(Hex(0xC62828)));
+    for (int k = 0; k < 5; ++k) {
+        const double b = k * 2 * std::numbers::pi / 5;
+        const Vec at = centre + Vec{std::cos(b), std::sin(b)} * 0.06;
+        picture.Fill(Circle(at, 0.035), Radial(Hex(0xFFE082), Hex(0xFFB300), at, 0.04));
+    }
+    return picture;
+}
+
+// Two old bronze coins with square holes.
+Picture CopperCoins() {
+    Picture picture(256);
+    for (const Vec centre : {Vec{0.4, 0.44}, Vec{0.6, 0.6}}) {
+        const Distance hole = RoundedBox(centre, {0.06, 0.06}, 0.004);
+        const auto coin = [centre, hole](Vec p) {
+            return std::max(Circle(centre, 0.3)(p), -hole(p));
+        };
+        picture.Fill(Shifted(coin, {0.012, 0.02}), Flat(kShadow));
+        picture.Fill(coin, Radial(Hex(0xE6B35A), Hex(0x8D5B1E), centre - Vec{0.1, 0.1}, 0.45));
+        picture.Fill(Outline(Circle(centre, 0.26), 0.01), Flat(Hex(0x6D4312, 0.7)));
+        picture.Fill(Outline(RoundedBox(centre, {0.09, 0.09}, 0.006), 0.01),
+                     Flat(Hex(0x6D4312, 0.7)));
+        for (const Vec d : {Vec{0, -0.17}, Vec{0, 0.17}, Vec{-0.17, 0}, Vec{0.17, 0}}) {
+            picture.Fill(RoundedBox(centre + d, {0.035, 0.035}, 0.01), Flat(Hex(0x6D4312, 0.55)));
+        }
+    }
+    return picture;
+}
+
+// A door with spring couplets down both sides, a banner across the top and a diamond in the
+// middle; gold marks stand for the brushed characters.
+Picture Couplets() {
+    Picture picture(256);
+    picture.Fill(RoundedBox({0.5, 0.55}, {0.42, 0.43}, 0.01), Flat(Hex(0x5D4037)));
+    picture.Fill(RoundedBox({0.38, 0.6}, {0.11, 0.36}, 0.005),
+                 Vertical(Hex(0x8D6E63), Hex(0x6D4C41), 0.24, 0.96));
+    picture.Fill(RoundedBox({0.62, 0.6}, {0.11, 0.36}, 0.005),
+                 Vertical(Hex(0x8D6E63), Hex(0x6D4C41), 0.24, 0.96));
+    const auto paper = Vertical(Hex(0xE53935), Hex(0xB71C1C), 0.1, 0.95);
+    picture.Fill(RoundedBox({0.5, 0.1}, {0.3, 0.06}, 0.008), paper);
+    for (double x : {0.14, 0.86}) {
+        picture.Fill(RoundedBox({x, 0.58}, {0.06, 0.34}, 0.008), paper);
+        for (int i = 0; i < 7; ++i) {
+            picture.Fill(RoundedBox({x, 0.3 + i * 0.093}, {0.03, 0.03}, 0.012), Flat(kGold));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        picture.Fill(RoundedBox({0.32 + i * 0.12, 0.1}, {0.03, 0.03}, 0.012), Flat(kGold));
+    }
+    const Distance diamond = [](Vec p) {
+        return (std::abs(p.x - 0.5) + std::abs(p.y - 0.52) - 0.12) * 0.7071;
+    };
+    picture.Fill(diamond, paper);
+    picture.Fill(Circle({0.5, 0.52}, 0.04), Flat(kGold));
+    picture.Fill(Circle({0.45, 0.78}, 0.018), Flat(kGold));
+    picture.Fill(Circle({0.55, 0.78}, 0.018), Flat(kGold));
+    return picture;
+}
+
+// A lion-dance drum: red body, pale skin, gold studs, two sticks.
+Picture Drum() {
+    Picture picture(256);
+    picture.Fill(Ellipse({0.5, 0.86}, {0.38, 0.07}), Flat(kShadow));
+    const Distance body =
+        Union({RoundedBox({0.5, 0.6}, {0.36, 0.2}, 0.0), Ellipse({0.5, 0.8}, {0.36, 0.08})});
+    picture.Fill(body, Vertical(Hex(0xE53935), Hex(0x8E1B1B), 0.4, 0.88));
+    for (double y : {0.46, 0.76}) {
+        picture.Fill(RoundedBox({0.5, y}, {0.36, 0.012}, 0), Flat(kGold));
+    }
+    for (int i = 0; i < 9; ++i) {
+        picture.Fill(Circle({0.18 + i * 0.08, 0.46}, 0.014), Flat(kDeepGold));
+    }
+    picture.Fill(Ellipse({0.5, 0.4}, {0.36, 0.08}),
+                 Radial(Hex(0xFFF3D6), Hex(0xE8C99A), {0.46, 0.38}, 0.4));
+    picture.Fill(Outline(Ellipse({0.5, 0.4}, {0.36, 0.08}), 0.008), Flat(kDeepGold));
+    picture.Fill(Segment({0.3, 0.12}, {0.52, 0.36}, 0.014), Flat(Hex(0x6D4C41)));
+    picture.Fill(Segment({0.74, 0.1}, {0.56, 0.35}, 0.014), Flat(Hex(0x6D4C41)));
+    picture.Fill(Circle({0.3, 0.12}, 0.025), Flat(kRed));
+    picture.Fill(Circle({0.74, 0.1}, 0.025), Flat(kRed));
+    return picture;
+}
+
+// Narcissus bulbs in a shallow blue dish, long leaves and white flowers with golden cups.
+Picture Narcissus() {
+    Picture picture(256);
+    const Rgba leaf = Hex(0x43A047);
+    for (const auto& [base, top] :
+         {std::pair{Vec{0.42, 0.76}, Vec{0.3, 0.2}}, std::pair{Vec{0.5, 0.76}, Vec{0.52, 0.12}},
+          std::pair{Vec{0.58, 0.76}, Vec{0.74, 0.22}}, std::pair{Vec{0.46, 0.76}, Vec{0.16, 0.42}},
+          std::pair{Vec{0.55, 0.76}, Vec{0.86, 0.44}}}) {
+        picture.Fill(Segment(base, top, 0.016), Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.1, 0.8));
+    }
+    picture.Fill(Segment({0.5, 0.76}, {0.4, 0.34}, 0.006), Flat(leaf));
+    picture.Fill(Segment({0.52, 0.76}, {0.64, 0.3}, 0.006), Flat(leaf));
+    for (const Vec centre : {Vec{0.38, 0.32}, Vec{0.64, 0.28}, Vec{0.5, 0.44}}) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * std::numbers::pi / 3;
+            const Vec petal = centre + Vec{std::cos(a), std::sin(a)} * 0.05;
+            picture.Fill(Ellipse(petal, {0.05, 0.028}, a * 57.3),
+                         Radial(kWhite, Hex(0xECEFF1), centre, 0.1));
+        }
+        picture.Fill(Circle(centre, 0.028), Radial(Hex(0xFFE082), Hex(0xFB8C00), centre, 0.03));
+    }
+    for (double x : {0.4, 0.6, 0.5}) {
+        picture.Fill(Ellipse({x, 0.76}, {0.09, 0.07}),
+                     Radial(Hex(0xFFF8E1), Hex(0xBCAAA4), {x - 0.02, 0.74}, 0.1));
+    }
+    picture.Fill(
+        [](Vec p) {
+            return std::max(Ellipse({0.5, 0.82}, {0.44, 0.1})(p), 0.8 - p.y);
+        },
+        Vertical(Hex(0x42A5F5), Hex(0x1565C0), 0.8, 0.92));
+    picture.Fill(Ellipse({0.5, 0.8}, {0.44, 0.035}), Flat(Hex(0x90CAF9)));
+    return picture;
+}
+
+// A glowing sky lantern rising against a night-blue disc with stars.
+Picture SkyLantern() {
+    Picture picture(256);
+    picture.Fill(Circle({0.5, 0.5}, 0.48), Vertical(Hex(0x1A237E), Hex(0x3949AB), 0.02, 0.98));
+    for (const Vec star :
+         {Vec{0.2, 0.3}, Vec{0.78, 0.22}, Vec{0.3, 0.76}, Vec{0.82, 0.66}, Vec{0.5, 0.12}}) {
+        picture.Fill(Circle(star, 0.012), Flat(Hex(0xFFF9C4)));
+    }
+    picture.Fill(Circle({0.5, 0.5}, 0.3),
+                 Radial(Hex(0xFFCC80, 0.55), Hex(0xFFCC80, 0), {0.5, 0.5}, 0.3));
+    const Distance shade = [](Vec p) {
+        // Wider at the top, tapering towards its open bottom.
+        const double t = std::clamp((p.y - 0.26) / 0.46, 0.0, 1.0);
+        const double half = 0.2 - 0.06 * t;
+        return std::max(std::abs(p.x - 0.5) - half, std::abs(p.y - 0.49) - 0.23);
+    };
+    picture.Fill(shade, Radial(Hex(0xFFF8E1), Hex(0xFFB74D), {0.5, 0.62}, 0.3));
+    picture.Fill(Outline(shade, 0.005), Flat(Hex(0xE65100, 0.7)));
+    for (double y : {0.4, 0.55}) {
+        picture.Fill(RoundedBox({0.5, y}, {0.05, 0.035}, 0.01), Flat(Hex(0xD84315, 0.8)));
+    }
+    picture.Fill(Ellipse({0.5, 0.74}, {0.03, 0.045}),
+                 Radial(Hex(0xFFFDE7), Hex(0xFF9800), {0.5, 0.76}, 0.05));
+    return picture;
+}
+
+// Zodiac animals stand on a pale gold badge, so the white ones show on the cream panel.
+Picture Badge() {
+    Picture picture(256);
+    picture.Fill(Circle({0.5, 0.5}, 0.47), Flat(kDeepGold));
+    picture.Fill(Circle({0.5, 0.5}, 0.44), Radial(Hex(0xFFF3C4), Hex(0xFFD98A), {0.45, 0.4}, 0.5));
+    return picture;
+}
+
+Picture Rabbit() {
+    Picture picture = Badge();
+    const Rgba fur = Hex(0xFAFAFA);
+    const Rgba line = Hex(0x9E9E9E);
+    for (const auto& [centre, tilt] :
+         {std::pair{Vec{0.39, 0.28}, -12.0}, std::pair{Vec{0.61, 0.28}, 12.0}}) {
+        picture.Fill(Outline(Ellipse(centre, {0.07, 0.2}, tilt), 0.006), Flat(line));
+        picture.Fill(Ellipse(centre, {0.07, 0.2}, tilt), Flat(fur));
+        picture.Fill(Ellipse(centre + Vec{0, 0.02}, {0.035, 0.14}, tilt), Flat(Hex(0xF8BBD0)));
+    }
+    const Distance head = Ellipse({0.5, 0.6}, {0.22, 0.19});
+    picture.Fill(Outline(head, 0.006), Flat(line));
+    picture.Fill(head, Radial(kWhite, Hex(0xEEEEEE), {0.46, 0.55}, 0.25));
+    picture.Fill(Circle({0.42, 0.56}, 0.025), Flat(Hex(0x5D4037)));
+    picture.Fill(Circle({0.58, 0.56}, 0.025), Flat(Hex(0x5D4037)));
+    picture.Fill(Circle({0.415, 0.55}, 0.008), Flat(kWhite));
+    picture.Fill(Circle({0.575, 0.55}, 0.008), Flat(kWhite));
+    picture.Fill(Ellipse({0.5, 0.64}, {0.025, 0.018}), Flat(Hex(0xEC407A)));
+    picture.Fill(Polyline({{0.47, 0.69}, {0.5, 0.66}, {0.53, 0.69}}, 0.005), Flat(Hex(0x8D6E63)));
+    for (double dy : {-0.015, 0.015}) {
+        picture.Fill(Segment({0.44, 0.65 + dy}, {0.32, 0.64 + dy * 2}, 0.003), Flat(line));
+        picture.Fill(Segment({0.56, 0.65 + dy}, {0.68, 0.64 + dy * 2}, 0.003), Flat(line));
+    }
+    picture.Fill(Circle({0.37, 0.66}, 0.03), Flat(Hex(0xF8BBD0, 0.7)));
+    picture.Fill(Circle({0.63, 0.66}, 0.03), Flat(Hex(0xF8BBD0, 0.7)));
+    return picture;
+}
+
+Picture Pig() {
+    Picture picture = Badge();
+    const Rgba skin = Hex(0xF8A5C2);
+    const Rgba dark = Hex(0xD81B60);
+    picture.Fill(Triangle({0.26, 0.38}, {0.3, 0.16}, {0.44, 0.3}), Flat(dark));
+    picture.Fill(Triangle({0.74, 0.38}, {0.7, 0.16}, {0.56, 0.3}), Flat(dark));
+    const Distance head = Ellipse({0.5, 0.54}, {0.28, 0.25});
+    picture.Fill(Outline(head, 0.006), Flat(dark));
+    picture.Fill(head, Radial(Hex(0xFCE4EC), skin, {0.44, 0.46}, 0.32));
+    picture.Fill(Circle({0.4, 0.47}, 0.026), Flat(Hex(0x3E2723)));
+    picture.Fill(Circle({0.6, 0.47}, 0.026), Flat(Hex(0x3E2723)));
+    picture.Fill(Circle({0.395, 0.46}, 0.008), Flat(kWhite));
+    picture.Fill(Circle({0.595, 0.46}, 0.008), Flat(kWhite));
+    const Distance snout = Ellipse({0.5, 0.61}, {0.11, 0.075});
+    picture.Fill(snout, Flat(Hex(0xF48FB1)));
+    picture.Fill(Outline(snout, 0.005), Flat(dark));
+    picture.Fill(Ellipse({0.46, 0.61}, {0.018, 0.03}), Flat(Hex(0xAD1457)));
+    picture.Fill(Ellipse({0.54, 0.61}, {0.018, 0.03}), Flat(Hex(0xAD1457)));
+    picture.Fill(Circle({0.32, 0.6}, 0.035), Flat(Hex(0xF06292, 0.5)));
+    picture.Fill(Circle({0.68, 0.6}, 0.035), Flat(Hex(0xF06292, 0.5)));
+    return picture;
+}
+
+Picture Snake() {
+    Picture picture = Badge();
+    std::vector<Vec> body;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0;
+        body.push_back({0.2 + 0.52 * t, 0.62 + 0.12 * std::sin(t * 2.6 * std::numbers::pi)});
+    }
+    picture.Fill(Shifted(Polyline(body, 0.05), {0.01, 0.02}), Flat(kShadow));
+    picture.Fill(Polyline(body, 0.05), Vertical(Hex(0x66BB6A), Hex(0x2E7D32), 0.5, 0.8));
+    for (std::size_t i = 4; i < body.size(); i += 6) {
+        picture.Fill(Circle(body[i], 0.018), Flat(Hex(0xFFEB3B, 0.8)));
+    }
+    const Vec head{0.76, 0.48};
+    picture.Fill(Segment(body.back(), head, 0.05), Flat(Hex(0x43A047)));
+    picture.Fill(Ellipse(head, {0.1, 0.075}, -20),
+                 Radial(Hex(0x81C784), Hex(0x2E7D32), head, 0.12));
+    picture.Fill(Circle(head + Vec{0.02, -0.03}, 0.018), Flat(kWhite));
+    picture.Fill(Circle(head + Vec{0.025, -0.03}, 0.009), Flat(Hex(0x212121)));
+    picture.Fill(
+        Polyline({head + Vec{0.09, -0.01}, head + Vec{0.15, -0.02}, head + Vec{0.18, -0.05}},
+                 0.005),
+        Flat(kRed));
+    picture.Fill(Segment(head + Vec{0.15, -0.02}, head + Vec{0.19, 0.0}, 0.005), Flat(kRed));
+    return picture;
+}
+
+// A drawing as a picture of its own.
+Picture Drawn(void (*draw)(Pen)) {
+    Picture picture(256);
+    draw(Pen(picture));
+    return picture;
+}
+
+// A drawing shrunk onto the medallion, as a category wheel's icon.
+Picture OnMedallion(void (*draw)(Pen)) {
+    Picture picture = Medallion();
+    draw(Pen(picture).Inside({0, 0.01}, 0.7));
+    return picture;
+}
+
 // White glyphs for the quiz's top bar and timer, tinted on screen.
 Picture TimerRing() {
     Picture picture(256);
@@ -513,9 +934,27 @@ int main(int argc, char** argv) {
         {"icon_restart.png", RestartIcon},
         {"quiz/red_packet.png", RedPacket},
         {"quiz/firecrackers.png", Firecrackers},
-        {"quiz/lantern.png", Lantern},
+        {"quiz/lantern.png", [] { return Drawn(DrawLantern); }},
         {"quiz/dumpling.png", Dumplings},
         {"quiz/mandarin_orange.png", MandarinOrange},
+        {"quiz/lantern_riddle.png", [] { return Drawn(DrawRiddleLantern); }},
+        {"quiz/pinwheel.png", [] { return Drawn(DrawPinwheel); }},
+        {"quiz/plum_blossom.png", PlumBlossom},
+        {"quiz/fish.png", Fish},
+        {"quiz/nian_gao.png", NianGao},
+        {"quiz/tangyuan.png", Tangyuan},
+        {"quiz/sesame_ball.png", SesameBall},
+        {"quiz/candy_tray.png", CandyTray},
+        {"quiz/copper_coin.png", CopperCoins},
+        {"quiz/couplets.png", Couplets},
+        {"quiz/drum.png", Drum},
+        {"quiz/narcissus.png", Narcissus},
+        {"quiz/sky_lantern.png", SkyLantern},
+        {"quiz/rabbit.png", Rabbit},
+        {"quiz/pig.png", Pig},
+        {"quiz/snake.png", Snake},
+        {"quiz/category_riddles.png", [] { return OnMedallion(DrawRiddleLantern); }},
+        {"quiz/category_regions.png", [] { return OnMedallion(DrawPinwheel); }},
         {"quiz/category_songs.png", SongIcon},
         {"quiz/category_zodiac.png", ZodiacIcon},
         {"quiz/timer_ring.png", TimerRing},

@@ -5,6 +5,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_element.h"
 #include "platform/widgets/rect_transform.h"
+#include "quiz/quiz_part_names.h"
 
 namespace cny::app {
 
@@ -62,7 +63,7 @@ widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color
 
 widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
                           Color color) {
-    GameObject& object = Element(engine, "Text", parent);
+    GameObject& object = Element(engine, Brisvale::part_names::kText, parent);
     Stretch(object);
     return AddLabel(object, std::move(text), size, color);
 }

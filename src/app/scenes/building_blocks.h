@@ -45,7 +45,7 @@ widgets::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0
                          std::string picture = "");
 widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
                          widgets::HorizontalAlign align = widgets::HorizontalAlign::Center);
-// A label on a child that fills `parent`.
+// A label on a child that fills `parent`, named as the quiz finds a part's label.
 widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
                           Color color);
 

@@ -1,4 +1,5 @@
 // "CS_Game2": one to four players take turns through three categories chosen on a category wheel.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -16,25 +17,14 @@
 #include "platform/widgets/rect_transform.h"
 #include "quiz/category_wheel.h"
 #include "quiz/game_controller.h"
+#include "quiz/quiz_part_names.h"
 
 namespace cny::app {
 namespace {
 
 using namespace quiz;
+using namespace Brisvale::part_names;
 
-struct CategoryFile {
-    const char* name;
-    const char* icon;
-    Color color;
-    const char* file;
-};
-
-constexpr CategoryFile kCategories[] = {
-    {"歌曲", "Images/quiz/category_songs", Color::FromHex(0xE53935), "cny_songs.xml"},
-    {"習俗", "Images/quiz/red_packet", Color::FromHex(0xF9A825), "cny_customs.xml"},
-    {"美食", "Images/quiz/dumpling", Color::FromHex(0xD84315), "cny_foods.xml"},
-    {"生肖", "Images/quiz/category_zodiac", Color::FromHex(0xAD1457), "cny_zodiac.xml"},
-};
 constexpr int kPlayerSlots = 4;
 constexpr int kCategoriesToVictory = 3;
 constexpr float kWheelSide = 820;
@@ -43,7 +33,7 @@ constexpr int kWheelCanvasOrder = 5;
 std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
     GameObject& holder = engine.CreateObject("Categories");
     std::vector<Brisvale::Types::Category*> categories;
-    for (const CategoryFile& file : kCategories) {
+    for (const QuizCategory& file : kQuizCategories) {
         auto& category =
             engine.CreateObject(file.name, &holder).AddComponent<Brisvale::Types::Category>();
         category.categoryName = file.name;
@@ -65,9 +55,9 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
 // turns into the middle of the slice) near the rim.
 void SlicePrefab(GameObject& slice) {
     Engine& engine = slice.engine();
-    constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kCategories));
+    constexpr float kHalfSlice = 180.0f / static_cast<float>(std::size(kQuizCategories));
     widgets::EnsureRectTransform(slice).SetSizeDelta({kWheelSide, kWheelSide});
-    GameObject& fill = Element(engine, "Slice", slice);
+    GameObject& fill = Element(engine, kSliceFill, slice);
     Stretch(fill);
     auto& disc = fill.AddComponent<widgets::Image>();
     disc.picture = "Images/quiz/wheel_disc";
@@ -76,15 +66,20 @@ void SlicePrefab(GameObject& slice) {
     disc.fillClockwise = false;
     disc.raycastTarget = false;
 
-    GameObject& text = Element(engine, "Text", slice);
+    // The name sits across the slice on one line, as large as the slice's width there allows.
+    GameObject& text = Element(engine, kText, slice);
     const float angle = glm::radians(kHalfSlice);
-    constexpr float kTextRadius = 170;
+    constexpr float kTextRadius = 190;
+    const float textWidth = std::min(260.0f, 2 * kTextRadius * std::tan(angle) - 24);
     Pin(text, {0.5f, 0.5f}, {0.5f, 0.5f},
-        {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {220, 90});
+        {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {textWidth, 90});
     text.transform().SetLocalEulerAngles({0, 0, kHalfSlice});
-    AddLabel(text, "", 60, kCream).bold = true;
+    widgets::Label& name = AddLabel(text, "", 60, kCream);
+    name.bold = true;
+    name.SetWrap(false);
+    name.SetBestFit(true, 28, 60);
 
-    GameObject& icon = Element(engine, "Icon", slice);
+    GameObject& icon = Element(engine, kSliceIcon, slice);
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
     auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
@@ -95,7 +90,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
     auto spin = std::make_shared<AnimationClip>("Spin");
     spin->SetRotationKeys(
         {{0, {0, 0, 720}}, {0.5f, {0, 0, 200}}, {1.0f, {0, 0, 30}}, {1.4f, {0, 0, 0}}},
-        "WheelHolder");
+        kWheelHolder);
     return spin;
 }
 
@@ -103,7 +98,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
 // icons about this object's position), a pointer at the middle of the slice to play and the
 // start button.
 Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVictory) {
-    GameObject& wheelScreen = engine.CreateObject("CategoryWheel");
+    GameObject& wheelScreen = engine.CreateObject(kCategoryWheel);
     auto& canvas = wheelScreen.AddComponent<widgets::Canvas>();
     canvas.sortingOrder = kWheelCanvasOrder;
     wheelScreen.AddComponent<widgets::Image>().SetColor(kBackground);
@@ -113,16 +108,16 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     AddLabel(title, "轉盤選題", 110, kGold).bold = true;
     GameObject& info = Element(engine, "Info", wheelScreen);
     PinFromTop(info, 340, {900, 120});
-    AddLabel(info, "四個類別，玩三個。輪流作答，分數累積。", 44, kCream);
+    AddLabel(info, "轉出三個類別，輪流作答，分數累積。", 44, kCream);
 
-    GameObject& holder = Element(engine, "WheelHolder", wheelScreen);
+    GameObject& holder = Element(engine, kWheelHolder, wheelScreen);
     Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
     auto& rim = holder.AddComponent<widgets::Image>();
     rim.SetColor(kGold);
     rim.cornerRadius = (kWheelSide + 40) / 2;
-    GameObject& wheel = Element(engine, "Wheel", holder);
+    GameObject& wheel = Element(engine, kWheel, holder);
     Stretch(wheel, 20);
-    engine.CreateFromPrefab("Category", SlicePrefab, &wheel);
+    engine.CreateFromPrefab(kCategorySlice, SlicePrefab, &wheel);
     GameObject& hub = Element(engine, "Hub", holder);
     Pin(hub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140});
     auto& hubImage = hub.AddComponent<widgets::Image>();
@@ -131,7 +126,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 
     // Halfway across the slice to play, which covers its share counter-clockwise from the top.
     GameObject& pointer = Element(engine, "Pointer", wheelScreen);
-    const float half = glm::radians(180.0f / static_cast<float>(std::size(kCategories)));
+    const float half = glm::radians(180.0f / static_cast<float>(std::size(kQuizCategories)));
     constexpr float kPointerRadius = kWheelSide / 2 + 70;
     Pin(pointer, {0.5f, 0.5f}, {0.5f, 0.5f},
         {-std::sin(half) * kPointerRadius, std::cos(half) * kPointerRadius}, {140, 140});
@@ -162,7 +157,7 @@ void BuildQuizGame2(Engine& engine) {
     const QuizSceneObjects scene = BuildQuizScene(
         engine, {.sceneName = kQuizGame2Scene,
                  .title = "轉盤問答",
-                 .subtitle = "歌曲 · 習俗 · 美食 · 生肖",
+                 .subtitle = "六個類別 · 轉出三個",
                  .rules = "一至四位玩家輪流作答。轉盤選出類別，每類答對升級，"
                           "獎分越來越高；答錯一次獎分減半。三個類別後，分數最高者勝。",
                  .playerSlots = kPlayerSlots,

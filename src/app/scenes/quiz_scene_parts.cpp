@@ -7,10 +7,10 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/preference_keys.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
@@ -24,19 +24,24 @@
 #include "platform/widgets/rect_mask.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/subscriptions.h"
 #include "quiz/game_controller.h"
+#include "quiz/quiz_part_names.h"
 #include "quiz_components/animate_ui.h"
 #include "quiz_components/global_music.h"
 #include "quiz_components/load_level.h"
 #include "quiz_components/pause.h"
 #include "quiz_components/play_sound.h"
+#include "quiz_components/question_text_placement.h"
 #include "quiz_components/select_button.h"
 #include "quiz_components/toggle_sound.h"
 #include "shell/advertising.h"
+#include "shell/handling_back.h"
 
 namespace cny::app::quiz {
 
 using Brisvale::BVLGameController;
+using namespace Brisvale::part_names;
 
 namespace {
 
@@ -61,10 +66,9 @@ constexpr glm::vec2 kPanelSize{1000, 600};
 constexpr float kAnswersTop = 975;
 constexpr glm::vec2 kAnswerSize{960, 112};
 constexpr float kAnswerStep = 130;
-constexpr int kAnswerButtons = 4;
 constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
-constexpr float kProgressTab = 96;
+constexpr float kProgressTabSide = 96;
 constexpr float kLivesBarWidth = 150;
 
 // Authored settings shared by the quiz scenes.
@@ -158,34 +162,6 @@ struct AnswerClips {
 
 // --- the game screen
 
-// Lets the question use the whole panel when it has no picture, and the top part when it has.
-class QuestionTextPlacement final : public Component {
-public:
-    widgets::RectTransform* text = nullptr;
-    const GameObject* picture = nullptr;
-
-protected:
-    void LateUpdate() override {
-        const float bottom = picture->activeSelf() ? 290.0f : 40.0f;
-        if (text->OffsetMin().y != bottom) {
-            text->SetOffsetMin({text->OffsetMin().x, bottom});
-        }
-    }
-};
-
-// The device back key leaves for the start menu the way the back button does.
-class QuizBackKey final : public Component {
-public:
-    Brisvale::BVLLoadLevel* backToMenu = nullptr;
-
-protected:
-    void Update() override {
-        if (engine().input().GetKeyUp(Key::Escape)) {
-            backToMenu->LoadLevel();
-        }
-    }
-};
-
 Brisvale::BVLLoadLevel& MenuLoader(GameObject& object) {
     auto& loader = object.AddComponent<Brisvale::BVLLoadLevel>();
     loader.levelName = kStartMenuScene;
@@ -203,7 +179,8 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         *RoundButton(engine, bar, "BackButton", 20, {0, 0.5f}, "Images/icon_back").button;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
-    bar.AddComponent<QuizBackKey>().backToMenu = &toMenu;
+    // The device back key leaves for the start menu the way the back button does.
+    bar.AddComponent<HandlingBack>().onBack = [&toMenu] { toMenu.LoadLevel(); };
 
     LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold).bold = true;
 
@@ -211,7 +188,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
     auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
     pauser.pauseOnStart = false;
-    pause.onClick.AddListener([&pauser, &pauseScreen] {
+    widgets::ListenWhileAlive(bar, pause.onClick, [&pauser, &pauseScreen] {
         pauser.Pause();
         pauseScreen.SetActive(true);
     });
@@ -223,9 +200,9 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     auto& effects = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     music.soundObjectTag = "Music";
-    music.playerPref = "MusicVolume";
+    music.playerPref = PreferenceKeys::kMusicVolume;
     music.volumeOn = kMusicVolume;
-    sound.button->onClick.AddListener([&effects, &music] {
+    widgets::ListenWhileAlive(*sound.glyph, sound.button->onClick, [&effects, &music] {
         effects.ToggleSound();
         music.ToggleSound();
     });
@@ -258,7 +235,7 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
 // so that the current player's entry is centred on `anchorX` (a fraction of the canvas width).
 void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& controller, int slots,
                        float anchorX) {
-    GameObject& strip = Element(engine, "PlayersObject", screen);
+    GameObject& strip = Element(engine, kPlayersObject, screen);
     Pin(strip, {anchorX, 1}, {0, 1}, {-kEntryWidth / 2, -kStripTop},
         {kEntryWidth * static_cast<float>(slots), kStripHeight});
     for (int slot = 0; slot < slots; ++slot) {
@@ -274,24 +251,25 @@ void BuildProgressStrip(Engine& engine, GameObject& screen) {
     Decoration(window, kDeep, 30);
     window.AddComponent<widgets::RectMask>();
 
-    GameObject& strip = Element(engine, "ProgressObject", window);
-    Pin(strip, {0.5f, 0.5f}, {0, 0.5f}, {-kProgressTab / 2, 0}, {kProgressTab * 10, kProgressTab});
+    GameObject& strip = Element(engine, kProgressObject, window);
+    Pin(strip, {0.5f, 0.5f}, {0, 0.5f}, {-kProgressTabSide / 2, 0},
+        {kProgressTabSide * 10, kProgressTabSide});
     auto& grid = strip.AddComponent<widgets::GridLayoutGroup>();
-    grid.SetCellSize({kProgressTab, kProgressTab});
+    grid.SetCellSize({kProgressTabSide, kProgressTabSide});
     grid.SetStartCorner(widgets::GridLayoutGroup::Corner::UpperLeft);
     grid.SetConstraint(widgets::GridLayoutGroup::Constraint::FixedRowCount, 1);
     engine.CreateFromPrefab(
-        "Tab",
+        Brisvale::part_names::kProgressTab,
         [](GameObject& tab) {
             Engine& e = tab.engine();
-            widgets::EnsureRectTransform(tab).SetSizeDelta({kProgressTab, kProgressTab});
+            widgets::EnsureRectTransform(tab).SetSizeDelta({kProgressTabSide, kProgressTabSide});
             Decoration(tab, kCream.WithAlpha(0.35f), 40);
             TextChild(e, tab, "", 44, kDeep).bold = true;
         },
         &strip);
-    GameObject& counter = Element(engine, "Text", strip);
+    GameObject& counter = Element(engine, kText, strip);
     counter.AddComponent<widgets::LayoutElement>().SetIgnoreLayout(true);
-    Pin(counter, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {170, kProgressTab});
+    Pin(counter, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {170, kProgressTabSide});
     AddLabel(counter, "", 40, kGold, widgets::HorizontalAlign::Right);
 }
 
@@ -302,7 +280,7 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     GameObject& caption = Element(engine, "Caption", bonus);
     Pin(caption, {0, 0.5f}, {0, 0.5f}, {18, 0}, {90, 70});
     AddLabel(caption, "獎分", 34, kDeep);
-    GameObject& value = Element(engine, "Text", bonus);
+    GameObject& value = Element(engine, kText, bonus);
     Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
     AddLabel(value, "", 50, kDeep).bold = true;
     // Grows when a correct answer earns it; played backwards when the next question comes.
@@ -318,10 +296,10 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
 // "TimerIcon": a gold ring that empties as time runs out, the seconds left inside it, and a shake
 // when the time is up.
 void BuildTimer(Engine& engine, GameObject& screen) {
-    GameObject& timer = Element(engine, "TimerIcon", screen);
+    GameObject& timer = Element(engine, kTimerIcon, screen);
     PinFromTop(timer, kPanelTop - 50, {140, 140}, 400);
     Decoration(timer, kDeep, 70);
-    GameObject& ring = Element(engine, "Bar", timer);
+    GameObject& ring = Element(engine, kTimerBar, timer);
     Stretch(ring, 4);
     widgets::Image& bar = Decoration(ring, kGold);
     bar.picture = "Images/quiz/timer_ring";
@@ -349,9 +327,10 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     showPicture.targetGraphic = &rim;
     // Without a picture the panel is not a button, but it must not look dimmed either.
     showPicture.colors.disabled = Color::White();
-    showPicture.onClick.AddListener([&controller] { controller.ShowLargerImage(); });
+    widgets::ListenWhileAlive(controller.gameObject(), showPicture.onClick,
+                              [&controller] { controller.ShowLargerImage(); });
 
-    GameObject& text = Element(engine, "Text", panel);
+    GameObject& text = Element(engine, kText, panel);
     Stretch(text, 50);
     text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -70});
     widgets::Label& question = AddLabel(text, "", 52, kInk);
@@ -360,20 +339,23 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
-    GameObject& picture = Element(engine, "Image", panel);
+    GameObject& picture = Element(engine, kImage, panel);
     auto& pictureRect = *picture.GetComponent<widgets::RectTransform>();
     pictureRect.SetAnchors({0.36f, 0.04f}, {0.64f, 0.5f});
     pictureRect.SetOffsetMin({0, 0});
     pictureRect.SetOffsetMax({0, 0});
     Decoration(picture, Color::White()).preserveAspect = true;
-    Element(engine, "Video", panel);
+    Element(engine, kVideo, panel);
 
-    auto& placement = panel.AddComponent<QuestionTextPlacement>();
+    // The question uses the whole panel when it has no picture, the top part when it has.
+    auto& placement = panel.AddComponent<Brisvale::QuestionTextPlacement>();
     placement.text = text.GetComponent<widgets::RectTransform>();
     placement.picture = &picture;
+    placement.bottomWithPicture = 290;
+    placement.bottomWithoutPicture = 40;
 
     // Shown after a single player's answer, in the band below the answers.
-    GameObject& followup = Element(engine, "Followup", panel);
+    GameObject& followup = Element(engine, kFollowup, panel);
     Pin(followup, {0.5f, 0}, {0.5f, 1}, {-130, -(kFollowupTop - kPanelTop - kPanelSize.y)},
         {740, kFollowupHeight});
     Decoration(followup, kDeep, 30);
@@ -381,12 +363,13 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     followupText.SetBestFit(true, 28, 40);
     followup.SetActive(false);
 
-    GameObject& next = Element(engine, "ButtonContinue", panel);
+    GameObject& next = Element(engine, kButtonContinue, panel);
     Pin(next, {0.5f, 0}, {0.5f, 1}, {380, -(kFollowupTop - kPanelTop - kPanelSize.y)},
         {220, kFollowupHeight});
     AddImage(next, kGold, 40);
     TextChild(engine, next, "繼續", 60, kDeep).bold = true;
-    ClickingButton(next).onClick.AddListener([&controller] { controller.SkipQuestion(); });
+    widgets::ListenWhileAlive(controller.gameObject(), ClickingButton(next).onClick,
+                              [&controller] { controller.SkipQuestion(); });
 
     auto intro = std::make_shared<AnimationClip>("QuestionIn");
     intro->SetScaleKeys({{0, Uniform(1)}, {0.2f, Uniform(0.96f)}, {0.5f, Uniform(1)}});
@@ -403,20 +386,21 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     controller.animationHide = clips.hide;
     controller.animationCorrect = clips.correct;
     controller.animationWrong = clips.wrong;
-    for (int i = 0; i < kAnswerButtons; ++i) {
+    for (int i = 0; i < kAnswerButtonCount; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
         widgets::Image& rim = AddImage(answer, kGold, 56);
         GameObject& face = Element(engine, "Face", answer);
         Stretch(face, 6);
         Decoration(face, kCream, 50);
-        GameObject& text = Element(engine, "Text", answer);
+        GameObject& text = Element(engine, kText, answer);
         Stretch(text, 24);
         widgets::Label& label = AddLabel(text, "", 46, kInk);
         label.SetBestFit(true, 30, 46);
         widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
-        button.onClick.AddListener([&controller, i] { controller.ChooseAnswer(i); });
+        widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
+                                  [&controller, i] { controller.ChooseAnswer(i); });
         controller.answerObjects.push_back(&answer);
     }
 }
@@ -433,7 +417,7 @@ GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
 // A title that pops in each time its screen is shown, on real time so a pause does not hold it.
 widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
     widgets::Label& title =
-        LabelAt(engine, screen, "TextTitle", std::move(text), top, {860, 150}, 110, kGold);
+        LabelAt(engine, screen, kTextTitle, std::move(text), top, {860, 150}, 110, kGold);
     title.bold = true;
     auto pop =
         ScaleClip("TitlePop", {{0, Uniform(0.6f)}, {0.3f, Uniform(1.08f)}, {0.45f, Uniform(1)}});
@@ -456,19 +440,19 @@ struct StartScreen {
 // "NumberOfPlayers": a slider straight below the start screen, as the controller labels its
 // handle by that path.
 void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller, float top) {
-    GameObject& sliderObject = Element(engine, "NumberOfPlayers", screen);
+    GameObject& sliderObject = Element(engine, kNumberOfPlayers, screen);
     PinFromTop(sliderObject, top, {760, 110});
     Decoration(sliderObject, kDeep, 55);
     GameObject& fillArea = Element(engine, "Fill Area", sliderObject);
     Stretch(fillArea, 20);
     GameObject& fill = Element(engine, "Fill", fillArea);
     Decoration(fill, kGold.WithAlpha(0.45f), 35);
-    GameObject& slideArea = Element(engine, "HandleSlideArea", sliderObject);
+    GameObject& slideArea = Element(engine, kHandleSlideArea, sliderObject);
     Stretch(slideArea);
     auto& slideRect = *slideArea.GetComponent<widgets::RectTransform>();
     slideRect.SetOffsetMin({130, 0});
     slideRect.SetOffsetMax({-130, 0});
-    GameObject& handle = Element(engine, "Handle", slideArea);
+    GameObject& handle = Element(engine, kHandle, slideArea);
     auto& handleRect = *handle.GetComponent<widgets::RectTransform>();
     handleRect.SetSizeDelta({260, 96});
     Decoration(handle, kGold, 48);
@@ -480,8 +464,8 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
     slider.SetRange(1, static_cast<float>(controller.players.size()));
     slider.SetWholeNumbers(true);
     slider.SetValueWithoutNotify(static_cast<float>(controller.numberOfPlayers));
-    slider.onValueChanged.AddListener(
-        [&controller](float value) { controller.SetNumberOfPlayers(value); });
+    widgets::ListenWhileAlive(controller.gameObject(), slider.onValueChanged,
+                              [&controller](float value) { controller.SetNumberOfPlayers(value); });
 }
 
 StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
@@ -499,7 +483,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     widgets::Label& rules =
         LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
     rules.verticalAlign = widgets::VerticalAlign::Top;
-    const float best = engine.prefs().GetFloat(layout.sceneName + "HighScore", 0.0f);
+    const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
     LabelAt(engine, screen, "BestScore", fmt::format("最高分 {}", best), 960, {780, 80}, 50, kGold);
     if (layout.playerSlider) {
         PlayersSlider(engine, screen, controller, 1070);
@@ -530,10 +514,10 @@ GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, floa
 
 // "ScoreTexts" with the score and the high score, `top` from the canvas top.
 GameObject& ScoreTexts(Engine& engine, GameObject& screen, float top, float height) {
-    GameObject& texts = Element(engine, "ScoreTexts", screen);
+    GameObject& texts = Element(engine, kScoreTexts, screen);
     PinFromTop(texts, top, {860, height});
-    LabelAt(engine, texts, "TextScore", "", 0, {860, 100}, 72, kCream).bold = true;
-    LabelAt(engine, texts, "TextHighScore", "", 110, {860, 80}, 50, kGold);
+    LabelAt(engine, texts, kTextScore, "", 0, {860, 100}, 72, kCream).bold = true;
+    LabelAt(engine, texts, kTextHighScore, "", 110, {860, 80}, 50, kGold);
     return texts;
 }
 
@@ -556,7 +540,7 @@ GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayo
     GameObject& texts = ScoreTexts(engine, screen, 640, 320);
     if (layout.progressStrip) {
         LabelAt(engine, texts, "ProgressCaption", "答對題數", 210, {860, 50}, 38, kCream);
-        LabelAt(engine, texts, "TextProgress", "", 260, {860, 60}, 50, kCream).bold = true;
+        LabelAt(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream).bold = true;
     }
     EndButtons(engine, screen, 1140);
     controller.victoryCanvas = &screen;
@@ -566,10 +550,10 @@ GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayo
 // The question's picture at full size; a tap anywhere closes it.
 void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "LargerImage");
-    GameObject& picture = Element(engine, "Image", screen);
+    GameObject& picture = Element(engine, kImage, screen);
     PinFromTop(picture, 420, {960, 960});
     Decoration(picture, Color::White()).preserveAspect = true;
-    Element(engine, "Video", screen);
+    Element(engine, kVideo, screen);
     LabelAt(engine, screen, "Hint", "輕按關閉", 1420, {600, 70}, 44, kCream);
     ClickingButton(screen).onClick.AddListener([&screen] { screen.SetActive(false); });
     controller.largerImageCanvas = &screen;
@@ -580,7 +564,7 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
     GameObject& card = Element(engine, "Card", screen);
     PinFromTop(card, 620, {920, 620});
     Decoration(card, kPanel, 44);
-    LabelAt(engine, screen, "Text", "未能載入題目：", 700, {820, 220}, 46, kCream);
+    LabelAt(engine, screen, kText, "未能載入題目：", 700, {820, 220}, 46, kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, 130});
     AddImage(menu, kGold, 65);
@@ -588,6 +572,21 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
     ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     controller.xmlLoadErrorCanvas = &screen;
+}
+
+// Shown while the question file downloads; back (the button or the device key) leaves for the
+// start menu, and leaving the scene drops the download.
+void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+    GameObject& screen = Screen(engine, canvas, "XmlLoading");
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, 700, {820, 440});
+    Decoration(card, kPanel, 44);
+    LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
+    widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
+    PinFromTop(back.gameObject(), 950, {420, 130});
+    Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
+    back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
+    controller.xmlLoadingCanvas = &screen;
 }
 
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
@@ -624,8 +623,8 @@ void BuildMusic(Engine& engine) {
 }
 
 BVLGameController& BuildController(Engine& engine) {
-    GameObject& holder = engine.CreateObject("GameController");
-    holder.SetTag("GameController");
+    GameObject& holder = engine.CreateObject(kGameControllerTag);
+    holder.SetTag(kGameControllerTag);
     holder.AddComponent<AudioSource>().playOnAwake = false;
     auto& controller = holder.AddComponent<BVLGameController>();
     controller.lives = kLives;
@@ -676,7 +675,7 @@ GameObject& RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string
 }
 
 void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTextsTop, float top) {
-    GameObject& table = Element(engine, "Players", *screen.FindChild("ScoreTexts"));
+    GameObject& table = Element(engine, kRankingTable, *screen.FindChild(kScoreTexts));
     constexpr float kRowHeight = 96;
     Pin(table, {0.5f, 1}, {0.5f, 1}, {0, -(top - scoreTextsTop)}, {820, kRowHeight * rows + 20});
     Decoration(table, kDeep, 30);
@@ -688,11 +687,11 @@ void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTexts
         GameObject& score = Element(engine, "Score", row);
         Stretch(score);
         AddLabel(score, "", 50, kGold, widgets::HorizontalAlign::Right).bold = true;
-        GameObject& winner = Element(engine, "WinnerIcon", row);
+        GameObject& winner = Element(engine, kWinnerIcon, row);
         Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
         Decoration(winner, Color::White()).picture = "Images/completed_mark";
     }
-    LabelAt(engine, screen, "TextResult", "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
+    LabelAt(engine, screen, kTextResult, "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
 }
 
 void StartGameOnPress(const QuizSceneObjects& scene) {
@@ -733,6 +732,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& victory = BuildVictory(engine, canvasObject, layout, controller);
     BuildLargerImage(engine, canvasObject, controller);
     BuildDownloadError(engine, canvasObject, controller);
+    BuildDownloadIndicator(engine, canvasObject, controller);
     // Last, so that it covers every other screen.
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, pauseScreen);

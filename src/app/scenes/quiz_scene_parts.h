@@ -24,6 +24,9 @@ class BVLGameController;
 
 namespace cny::app::quiz {
 
+// Every quiz scene has this many answer buttons; answers after them are never shown.
+inline constexpr int kAnswerButtonCount = 4;
+
 struct QuizSceneLayout {
     std::string sceneName;  // for the best score on the start screen
     std::string title;      // in the top bar and on the start screen

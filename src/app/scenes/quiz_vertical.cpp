@@ -8,10 +8,8 @@ namespace cny::app {
 namespace {
 
 // Configuration: the web address of a question file that replaces the packaged questions. Empty:
-// the packaged files are played.
+// the packaged files are played. `cnyplay --questions-url` chooses another for one run.
 constexpr const char* kQuestionFileAddress = "";
-constexpr const char* kQuestionFiles[] = {"cny_songs.xml", "cny_customs.xml", "cny_foods.xml",
-                                          "cny_zodiac.xml"};
 
 }  // namespace
 
@@ -19,7 +17,7 @@ void BuildQuizVertical(Engine& engine) {
     const quiz::QuizSceneObjects scene = quiz::BuildQuizScene(
         engine, {.sceneName = kQuizVerticalScene,
                  .title = "新春十問",
-                 .subtitle = "歌曲 · 習俗 · 美食 · 生肖",
+                 .subtitle = "十條題目 · 六個類別",
                  .rules = "十條題目，由淺入深。答對得獎分，答錯一次獎分減半，"
                           "錯兩次或超時便失去一條命。有圖的題目，按圖可以放大。",
                  .playerSlots = 1,
@@ -29,9 +27,10 @@ void BuildQuizVertical(Engine& engine) {
     controller.questionsPerGroup = 2;
     controller.questionLimit = 10;
     controller.imageCloseupZoom = 120;
-    controller.xmlWebAddress = kQuestionFileAddress;
-    for (const char* file : kQuestionFiles) {
-        for (auto& question : LoadQuizQuestions(file)) {
+    const auto* address = engine.services().Get<QuestionFileAddress>();
+    controller.xmlWebAddress = address != nullptr ? address->url : kQuestionFileAddress;
+    for (const QuizCategory& category : kQuizCategories) {
+        for (auto& question : LoadQuizQuestions(category.file)) {
             controller.questions.push_back(std::move(question));
         }
     }

@@ -13,6 +13,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "shell/advertising.h"
+#include "shell/handling_back.h"
+#include "shell/lock_caption.h"
 #include "shell/start_menu.h"
 
 namespace cny::app {
@@ -38,21 +40,6 @@ constexpr QuizEntry kQuizzes[] = {
 };
 constexpr const char* kWordPuzzleSceneName = "CS_WordPuzzle";
 constexpr const char* kLockCaption = "3800 分解鎖";
-
-// Shows a locked button's unlock condition for as long as the button stays locked.
-class LockCaption final : public Component {
-public:
-    const widgets::Button* button = nullptr;
-    GameObject* caption = nullptr;
-
-protected:
-    void LateUpdate() override {
-        const bool locked = !button->interactable();
-        if (caption->activeSelf() != locked) {
-            caption->SetActive(locked);
-        }
-    }
-};
 
 // A label on its own element, placed from the parent's top.
 widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,

@@ -2,11 +2,6 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -18,9 +13,13 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
+#include "puzzle/puzzle_sounds.h"
 #include "puzzle/word_grid.h"
 #include "shell/advertising.h"
+#include "shell/handling_back.h"
 #include "ui/category_list_item.h"
+#include "ui/hint_for_advert.h"
+#include "ui/puzzle_back.h"
 #include "ui/screen_manager.h"
 
 namespace cny::app {
@@ -150,100 +149,6 @@ void CategoryRowPrefab(GameObject& object) {
 }
 
 // --- the two screens
-
-// The letter board's sounds: a tick per letter added, a chime for a found word, a fanfare for the
-// last one, a buzz for a release that spells nothing. The volume is the one the quiz's sound
-// toggle keeps, so one choice serves the whole app.
-class PuzzleSounds final : public Component {
-public:
-    LetterBoard* letterBoard = nullptr;
-
-protected:
-    void Awake() override {
-        source_ = &gameObject().AddComponent<AudioSource>();
-        source_->playOnAwake = false;
-        source_->SetVolume(engine().prefs().GetFloat(kSoundVolumeKey, 1.0f));
-        letter_ = AudioClip::Load("sounds/click");
-        found_ = AudioClip::Load("sounds/correct");
-        completed_ = AudioClip::Load("sounds/victory");
-        missed_ = AudioClip::Load("sounds/wrong");
-        if (letterBoard == nullptr) {
-            return;
-        }
-        letterBoard->OnWordFound.AddListener(
-            [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
-                matched_ = true;
-                Play(foundAllWords ? completed_ : found_);
-            });
-        letterBoard->OnSelectedWordChanged.AddListener([this](const std::string& selected) {
-            if (!selected.empty()) {
-                Play(letter_);
-            } else if (!matched_ && !previous_.empty()) {
-                Play(missed_);
-            }
-            matched_ = false;
-            previous_ = selected;
-        });
-    }
-
-private:
-    static constexpr const char* kSoundVolumeKey = "SoundVolume";
-
-    void Play(const std::shared_ptr<const AudioClip>& clip) {
-        if (clip) {
-            source_->PlayOneShot(clip);
-        }
-    }
-
-    AudioSource* source_ = nullptr;
-    std::shared_ptr<const AudioClip> letter_;
-    std::shared_ptr<const AudioClip> found_;
-    std::shared_ptr<const AudioClip> completed_;
-    std::shared_ptr<const AudioClip> missed_;
-    std::string previous_;
-    bool matched_ = false;
-};
-
-// More hints for watching an advert: a loaded interstitial is shown and one hint granted; with
-// none loaded a new one is asked for and nothing is granted yet.
-class HintForAdvert final : public Component {
-public:
-    GameManager* game = nullptr;
-    ScreenUIManager* screens = nullptr;
-
-    void Grant() {
-        if (game == nullptr || screens == nullptr) {
-            return;
-        }
-        if (screens->interstitial == nullptr || !screens->interstitial->IsLoaded()) {
-            screens->RequestInterstitial();
-            return;
-        }
-        screens->interstitial->Show();
-        game->AddHint();
-        screens->RequestInterstitial();
-    }
-};
-
-// The device back key: from the board back to the category list, from the list to the start
-// menu.
-class PuzzleBackKey final : public Component {
-public:
-    ScreenUIManager* screens = nullptr;
-    GameObject* boardScreen = nullptr;
-
-protected:
-    void Update() override {
-        if (!engine().input().GetKeyUp(Key::Escape)) {
-            return;
-        }
-        if (boardScreen != nullptr && boardScreen->activeSelf() && screens != nullptr) {
-            screens->OnGameScreenBackButtonClicked();
-        } else {
-            engine().LoadScene(kStartMenuScene);
-        }
-    }
-};
 
 // A round gold button with a back arrow, at the left end of a bar.
 // A round gold button of diameter `side`, placed by `anchor` (which is also its pivot).
@@ -485,9 +390,9 @@ void BuildWordPuzzle(Engine& engine) {
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
     managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
-    auto& backKey = managers.AddComponent<PuzzleBackKey>();
-    backKey.screens = &screens;
-    backKey.boardScreen = &boardScreen;
+    managers.AddComponent<HandlingBack>().onBack = [&screens] {
+        GoBackInPuzzle(screens, kStartMenuScene);
+    };
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;

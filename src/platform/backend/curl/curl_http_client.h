@@ -13,9 +13,10 @@ namespace cny {
 
 // The limits every request of a client keeps to.
 struct HttpOptions {
-    long connectTimeoutMilliseconds = 15'000;
+    // A player waits on a loading screen meanwhile, so neither may be long.
+    long connectTimeoutMilliseconds = 10'000;
     // The whole transfer, connection included.
-    long totalTimeoutMilliseconds = 60'000;
+    long totalTimeoutMilliseconds = 20'000;
     std::size_t maximumBodyBytes = 16 * 1024 * 1024;
     // Comma-separated schemes the client may fetch, redirects included.
     std::string allowedProtocols = "http,https";

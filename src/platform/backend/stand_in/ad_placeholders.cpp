@@ -108,7 +108,7 @@ void AdPlaceholders::ShowInterstitial(StandInAdsProvider& ads) {
     const auto& interstitials = ads.Interstitials();
     cover_->SetActive(
         std::any_of(interstitials.begin(), interstitials.end(),
-                    [](const auto& interstitial) { return interstitial->Showing(); }));
+                    [](const auto& interstitial) { return interstitial->IsShowing(); }));
 }
 
 StandInAdsProvider& InstallStandInAds(Engine& engine) {

@@ -56,8 +56,7 @@ public:
     const std::vector<AdRequest>& Requests() const { return requests_; }
     bool Loading() const { return loading_; }
     int TimesShown() const { return timesShown_; }
-    // Covering the screen: shown and not yet closed by the player.
-    bool Showing() const { return showing_; }
+    bool IsShowing() const override { return showing_; }
     void Close() { showing_ = false; }
 
     void FinishLoad(bool fail);

@@ -1,0 +1,20 @@
+#pragma once
+// `cnyplay --check-questions FILE`: what a quiz would load from a question file, for the operator
+// to read before putting the file on the download address. The report is JSON: the file, whether
+// it loads, each question with its text, answers (and which are correct), bonus, time, follow-up
+// and picture (and whether the game has that picture), the loader's warnings word for word, and
+// the first error when it does not load.
+#include <filesystem>
+#include <string>
+
+namespace cny::app {
+
+struct QuestionCheck {
+    int exitCode = 0;    // 0: the file loads; 1: it does not
+    std::string report;  // the JSON, for stdout
+    std::string error;   // the first error as a sentence, for stderr; empty when it loads
+};
+
+QuestionCheck CheckQuestionFile(const std::filesystem::path& file);
+
+}  // namespace cny::app

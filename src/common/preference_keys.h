@@ -1,0 +1,20 @@
+#pragma once
+// The keys under which the app keeps the player's choices and best scores in the preference
+// store, named once for every scene that reads or writes them.
+#include <string>
+#include <string_view>
+
+namespace PreferenceKeys {
+
+// The quiz's sound toggle keeps the effects' volume here; the word puzzle's sounds follow it, so
+// one choice serves the whole app.
+inline constexpr const char* kSoundVolume = "SoundVolume";
+// The volume the quiz's sound toggle keeps for the lasting music.
+inline constexpr const char* kMusicVolume = "MusicVolume";
+
+// A quiz scene's best score: the scene's name followed by "HighScore".
+inline std::string HighScore(std::string_view sceneName) {
+    return std::string(sceneName) + "HighScore";
+}
+
+}  // namespace PreferenceKeys

@@ -1,0 +1,44 @@
+#include "puzzle/puzzle_sounds.h"
+
+#include <vector>
+
+#include "common/preference_keys.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "puzzle/letter_board.h"
+
+void PuzzleSounds::Awake() {
+    source_ = &gameObject().AddComponent<cny::AudioSource>();
+    source_->playOnAwake = false;
+    source_->SetVolume(engine().prefs().GetFloat(PreferenceKeys::kSoundVolume, 1.0f));
+    letter_ = cny::AudioClip::Load("sounds/click");
+    found_ = cny::AudioClip::Load("sounds/correct");
+    completed_ = cny::AudioClip::Load("sounds/victory");
+    missed_ = cny::AudioClip::Load("sounds/wrong");
+    if (letterBoard == nullptr) {
+        return;
+    }
+    wordFound_ = letterBoard->OnWordFound.Connect(
+        [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
+            matched_ = true;
+            Play(foundAllWords ? completed_ : found_);
+        });
+    selectionChanged_ =
+        letterBoard->OnSelectedWordChanged.Connect([this](const std::string& selected) {
+            if (!selected.empty()) {
+                Play(letter_);
+            } else if (!matched_ && !previous_.empty()) {
+                Play(missed_);
+            }
+            matched_ = false;
+            previous_ = selected;
+        });
+}
+
+void PuzzleSounds::Play(const std::shared_ptr<const cny::AudioClip>& clip) {
+    if (clip) {
+        source_->PlayOneShot(clip);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The letter board's sounds: a tick per letter added, a chime for a found word, a fanfare for the
+// last one, a buzz for a release that spells nothing. The volume is the one the quiz's sound
+// toggle keeps, so one choice serves the whole app.
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/widgets/event.h"
+
+namespace cny {
+class AudioClip;
+class AudioSource;
+}  // namespace cny
+class LetterBoard;
+
+class PuzzleSounds final : public cny::Component {
+public:
+    // Authored: the board whose selections and words sound.
+    LetterBoard* letterBoard = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    void Play(const std::shared_ptr<const cny::AudioClip>& clip);
+
+    cny::AudioSource* source_ = nullptr;
+    std::shared_ptr<const cny::AudioClip> letter_;
+    std::shared_ptr<const cny::AudioClip> found_;
+    std::shared_ptr<const cny::AudioClip> completed_;
+    std::shared_ptr<const cny::AudioClip> missed_;
+    std::string previous_;
+    bool matched_ = false;
+    // Kept so that the board never calls a destroyed component.
+    cny::widgets::ScopedConnection wordFound_;
+    cny::widgets::ScopedConnection selectionChanged_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The names by which the quiz controller and the category wheel find the parts a quiz scene
+// builds. Scene builders name their objects with these, and the controller looks them up with
+// the same constants, so a renamed part cannot leave a feature silently switched off.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace Brisvale::part_names {
+
+// The object holding the controller and the quiz's sound source.
+inline constexpr const char* kGameControllerTag = "GameController";
+
+// The label of a part that shows one text: a counter, a button's caption, the question.
+inline constexpr const char* kText = "Text";
+
+// Found anywhere in the scene.
+inline constexpr const char* kTimerIcon = "TimerIcon";
+inline constexpr const char* kTimerBar = "Bar";
+inline constexpr const char* kPlayersObject = "PlayersObject";
+inline constexpr const char* kProgressObject = "ProgressObject";
+inline constexpr const char* kProgressTab = "Tab";
+
+// Below the question panel (and "Image" and "Video" below the full-size picture too).
+inline constexpr const char* kFollowup = "Followup";
+inline constexpr const char* kButtonContinue = "ButtonContinue";
+inline constexpr const char* kButtonShare = "ButtonShare";
+inline constexpr const char* kImage = "Image";
+inline constexpr const char* kVideo = "Video";
+
+// Below the start screen: the players slider and its handle's label.
+inline constexpr const char* kNumberOfPlayers = "NumberOfPlayers";
+inline constexpr const char* kHandleSlideArea = "HandleSlideArea";
+inline constexpr const char* kHandle = "Handle";
+
+// Below the game-over and victory screens.
+inline constexpr const char* kTextTitle = "TextTitle";
+inline constexpr const char* kScoreTexts = "ScoreTexts";
+inline constexpr const char* kTextScore = "TextScore";
+inline constexpr const char* kTextHighScore = "TextHighScore";
+inline constexpr const char* kTextProgress = "TextProgress";
+inline constexpr const char* kRankingTable = "Players";   // below kScoreTexts
+inline constexpr const char* kWinnerIcon = "WinnerIcon";  // in each row of the table
+inline constexpr const char* kTextResult = "TextResult";
+
+// The category wheel: its screen, the turning holder (the spin clip's target), the wheel and the
+// template slice below it, and a slice's parts.
+inline constexpr const char* kCategoryWheel = "CategoryWheel";
+inline constexpr const char* kWheelHolder = "WheelHolder";
+inline constexpr const char* kWheel = "Wheel";
+inline constexpr const char* kCategorySlice = "Category";
+inline constexpr const char* kSliceFill = "Slice";
+inline constexpr const char* kSliceIcon = "Icon";
+
+// The path of a part below another, name by name: PartPath({kScoreTexts, kTextScore}).
+inline std::string PartPath(std::initializer_list<std::string_view> names) {
+    std::string path;
+    for (const std::string_view name : names) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += name;
+    }
+    return path;
+}
+
+}  // namespace Brisvale::part_names

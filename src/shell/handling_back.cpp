@@ -1,0 +1,15 @@
+#include "shell/handling_back.h"
+
+#include "platform/engine.h"
+#include "platform/input.h"
+
+void HandlingBack::Update() {
+    if (!engine().input().GetKeyUp(cny::Key::Escape)) {
+        return;
+    }
+    if (onBack) {
+        onBack();
+    } else {
+        engine().Quit();
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The device back key (Escape on desktop), one component for every scene: when the key is
+// released, the scene's back action runs; a scene that sets none quits the app, as the start menu
+// does. The key going down does nothing.
+#include <functional>
+
+#include "platform/component.h"
+
+class HandlingBack final : public cny::Component {
+public:
+    // Authored: what the back key does in this scene; none quits the app.
+    std::function<void()> onBack;
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// More hints for watching an advert: a loaded interstitial is shown and one hint granted; with
+// none loaded a new one is asked for and nothing is granted yet.
+#include "platform/component.h"
+
+class GameManager;
+class ScreenUIManager;
+
+class HintForAdvert final : public cny::Component {
+public:
+    // Authored.
+    GameManager* game = nullptr;
+    ScreenUIManager* screens = nullptr;
+
+    // Bound to the board screen's more-hints button.
+    void Grant();
+};
