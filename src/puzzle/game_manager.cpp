@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "boards/board_text.h"
+#include "boards/board_trace.h"
 #include "boards/word_board.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -17,15 +19,53 @@ using TileState = BoardState::TileState;
 
 constexpr std::int32_t kLetterTilePoolSize = 16;
 
-// A board file that is missing or not a board file gives none; the reason goes to the log.
+// Whether the board's words can be traced over its tiles: a word with letters the tiles do not
+// hold, or more letters than tiles, would leave the level unfinishable from its first move.
+bool WordsLieOnTheTiles(const WordBoard& board) {
+    const std::optional<TraceGrid> grid = TraceGrid::Of(board);
+    if (!grid) {
+        return false;
+    }
+    std::vector<std::u16string> words;
+    for (const std::string& word : board.words) {
+        words.push_back(BoardText::ToUtf16(word).value_or(u""));
+    }
+    return TraceWords(*grid, words).outcome != TraceOutcome::Untraceable;
+}
+
+// A board file that is missing, not a board file, or whose words cannot lie on its tiles gives
+// none; the reason goes to the log.
 std::optional<WordBoard> LoadBoard(const std::string& directory, const std::string& boardId) {
+    std::optional<WordBoard> board;
     try {
-        return Utilities::LoadWordBoard(directory, boardId);
+        board = Utilities::LoadWordBoard(directory, boardId);
     } catch (const WordBoardFormatError& error) {
         cny::Log::Warning("[GameManager] The board file of {0} is not a board file: {1}", boardId,
                           error.what());
         return std::nullopt;
     }
+    if (board && !WordsLieOnTheTiles(*board)) {
+        cny::Log::Warning(
+            "[GameManager] The words of the board file of {0} cannot lie on its tiles.", boardId);
+        return std::nullopt;
+    }
+    return board;
+}
+
+// The saved state was made from this board file: same size, words and letters. A board file
+// regenerated since would otherwise be played with the old board's tiles.
+bool StateFitsBoard(const BoardState& state, const WordBoard& board) {
+    if (state.wordBoardSize != board.size || state.words != board.words ||
+        state.tileLetters.size() != board.wordTiles.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < board.wordTiles.size(); ++i) {
+        const WordBoard::WordTile& tile = board.wordTiles[i];
+        if (state.tileLetters[i] != (tile.hasLetter ? tile.letter : u'\0')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool NoLettersLeft(const BoardState& state) {
@@ -53,12 +93,18 @@ void GameManager::Start() {
     }
     if (screenUIManager != nullptr) {
         screenUIManager->Initialize(categoryInfos, activeLevel != nullptr);
+        if (progressNotRestored_) {
+            screenUIManager->ShowNotice(ProgressNotRestoredText);
+        }
     }
     if (activeLevel != nullptr) {
         if (activeLevel->completed) {
             StartNextLevel();
+        } else if (activeBoardState != nullptr && NoLettersLeft(*activeBoardState)) {
+            SetupActiveBoard();  // completes it, with its overlay
         } else if (activeBoardState != nullptr) {
-            SetupActiveBoard();
+            // Through the board file, so a saved state that no longer fits it is dropped.
+            StartLevel(*activeLevel);
         }
     }
     if (screenUIManager != nullptr) {
@@ -142,37 +188,46 @@ bool GameManager::StartLevel(const std::string& category) {
             category);
         return false;
     }
+    CompleteAllFoundLevel();
     Level* level = GetNextLevel(category, -1);
-    if (level == nullptr) {
-        return false;
-    }
-    StartLevel(*level);
-    return true;
+    return level != nullptr && StartLevel(*level);
 }
 
-void GameManager::StartLevel(Level& level) {
+bool GameManager::StartLevel(Level& level) {
     // activeLevel must point into the catalogue, whichever copy of the level the caller holds.
     Level* catalogueLevel = FindLevel(level.category, level.index);
     if (catalogueLevel == nullptr) {
         cny::Log::Error("[GameManager] Level {1} of \"{0}\" is not in the catalogue.",
                         level.category, level.index);
-        return;
+        return false;
     }
     const std::string id =
         Utilities::FormatBoardId(catalogueLevel->category, catalogueLevel->index);
     const std::optional<WordBoard> board = LoadBoard(boardFilesDirectory, id);
     if (!board) {
         cny::Log::Error("Could not load WordBoard with the boardId: " + id);
-        return;
+        return false;
     }
+    CompleteAllFoundLevel();
     activeLevel = catalogueLevel;
     activeBoardState = GetSavedBoardState(*activeLevel);
+    if (activeBoardState != nullptr && !StateFitsBoard(*activeBoardState, *board)) {
+        cny::Log::Warning(
+            "[GameManager] The saved board {0} does not fit its board file; the level starts "
+            "afresh.",
+            id);
+        std::erase_if(savedBoardStates, [this](const std::unique_ptr<BoardState>& state) {
+            return state.get() == activeBoardState;
+        });
+        activeBoardState = nullptr;
+    }
     if (activeBoardState == nullptr) {
         savedBoardStates.push_back(CreateNewBoardState(*board));
         activeBoardState = savedBoardStates.back().get();
     }
     Save();
     SetupActiveBoard();
+    return true;
 }
 
 bool GameManager::StartNextLevel() {
@@ -185,8 +240,7 @@ bool GameManager::StartNextLevel() {
         activeLevel = nullptr;
         return false;
     }
-    StartLevel(*next);
-    return true;
+    return StartLevel(*next);
 }
 
 GameManager::Level* GameManager::GetNextLevel(std::string category, std::int32_t levelIndex) {
@@ -249,6 +303,10 @@ void GameManager::SetupActiveBoard() {
     // with nothing left to select.
     if (NoLettersLeft(*activeBoardState)) {
         BoardComplete();
+    } else if (letterBoard != nullptr && screenUIManager != nullptr &&
+               !letterBoard->WordsLeftTraceable()) {
+        // Saved before wrong chains were refused: no way through is left.
+        screenUIManager->OfferRestart();
     }
 }
 
@@ -305,9 +363,22 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<LetterT
     }
 }
 
-void GameManager::BoardComplete() {
-    if (activeLevel == nullptr) {
-        cny::Log::Warning("[GameManager] BoardComplete was called while there was no activeLevel.");
+void GameManager::CompleteAllFoundLevel() {
+    if (activeLevel == nullptr || activeBoardState == nullptr ||
+        !NoLettersLeft(*activeBoardState)) {
+        return;
+    }
+    CompleteActiveLevel();
+    if (screenUIManager != nullptr) {
+        const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
+        screenUIManager->UpdateDescriptionText(activeLevel->category,
+                                               static_cast<std::int32_t>(categoryLevels.size()),
+                                               GetCompletedLevels(categoryLevels));
+    }
+}
+
+void GameManager::CompleteActiveLevel() {
+    if (activeLevel == nullptr || activeLevel->completed) {
         return;
     }
     activeLevel->completed = true;
@@ -317,6 +388,14 @@ void GameManager::BoardComplete() {
         return state.get() == finished;
     });
     Save();
+}
+
+void GameManager::BoardComplete() {
+    if (activeLevel == nullptr) {
+        cny::Log::Warning("[GameManager] BoardComplete was called while there was no activeLevel.");
+        return;
+    }
+    CompleteActiveLevel();
     if (screenUIManager != nullptr) {
         const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
         screenUIManager->BoardCompleted(
@@ -343,7 +422,7 @@ void GameManager::DisplayNextHint() {
 }
 
 void GameManager::AddHint() {
-    currentHints += 1;
+    currentHints = std::min(currentHints, MostHints - 1) + 1;
     if (screenUIManager != nullptr) {
         screenUIManager->UpdateHintText(currentHints);
     }

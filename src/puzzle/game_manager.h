@@ -89,8 +89,14 @@ public:
     const std::string& BoardFilesDirectory() const { return boardFilesDirectory; }
     const std::vector<CategoryInfo>& CategoryInfos() const { return categoryInfos; }
 
+    // Hints a player can hold; a progress file that says more (or less than none) is clamped.
+    static constexpr std::int32_t MostHints = 9999;
+    // Said on the screens once when the progress file could not be read at start.
+    static constexpr const char* ProgressNotRestoredText = "無法恢復先前的進度";
+
+    // False when the category has no level left to play or its board file cannot be loaded.
     bool StartLevel(const std::string& category);
-    void StartLevel(Level& level);
+    bool StartLevel(Level& level);
     bool StartNextLevel();
     void DisplayNextHint();
     void AddHint();
@@ -130,6 +136,13 @@ private:
     void ApplySave(const cny::JsonNode& document);
     // Keeps the file as read beside it, before a later save replaces what could not be used.
     void KeepCopyOfSave() const;
+    // The level is done: its state dropped, the file written.
+    void CompleteActiveLevel();
+    // Before another board opens: an open board whose last word was still flying (the flight is
+    // cut short by taking the board down) is completed now, and its row told.
+    void CompleteAllFoundLevel();
+
+    bool progressNotRestored_ = false;
 
     // Ends with this game manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection wordFoundConnection_;

@@ -25,6 +25,11 @@ public:
     virtual void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                 const std::string& icon, std::int32_t numberOfLevels,
                                 std::int32_t totalCompletedLevels) = 0;
+    // A short line over whichever screen is shown, for a moment.
+    virtual void ShowNotice(const std::string& text) = 0;
+    // The open board can no longer be finished (it was saved so): the player is offered to
+    // start it again.
+    virtual void OfferRestart() = 0;
 
 protected:
     PuzzleScreens() = default;

@@ -201,6 +201,7 @@ bool GameManager::LoadSave() {
         cny::Log::Warning(
             "[GameManager] The progress file could not be read; starting without it.");
         KeepCopyOfSave();
+        progressNotRestored_ = true;
         return false;
     }
     ApplySave(*document);
@@ -208,7 +209,7 @@ bool GameManager::LoadSave() {
 }
 
 void GameManager::ApplySave(const cny::JsonNode& document) {
-    currentHints = document["currentHints"].AsInt32();
+    currentHints = std::clamp(document["currentHints"].AsInt32(), 0, MostHints);
 
     activeBoardState = nullptr;
     savedBoardStates.clear();

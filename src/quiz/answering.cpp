@@ -66,9 +66,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     if (mistakeCount >= maximumMistakes) {
         bonus = 0.0f;
         SetBonusLabel();
-        if (Types::Player* player = CurrentPlayerSlot()) {
-            player->lives -= 1.0f;
-        }
+        LoseLife();
         ShowResult();
     } else if (playInTurns && numberOfPlayers >= 2) {
         ShowResult();
@@ -136,9 +134,7 @@ void BVLGameController::UpdateTime() {
             timerRunning ? fmt::format("{}", static_cast<int>(RoundHalfEven(timeLeft))) : "");
     }
     if (timeLeft <= 0 && timerRunning) {
-        if (Types::Player* player = CurrentPlayerSlot()) {
-            player->lives -= 1.0f;
-        }
+        LoseLife();
         auto* animation = timerIcon->GetComponent<cny::Animation>();
         if (animation != nullptr && animation->clip() != nullptr) {
             animation->Play();

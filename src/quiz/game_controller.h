@@ -202,6 +202,9 @@ private:
     void StepInputMode();
 
     // shared helpers
+    void ShowLivesBar(const Types::Player& player, bool shown);
+    // The current player loses a life; lives never go below 0.
+    void LoseLife();
     Types::Question* CurrentQuestion();
     Types::Player* CurrentPlayerSlot();
     void PlayClip(cny::GameObject& target, const std::shared_ptr<const cny::AnimationClip>& clip,
@@ -222,6 +225,8 @@ private:
     void CountQuestionAgainstLimit(bool gameEnded);
 
     // end
+    // The best shown score among the players in the game: the winner's, with several players.
+    float BestScore() const;
     void UpdateHighScore();
     void ShowRanking(cny::GameObject& table, cny::GameObject& screen);
 

@@ -145,6 +145,10 @@ void BVLGameController::UpdatePlayers() {
             "Options list");
         return;
     }
+    // Lives end only a single player's game, so with several they are not shown.
+    for (Types::Player& player : players) {
+        ShowLivesBar(player, numberOfPlayers == 1);
+    }
     for (std::int32_t i = numberOfPlayers - 1; i >= 0; --i) {
         currentPlayer = i;
         UpdateScore();
@@ -161,12 +165,30 @@ void BVLGameController::UpdatePlayers() {
     }
 }
 
+void BVLGameController::ShowLivesBar(const Types::Player& player, bool shown) {
+    if (player.livesBar == nullptr) {
+        return;
+    }
+    cny::GameObject& bar = player.livesBar->gameObject();
+    cny::GameObject* track = bar.Parent();
+    SetShown(track != nullptr && track->name() == kLivesTrack ? track : &bar, shown);
+}
+
+void BVLGameController::LoseLife() {
+    if (Types::Player* player = CurrentPlayerSlot()) {
+        player->lives = std::max(player->lives - 1.0f, 0.0f);
+    }
+}
+
 void BVLGameController::StartGame() {
     StartSequence(RunStartSequence());
 }
 
 cny::Sequence BVLGameController::RunStartSequence() {
     isGameOver = false;
+    // Nothing is asked until the first question shows, whatever the game before left.
+    askingQuestion = false;
+    timerRunning = false;
     currentQuestion = firstQuestion - 2;
     questionCount = 0;
     questionNumber = 0;

@@ -39,10 +39,19 @@ std::string ResultSentence(const std::vector<Types::Player>& ranked, std::int32_
 
 }  // namespace
 
+float BVLGameController::BestScore() const {
+    float best = 0.0f;
+    const auto playing =
+        std::min(static_cast<std::size_t>(std::max(numberOfPlayers, 0)), players.size());
+    for (std::size_t i = 0; i < playing; ++i) {
+        best = std::max(best, players[i].score);
+    }
+    return best;
+}
+
 void BVLGameController::UpdateHighScore() {
-    const Types::Player* player = CurrentPlayerSlot();
-    if (player != nullptr && player->score > highScore) {
-        highScore = player->score;
+    if (const float best = BestScore(); best > highScore) {
+        highScore = best;
         engine().prefs().SetFloat(HighScoreKey(), highScore);
     }
 }
@@ -55,9 +64,7 @@ cny::Sequence BVLGameController::GameOver(float delay) {
     }
     SetChildText(gameOverCanvas, kTextTitle, "遊戲結束");
     gameOverCanvas->SetActive(true);
-    const Types::Player* player = CurrentPlayerSlot();
-    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}),
-                 ScoreLine(player != nullptr ? player->score : 0.0f));
+    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}), ScoreLine(BestScore()));
     UpdateHighScore();
     SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextHighScore}), HighScoreLine(highScore));
     PlaySound(soundGameOver);
@@ -76,8 +83,7 @@ cny::Sequence BVLGameController::Victory(float delay) {
     cny::widgets::Label* highScoreLabel =
         ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextHighScore}));
     if (scoreLabel != nullptr && highScoreLabel != nullptr) {
-        const Types::Player* player = CurrentPlayerSlot();
-        scoreLabel->SetText(ScoreLine(player != nullptr ? player->score : 0.0f));
+        scoreLabel->SetText(ScoreLine(BestScore()));
         UpdateHighScore();
         highScoreLabel->SetText(HighScoreLine(highScore));
     }

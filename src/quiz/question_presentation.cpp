@@ -60,14 +60,15 @@ cny::Sequence BVLGameController::AskQuestion() {
                                      : 0.0f;
         co_await cny::WaitForSeconds{clipLength * 0.5};
     }
-    // Only now: during the intro the buttons still show the question answered before.
-    askingQuestion = true;
     if (newBonusLevel) {
         questionCount = 0;
     }
 
     bool gameEnded = false;
     if (Types::Question* question = CurrentQuestion()) {
+        // Only now, and only with a question on screen: during the intro the buttons still show
+        // the question answered before, and after the last one the game is over.
+        askingQuestion = true;
         ShowQuestion(*question);
     } else {
         ShowInterstitialOrReload(true);

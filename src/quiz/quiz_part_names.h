@@ -20,6 +20,8 @@ inline constexpr const char* kTimerBar = "Bar";
 inline constexpr const char* kPlayersObject = "PlayersObject";
 inline constexpr const char* kProgressObject = "ProgressObject";
 inline constexpr const char* kProgressTab = "Tab";
+// A player's lives bar may stand in a track of this name, hidden with it.
+inline constexpr const char* kLivesTrack = "LivesTrack";
 
 // Below the question panel (and "Image" and "Video" below the full-size picture too).
 inline constexpr const char* kFollowup = "Followup";

@@ -63,7 +63,68 @@ void ScreenUIManager::Awake() {
 }
 
 bool ScreenUIManager::CoversBoard() const {
-    return transitioning || overlayShown_ || (interstitial != nullptr && interstitial->IsShowing());
+    return transitioning || overlayShown_ || RestartPromptShown() ||
+           (interstitial != nullptr && interstitial->IsShowing());
+}
+
+void ScreenUIManager::ShowNotice(const std::string& text) {
+    if (noticeText == nullptr) {
+        cny::Log::Warning("There is no notice line to say: {0}", text);
+        return;
+    }
+    noticeText->SetText(text);
+    noticeText->gameObject().SetActive(true);
+    StartSequence(HideNotice(++noticesShown_));
+}
+
+cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
+    co_await cny::WaitForSeconds{NoticeSeconds};
+    if (shown == noticesShown_) {
+        noticeText->gameObject().SetActive(false);
+    }
+}
+
+void ScreenUIManager::OfferRestart() {
+    ShowRestartPrompt(BlockedBoardText);
+}
+
+void ScreenUIManager::OnRestartButtonClicked() {
+    GameManager* gameManager = GameManager::Instance();
+    if (gameManager == nullptr || gameManager->activeBoardState == nullptr || CoversBoard()) {
+        return;
+    }
+    const std::vector<bool>& found = gameManager->activeBoardState->foundWords;
+    if (std::ranges::find(found, true) != found.end()) {
+        ShowRestartPrompt(ConfirmRestartText);
+    } else {
+        gameManager->RestartBoard();
+    }
+}
+
+void ScreenUIManager::ShowRestartPrompt(const std::string& text) {
+    if (restartPrompt == nullptr) {
+        cny::Log::Error("There is no restart prompt.");
+        return;
+    }
+    ShowText(restartPromptText, text);
+    restartPrompt->gameObject().SetActive(true);
+}
+
+bool ScreenUIManager::RestartPromptShown() const {
+    return restartPrompt != nullptr && restartPrompt->gameObject().activeSelf();
+}
+
+void ScreenUIManager::OnRestartConfirmed() {
+    OnRestartCancelled();
+    if (GameManager* gameManager = GameManager::Instance()) {
+        gameManager->RestartBoard();
+    }
+}
+
+void ScreenUIManager::OnRestartCancelled() {
+    if (restartPrompt != nullptr) {
+        restartPrompt->gameObject().SetActive(false);
+    }
 }
 
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
@@ -172,16 +233,23 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
 }
 
 void ScreenUIManager::OnGameScreenBackButtonClicked() {
+    OnRestartCancelled();
     Transition(BoardScreenId, CategoryListScreenId, true);
 }
 
 void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool completed) {
-    if (completed) {
+    // A tap while the screens slide would open a level on a screen that is leaving.
+    if (completed || transitioning) {
         return;
     }
     GameManager* gameManager = GameManager::Instance();
-    if (gameManager != nullptr && gameManager->StartLevel(categoryName)) {
+    if (gameManager == nullptr) {
+        return;
+    }
+    if (gameManager->StartLevel(categoryName)) {
         Transition(CategoryListScreenId, BoardScreenId, false);
+    } else {
+        ShowNotice(LevelLoadFailedText);
     }
 }
 

@@ -36,6 +36,10 @@ public:
     // would leave the other words apart.
     static constexpr const char* RefusedChainText = "換條路試試";
     static constexpr double RefusedChainSeconds = 1.5;
+    static constexpr const char* LevelLoadFailedText = "關卡載入失敗";
+    static constexpr double NoticeSeconds = 2.5;
+    static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
+    static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -56,6 +60,12 @@ public:
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
+    // A short line over the screens (ShowNotice).
+    cny::widgets::Label* noticeText = nullptr;
+    // Asks before a board is started again; its buttons call OnRestartConfirmed and
+    // OnRestartCancelled.
+    cny::widgets::RectTransform* restartPrompt = nullptr;
+    cny::widgets::Label* restartPromptText = nullptr;
     std::int32_t screenTransitionSpeed = 0;  // milliseconds per slide
     std::vector<Screen> screens;
     // Configuration: the interstitial's ad-unit identifier.
@@ -77,9 +87,15 @@ public:
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
                         std::int32_t totalCompletedLevels) override;
+    void ShowNotice(const std::string& text) override;
+    void OfferRestart() override;
 
     // Bound to controls of the scene.
     void OnGameScreenBackButtonClicked();
+    // The board's restart control: asks first when words are already found.
+    void OnRestartButtonClicked();
+    void OnRestartConfirmed();
+    void OnRestartCancelled();
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
 
     // True while something lies over the board: a slide between screens, the level-complete
@@ -107,12 +123,16 @@ private:
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
     cny::Sequence ClearRefusedChainText(std::int32_t shown);
+    cny::Sequence HideNotice(std::int32_t shown);
+    void ShowRestartPrompt(const std::string& text);
+    bool RestartPromptShown() const;
 
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
     bool overlayShown_ = false;
     bool chainRefused_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
+    std::int32_t noticesShown_ = 0;
     // End with this screen manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection selectedWordConnection_;
     cny::widgets::ScopedConnection refusedChainConnection_;

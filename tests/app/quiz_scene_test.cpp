@@ -19,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
+#include "platform/widgets/slider.h"
 #include "quiz/game_controller.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
@@ -257,6 +258,102 @@ TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// CS_Game2's start screen chooses how many play.
+class QuizGame2Test : public QuizSceneTest {
+protected:
+    widgets::Slider& PlayersSlider() {
+        return *testing::ShownObject(engine(), "NumberOfPlayers").GetComponent<widgets::Slider>();
+    }
+    // Drags the slider's handle to where `players` lies on its track.
+    void DragTo(int players) {
+        const widgets::ScreenRect handle = testing::ShownObject(engine(), "Handle")
+                                               .GetComponent<widgets::RectTransform>()
+                                               ->ScreenBounds();
+        const widgets::ScreenRect track = testing::ShownObject(engine(), "HandleSlideArea")
+                                              .GetComponent<widgets::RectTransform>()
+                                              ->ScreenBounds();
+        const widgets::Slider& slider = PlayersSlider();
+        const float along = (static_cast<float>(players) - slider.minValue()) /
+                            (slider.maxValue() - slider.minValue());
+        const glm::vec2 from = handle.min + handle.size * 0.5f;
+        const glm::vec2 to{track.min.x + track.size.x * along, from.y};
+        engine().input().PressMouse(MouseButton::Primary, from);
+        runner.Step();
+        for (int step = 1; step <= 5; ++step) {
+            engine().input().MoveMouse(from + (to - from) * (static_cast<float>(step) / 5.0f));
+            runner.Step();
+        }
+        engine().input().ReleaseMouse(MouseButton::Primary, to);
+        runner.Step();
+    }
+    void PressKey(Key key) {
+        engine().input().PressKey(key);
+        runner.Step();
+        engine().input().ReleaseKey(key);
+        runner.Step();
+    }
+};
+
+TEST_P(QuizGame2Test, ThePlayersSliderMovesByPointerAndByKeys) {
+    widgets::Slider& slider = PlayersSlider();
+    DragTo(3);
+    EXPECT_EQ(slider.value(), 3.0f);
+    EXPECT_EQ(controller().numberOfPlayers, 3);
+    EXPECT_EQ(LabelOf("Handle/Text"), "3 PLAYERS");
+
+    widgets::EventSystem::Current(engine())->SetSelected(&slider);
+    PressKey(Key::Right);
+    EXPECT_EQ(controller().numberOfPlayers, 4);
+    PressKey(Key::Left);
+    PressKey(Key::Left);
+    EXPECT_EQ(controller().numberOfPlayers, 2);
+}
+
+TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
+    DragTo(3);
+    ASSERT_EQ(controller().numberOfPlayers, 3);
+    StartPlaying();
+    for (int game = 0; game < GetParam().wheelCategories; ++game) {
+        if (game > 0) {
+            ASSERT_TRUE(Shown("VictoryCanvas"));
+            Tap("NextCategoryButton");
+            Tap("WheelStartButton");
+            ASSERT_TRUE(RunUntilAsking());
+        }
+        for (int answered = 0; !controller().isGameOver; ++answered) {
+            ASSERT_LT(answered, 120) << "the game ends";
+            // Player 1 answers everything right, player 2 every other one, player 3 nothing.
+            const int player = controller().currentPlayer;
+            if (player == 0 || (player == 1 && answered % 2 == 0)) {
+                Tap("Answer" + std::to_string(CorrectButton() + 1));
+            } else {
+                controller().timeLeft = 0.0f;  // lets the time run out
+            }
+            runner.RunUntil([this] { return !controller().timerRunning; }, 10);
+            runner.RunUntil([this] { return controller().timerRunning || controller().isGameOver; },
+                            900);
+        }
+        runner.RunSeconds(1.0);
+        if (Shown("Close")) {
+            Tap("Close");
+        }
+    }
+    ASSERT_TRUE(Shown("FinalVictoryCanvas"));
+    EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextTitle"), "成績");
+    const auto& players = controller().players;
+    EXPECT_GT(players[0].score, players[1].score);
+    EXPECT_GT(players[1].score, 0.0f);
+    EXPECT_EQ(players[2].score, 0.0f);
+    EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextResult"),
+              fmt::format("玩家 1 wins with {} points!", players[0].score));
+    EXPECT_EQ(LabelOf("FinalVictoryCanvas/ScoreTexts/TextScore"),
+              fmt::format("分數 {}", players[0].score));
+    EXPECT_EQ(StoredHighScore(), players[0].score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game2, QuizGame2Test, ::testing::Values(kScenes[1]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

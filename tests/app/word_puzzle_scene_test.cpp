@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
@@ -17,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -340,6 +343,20 @@ TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) 
     runner().RunSeconds(0.6);
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_FALSE(Shown("BoardScreen"));
+}
+
+TEST_F(WordPuzzleSceneTest, TheBoardControlsLetGoOfTheManagersOnceTheyAreGone) {
+    std::vector<std::pair<widgets::Button*, std::size_t>> controls;
+    for (const char* name : {"HintButton", "RestartButton", "MoreHintsButton"}) {
+        auto* button = Object(name).GetComponent<widgets::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        controls.emplace_back(button, button->onClick.ListenerCount());
+    }
+    engine().Destroy(Object("Managers"));
+    runner().Step();
+    for (const auto& [button, listeners] : controls) {
+        EXPECT_EQ(button->onClick.ListenerCount(), listeners - 1) << button->gameObject().name();
+    }
 }
 
 TEST_F(WordPuzzleSceneTest, TheBackKeyLeavesTheBoardThenTheListAndHomeOpensTheStartMenu) {

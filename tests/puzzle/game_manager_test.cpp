@@ -12,6 +12,7 @@ namespace {
 
 using namespace puzzle_testing;
 using TileState = GameManager::BoardState::TileState;
+using namespace std::string_view_literals;
 
 class GameManagerTest : public GameManagerScene {};
 
@@ -129,7 +130,7 @@ TEST_F(GameManagerTest, ABoardFileThatCannotBeLoadedLeavesThePlayedLevelAsItWas)
     GameManager::BoardState* state = game.activeBoardState;
 
     cny::LogCapture log;
-    EXPECT_TRUE(game.StartNextLevel()) << "there was a next level, even if it did not open";
+    EXPECT_FALSE(game.StartNextLevel()) << "the next level did not open";
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "Could not load WordBoard with the boardId: 華語新年歌_1"));
     EXPECT_EQ(game.activeLevel, played);
@@ -139,7 +140,7 @@ TEST_F(GameManagerTest, ABoardFileThatCannotBeLoadedLeavesThePlayedLevelAsItWas)
                             std::filesystem::u8path("粵語新年歌_0.csv"));
     game.levels.at(kMandarin)[1].completed = true;
     log.Clear();
-    EXPECT_TRUE(game.StartLevel(kCantonese));
+    EXPECT_FALSE(game.StartLevel(kCantonese)) << "a level that does not open is no success";
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "Could not load WordBoard with the boardId: 粵語新年歌_0"));
     EXPECT_EQ(game.activeLevel, played);
@@ -411,7 +412,7 @@ TEST_F(GameManagerPlayTest, TheFirstWordAndAHintOfANewPlayerWriteTheWorkedExampl
 }
 
 TEST_F(GameManagerPlayTest, HintsRevealTheFirstLetterOfEachWordInTurnAndCostNothingOnceAllShow) {
-    WriteBoard(kMandarin, 0, {"恭喜", "發財", "紅包"}, u"恭喜發財紅包xyz");
+    WriteBoard(kMandarin, 0, {"恭喜", "發財", "紅包"}, u"恭喜\0發財\0紅包\0"sv);
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
     game.DisplayNextHint();
@@ -448,3 +449,70 @@ TEST_F(GameManagerPlayTest, RestartingKeepsTheHintLettersShownOnTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UnplayableBoardCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::u16string letters;
+};
+
+void PrintTo(const UnplayableBoardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnplayableBoardTest : public GameManagerTest,
+                            public ::testing::WithParamInterface<UnplayableBoardCase> {};
+
+TEST_P(UnplayableBoardTest, ABoardFileWhoseWordsCannotLieOnItsTilesIsUnreadable) {
+    WriteBoard(kMandarin, 0, GetParam().words, GetParam().letters);
+    GameManager& game = StartScene();
+    cny::LogCapture log;
+    EXPECT_FALSE(game.StartLevel(kMandarin));
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
+                             "Could not load WordBoard with the boardId: 華語新年歌_0"));
+    EXPECT_EQ(game.activeLevel, nullptr);
+    EXPECT_EQ(game.activeBoardState, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, UnplayableBoardTest,
+    ::testing::Values(
+        UnplayableBoardCase{"ALetterNotOnTheBoard", {"新年", "快活"}, u"新年快樂"},
+        UnplayableBoardCase{"MoreLettersThanTiles", {"新年", "快樂", "如意"}, u"新年快樂"},
+        UnplayableBoardCase{
+            "LettersApart", {"新年", "快樂"}, std::u16string(u"新\0快\0\0\0年\0樂", 9)}),
+    [](const ::testing::TestParamInfo<UnplayableBoardCase>& info) { return info.param.name; });
+
+}  // namespace
+
+TEST_F(GameManagerTest, ALevelLeftAllFoundIsCompletedAsSoonAsAnotherOpens) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    game.OnWordFound("新年", TilesAt({0, 1}), false);
+    game.OnWordFound("快樂", TilesAt({2, 3}), true);
+    screens.calls.clear();
+    // The last letter has not landed when the player opens another category.
+    ASSERT_TRUE(game.StartLevel(kCantonese));
+    EXPECT_TRUE(game.levels.at(kMandarin)[0].completed);
+    EXPECT_EQ(screens.calls.front(), "UpdateDescriptionText 華語新年歌 2 1");
+    EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
+    EXPECT_EQ(game.savedBoardStates.size(), 1u) << "only the Cantonese board";
+}
+
+TEST_F(GameManagerPlayTest, ARestoredBoardThatCanNoLongerBeFinishedOffersTheRestartAtOnce) {
+    // 迎 . 春 / 春 風 花 / . . 開, saved after 春風 was taken from the lower 春.
+    WriteBoard(kMandarin, 0, {"迎春", "花開", "春風"}, u"迎\0春春風花\0\0開"sv);
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "OfferRestart"), 0);
+    game.activeBoardState->foundWords[2] = true;
+    game.activeBoardState->tileStates[3] = TileState::Found;
+    game.activeBoardState->tileStates[4] = TileState::Found;
+    game.Save();
+
+    screens.calls.clear();
+    StartScene();
+    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "OfferRestart"), 1);
+}

@@ -42,6 +42,11 @@ public:
                                     numberOfLevels, totalCompletedLevels));
     }
 
+    void ShowNotice(const std::string& text) override {
+        calls.push_back(fmt::format("ShowNotice {}", text));
+    }
+    void OfferRestart() override { calls.push_back("OfferRestart"); }
+
     std::vector<std::string> calls;
 };
 

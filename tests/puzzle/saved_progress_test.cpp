@@ -1,6 +1,10 @@
 #include "puzzle/saved_progress.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/json.h"
 #include "platform/log.h"
@@ -319,3 +323,72 @@ TEST_F(SavedProgressTest, ABoardStateThatDoesNotFitItsBoardIsLeftOutWithAWarning
 }
 
 }  // namespace
+
+struct HintCountCase {
+    const char* name;
+    const char* stored;
+    std::int32_t restored;
+};
+
+void PrintTo(const HintCountCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HintCountTest : public SavedProgressTest,
+                      public ::testing::WithParamInterface<HintCountCase> {};
+
+TEST_P(HintCountTest, AStoredHintCountIsHeldToWhatAPlayerCanHave) {
+    WriteSave(std::string("{\"currentHints\":") + GetParam().stored + "}");
+    EXPECT_EQ(StartScene().currentHints, GetParam().restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedProgress, HintCountTest,
+    ::testing::Values(HintCountCase{"Negative", "-5", 0}, HintCountCase{"Zero", "0", 0},
+                      HintCountCase{"Most", "9999", GameManager::MostHints},
+                      HintCountCase{"AboveTheMost", "10000", GameManager::MostHints},
+                      HintCountCase{"LargestInteger", "2147483647", GameManager::MostHints}),
+    [](const ::testing::TestParamInfo<HintCountCase>& info) { return info.param.name; });
+
+TEST_F(SavedProgressTest, AnotherHintAtTheMostChangesNothingInsteadOfWrappingAround) {
+    WriteSave("{\"currentHints\":2147483647}");
+    GameManager& game = StartScene();
+    game.AddHint();
+    EXPECT_EQ(game.currentHints, GameManager::MostHints);
+    EXPECT_EQ(screens.calls.back(), "UpdateHintText 9999");
+}
+
+TEST_F(SavedProgressTest, ASavedBoardOfAnotherSizeThanItsBoardFileRestartsFreshWithAWarning) {
+    // 華語新年歌_0 is a 2 x 2 board; the file claims a 3 x 3 one.
+    WriteSave(
+        "{\"currentHints\":2,\"activeLevelCategory\":\"華語新年歌\",\"activeLevelIndex\":0,"
+        "\"savedBoardStates\":[{\"wordBoardId\":\"華語新年歌_0\",\"wordBoardSize\":3,"
+        "\"nextHintIndex\":0,\"words\":[\"新年\",\"快樂\"],\"foundWords\":[True,False],"
+        "\"tileStates\":[1,1,2,2,0,0,0,0,0],"
+        "\"tileLetters\":[\"新\",\"年\",\"快\",\"樂\",\"\\u0000\",\"\\u0000\",\"\\u0000\","
+        "\"\\u0000\",\"\\u0000\"],\"hintLetters\":[]}],\"completedLevels\":[]}");
+    cny::LogCapture log;
+    GameManager& game = StartScene();
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
+                             "[GameManager] The saved board 華語新年歌_0 does not fit its board "
+                             "file; the level starts afresh."))
+        << fmt::format("{}", fmt::join(log.Texts(cny::LogLevel::Warning), "\n"));
+    ASSERT_NE(game.activeBoardState, nullptr);
+    EXPECT_EQ(game.activeBoardState->wordBoardSize, 2);
+    EXPECT_EQ(game.activeBoardState->foundWords, (std::vector<bool>{false, false}));
+    EXPECT_EQ(game.savedBoardStates.size(), 1u);
+}
+
+TEST_F(SavedProgressTest, AnUnreadableFileIsToldToThePlayerOnceOnScreen) {
+    WriteSave("{\"currentHints\":7,\"savedBo");
+    ASSERT_TRUE(StartScene().StartLevel(kMandarin));
+    const auto notices =
+        std::count(screens.calls.begin(), screens.calls.end(),
+                   std::string("ShowNotice ") + GameManager::ProgressNotRestoredText);
+    EXPECT_EQ(notices, 1);
+    screens.calls.clear();
+    StartScene();  // the file the level start wrote reads again
+    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(),
+                         std::string("ShowNotice ") + GameManager::ProgressNotRestoredText),
+              0);
+}

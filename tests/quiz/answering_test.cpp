@@ -269,6 +269,33 @@ namespace {
 
 using namespace quiz_testing;
 
+TEST_F(Answering, WithSeveralPlayersLivesBarsAreHiddenAndLivesStopAtZero) {
+    StartWith(Questions(std::vector<float>(12, 100.0f)), 2);
+    controller->maximumMistakes = 1;
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_FALSE(Shown(&Player(slot).livesBar->gameObject())) << slot;
+    }
+    for (int question = 0; question < 10; ++question) {
+        ASSERT_TRUE(RunUntilAsking());
+        Choose(false);
+        runner->RunSeconds(1.5);
+    }
+    EXPECT_EQ(Player(0).lives, 0.0f);
+    EXPECT_EQ(Player(1).lives, 0.0f);
+
+    // Back to one player, whose lives end the game again.
+    controller->SetNumberOfPlayers(1);
+    EXPECT_TRUE(Shown(&Player(0).livesBar->gameObject()));
+}
+
+TEST_F(Answering, TimeUpNeverTakesLivesBelowZero) {
+    StartWith({MakeQuestion("Q", 100)});
+    Player(0).lives = 0.0f;
+    controller->timeLeft = 0.0f;
+    runner->Step();
+    EXPECT_EQ(Player(0).lives, 0.0f);
+}
+
 TEST_F(Answering, TheLivesBarFollowsTheLivesLeft) {
     StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 100)});
     auto& bar = Player(0).livesBar->rectTransform();

@@ -18,7 +18,6 @@
 #include "quiz/category_wheel.h"
 #include "quiz/quiz_types.h"
 #include "quiz_scene.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -26,6 +25,9 @@ using Brisvale::BVLCategorySelector;
 using Brisvale::Types::Category;
 using Brisvale::Types::Question;
 using cny::GameObject;
+using quiz_testing::AddEndScreen;
+using quiz_testing::AddLabel;
+using quiz_testing::AddPanel;
 
 // Takes the controller's by-name operations and writes down what arrives.
 class ControllerStandIn final : public cny::Component {
@@ -35,23 +37,24 @@ public:
         Expose("StartGame", &ControllerStandIn::StartGame);
     }
     void SetQuestions(std::vector<Question> setValue) {
-        std::string entry = "questions";
-        for (const Question& question : setValue) {
-            entry += " " + question.question;
-        }
-        messages.push_back(entry);
+        messages.push_back(QuestionsMessage(setValue));
     }
     void StartGame() { messages.push_back("start"); }
+
+    // How a question list arrives in `messages`.
+    static std::string QuestionsMessage(const std::vector<Question>& questions) {
+        std::string entry = "questions";
+        for (const Question& question : questions) {
+            entry += " " + question.question;
+        }
+        return entry;
+    }
 
     std::vector<std::string> messages;
 };
 
 std::string QuestionsMessage(const Category& category) {
-    std::string entry = "questions";
-    for (const Question& question : category.questions) {
-        entry += " " + question.question;
-    }
-    return entry;
+    return ControllerStandIn::QuestionsMessage(category.questions);
 }
 
 constexpr float kIconDistance = 220.0f;  // from the slice's centre, straight up
@@ -71,21 +74,15 @@ struct WheelObjects {
     std::vector<Category*> categories;  // authored order
 };
 
-GameObject& AddRect(cny::Engine& e, const std::string& name, GameObject* parent) {
-    GameObject& object = e.CreateObject(name, parent);
-    cny::widgets::EnsureRectTransform(object);
-    return object;
-}
-
 void BuildTemplateSlice(GameObject& slice) {
     cny::Engine& e = slice.engine();
     cny::widgets::EnsureRectTransform(slice).SetSizeDelta({600.0f, 600.0f});
-    GameObject& fill = AddRect(e, "Slice", &slice);
+    GameObject& fill = AddPanel(e, "Slice", &slice);
     fill.GetComponent<cny::widgets::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     fill.GetComponent<cny::widgets::RectTransform>()->SetSizeDelta({0, 0});
     fill.AddComponent<cny::widgets::Image>().fillMethod = cny::widgets::FillMethod::Radial360;
-    AddRect(e, "Text", &slice).AddComponent<cny::widgets::Label>();
-    GameObject& icon = AddRect(e, "Icon", &slice);
+    AddLabel(e, "Text", slice);
+    GameObject& icon = AddPanel(e, "Icon", &slice);
     icon.GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition({0.0f, kIconDistance});
     icon.AddComponent<cny::widgets::Image>();
 }
@@ -106,7 +103,7 @@ WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
         built.categories.push_back(&category);
     }
 
-    built.root = &AddRect(e, parts.wheel ? "CategoryWheel" : "SomethingElse", nullptr);
+    built.root = &AddPanel(e, parts.wheel ? "CategoryWheel" : "SomethingElse", nullptr);
     built.root->AddComponent<cny::widgets::Canvas>();
     if (parts.spin) {
         auto spin = std::make_shared<cny::AnimationClip>("Spin");
@@ -115,8 +112,8 @@ WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
         animation.playAutomatically = false;
         animation.SetClip(spin);
     }
-    GameObject& wheelHolder = AddRect(e, "WheelHolder", built.root);
-    built.wheel = &AddRect(e, "Wheel", &wheelHolder);
+    GameObject& wheelHolder = AddPanel(e, "WheelHolder", built.root);
+    built.wheel = &AddPanel(e, "Wheel", &wheelHolder);
     if (parts.templateSlice) {
         built.templateSlice = &e.CreateFromPrefab("Category", BuildTemplateSlice, built.wheel);
     }
@@ -144,24 +141,19 @@ float DirectionFrom(const glm::vec3& centre, const GameObject& object) {
     return std::atan2(offset.y, offset.x) * 180.0f / 3.14159265f;
 }
 
-class Wheel : public ::testing::Test {
+// The wheel on the quiz scenes' headless engine, with a stand-in for the controller.
+class Wheel : public quiz_testing::QuizScene {
 protected:
-    void SetUp() override { cny::Log::SetConsoleEnabled(false); }
-    void TearDown() override {
-        runner.reset();
-        cny::Log::SetConsoleEnabled(true);
-    }
-
     // `authorWheel`: the scene assigns the wheel and the controller itself.
     void Build(const WheelParts& parts = {}, bool authorWheel = false) {
         runner->BuildScene("CS_Wheel", [this, parts, authorWheel](cny::Engine& e) {
             built = BuildWheelScreen(e, parts);
-            GameObject& controller = e.CreateObject("GameController");
-            controller.SetTag("GameController");
-            standIn = &controller.AddComponent<ControllerStandIn>();
+            GameObject& controllerObject = e.CreateObject("GameController");
+            controllerObject.SetTag("GameController");
+            standIn = &controllerObject.AddComponent<ControllerStandIn>();
             if (authorWheel) {
                 built.selector->categoryWheelObject = built.root;
-                built.selector->gameController = &controller;
+                built.selector->gameController = &controllerObject;
                 built.selector->randomize = true;
             }
         });
@@ -173,9 +165,6 @@ protected:
         built.root->SetActive(true);
     }
 
-    cny::testing::TempFolder folder;
-    std::unique_ptr<cny::HeadlessRunner> runner =
-        std::make_unique<cny::HeadlessRunner>(cny::HeadlessOptions{folder.path()});
     WheelObjects built;
     ControllerStandIn* standIn = nullptr;
 };
@@ -379,11 +368,7 @@ struct WheelWithController : quiz_testing::QuizScene {
         for (Category* category : built.categories) {
             category->questions.resize(1);
         }
-        finalVictory = &AddRect(*engine, "FinalVictory", engine->Find("Canvas"));
-        AddRect(*engine, "TextTitle", finalVictory).AddComponent<cny::widgets::Label>();
-        GameObject& texts = AddRect(*engine, "ScoreTexts", finalVictory);
-        AddRect(*engine, "TextScore", &texts).AddComponent<cny::widgets::Label>();
-        AddRect(*engine, "TextHighScore", &texts).AddComponent<cny::widgets::Label>();
+        finalVictory = &AddEndScreen(*engine, "FinalVictory", *engine->Find("Canvas"), true, true);
         finalVictory->SetActive(false);
         built.selector->categoriesToVictory = 3;
         built.selector->victoryCanvas = finalVictory;

@@ -86,6 +86,20 @@ TEST_F(GameEnd, TheHighScoreIsStoredOnlyWhenBeaten) {
     EXPECT_EQ(controller->highScore, 950.0f);
 }
 
+TEST_F(GameEnd, WithSeveralPlayersTheBestScoreIsShownAndStoredWhoseverTurnItIs) {
+    engine->prefs().SetFloat(kHighScoreKey, 1000);
+    StartGame({.playerSlots = 3, .ranking = true}, 3);
+    SetScores({0, 4900, 2000});
+    controller->currentPlayer = 2;
+
+    controller->StartSequence(controller->Victory(0.0f));
+    runner->Step();
+
+    EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextScore"), "分數 4900");
+    EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextHighScore"), "最高得分 4900");
+    EXPECT_EQ(engine->prefs().GetFloat(kHighScoreKey), 4900.0f);
+}
+
 TEST_F(GameEnd, EachScreenNeedsItsOwnLabelsForTheHighScore) {
     // A victory screen without the high-score label writes nothing.
     StartGame({.victoryHighScore = false});
@@ -159,7 +173,8 @@ TEST_F(GameEnd, ARankedVictoryLeavesEachPlayerOnTheirOwnStripEntry) {
     runner->Step();
     ASSERT_EQ(TextOf(rankingRows[0], ""), "Player 2");
 
-    controller->questions = {MakeQuestion("S", 100), MakeQuestion("T", 100)};
+    controller->questions = {MakeQuestion("S", 100), MakeQuestion("T", 100),
+                             MakeQuestion("U", 100)};
     controller->StartGame();
     runner->Step();  // the start sequence has asked the first question
     ASSERT_TRUE(RunUntilAsking());

@@ -255,18 +255,23 @@ TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
     EXPECT_FALSE(panelButton->interactable());
 }
 
+// A one-second intro on the question panel: a question shows half-way through it.
+void GiveThePanelAnIntro(GameObject& panel, BVLGameController& controller) {
+    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
+    intro->SetLength(1.0f);
+    auto& panelAnimation = panel.AddComponent<cny::Animation>();
+    panelAnimation.playAutomatically = false;
+    panelAnimation.SetClip(intro);
+    controller.animationQuestion = intro;
+}
+
 // While the panel's intro plays, the buttons still show the answered question: a press then must
 // not be judged against the question still to come.
 TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
     Build();
     controller->questions = Questions({100, 100, 100});
     controller->randomizeAnswers = false;
-    auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
-    intro->SetLength(1.0f);
-    auto& panelAnimation = questionPanel->AddComponent<cny::Animation>();
-    panelAnimation.playAutomatically = false;
-    panelAnimation.SetClip(intro);
-    controller->animationQuestion = intro;
+    GiveThePanelAnIntro(*questionPanel, *controller);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
     Continue();
@@ -281,6 +286,34 @@ TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
     EXPECT_EQ(controller->currentQuestion, 1);
     EXPECT_EQ(TextOf(questionPanel, "Text"), Asked().question);
     EXPECT_TRUE(controller->timerRunning);
+}
+
+// The wheel starts the next category's game on the same controller right after a victory: a
+// press from its first frame, before its first question shows, must score nothing.
+TEST_F(QuestionPresentation, AnswersWaitForTheFirstQuestionOfTheNextGame) {
+    Build({.playerSlots = 2});
+    controller->numberOfPlayers = 2;
+    controller->questions = Questions({500});
+    controller->randomizeAnswers = false;
+    GiveThePanelAnIntro(*questionPanel, *controller);
+    ASSERT_TRUE(RunUntilAsking());
+    AnswerRight();
+    ASSERT_TRUE(runner->RunUntil([this] { return Shown(victoryCanvas); }, 600));
+    const float scored = controller->players[0].scoreCount + controller->players[1].scoreCount;
+    ASSERT_EQ(scored, 500.0f);
+
+    controller->SetQuestions(Questions({500}));
+    controller->StartGame();
+    for (int frame = 0; frame < 20; ++frame) {
+        for (GameObject* button : buttons) {
+            button->GetComponent<cny::widgets::Button>()->onClick.Invoke();
+        }
+        runner->Step();
+    }
+
+    EXPECT_EQ(controller->players[0].scoreCount + controller->players[1].scoreCount, scored);
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(TextOf(questionPanel, "Text"), Asked().question);
 }
 
 TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {

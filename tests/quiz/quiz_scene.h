@@ -113,6 +113,38 @@ inline std::shared_ptr<const cny::AudioClip> Sound(const std::string& name) {
     return std::make_shared<cny::AudioClip>(name, name + ".wav");
 }
 
+// Scene-building steps for quiz parts: a UI element, a label on one, a button with a caption
+// label, and an end screen with its title and score texts.
+inline GameObject& AddPanel(cny::Engine& e, const std::string& name, GameObject* parent) {
+    GameObject& object = e.CreateObject(name, parent);
+    cny::widgets::EnsureRectTransform(object);
+    return object;
+}
+inline cny::widgets::Label& AddLabel(cny::Engine& e, const std::string& name, GameObject& parent) {
+    return AddPanel(e, name, &parent).AddComponent<cny::widgets::Label>();
+}
+inline GameObject& AddButton(cny::Engine& e, const std::string& name, GameObject& parent,
+                             std::function<void()> onClick) {
+    GameObject& object = AddPanel(e, name, &parent);
+    object.AddComponent<cny::widgets::Image>();
+    object.AddComponent<cny::widgets::Button>().onClick.AddListener(std::move(onClick));
+    AddLabel(e, "Text", object);
+    return object;
+}
+inline GameObject& AddEndScreen(cny::Engine& e, const std::string& name, GameObject& canvas,
+                                bool score, bool highScore) {
+    GameObject& screen = AddPanel(e, name, &canvas);
+    AddLabel(e, "TextTitle", screen);
+    GameObject& texts = AddPanel(e, "ScoreTexts", &screen);
+    if (score) {
+        AddLabel(e, "TextScore", texts);
+    }
+    if (highScore) {
+        AddLabel(e, "TextHighScore", texts);
+    }
+    return screen;
+}
+
 class QuizScene : public ::testing::Test {
 protected:
     static constexpr const char* kSceneName = "CS_Game1";
@@ -228,39 +260,6 @@ protected:
     const cny::StandInInterstitial& Interstitial() const { return *ads->Interstitials().back(); }
 
 private:
-    static cny::widgets::Label& AddLabel(cny::Engine& e, const std::string& name,
-                                         GameObject& parent) {
-        GameObject& object = e.CreateObject(name, &parent);
-        cny::widgets::EnsureRectTransform(object);
-        return object.AddComponent<cny::widgets::Label>();
-    }
-    static GameObject& AddPanel(cny::Engine& e, const std::string& name, GameObject* parent) {
-        GameObject& object = e.CreateObject(name, parent);
-        cny::widgets::EnsureRectTransform(object);
-        return object;
-    }
-    GameObject& AddButton(cny::Engine& e, const std::string& name, GameObject& parent,
-                          std::function<void()> onClick) {
-        GameObject& object = AddPanel(e, name, &parent);
-        object.AddComponent<cny::widgets::Image>();
-        object.AddComponent<cny::widgets::Button>().onClick.AddListener(std::move(onClick));
-        AddLabel(e, "Text", object);
-        return object;
-    }
-    GameObject& AddEndScreen(cny::Engine& e, const std::string& name, GameObject& canvas,
-                             bool score, bool highScore) {
-        GameObject& screen = AddPanel(e, name, &canvas);
-        AddLabel(e, "TextTitle", screen);
-        GameObject& texts = AddPanel(e, "ScoreTexts", &screen);
-        if (score) {
-            AddLabel(e, "TextScore", texts);
-        }
-        if (highScore) {
-            AddLabel(e, "TextHighScore", texts);
-        }
-        return screen;
-    }
-
     void BuildParts(cny::Engine& e, const QuizSceneParts& parts) {
         GameObject& canvas = AddPanel(e, "Canvas", nullptr);
         canvas.AddComponent<cny::widgets::Canvas>();

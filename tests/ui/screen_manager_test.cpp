@@ -68,6 +68,9 @@ struct ScreenManagerTest : ::testing::Test {
     Label* completedCategory = nullptr;
     Label* completedLevel = nullptr;
     cny::widgets::Image* completedIcon = nullptr;
+    Label* notice = nullptr;
+    RectTransform* restartPrompt = nullptr;
+    Label* restartPromptText = nullptr;
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
@@ -101,6 +104,12 @@ struct ScreenManagerTest : ::testing::Test {
         completedLevel = &Text("CompletedLevel", overlay->gameObject());
         completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
                              .AddComponent<cny::widgets::Image>();
+
+        notice = &Text("Notice", canvas);
+        notice->gameObject().SetActive(false);
+        restartPrompt = &Panel("RestartPrompt", canvas);
+        restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
+        restartPrompt->gameObject().SetActive(false);
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
@@ -137,6 +146,9 @@ struct ScreenManagerTest : ::testing::Test {
         manager->completedCategoryText = completedCategory;
         manager->completedLevelText = completedLevel;
         manager->completedIconImage = completedIcon;
+        manager->noticeText = notice;
+        manager->restartPrompt = restartPrompt;
+        manager->restartPromptText = restartPromptText;
         manager->screenTransitionSpeed = kSlideMs;
         manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
                             {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
@@ -724,6 +736,68 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     RunSeconds(1.1);
     EXPECT_EQ(topBarLevel->text(), "2: 迎春花");
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
+}
+
+TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListStaysUsable) {
+    std::filesystem::remove(folder / "app" / "Resources" / "Boards" /
+                            std::filesystem::u8path("華語新年歌_0.csv"));
+    StartScene();
+    Row(0).OnClick();
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(Shown(*boardScreen));
+    ASSERT_TRUE(notice->gameObject().activeSelf());
+    EXPECT_EQ(notice->text(), ScreenUIManager::LevelLoadFailedText);
+    RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
+    EXPECT_FALSE(notice->gameObject().activeSelf());
+
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kCantonese);
+    EXPECT_TRUE(manager->transitioning);
+}
+
+TEST_F(ScreenManagerWithGameTest, ARowTappedWhileTheScreensSlideStartsNothing) {
+    StartScene();
+    Row(0).OnClick();
+    Settle();
+    manager->OnGameScreenBackButtonClicked();
+    RunSeconds(0.1);
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kMandarin) << "the level played stays the active one";
+    Settle();
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FALSE(Shown(*boardScreen));
+    Row(1).OnClick();
+    EXPECT_EQ(game->activeLevel->category, kCantonese);
+}
+
+TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
+    StartScene();
+    Row(0).OnClick();
+    Settle();
+    game->currentHints = 0;
+    manager->OnRestartButtonClicked();
+    EXPECT_FALSE(Shown(*restartPrompt)) << "nothing found yet: nothing to lose";
+
+    game->activeBoardState->foundWords[0] = true;
+    manager->OnRestartButtonClicked();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::ConfirmRestartText);
+    EXPECT_TRUE(manager->CoversBoard());
+    manager->OnRestartCancelled();
+    EXPECT_FALSE(Shown(*restartPrompt));
+    EXPECT_TRUE(game->activeBoardState->foundWords[0]) << "cancelled: nothing restarted";
+
+    manager->OnRestartButtonClicked();
+    manager->OnRestartConfirmed();
+    EXPECT_FALSE(Shown(*restartPrompt));
+    EXPECT_FALSE(game->activeBoardState->foundWords[0]);
+}
+
+TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {
+    StartScene();
+    manager->OfferRestart();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/subscriptions.h"
 #include "quiz/category_wheel.h"
 #include "quiz/game_controller.h"
 #include "quiz/quiz_part_names.h"
@@ -175,15 +176,16 @@ void BuildQuizGame2(Engine& engine) {
     GameObject& wheelScreen = selector.gameObject();
 
     // The start screen leads to the wheel; each category's victory screen leads back to it.
-    scene.startButton->onClick.AddListener([&scene = *scene.startCanvas, &wheelScreen] {
-        scene.SetActive(false);
-        wheelScreen.SetActive(true);
-    });
+    widgets::ListenWhileAlive(wheelScreen, scene.startButton->onClick,
+                              [&scene = *scene.startCanvas, &wheelScreen] {
+                                  scene.SetActive(false);
+                                  wheelScreen.SetActive(true);
+                              });
     GameObject& victory = *scene.victoryCanvas;
     widgets::Button& next =
         CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
     PinFromTop(next.gameObject(), 1420, {520, 130});
-    next.onClick.AddListener([&victory, &wheelScreen] {
+    widgets::ListenWhileAlive(wheelScreen, next.onClick, [&victory, &wheelScreen] {
         victory.SetActive(false);
         wheelScreen.SetActive(true);
     });

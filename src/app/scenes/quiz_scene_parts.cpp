@@ -222,7 +222,7 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     player.scoreText = &LabelAt(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
     player.scoreText->bold = true;
 
-    GameObject& track = Element(engine, "LivesTrack", entry);
+    GameObject& track = Element(engine, kLivesTrack, entry);
     Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
     Decoration(track, kBackground, 9);
     GameObject& bar = Element(engine, "LivesBar", track);
@@ -442,7 +442,9 @@ struct StartScreen {
 void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller, float top) {
     GameObject& sliderObject = Element(engine, kNumberOfPlayers, screen);
     PinFromTop(sliderObject, top, {760, 110});
-    Decoration(sliderObject, kDeep, 55);
+    // The track and the handle take the pointer (and so the keys, which reach only controls the
+    // pointer could press); the fill is only drawn.
+    AddImage(sliderObject, kDeep, 55);
     GameObject& fillArea = Element(engine, "Fill Area", sliderObject);
     Stretch(fillArea, 20);
     GameObject& fill = Element(engine, "Fill", fillArea);
@@ -455,7 +457,7 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
     GameObject& handle = Element(engine, kHandle, slideArea);
     auto& handleRect = *handle.GetComponent<widgets::RectTransform>();
     handleRect.SetSizeDelta({260, 96});
-    Decoration(handle, kGold, 48);
+    AddImage(handle, kGold, 48);
     TextChild(engine, handle, "", 40, kDeep).bold = true;
 
     auto& slider = sliderObject.AddComponent<widgets::Slider>();

@@ -11,6 +11,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/subscriptions.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "puzzle/puzzle_sounds.h"
@@ -379,13 +380,18 @@ void BuildWordPuzzle(Engine& engine) {
     game.categoryInfos = LoadPuzzleCatalogue(PuzzleCataloguePath());
     game.boardFilesDirectory = kBoardFilesDirectory;
 
-    topBar.back->onClick.AddListener([&screens] { screens.OnGameScreenBackButtonClicked(); });
+    // The controls reach the managers only while those live.
+    widgets::ListenWhileAlive(managers, topBar.back->onClick,
+                              [&screens] { screens.OnGameScreenBackButtonClicked(); });
     auto& hintForAdvert = managers.AddComponent<HintForAdvert>();
     hintForAdvert.game = &game;
     hintForAdvert.screens = &screens;
-    controls.moreHints->onClick.AddListener([&hintForAdvert] { hintForAdvert.Grant(); });
-    controls.hint->onClick.AddListener([&game] { game.DisplayNextHint(); });
-    controls.restart->onClick.AddListener([&game] { game.RestartBoard(); });
+    widgets::ListenWhileAlive(managers, controls.moreHints->onClick,
+                              [&hintForAdvert] { hintForAdvert.Grant(); });
+    widgets::ListenWhileAlive(managers, controls.hint->onClick,
+                              [&game] { game.DisplayNextHint(); });
+    widgets::ListenWhileAlive(managers, controls.restart->onClick,
+                              [&game] { game.RestartBoard(); });
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
