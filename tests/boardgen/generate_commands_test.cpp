@@ -66,6 +66,10 @@ TEST_F(GeneratingCommands, BadInputWritesNothingAndExitsTwoWithOneLine) {
         {"generate", "--id", "A", "--words", "𠀀喜"},
         {"generate", "--id", "A", "--words", "恭喜,恭喜"},
         {"generate", "--id", "../A", "--words", "恭喜"},
+        {"generate", "--id",
+         "\xEF\xBB\xBF"
+         "A",
+         "--words", "恭喜"},
         {"generate", "--words", "恭喜"},
         {"generate", "--id", "A", "--words", "恭喜", "--seed", "x"},
         {"generate", "--id", "A", "--words", "恭喜", "--restart-ms", "5", "--no-restart"},
