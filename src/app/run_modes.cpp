@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/pref_path_data_folder.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/widgets/draw_list_builder.h"
 
@@ -112,6 +113,7 @@ int RunWindowed(const Options& options) {
 
     const sdl::PrefPathDataFolder dataFolder = PlayersDataFolder();
     Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &dataFolder});
+    RemoveStaleTemporaries(engine.DataFolder());
     ProvideTextMetrics(engine, fonts);
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));
@@ -137,6 +139,7 @@ int RunHeadless(const Options& options) {
     HeadlessRunner runner(
         HeadlessOptions{.dataFolder = options.dataDir, .defaultDataFolder = &dataFolder});
     Engine& engine = runner.engine();
+    RemoveStaleTemporaries(engine.DataFolder());
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
 

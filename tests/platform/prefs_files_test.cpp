@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 #include <map>
@@ -188,6 +189,27 @@ TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicWrite, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
+    TempFolder folder;
+    for (const char* name :
+         {".save.dat.tmp-1a2b3c4d", ".prefs.json.tmp-0", "save.dat", ".other", "save.dat.tmp-12",
+          ".save.dat.tmp-xyz", ".save.dat.tmp-123456789", ".tmp-12", ".save.dat.tmp-"}) {
+        ASSERT_TRUE(cny::WriteTextFileAtomic(folder / name, "x")) << name;
+    }
+    std::filesystem::create_directory(folder / ".folder.tmp-12");
+    cny::LogCapture log;
+    EXPECT_EQ(cny::RemoveStaleTemporaries(folder.path()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".folder.tmp-12", ".other", ".save.dat.tmp-",
+                                              ".save.dat.tmp-123456789", ".save.dat.tmp-xyz",
+                                              ".tmp-12", "save.dat", "save.dat.tmp-12"}));
+    EXPECT_EQ(log.Texts(cny::LogLevel::Info).size(), 1u);
 }
 
 TEST(AtomicWrite, AFailedWriteReportsFalse) {
