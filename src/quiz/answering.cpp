@@ -1,4 +1,7 @@
 // Judging answers, ending a question, the question timer and the score label.
+#include <algorithm>
+#include <string>
+
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
@@ -18,6 +21,9 @@ constexpr cny::Color kCorrectTab{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr cny::Color kWrongTab{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kRevealSeconds = 1.0f;
 constexpr float kResetDelaySeconds = 0.5f;
+constexpr const char* kRightText = "答對了！";
+constexpr const char* kWrongText = "答錯了";
+constexpr const char* kTimeUpText = "時間到！";
 
 }  // namespace
 
@@ -49,6 +55,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
             player->scoreCount += bonus;
         }
         PlaySound(soundCorrect);
+        SetChildText(questionObject, kAnswerResult, kRightText);
         ShowResult();
         return;
     }
@@ -63,10 +70,12 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     bonus *= bonusLoss;
     SetBonusLabel();
     ++mistakeCount;
+    SetChildText(questionObject, kAnswerResult, kWrongText);
     if (mistakeCount >= maximumMistakes) {
         bonus = 0.0f;
         SetBonusLabel();
         LoseLife();
+        MarkRightAnswers();
         ShowResult();
     } else if (playInTurns && numberOfPlayers >= 2) {
         ShowResult();
@@ -92,9 +101,11 @@ void BVLGameController::ShowResult() {
         return;
     }
     const Types::Question* question = CurrentQuestion();
+    const std::string followupText = question != nullptr ? question->followup : "";
+    // A question without a follow-up shows no empty box.
     if (cny::GameObject* followup = Child(questionObject, kFollowup)) {
-        followup->SetActive(true);
-        SetChildText(questionObject, kFollowup, question != nullptr ? question->followup : "");
+        followup->SetActive(!followupText.empty());
+        SetChildText(questionObject, kFollowup, followupText);
     }
     SetShown(Child(questionObject, kButtonContinue), true);
     awaitingContinue_ = true;
@@ -111,6 +122,19 @@ void BVLGameController::ShowResult() {
             Focus(button);  // with several right answers the last keeps the focus
         } else if (auto* control = button->GetComponent<cny::widgets::Selectable>()) {
             control->SetInteractable(false);
+        }
+    }
+}
+
+void BVLGameController::MarkRightAnswers() {
+    const Types::Question* question = CurrentQuestion();
+    if (question == nullptr) {
+        return;
+    }
+    const std::size_t shown = std::min(answerObjects.size(), question->answers.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (question->answers[i].isCorrect && answerObjects[i] != nullptr) {
+            PlayClip(*answerObjects[i], animationCorrect);
         }
     }
 }
@@ -135,6 +159,8 @@ void BVLGameController::UpdateTime() {
     }
     if (timeLeft <= 0 && timerRunning) {
         LoseLife();
+        SetChildText(questionObject, kAnswerResult, kTimeUpText);
+        MarkRightAnswers();
         auto* animation = timerIcon->GetComponent<cny::Animation>();
         if (animation != nullptr && animation->clip() != nullptr) {
             animation->Play();

@@ -21,7 +21,9 @@
 //     picture, bind it to ShowLargerImage) and children "Text" (Label), "Followup" (a Label,
 //     hidden at first), "ButtonContinue" (bind to SkipQuestion), "ButtonShare", "Image" (Image
 //     with a RectTransform stretched over its parent, so the close-up offsets enlarge it) and
-//     "Video"; an Animation whose default clip's length times `animationQuestion`;
+//     "Video", and optionally the labels "AnswerResult" (how the last answer went) and
+//     "TurnText" (whose turn it is, with several players); an Animation whose default clip's
+//     length times `animationQuestion`;
 //   - `answerObjects`: buttons (Button) with a child Label "Text"; bind button i to
 //     ChooseAnswer(i);
 //   - `bonusObject` with a child Label "Text", and optionally an Animation with a default clip;
@@ -205,6 +207,8 @@ private:
     void ShowLivesBar(const Types::Player& player, bool shown);
     // The current player loses a life; lives never go below 0.
     void LoseLife();
+    // After a miss or a time-out the right answers play `animationCorrect`, plainly marked.
+    void MarkRightAnswers();
     Types::Question* CurrentQuestion();
     Types::Player* CurrentPlayerSlot();
     void PlayClip(cny::GameObject& target, const std::shared_ptr<const cny::AnimationClip>& clip,

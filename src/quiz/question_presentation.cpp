@@ -81,6 +81,10 @@ cny::Sequence BVLGameController::AskQuestion() {
 void BVLGameController::ShowQuestion(Types::Question& question) {
     SetChildText(questionObject, kText, question.question);
     SetChildText(questionObject, kFollowup, question.followup);
+    SetChildText(questionObject, kAnswerResult, "");
+    const Types::Player* player = CurrentPlayerSlot();
+    SetChildText(questionObject, kTurnText,
+                 numberOfPlayers > 1 && player != nullptr ? "輪到" + player->name : "");
     ShowPicture(question);
     timeLeft = question.time;
     for (cny::GameObject* button : answerObjects) {

@@ -29,6 +29,9 @@ inline constexpr const char* kButtonContinue = "ButtonContinue";
 inline constexpr const char* kButtonShare = "ButtonShare";
 inline constexpr const char* kImage = "Image";
 inline constexpr const char* kVideo = "Video";
+// Labels of the question panel: how the last answer went, and whose turn it is.
+inline constexpr const char* kAnswerResult = "AnswerResult";
+inline constexpr const char* kTurnText = "TurnText";
 
 // Below the start screen: the players slider and its handle's label.
 inline constexpr const char* kNumberOfPlayers = "NumberOfPlayers";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -213,6 +214,39 @@ TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScor
     EXPECT_EQ(LabelOf(victory + "/ScoreTexts/TextHighScore"), fmt::format("最高得分 {}", stored));
     if (GetParam().unlocks) {
         EXPECT_GE(stored, 3800.0f) << "a perfect game unlocks the start menu's locked games";
+    }
+}
+
+// On the wheel each category's name reads whole, at a legible size, within its own slice.
+TEST_P(QuizSceneTest, TheWheelShowsEveryCategoryNameWholeInItsSlice) {
+    if (GetParam().wheelCategories == 0) {
+        GTEST_SKIP() << "no wheel in this scene";
+    }
+    constexpr float kLegibleFontSize = 40;  // canvas units: a fifth of the slice's height
+    Tap("StartButton");
+    ASSERT_TRUE(Shown("CategoryWheel"));
+    runner.RunFrames(2);  // the wheel lays its slices out when it first starts
+    GameObject* holder = engine().Find("Categories");
+    ASSERT_NE(holder, nullptr);
+    const auto slices = static_cast<float>(holder->Children().size());
+    ASSERT_GE(slices, 6.0f);
+    for (const GameObject* object : holder->Children()) {
+        const auto* category = object->GetComponent<Brisvale::Types::Category>();
+        ASSERT_NE(category->categoryObject, nullptr) << category->categoryName;
+        GameObject* text = category->categoryObject->FindChild("Text");
+        ASSERT_NE(text, nullptr) << category->categoryName;
+        const auto* label = text->GetComponent<widgets::Label>();
+        const auto* rect = text->GetComponent<widgets::RectTransform>();
+        ASSERT_TRUE(label != nullptr && rect != nullptr) << category->categoryName;
+        EXPECT_EQ(label->text(), category->categoryName);
+        const float size = label->ResolvedFontSize();
+        EXPECT_GE(size, kLegibleFontSize) << category->categoryName;
+        const float drawnWidth = label->MeasureText(0).x * size / label->fontSize();
+        EXPECT_LE(drawnWidth, rect->SizeDelta().x) << category->categoryName << " spills over";
+        // The label's box stays inside the slice's width where it stands.
+        const float radius = glm::length(rect->AnchoredPosition());
+        const float halfSlice = glm::radians(180.0f / slices);
+        EXPECT_LE(rect->SizeDelta().x, 2 * radius * std::tan(halfSlice)) << category->categoryName;
     }
 }
 

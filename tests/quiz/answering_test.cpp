@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/selectable.h"
 #include "quiz_scene.h"
@@ -294,6 +295,57 @@ TEST_F(Answering, TimeUpNeverTakesLivesBelowZero) {
     controller->timeLeft = 0.0f;
     runner->Step();
     EXPECT_EQ(Player(0).lives, 0.0f);
+}
+
+TEST_F(Answering, EachAnswerAndTimeOutSaysHowItWentAndAMissShowsTheRightAnswer) {
+    StartWith(Questions({100, 100, 100}));
+    auto correct = std::make_shared<cny::AnimationClip>("Correct");
+    correct->SetLength(0.3f);
+    controller->animationCorrect = correct;
+    const auto rightButtonPlays = [this] {
+        const auto* animation = buttons.at(ButtonOfCorrectAnswer())->GetComponent<cny::Animation>();
+        return animation != nullptr && animation->IsPlaying("Correct");
+    };
+
+    Choose(true);
+    EXPECT_EQ(TextOf(questionPanel, "AnswerResult"), "答對了！");
+    Continue();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(TextOf(questionPanel, "AnswerResult"), "") << "a new question starts unjudged";
+
+    Choose(false);
+    EXPECT_EQ(TextOf(questionPanel, "AnswerResult"), "答錯了");
+    EXPECT_FALSE(rightButtonPlays()) << "one mistake left: the right answer stays hidden";
+    Choose(false);
+    EXPECT_TRUE(rightButtonPlays());
+    Continue();
+    ASSERT_TRUE(RunUntilAsking());
+
+    controller->timeLeft = 0.0f;
+    runner->Step();
+    EXPECT_EQ(TextOf(questionPanel, "AnswerResult"), "時間到！");
+    EXPECT_TRUE(rightButtonPlays());
+}
+
+TEST_F(Answering, WithSeveralPlayersEachQuestionSaysWhoseTurnItIs) {
+    StartWith(Questions({100, 100, 100}), 2);
+    EXPECT_EQ(TextOf(questionPanel, "TurnText"), "輪到Player 1");
+    Choose(true);
+    runner->RunSeconds(1.5);
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(TextOf(questionPanel, "TurnText"), "輪到Player 2");
+
+    StartWith(Questions({100}), 1);
+    EXPECT_EQ(TextOf(questionPanel, "TurnText"), "");
+}
+
+TEST_F(Answering, AQuestionWithoutAFollowupShowsNoFollowupBox) {
+    Question question = MakeQuestion("Q", 100);
+    question.followup.clear();
+    StartWith({question});
+    Choose(true);
+    EXPECT_FALSE(Shown(questionPanel->FindChild("Followup")));
+    EXPECT_TRUE(Shown(questionPanel->FindChild("ButtonContinue")));
 }
 
 TEST_F(Answering, TheLivesBarFollowsTheLivesLeft) {

@@ -284,6 +284,8 @@ private:
             [this] { controller->ShowLargerImage(); });
         AddLabel(e, "Text", *questionPanel);
         AddLabel(e, "Followup", *questionPanel).gameObject().SetActive(false);
+        AddLabel(e, "AnswerResult", *questionPanel);
+        AddLabel(e, "TurnText", *questionPanel);
         AddButton(e, "ButtonContinue", *questionPanel, [this] { controller->SkipQuestion(); });
         AddButton(e, "ButtonShare", *questionPanel, [] {});
         GameObject& picture = AddPanel(e, "Image", questionPanel);

@@ -354,6 +354,15 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     placement.bottomWithPicture = 290;
     placement.bottomWithoutPicture = 40;
 
+    // How the last answer went, on the panel's top edge; whose turn it is, at its top left.
+    GameObject& result = Element(engine, kAnswerResult, panel);
+    Pin(result, {0.5f, 1}, {0.5f, 1}, {0, -10}, {520, 90});
+    widgets::Label& resultText = AddLabel(result, "", 60, kDeep);
+    resultText.bold = true;
+    GameObject& turn = Element(engine, kTurnText, panel);
+    Pin(turn, {0, 1}, {0, 1}, {190, -40}, {340, 60});
+    AddLabel(turn, "", 40, kCream).bold = true;
+
     // Shown after a single player's answer, in the band below the answers.
     GameObject& followup = Element(engine, kFollowup, panel);
     Pin(followup, {0.5f, 0}, {0.5f, 1}, {-130, -(kFollowupTop - kPanelTop - kPanelSize.y)},
@@ -412,6 +421,23 @@ GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
     Stretch(screen);
     AddImage(screen, kVeil);
     return screen;
+}
+
+// The card a screen's contents sit on, `top` from the canvas top.
+void PanelCard(Engine& engine, GameObject& screen, float top, glm::vec2 size) {
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, top, size);
+    Decoration(card, kPanel, 44);
+}
+
+// The same card inside a gold rim, for the start and end screens.
+void GoldRimmedCard(Engine& engine, GameObject& screen, float top, glm::vec2 size) {
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, top, size);
+    Decoration(card, kGold, 50);
+    GameObject& inside = Element(engine, "Inside", card);
+    Stretch(inside, 8);
+    Decoration(inside, kPanel, 44);
 }
 
 // A title that pops in each time its screen is shown, on real time so a pause does not hold it.
@@ -473,12 +499,7 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
 StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
                              BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "StartCanvas");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 300, {920, 1200});
-    Decoration(card, kGold, 50);
-    GameObject& inside = Element(engine, "Inside", card);
-    Stretch(inside, 8);
-    Decoration(inside, kPanel, 44);
+    GoldRimmedCard(engine, screen, 300, {920, 1200});
 
     PoppingTitle(engine, screen, layout.title, 370);
     LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream);
@@ -504,12 +525,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
 GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, float cardTop,
                       glm::vec2 cardSize) {
     GameObject& screen = Screen(engine, canvas, std::move(name));
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, cardTop, cardSize);
-    Decoration(card, kGold, 50);
-    GameObject& inside = Element(engine, "Inside", card);
-    Stretch(inside, 8);
-    Decoration(inside, kPanel, 44);
+    GoldRimmedCard(engine, screen, cardTop, cardSize);
     PoppingTitle(engine, screen, "", cardTop + 60);
     return screen;
 }
@@ -563,9 +579,7 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
 
 void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoadError");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 620, {920, 620});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 620, {920, 620});
     LabelAt(engine, screen, kText, "未能載入題目：", 700, {820, 220}, 46, kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, 130});
@@ -580,9 +594,7 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
 // start menu, and leaving the scene drops the download.
 void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoading");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 700, {820, 440});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 700, {820, 440});
     LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
     widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
     PinFromTop(back.gameObject(), 950, {420, 130});
@@ -593,9 +605,7 @@ void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameControlle
 
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "PauseScreen");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 620, {860, 640});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 620, {860, 640});
     LabelAt(engine, screen, "Title", "暫停", 680, {700, 140}, 110, kGold).bold = true;
     widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
     PinFromTop(resume.gameObject(), 860, {520, 130});
