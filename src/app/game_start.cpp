@@ -5,6 +5,7 @@
 
 #include "app/scene_registry.h"
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/save_failure_notice_view.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/widgets/draw_list_builder.h"
@@ -30,6 +31,7 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
             std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));
     }
     RegisterScenes(engine);
+    AddSaveFailureNotice(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {
         std::string known;

@@ -52,8 +52,9 @@ Prefs& Engine::prefs() {
         if (dataFolder_.empty()) {
             Log::Warning("There is no data folder; preferences are kept for this run only.");
         }
-        prefs_ = std::make_unique<Prefs>(dataFolder_.empty() ? std::filesystem::path{}
-                                                             : dataFolder_ / "prefs.json");
+        prefs_ = std::make_unique<Prefs>(
+            dataFolder_.empty() ? std::filesystem::path{} : dataFolder_ / "prefs.json",
+            [this] { NoteSaveFailure(); });
     }
     return *prefs_;
 }

@@ -110,6 +110,10 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // A player's file (progress, preferences) could not be written. Play goes on with what is in
+    // memory; the app tells the player, once.
+    void NoteSaveFailure() { ++saveFailures_; }
+    int SaveFailures() const { return saveFailures_; }
 
 private:
     friend class GameObject;
@@ -146,6 +150,7 @@ private:
     Input input_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<Prefs> prefs_;
+    int saveFailures_ = 0;
     // Declared before the objects so that components can still reach services while torn down.
     Services services_;
     SequenceScheduler sequences_;

@@ -57,7 +57,8 @@ std::string FormatPrefs(const PrefsEntries& entries) {
     return document.dump(2);
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+Prefs::Prefs(std::filesystem::path file, std::function<void()> onSaveFailed)
+    : file_(std::move(file)), onSaveFailed_(std::move(onSaveFailed)) {
     Load();
 }
 
@@ -119,8 +120,8 @@ void Prefs::Load() {
 }
 
 void Prefs::Save() const {
-    if (!file_.empty()) {
-        WriteTextFileAtomic(file_, FormatPrefs(entries_));
+    if (!file_.empty() && !WriteTextFileAtomic(file_, FormatPrefs(entries_)) && onSaveFailed_) {
+        onSaveFailed_();
     }
 }
 

@@ -2,6 +2,7 @@
 // The preference store: floats by key, kept in one small file in the player's data folder and
 // written (atomically) on every change, so a value set in one run is there in the next.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ std::string FormatPrefs(const PrefsEntries& entries);
 
 class Prefs {
 public:
-    // An empty path keeps the values in memory only.
-    explicit Prefs(std::filesystem::path file);
+    // An empty path keeps the values in memory only. `onSaveFailed` hears of every write of the
+    // file that failed (the values stay in memory meanwhile).
+    explicit Prefs(std::filesystem::path file, std::function<void()> onSaveFailed = {});
 
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // A value no file can hold is not stored as it is: infinities are clamped to the largest
@@ -41,6 +43,7 @@ private:
     void Save() const;
 
     std::filesystem::path file_;
+    std::function<void()> onSaveFailed_;
     PrefsEntries entries_;
 };
 

@@ -186,7 +186,9 @@ void GameManager::Save() {
         {"savedBoardStates", std::move(boardStates)},
         {"completedLevels", std::move(completedLevels)},
     };
-    cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document));
+    if (!cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document))) {
+        engine().NoteSaveFailure();
+    }
 }
 
 bool GameManager::LoadSave() {
@@ -329,11 +331,11 @@ std::unique_ptr<BoardState> GameManager::CreateBoardStateFromJson(const cny::Jso
         std::all_of(state->words.begin(), state->words.end(), Writable) &&
         std::none_of(state->tileLetters.begin(), state->tileLetters.end(),
                      [](char16_t letter) { return letter == u'"' || letter == u'\\'; });
-    const bool fits =
-        writable && size >= 0 && holds(state->tileStates.size()) &&
-        holds(state->tileLetters.size()) && state->foundWords.size() >= state->words.size() &&
-        state->nextHintIndex >= 0 &&
-        (state->nextHintIndex == 0 ||
-         static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
+    const bool fits = writable && size >= 0 && holds(state->tileStates.size()) &&
+                      holds(state->tileLetters.size()) &&
+                      state->foundWords.size() >= state->words.size() &&
+                      state->nextHintIndex >= 0 &&
+                      (state->nextHintIndex == 0 ||
+                       static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
     return fits ? std::move(state) : nullptr;
 }

@@ -268,6 +268,16 @@ TEST_F(SavedProgressTest, ACategoryMissingForOneRunHasItsCompletedLevelsBackWhen
     EXPECT_TRUE(restored.levels.at(kCantonese)[0].completed);
 }
 
+TEST_F(SavedProgressTest, AProgressFileThatCannotBeWrittenIsReportedToTheEngine) {
+    std::filesystem::create_directory(SavePath());  // a folder where the file should be
+    GameManager& game = StartScene();
+    cny::LogCapture log;
+    game.Save();
+    EXPECT_EQ(runner.engine().SaveFailures(), 1);
+    game.Save();
+    EXPECT_EQ(runner.engine().SaveFailures(), 2);
+}
+
 TEST_F(SavedProgressTest, AnUnreadableFileIsKeptAsideAndPlayStartsAsForANewPlayer) {
     const std::string corrupt = "{\"currentHints\":7,\"savedBoardStates\":[{\"wordBo";
     WriteSave(corrupt);
