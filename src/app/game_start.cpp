@@ -8,6 +8,7 @@
 #include "app/scenes/save_failure_notice_view.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/files.h"
 #include "platform/widgets/draw_list_builder.h"
 
 namespace cny::app {
@@ -42,6 +43,13 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
         return false;
     }
     return engine.LoadSceneNow(name);
+}
+
+void RemoveInterruptedSaves(const Engine& engine) {
+    RemoveStaleTemporaries(engine.DataFolder());
+    if (engine.SettingsFolder() != engine.DataFolder()) {
+        RemoveStaleTemporaries(engine.SettingsFolder());
+    }
 }
 
 // Text is measured with the fonts it will be drawn with, in every mode.

@@ -16,7 +16,9 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/event_system.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
@@ -293,6 +295,55 @@ TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
+    StartPlaying();
+    for (auto& question : controller().questions) {
+        question.image = "Images/quiz/lantern";
+    }
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());  // the next question, with its picture close up
+
+    GameObject& picture = *controller().imageObject;
+    ASSERT_TRUE(picture.ActiveInHierarchy());
+    const widgets::ScreenRect panel = testing::ShownObject(engine(), "QuestionPanel")
+                                          .GetComponent<widgets::RectTransform>()
+                                          ->ScreenBounds();
+    bool drawn = false;
+    widgets::VisitGraphicsInDrawOrder(
+        engine(), [&](widgets::Graphic& graphic, const std::optional<widgets::ScreenRect>& clip) {
+            if (&graphic.gameObject() != &picture) {
+                return;
+            }
+            drawn = true;
+            const widgets::ScreenRect bounds = graphic.rectTransform().ScreenBounds();
+            const glm::vec2 low = clip ? glm::max(bounds.min, clip->min) : bounds.min;
+            const glm::vec2 high = clip ? glm::min(bounds.min + bounds.size, clip->min + clip->size)
+                                        : bounds.min + bounds.size;
+            EXPECT_GE(low.x, panel.min.x - 0.5f);
+            EXPECT_GE(low.y, panel.min.y - 0.5f);
+            EXPECT_LE(high.x, panel.min.x + panel.size.x + 0.5f);
+            EXPECT_LE(high.y, panel.min.y + panel.size.y + 0.5f);
+        });
+    EXPECT_TRUE(drawn);
+}
+
+TEST_P(QuizSceneTest, TheTimerRingStandsClearOfTheStripAboveThePanel) {
+    StartPlaying();
+    const auto bounds = [this](std::string_view name) {
+        return testing::ShownObject(engine(), name)
+            .GetComponent<widgets::RectTransform>()
+            ->ScreenBounds();
+    };
+    const widgets::ScreenRect timer = bounds("TimerIcon");
+    // Screen y grows upwards: the strip's bottom edge must lie above the ring's top.
+    for (const char* strip : {"Player1", "ProgressWindow"}) {
+        if (engine().Find(strip) == nullptr) {
+            continue;
+        }
+        EXPECT_GT(bounds(strip).min.y, timer.min.y + timer.size.y) << strip;
+    }
+}
 
 // CS_Game2's start screen chooses how many play.
 class QuizGame2Test : public QuizSceneTest {

@@ -297,7 +297,8 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
 // when the time is up.
 void BuildTimer(Engine& engine, GameObject& screen) {
     GameObject& timer = Element(engine, kTimerIcon, screen);
-    PinFromTop(timer, kPanelTop - 50, {140, 140}, 400);
+    // On the panel's corner, clear of the strip above it.
+    PinFromTop(timer, kStripTop + kStripHeight + 12, {140, 140}, 400);
     Decoration(timer, kDeep, 70);
     GameObject& ring = Element(engine, kTimerBar, timer);
     Stretch(ring, 4);
@@ -339,7 +340,11 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
-    GameObject& picture = Element(engine, kImage, panel);
+    // The close-up starts larger than its place; the frame keeps it inside the panel's border.
+    GameObject& frame = Element(engine, kPictureFrame, panel);
+    Stretch(frame, 8);
+    frame.AddComponent<widgets::RectMask>();
+    GameObject& picture = Element(engine, kImage, frame);
     auto& pictureRect = *picture.GetComponent<widgets::RectTransform>();
     pictureRect.SetAnchors({0.36f, 0.04f}, {0.64f, 0.5f});
     pictureRect.SetOffsetMin({0, 0});
