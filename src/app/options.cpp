@@ -123,6 +123,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
                     "--window takes sides of at most {} points, not \"{}\".", kLargestSide, value)};
             }
             options.windowSize = *size;
+            options.windowSizeGiven = true;
         } else {
             return UsageError{
                 fmt::format("--window takes a size such as 540x960, not \"{}\".", value)};

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -200,6 +201,12 @@ void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t lev
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
     ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+}
+
+void ScreenUIManager::UpdateHintAvailability(bool available) {
+    if (hintButton != nullptr) {
+        hintButton->SetInteractable(available);
+    }
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,

@@ -20,6 +20,7 @@ namespace cny {
 class InterstitialAd;
 }
 namespace cny::widgets {
+class Button;
 class Image;
 class Label;
 class RectTransform;
@@ -56,6 +57,7 @@ public:
     cny::widgets::Label* topBarLevelText = nullptr;
     cny::widgets::Label* selectedWordText = nullptr;
     cny::widgets::Label* hintButtonText = nullptr;
+    cny::widgets::Button* hintButton = nullptr;  // dimmed while it can reveal nothing
     cny::widgets::RectTransform* transitionLevelScreen = nullptr;
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
@@ -85,6 +87,7 @@ public:
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override;
     void UpdateHintText(std::int32_t hints) override;
+    void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
                         std::int32_t totalCompletedLevels) override;

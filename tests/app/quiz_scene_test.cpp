@@ -280,6 +280,24 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     EXPECT_TRUE(controller().askingQuestion);
 }
 
+// Another window taking the focus pauses a running quiz: the pause screen shows and the timer
+// stands still until the player resumes.
+TEST_P(QuizSceneTest, LosingTheFocusPausesARunningQuiz) {
+    StartPlaying();
+    engine().NotifyApplicationFocus(false);
+    runner.Step();
+    ASSERT_TRUE(Shown("PauseScreen"));
+    const float timeLeft = controller().timeLeft;
+    runner.RunSeconds(2.0);
+    EXPECT_EQ(controller().timeLeft, timeLeft);
+    engine().NotifyApplicationFocus(true);
+    EXPECT_TRUE(Shown("PauseScreen")) << "coming back leaves the choice to resume to the player";
+
+    Tap("ResumeButton");
+    runner.RunSeconds(1.0);
+    EXPECT_LT(controller().timeLeft, timeLeft);
+}
+
 // The device back key leaves for the start menu the way the top bar's back button does: after
 // the scene-loading delay, and not while the key is only held.
 TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {

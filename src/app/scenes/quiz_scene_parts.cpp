@@ -31,6 +31,7 @@
 #include "quiz_components/global_music.h"
 #include "quiz_components/load_level.h"
 #include "quiz_components/pause.h"
+#include "quiz_components/pause_when_away.h"
 #include "quiz_components/play_sound.h"
 #include "quiz_components/question_text_placement.h"
 #include "quiz_components/select_button.h"
@@ -188,10 +189,13 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
     auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
     pauser.pauseOnStart = false;
-    widgets::ListenWhileAlive(bar, pause.onClick, [&pauser, &pauseScreen] {
+    const auto pauseGame = [&pauser, &pauseScreen] {
         pauser.Pause();
         pauseScreen.SetActive(true);
-    });
+    };
+    widgets::ListenWhileAlive(bar, pause.onClick, pauseGame);
+    // A player who turns to another window comes back to a paused game, not a lost life.
+    bar.AddComponent<Brisvale::PauseWhenAway>().onAway = pauseGame;
 
     const RoundButtonParts sound =
         RoundButton(engine, bar, "SoundButton", -20, {1, 0.5f}, "Images/quiz/icon_sound");

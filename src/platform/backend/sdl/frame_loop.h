@@ -1,6 +1,8 @@
 #pragma once
 // The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
 // the display's refresh. While a phone app is in the background it waits for events instead.
+// It keeps the desktop's habits: F11 or Alt+Enter fill the screen, and the scene hears when the
+// window loses the focus.
 #include <SDL.h>
 
 #include <cstdint>
