@@ -27,6 +27,17 @@ std::filesystem::path ChooseDataFolder(const EngineOptions& options) {
     return folder;
 }
 
+std::unique_ptr<SaveWriter> MakeSaveWriter(const EngineOptions& options) {
+    if (options.saveWriter) {
+        return options.saveWriter();
+    }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return std::make_unique<ImmediateSaveWriter>();
+#else
+    return std::make_unique<BackgroundSaveWriter>();
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -35,6 +46,7 @@ Engine::Engine(EngineOptions options)
       realStart_(realClock_->NowSeconds()),
       random_(options_.randomSeed ? Random(*options_.randomSeed) : Random()),
       dataFolder_(ChooseDataFolder(options_)),
+      saves_(MakeSaveWriter(options_)),
       sequences_(time_) {}
 
 Engine::~Engine() {
@@ -52,8 +64,9 @@ Prefs& Engine::prefs() {
         if (dataFolder_.empty()) {
             Log::Warning("There is no data folder; preferences are kept for this run only.");
         }
-        prefs_ = std::make_unique<Prefs>(dataFolder_.empty() ? std::filesystem::path{}
-                                                             : dataFolder_ / "prefs.json");
+        prefs_ = std::make_unique<Prefs>(
+            dataFolder_.empty() ? std::filesystem::path{} : dataFolder_ / "prefs.json",
+            saves_.get());
     }
     return *prefs_;
 }
@@ -296,6 +309,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
         TearDown(*root);
     }
     sceneRoots_.clear();
+    // The next scene reads what the last one saved.
+    saves_->Flush();
     currentScene_ = name;
     SceneBuilder builder = found->second;
     ConstructionScope scope(*this);

@@ -18,6 +18,7 @@
 #include "platform/game_time.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "platform/save_writer.h"
 #include "platform/sequence.h"
 #include "platform/services.h"
 
@@ -37,6 +38,8 @@ struct EngineOptions {
     std::optional<std::uint32_t> randomSeed;
     // The platform's folder for this app; asked only while the engine is being constructed.
     const DataFolderService* defaultDataFolder = nullptr;
+    // Who writes the player's files; a writer thread of the engine's own when none.
+    std::function<std::unique_ptr<SaveWriter>()> saveWriter = nullptr;
 };
 
 class Engine {
@@ -105,6 +108,8 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Prefs& prefs();
+    // Writes the player's files off the frame; flushed before each scene change and at the end.
+    SaveWriter& saves() { return *saves_; }
     SequenceScheduler& sequences() { return sequences_; }
     // Backend services (audio device, text measuring, ads, ...), installed before the first scene.
     Services& services() { return services_; }
@@ -145,6 +150,7 @@ private:
     Random random_;
     Input input_;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<SaveWriter> saves_;
     std::unique_ptr<Prefs> prefs_;
     // Declared before the objects so that components can still reach services while torn down.
     Services services_;

@@ -4,10 +4,12 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/save_writer.h"
 
 namespace cny {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+Prefs::Prefs(std::filesystem::path file, SaveWriter* writer)
+    : file_(std::move(file)), writer_(writer) {
     Load();
 }
 
@@ -62,7 +64,11 @@ void Prefs::Save() const {
     for (const auto& [key, value] : values_) {
         document[key] = value;
     }
-    WriteTextFileAtomic(file_, document.dump(2));
+    if (writer_ != nullptr) {
+        writer_->Save(file_, document.dump(2));
+    } else {
+        WriteTextFileAtomic(file_, document.dump(2));
+    }
 }
 
 }  // namespace cny

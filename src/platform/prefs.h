@@ -8,10 +8,13 @@
 
 namespace cny {
 
+class SaveWriter;
+
 class Prefs {
 public:
-    // An empty path keeps the values in memory only.
-    explicit Prefs(std::filesystem::path file);
+    // An empty path keeps the values in memory only. Saves go through `writer`, or are written
+    // before returning when there is none.
+    explicit Prefs(std::filesystem::path file, SaveWriter* writer = nullptr);
 
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     void SetFloat(std::string_view key, float value);
@@ -25,6 +28,7 @@ private:
     void Save() const;
 
     std::filesystem::path file_;
+    SaveWriter* writer_;
     std::map<std::string, float, std::less<>> values_;
 };
 

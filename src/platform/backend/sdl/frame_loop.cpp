@@ -14,9 +14,14 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
         closed_ = true;
         return;
     }
-    if (lifecycle_.Handle(event) && !lifecycle_.Paused()) {
-        // Time in the background is not game time: the first frame back is an ordinary one.
-        lastFrame_ = 0;
+    if (lifecycle_.Handle(event)) {
+        if (lifecycle_.Paused()) {
+            // The system may end an app in the background without a word.
+            engine_.saves().Flush();
+        } else {
+            // Time in the background is not game time: the first frame back is an ordinary one.
+            lastFrame_ = 0;
+        }
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdateView();
@@ -40,6 +45,7 @@ bool FrameLoop::RunFrame() {
         HandleEvent(event);
     }
     if (closed_ || engine_.QuitRequested()) {
+        engine_.saves().Flush();
         return false;
     }
     if (lifecycle_.Paused()) {
