@@ -6,7 +6,12 @@ RUN_ARGS ?=
 # Tests that leave the data folder unnamed get one of their own instead of the player's.
 TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home
 
-.PHONY: deps build run test sanitize tsan format clean
+# The browser build's libraries and tools live outside the source tree, built once.
+CNY_WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/cnyplay-web
+export CNY_WEB_CACHE
+export CNY_WEB_PREFIX = $(CNY_WEB_CACHE)/prefix
+
+.PHONY: deps build run test sanitize tsan format clean deps-web web serve-web test-web
 
 deps:
 	bash scripts/install-deps
@@ -34,8 +39,29 @@ tsan: deps
 	cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && $(call TEST_HOME,build-tsan) TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+deps-web:
+	bash scripts/install-deps --web
+
+build-web/CMakeCache.txt: | deps-web
+	cmake --preset web
+
+web: deps-web build-web/CMakeCache.txt
+	cmake --build --preset web -j $(JOBS)
+
+# The page on http://127.0.0.1:$(WEB_PORT)/cnyplay.html, until stopped with Ctrl-C.
+WEB_PORT ?= 8080
+serve-web: web
+	python3 scripts/serve-web build-web/src/app $(WEB_PORT)
+
+# The engine's and the game rules' test suites as WebAssembly under node, then the page played by
+# touch in headless chromium (screenshots in build-web/browser-test/).
+test-web: web
+	ctest --preset web -j $(JOBS)
+	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/browser_test.js \
+		build-web/src/app build-web/browser-test
+
 format:
 	find src tests tools bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-web

@@ -23,6 +23,7 @@ function(cny_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_options(${name} PRIVATE ${CNY_TEST_LINK_OPTIONS})
   target_compile_definitions(${name} PRIVATE
     CNY_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     CNY_TEST_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")

@@ -1,26 +1,21 @@
 #include "app/run_modes.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <variant>
 
-#include "app/scene_registry.h"
-#include "app/scenes/quiz_scenes.h"
+#include "app/game_start.h"
 #include "platform/audio.h"
 #include "platform/backend/curl/curl_http_client.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/input_script.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
-#include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/pref_path_data_folder.h"
 #include "platform/backend/sdl/sdl_libraries.h"
-#include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/log.h"
-#include "platform/widgets/draw_list_builder.h"
 
 namespace cny::app {
 namespace {
@@ -33,42 +28,6 @@ sdl::PrefPathDataFolder PlayersDataFolder() {
     return sdl::PrefPathDataFolder("Brisvale", "CNYPlay");
 }
 
-void PrintError(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-std::string SceneName(const Options& options) {
-    return options.scene.empty() ? std::string(DefaultScene()) : options.scene;
-}
-
-// Registers the scenes and opens the first one, with the desktop stand-ins for the adverts and
-// the HTTP client for question files in place; false, with a sentence printed, when it is
-// unknown.
-bool OpenFirstScene(Engine& engine, const Options& options) {
-    stand_in::InstallStandInAds(engine);
-    engine.services().Provide<HttpClient>(std::make_unique<CurlHttpClient>());
-    if (!options.questionsUrl.empty()) {
-        engine.services().Provide<QuestionFileAddress>(
-            std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));
-    }
-    RegisterScenes(engine);
-    const std::string name = SceneName(options);
-    if (!engine.HasScene(name)) {
-        std::string known;
-        for (const SceneEntry& scene : AllScenes()) {
-            known += known.empty() ? scene.name : std::string(", ") + scene.name;
-        }
-        PrintError("There is no scene \"" + name + "\"; the scenes are: " + known + ".");
-        return false;
-    }
-    return engine.LoadSceneNow(name);
-}
-
-// Text is measured with the fonts it will be drawn with, in every mode.
-void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts) {
-    engine.services().Provide<widgets::TextMetrics>(std::make_unique<sdl::FontTextMetrics>(fonts));
-}
-
 // The run's input script, or an empty one; none, with the fault printed, when it is unusable.
 std::optional<headless::InputScript> LoadInputScript(const Options& options) {
     auto loaded = options.inputScript.empty() ? headless::InputScript::Parse("")
@@ -78,10 +37,6 @@ std::optional<headless::InputScript> LoadInputScript(const Options& options) {
         return std::nullopt;
     }
     return std::get<headless::InputScript>(std::move(loaded));
-}
-
-void DrawScene(Engine& engine, widgets::DrawList& list) {
-    widgets::BuildDrawList(engine, list);
 }
 
 }  // namespace
@@ -117,7 +72,7 @@ int RunWindowed(const Options& options) {
         engine.services().Provide<AudioDevice>(std::move(device));
     }
     engine.input().SetScreenSize(window->View().viewSize);
-    if (!OpenFirstScene(engine, options)) {
+    if (!OpenFirstScene(engine, options, std::make_unique<CurlHttpClient>())) {
         return 1;
     }
     sdl::FrameLoop loop(engine, *window, painter, DrawScene);
@@ -146,7 +101,7 @@ int RunHeadless(const Options& options) {
     }
     const sdl::ViewMapping view = target.View();
     engine.input().SetScreenSize(view.viewSize);
-    if (!OpenFirstScene(engine, options)) {
+    if (!OpenFirstScene(engine, options, std::make_unique<CurlHttpClient>())) {
         return 1;
     }
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);

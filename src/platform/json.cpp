@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/std_compat.h"
 #include "platform/utf8.h"
 
 namespace cny {
@@ -39,7 +40,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
         return whole;
     }
     double number = 0;
-    if (auto [at, error] = std::from_chars(text.data(), end, number);
+    if (auto [at, error] = compat::from_chars(text.data(), end, number);
         error == std::errc() && at == end) {
         return ToInt32(number);
     }
@@ -55,7 +56,7 @@ bool IsNumberText(std::string_view text) {
     }
     double number = 0;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = compat::from_chars(text.data(), end, number);
     return stop == end && error != std::errc::invalid_argument;
 }
 

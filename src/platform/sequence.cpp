@@ -45,29 +45,29 @@ SequenceWait WaitFrom(const SequenceScheduler& scheduler, SequenceWait::Kind kin
 
 }  // namespace
 
-std::suspend_always Sequence::promise_type::await_transform(WaitForSeconds request) {
+compat::suspend_always Sequence::promise_type::await_transform(WaitForSeconds request) {
     wait = WaitFrom(*scheduler, SequenceWait::Kind::GameSeconds);
     wait.until = scheduler->time().time + request.seconds;
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitForSecondsRealtime request) {
+compat::suspend_always Sequence::promise_type::await_transform(WaitForSecondsRealtime request) {
     wait = WaitFrom(*scheduler, SequenceWait::Kind::RealSeconds);
     wait.until = scheduler->time().realtimeSinceStartup + request.seconds;
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(NextFixedTick) {
+compat::suspend_always Sequence::promise_type::await_transform(NextFixedTick) {
     wait = WaitFrom(*scheduler, SequenceWait::Kind::FixedTick);
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(NextFrame) {
+compat::suspend_always Sequence::promise_type::await_transform(NextFrame) {
     wait = WaitFrom(*scheduler, SequenceWait::Kind::Frame);
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitUntil request) {
+compat::suspend_always Sequence::promise_type::await_transform(WaitUntil request) {
     wait = WaitFrom(*scheduler, SequenceWait::Kind::Until);
     wait.condition = std::move(request.condition);
     return {};

@@ -11,7 +11,6 @@
 //
 // A sequence runs at once up to its first wait when it is started, and thereafter resumes on later
 // frames. Sequences belong to the component that started them and end with it.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "platform/game_time.h"
+#include "platform/std_compat.h"
 
 namespace cny {
 
@@ -41,7 +41,7 @@ class SequenceScheduler;
 class [[nodiscard]] Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle handle) : handle_(handle) {}
@@ -73,21 +73,21 @@ struct Sequence::promise_type {
     const void* owner = nullptr;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    compat::suspend_always initial_suspend() noexcept { return {}; }
+    compat::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
 
-    std::suspend_always await_transform(WaitForSeconds wait);
-    std::suspend_always await_transform(WaitForSecondsRealtime wait);
-    std::suspend_always await_transform(NextFixedTick);
-    std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(WaitUntil wait);
+    compat::suspend_always await_transform(WaitForSeconds wait);
+    compat::suspend_always await_transform(WaitForSecondsRealtime wait);
+    compat::suspend_always await_transform(NextFixedTick);
+    compat::suspend_always await_transform(NextFrame);
+    compat::suspend_always await_transform(WaitUntil wait);
 
     struct ChildAwaiter {
         bool finished;
         bool await_ready() const noexcept { return finished; }
-        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_suspend(compat::coroutine_handle<>) const noexcept {}
         void await_resume() const noexcept {}
     };
     ChildAwaiter await_transform(Sequence child);

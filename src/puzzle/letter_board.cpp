@@ -222,6 +222,10 @@ void LetterBoard::TrySelectWord() {
 
 void LetterBoard::JudgeChain(const std::string& word) {
     if (finishable_ && !WordsLeftTraceable(selectedLetterTiles, &word)) {
+        cny::Log::Info(
+            "[LetterBoard] The chain spelling {0} is refused: the other words could no "
+            "longer be traced.",
+            word);
         StartShake(selectedLetterTiles);
         OnWordRefused.Invoke(word);
         return;

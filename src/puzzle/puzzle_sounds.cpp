@@ -25,6 +25,9 @@ void PuzzleSounds::Awake() {
             matched_ = true;
             Play(foundAllWords ? completed_ : found_);
         });
+    // A refused chain spelled a word: the tiles shake and a line says so, with no miss buzz.
+    wordRefused_ =
+        letterBoard->OnWordRefused.Connect([this](const std::string&) { matched_ = true; });
     selectionChanged_ =
         letterBoard->OnSelectedWordChanged.Connect([this](const std::string& selected) {
             if (!selected.empty()) {

@@ -35,4 +35,5 @@ private:
     // Kept so that the board never calls a destroyed component.
     cny::widgets::ScopedConnection wordFound_;
     cny::widgets::ScopedConnection selectionChanged_;
+    cny::widgets::ScopedConnection wordRefused_;
 };

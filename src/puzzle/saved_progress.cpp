@@ -307,13 +307,17 @@ std::unique_ptr<BoardState> GameManager::CreateBoardStateFromJson(const cny::Jso
         state->hintLettersShown.push_back(*pair);
     }
 
+    // Counted in 64 bits: a size near the 32-bit limit squared must not wrap around where
+    // std::size_t has 32 bits (the browser build), and pass for a small board.
     const std::int64_t size = state->wordBoardSize;
-    const auto tileCount = static_cast<std::size_t>(std::max<std::int64_t>(size, 0) * size);
-    const bool fits = size >= 0 && state->tileStates.size() >= tileCount &&
-                      state->tileLetters.size() >= tileCount &&
-                      state->foundWords.size() >= state->words.size() &&
-                      state->nextHintIndex >= 0 &&
-                      (state->nextHintIndex == 0 ||
-                       static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
+    const std::int64_t tileCount = std::max<std::int64_t>(size, 0) * size;
+    const auto holds = [tileCount](std::size_t count) {
+        return static_cast<std::int64_t>(count) >= tileCount;
+    };
+    const bool fits =
+        size >= 0 && holds(state->tileStates.size()) && holds(state->tileLetters.size()) &&
+        state->foundWords.size() >= state->words.size() && state->nextHintIndex >= 0 &&
+        (state->nextHintIndex == 0 ||
+         static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
     return fits ? std::move(state) : nullptr;
 }

@@ -118,6 +118,21 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
     if (gameController != nullptr) {
         gameController->SendMessage("SetQuestions", category->questions);
     }
+    SetChildText(categoryWheelObject, kChosenCategory, "本輪：" + category->categoryName);
+}
+
+void BVLCategorySelector::LateUpdate() {
+    if (categoryWheelObject == nullptr) {
+        return;
+    }
+    const auto* spin = categoryWheelObject->GetComponent<cny::Animation>();
+    SetShown(Child(categoryWheelObject, kChosenCategory), spin == nullptr || !spin->IsPlaying());
+    // After the spin has posed the wheel this frame, so the names never lean.
+    for (const Types::Category* category : categories) {
+        if (cny::GameObject* name = Child(category->categoryObject, kText)) {
+            name->transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+        }
+    }
 }
 
 void BVLCategorySelector::StartGame() {

@@ -14,7 +14,10 @@
 //   - an object tagged "GameController" whose components take "SetQuestions" (a
 //     std::vector<Types::Question>) and "StartGame" by name; its BVLGameController, when it has
 //     one, gets the final victory screen and sound;
-//   - a start button bound to StartGame.
+//   - a start button bound to StartGame;
+//   - optionally a label "ChosenCategory" below "CategoryWheel", which names the category to
+//     play ("本輪：美食") once the spin has stopped.
+// The slices' names are kept upright while the wheel turns.
 // By-name operations: "SetCategory" (std::int32_t), "StartGame".
 #include <cstdint>
 #include <memory>
@@ -62,6 +65,7 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void BuildWheel();

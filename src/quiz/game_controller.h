@@ -19,11 +19,11 @@
 //     template child "Tab" (an Image, with a child Label "Text") and a counter label "Text";
 //   - `questionObject`: the question panel, with a Button of its own (opens the full-size
 //     picture, bind it to ShowLargerImage) and children "Text" (Label), "Followup" (a Label,
-//     hidden at first), "ButtonContinue" (bind to SkipQuestion), "ButtonShare", "Image" (Image
-//     with a RectTransform stretched over its parent, so the close-up offsets enlarge it) and
-//     "Video", and optionally the labels "AnswerResult" (how the last answer went) and
-//     "TurnText" (whose turn it is, with several players); an Animation whose default clip's
-//     length times `animationQuestion`;
+//     hidden at first), "ButtonContinue" (bind to SkipQuestion), "ButtonShare", "Image" (directly
+//     or in a "PictureFrame" that clips it; an Image with a RectTransform stretched over its
+//     parent, so the close-up offsets enlarge it) and "Video", and optionally the labels
+//     "AnswerResult" (how the last answer went) and "TurnText" (whose turn it is, with several
+//     players); an Animation whose default clip's length times `animationQuestion`;
 //   - `answerObjects`: buttons (Button) with a child Label "Text"; bind button i to
 //     ChooseAnswer(i);
 //   - `bonusObject` with a child Label "Text", and optionally an Animation with a default clip;

@@ -102,6 +102,9 @@ void BVLGameController::ClearQuestionPanel() {
     SetShown(Child(questionObject, kButtonContinue), false);
     SetShown(Child(questionObject, kButtonShare), false);
     imageObject = Child(questionObject, kImage);
+    if (imageObject == nullptr) {
+        imageObject = Child(questionObject, PartPath({kPictureFrame, kImage}));
+    }
     videoObject = Child(questionObject, kVideo);
     SetShown(imageObject, false);
     SetShown(videoObject, false);

@@ -29,6 +29,8 @@ inline constexpr const char* kButtonContinue = "ButtonContinue";
 inline constexpr const char* kButtonShare = "ButtonShare";
 inline constexpr const char* kImage = "Image";
 inline constexpr const char* kVideo = "Video";
+// The question panel's "Image" may stand in a frame of this name, which clips its close-up.
+inline constexpr const char* kPictureFrame = "PictureFrame";
 // Labels of the question panel: how the last answer went, and whose turn it is.
 inline constexpr const char* kAnswerResult = "AnswerResult";
 inline constexpr const char* kTurnText = "TurnText";
@@ -56,6 +58,8 @@ inline constexpr const char* kWheel = "Wheel";
 inline constexpr const char* kCategorySlice = "Category";
 inline constexpr const char* kSliceFill = "Slice";
 inline constexpr const char* kSliceIcon = "Icon";
+// A label of the wheel screen naming the category to play once the wheel has stopped.
+inline constexpr const char* kChosenCategory = "ChosenCategory";
 
 // The path of a part below another, name by name: PartPath({kScoreTexts, kTextScore}).
 inline std::string PartPath(std::initializer_list<std::string_view> names) {

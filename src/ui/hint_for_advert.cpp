@@ -10,6 +10,7 @@ void HintForAdvert::Grant() {
     }
     if (screens->interstitial == nullptr || !screens->interstitial->IsLoaded()) {
         screens->RequestInterstitial();
+        screens->ShowNotice(AdvertNotReadyText);
         return;
     }
     screens->interstitial->Show();

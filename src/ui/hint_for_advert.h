@@ -1,6 +1,6 @@
 #pragma once
 // More hints for watching an advert: a loaded interstitial is shown and one hint granted; with
-// none loaded a new one is asked for and nothing is granted yet.
+// none loaded a new one is asked for, nothing is granted yet, and the player is told to wait.
 #include "platform/component.h"
 
 class GameManager;
@@ -8,6 +8,8 @@ class ScreenUIManager;
 
 class HintForAdvert final : public cny::Component {
 public:
+    static constexpr const char* AdvertNotReadyText = "廣告載入中，請稍後再試";
+
     // Authored.
     GameManager* game = nullptr;
     ScreenUIManager* screens = nullptr;

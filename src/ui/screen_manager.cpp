@@ -31,7 +31,7 @@ void ShowText(cny::widgets::Label* label, std::string text) {
 // Only ASCII letters change: every byte of a multi-byte UTF-8 sequence is above 0x7F, so the
 // other scripts pass through untouched.
 std::string ToUpperAscii(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
     return text;
@@ -68,19 +68,19 @@ bool ScreenUIManager::CoversBoard() const {
 }
 
 void ScreenUIManager::ShowNotice(const std::string& text) {
-    if (noticeText == nullptr) {
+    if (notice == nullptr || noticeText == nullptr) {
         cny::Log::Warning("There is no notice line to say: {0}", text);
         return;
     }
     noticeText->SetText(text);
-    noticeText->gameObject().SetActive(true);
+    notice->SetActive(true);
     StartSequence(HideNotice(++noticesShown_));
 }
 
 cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
     co_await cny::WaitForSeconds{NoticeSeconds};
     if (shown == noticesShown_) {
-        noticeText->gameObject().SetActive(false);
+        notice->SetActive(false);
     }
 }
 
@@ -304,7 +304,8 @@ void ScreenUIManager::SlideOut(Screen& screen, float rectX, float worldX, float 
 }
 
 ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
-    auto found = std::ranges::find(screens, screenId, &Screen::id);
+    auto found = std::find_if(screens.begin(), screens.end(),
+                              [&screenId](const Screen& screen) { return screen.id == screenId; });
     return found == screens.end() ? nullptr : &*found;
 }
 

@@ -60,7 +60,8 @@ public:
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
-    // A short line over the screens (ShowNotice).
+    // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
+    cny::GameObject* notice = nullptr;
     cny::widgets::Label* noticeText = nullptr;
     // Asks before a board is started again; its buttons call OnRestartConfirmed and
     // OnRestartCancelled.

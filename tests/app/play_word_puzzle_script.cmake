@@ -1,22 +1,51 @@
-# Plays level 1 of the word puzzle through cnyplay's input script and checks the progress file the
-# run left: the level completed and the next one open.
+# Plays the word puzzle through cnyplay's input script and checks the progress file the run left.
+# SCRIPT, DATA_DIR: the input script and a data folder made afresh for the run.
+# PROGRESS (optional): a progress file the run starts from.
+# EXPECTED: texts the progress file must hold afterwards, separated by "|" (the texts hold ";").
+# OUTPUT_HAS (optional): a text the run's log must hold.
+# FRAMES (optional, 300 by default): how long the run lasts.
 file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+if(PROGRESS)
+  file(COPY_FILE "${PROGRESS}" "${DATA_DIR}/save.dat")
+endif()
+if(NOT FRAMES)
+  set(FRAMES 300)
+endif()
 execute_process(
-  COMMAND "${CNYPLAY}" --headless --scene CS_WordPuzzle --data-dir "${DATA_DIR}" --frames 300
+  COMMAND "${CNYPLAY}" --headless --scene CS_WordPuzzle --data-dir "${DATA_DIR}" --frames ${FRAMES}
           --input "${SCRIPT}"
-  RESULT_VARIABLE result)
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cnyplay failed with ${result}")
+  message(FATAL_ERROR "cnyplay failed with ${result}: ${output}")
+endif()
+if(OUTPUT_HAS)
+  string(FIND "${output}" "${OUTPUT_HAS}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The run did not say \"${OUTPUT_HAS}\": ${output}")
+  endif()
 endif()
 if(NOT EXISTS "${DATA_DIR}/save.dat")
   message(FATAL_ERROR "The run wrote no progress file")
 endif()
 # Searched as hex text: an empty tile's letter is the character with code 0, where plain reads stop.
 file(READ "${DATA_DIR}/save.dat" progress HEX)
-foreach(expected [=["completedLevels":["華語新年歌;0"]]=] [=["activeLevelIndex":1,]=])
+set(left "${EXPECTED}")
+while(NOT left STREQUAL "")
+  string(FIND "${left}" "|" bar)
+  if(bar EQUAL -1)
+    set(expected "${left}")
+    set(left "")
+  else()
+    string(SUBSTRING "${left}" 0 ${bar} expected)
+    math(EXPR rest "${bar} + 1")
+    string(SUBSTRING "${left}" ${rest} -1 left)
+  endif()
   string(HEX "${expected}" expectedHex)
   string(FIND "${progress}" "${expectedHex}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "The progress file lacks ${expected}")
   endif()
-endforeach()
+endwhile()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,7 +16,9 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/event_system.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
@@ -216,6 +219,39 @@ TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScor
     }
 }
 
+// On the wheel each category's name reads whole, at a legible size, within its own slice.
+TEST_P(QuizSceneTest, TheWheelShowsEveryCategoryNameWholeInItsSlice) {
+    if (GetParam().wheelCategories == 0) {
+        GTEST_SKIP() << "no wheel in this scene";
+    }
+    constexpr float kLegibleFontSize = 40;  // canvas units: a fifth of the slice's height
+    Tap("StartButton");
+    ASSERT_TRUE(Shown("CategoryWheel"));
+    runner.RunFrames(2);  // the wheel lays its slices out when it first starts
+    GameObject* holder = engine().Find("Categories");
+    ASSERT_NE(holder, nullptr);
+    const auto slices = static_cast<float>(holder->Children().size());
+    ASSERT_GE(slices, 6.0f);
+    for (const GameObject* object : holder->Children()) {
+        const auto* category = object->GetComponent<Brisvale::Types::Category>();
+        ASSERT_NE(category->categoryObject, nullptr) << category->categoryName;
+        GameObject* text = category->categoryObject->FindChild("Text");
+        ASSERT_NE(text, nullptr) << category->categoryName;
+        const auto* label = text->GetComponent<widgets::Label>();
+        const auto* rect = text->GetComponent<widgets::RectTransform>();
+        ASSERT_TRUE(label != nullptr && rect != nullptr) << category->categoryName;
+        EXPECT_EQ(label->text(), category->categoryName);
+        const float size = label->ResolvedFontSize();
+        EXPECT_GE(size, kLegibleFontSize) << category->categoryName;
+        const float drawnWidth = label->MeasureText(0).x * size / label->fontSize();
+        EXPECT_LE(drawnWidth, rect->SizeDelta().x) << category->categoryName << " spills over";
+        // The label's box stays inside the slice's width where it stands.
+        const float radius = glm::length(rect->AnchoredPosition());
+        const float halfSlice = glm::radians(180.0f / slices);
+        EXPECT_LE(rect->SizeDelta().x, 2 * radius * std::tan(halfSlice)) << category->categoryName;
+    }
+}
+
 // Keys move the focus from the pause screen's buttons to whatever lies nearest, the answers
 // below it included; while paused no answer is taken.
 TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
@@ -259,6 +295,38 @@ TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
+    StartPlaying();
+    for (auto& question : controller().questions) {
+        question.image = "Images/quiz/lantern";
+    }
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());  // the next question, with its picture close up
+
+    GameObject& picture = *controller().imageObject;
+    ASSERT_TRUE(picture.ActiveInHierarchy());
+    const widgets::ScreenRect panel = testing::ShownObject(engine(), "QuestionPanel")
+                                          .GetComponent<widgets::RectTransform>()
+                                          ->ScreenBounds();
+    bool drawn = false;
+    widgets::VisitGraphicsInDrawOrder(
+        engine(), [&](widgets::Graphic& graphic, const std::optional<widgets::ScreenRect>& clip) {
+            if (&graphic.gameObject() != &picture) {
+                return;
+            }
+            drawn = true;
+            const widgets::ScreenRect bounds = graphic.rectTransform().ScreenBounds();
+            const glm::vec2 low = clip ? glm::max(bounds.min, clip->min) : bounds.min;
+            const glm::vec2 high = clip ? glm::min(bounds.min + bounds.size, clip->min + clip->size)
+                                        : bounds.min + bounds.size;
+            EXPECT_GE(low.x, panel.min.x - 0.5f);
+            EXPECT_GE(low.y, panel.min.y - 0.5f);
+            EXPECT_LE(high.x, panel.min.x + panel.size.x + 0.5f);
+            EXPECT_LE(high.y, panel.min.y + panel.size.y + 0.5f);
+        });
+    EXPECT_TRUE(drawn);
+}
 
 // CS_Game2's start screen chooses how many play.
 class QuizGame2Test : public QuizSceneTest {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -15,10 +16,14 @@ namespace {
 
 using cny::testing::TempFolder;
 
-// Runs `body` in a child process and returns its exit status (or -signal when killed).
+// Runs `body` in a child process and returns its exit status (or -signal when killed); none where
+// no process can be started (WebAssembly under node).
 template <typename Body>
-int InChildProcess(Body body) {
+std::optional<int> InChildProcess(Body body) {
     pid_t child = fork();
+    if (child < 0) {
+        return std::nullopt;
+    }
     if (child == 0) {
         body();
         _exit(0);
@@ -36,11 +41,14 @@ cny::EngineOptions OptionsFor(const TempFolder& folder) {
 
 TEST(Prefs, AValueSetInOneProcessIsReadInTheNext) {
     TempFolder folder;
-    int status = InChildProcess([&] {
+    const std::optional<int> status = InChildProcess([&] {
         cny::Engine engine(OptionsFor(folder));
         engine.prefs().SetFloat("CS_Game1HighScore", 4200.5f);
     });
-    ASSERT_EQ(status, 0);
+    if (!status) {
+        GTEST_SKIP() << "no child processes here";
+    }
+    ASSERT_EQ(*status, 0);
 
     cny::Engine engine(OptionsFor(folder));
     EXPECT_TRUE(engine.prefs().HasKey("CS_Game1HighScore"));
@@ -102,12 +110,15 @@ TEST(AtomicWrite, AProcessKilledBetweenWritingAndRenamingLeavesTheOldFile) {
     const auto file = folder / "save.dat";
     ASSERT_TRUE(cny::WriteTextFileAtomic(file, "old progress"));
 
-    int status = InChildProcess([&] {
+    const std::optional<int> status = InChildProcess([&] {
         cny::AtomicFileWriter writer(file);
         writer.Prepare("new progress that never lands");
         raise(SIGKILL);
     });
-    ASSERT_EQ(status, -SIGKILL);
+    if (!status) {
+        GTEST_SKIP() << "no child processes here";
+    }
+    ASSERT_EQ(*status, -SIGKILL);
 
     EXPECT_EQ(cny::ReadTextFile(file), "old progress");
     ASSERT_TRUE(cny::WriteTextFileAtomic(file, "next progress"));

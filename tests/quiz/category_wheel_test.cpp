@@ -112,6 +112,7 @@ WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
         animation.playAutomatically = false;
         animation.SetClip(spin);
     }
+    AddLabel(e, "ChosenCategory", *built.root);
     GameObject& wheelHolder = AddPanel(e, "WheelHolder", built.root);
     built.wheel = &AddPanel(e, "Wheel", &wheelHolder);
     if (parts.templateSlice) {
@@ -226,6 +227,35 @@ TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
             EXPECT_NEAR(AngleBetween(DirectionFrom(centre, icon), iconStart + c.icons[i]), 0.0f,
                         1e-2f);
             EXPECT_NEAR(glm::length(icon.transform().Position() - centre), iconDistance, 1e-2f);
+        }
+    }
+}
+
+TEST_F(Wheel, TheChosenCategoryIsNamedOnceTheWheelStops) {
+    Build({.categories = 3});
+    runner->Step();
+    GameObject& chosen = *built.root->FindChild("ChosenCategory");
+    EXPECT_FALSE(Shown(&chosen)) << "named only when the spin has stopped";
+    runner->RunSeconds(1.5);
+    EXPECT_TRUE(Shown(&chosen));
+    EXPECT_EQ(TextOf(&chosen, ""), "本輪：Name0");
+
+    Selector().StartGame();
+    ShowWheelAgain();
+    runner->Step();
+    EXPECT_FALSE(Shown(&chosen));
+    runner->RunSeconds(1.5);
+    EXPECT_EQ(TextOf(&chosen, ""), "本輪：Name1");
+}
+
+TEST_F(Wheel, SliceNamesReadUprightWhileAndAfterTheWheelTurns) {
+    Build({.categories = 3});
+    for (const double seconds : {0.3, 0.5, 1.0}) {
+        runner->RunSeconds(seconds);
+        for (const Category* category : built.categories) {
+            const GameObject& name = *category->categoryObject->FindChild("Text");
+            EXPECT_NEAR(AngleBetween(ScreenRotation(name), 0.0f), 0.0f, 1e-2f)
+                << category->categoryName << " after " << seconds;
         }
     }
 }

@@ -68,7 +68,8 @@ struct ScreenManagerTest : ::testing::Test {
     Label* completedCategory = nullptr;
     Label* completedLevel = nullptr;
     cny::widgets::Image* completedIcon = nullptr;
-    Label* notice = nullptr;
+    GameObject* notice = nullptr;
+    Label* noticeText = nullptr;
     RectTransform* restartPrompt = nullptr;
     Label* restartPromptText = nullptr;
     ScreenUIManager* manager = nullptr;
@@ -105,8 +106,9 @@ struct ScreenManagerTest : ::testing::Test {
         completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
                              .AddComponent<cny::widgets::Image>();
 
-        notice = &Text("Notice", canvas);
-        notice->gameObject().SetActive(false);
+        notice = &Panel("Notice", canvas).gameObject();
+        noticeText = &Text("NoticeText", *notice);
+        notice->SetActive(false);
         restartPrompt = &Panel("RestartPrompt", canvas);
         restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
         restartPrompt->gameObject().SetActive(false);
@@ -146,7 +148,8 @@ struct ScreenManagerTest : ::testing::Test {
         manager->completedCategoryText = completedCategory;
         manager->completedLevelText = completedLevel;
         manager->completedIconImage = completedIcon;
-        manager->noticeText = notice;
+        manager->notice = notice;
+        manager->noticeText = noticeText;
         manager->restartPrompt = restartPrompt;
         manager->restartPromptText = restartPromptText;
         manager->screenTransitionSpeed = kSlideMs;
@@ -278,14 +281,14 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
     manager->UpdateDescriptionText(kCantonese, 30, 3);
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
     manager->UpdateDescriptionText("客家新年歌", 30, 30);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
 }
 
 struct NoAdsTest : ScreenManagerTest {
@@ -611,8 +614,8 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
 TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     StartScene();
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 0/2");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語關卡進度: 0/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 0/2");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 0/2");
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
@@ -657,7 +660,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Settle();
     CompleteLevels(kMandarin, 1);
     manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1);
-    EXPECT_EQ(Row(0).infoText->text(), "華語關卡進度: 1/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 1/2");
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -745,10 +748,10 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
     Row(0).OnClick();
     EXPECT_FALSE(manager->transitioning);
     EXPECT_FALSE(Shown(*boardScreen));
-    ASSERT_TRUE(notice->gameObject().activeSelf());
-    EXPECT_EQ(notice->text(), ScreenUIManager::LevelLoadFailedText);
+    ASSERT_TRUE(notice->activeSelf());
+    EXPECT_EQ(noticeText->text(), ScreenUIManager::LevelLoadFailedText);
     RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
-    EXPECT_FALSE(notice->gameObject().activeSelf());
+    EXPECT_FALSE(notice->activeSelf());
 
     Row(1).OnClick();
     EXPECT_EQ(game->activeLevel->category, kCantonese);

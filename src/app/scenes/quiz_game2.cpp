@@ -67,11 +67,12 @@ void SlicePrefab(GameObject& slice) {
     disc.fillClockwise = false;
     disc.raycastTarget = false;
 
-    // The name sits across the slice on one line, as large as the slice's width there allows.
+    // The name sits on one line, as large as the slice's width there allows.
     GameObject& text = Element(engine, kText, slice);
     const float angle = glm::radians(kHalfSlice);
-    constexpr float kTextRadius = 190;
-    const float textWidth = std::min(260.0f, 2 * kTextRadius * std::tan(angle) - 24);
+    // Kept upright by the selector, so across the slices at the sides it must clear the icon.
+    constexpr float kTextRadius = 165;
+    const float textWidth = std::min(200.0f, 2 * kTextRadius * std::tan(angle) - 24);
     Pin(text, {0.5f, 0.5f}, {0.5f, 0.5f},
         {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {textWidth, 90});
     text.transform().SetLocalEulerAngles({0, 0, kHalfSlice});
@@ -81,7 +82,7 @@ void SlicePrefab(GameObject& slice) {
     name.SetBestFit(true, 28, 60);
 
     GameObject& icon = Element(engine, kSliceIcon, slice);
-    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {150, 150});
+    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 320}, {130, 130});
     auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
@@ -141,9 +142,14 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     selector.victoryCanvas = &finalVictory;
     selector.soundVictory = AudioClip::Load("sounds/victory");
 
+    // Named by the selector once the spin stops.
+    GameObject& chosen = Element(engine, kChosenCategory, wheelScreen);
+    PinFromTop(chosen, 1395, {800, 80});
+    AddLabel(chosen, "", 56, kGold).bold = true;
+
     widgets::Button& start =
         CaptionButton(engine, wheelScreen, "WheelStartButton", "開始", {520, 160});
-    PinFromTop(start.gameObject(), 1450, {520, 160});
+    PinFromTop(start.gameObject(), 1490, {520, 160});
     start.onClick.AddListener([&selector, &wheelScreen] {
         selector.StartGame();
         wheelScreen.SetActive(false);

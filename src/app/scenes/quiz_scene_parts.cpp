@@ -339,7 +339,11 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
-    GameObject& picture = Element(engine, kImage, panel);
+    // The close-up starts larger than its place; the frame keeps it inside the panel's border.
+    GameObject& frame = Element(engine, kPictureFrame, panel);
+    Stretch(frame, 8);
+    frame.AddComponent<widgets::RectMask>();
+    GameObject& picture = Element(engine, kImage, frame);
     auto& pictureRect = *picture.GetComponent<widgets::RectTransform>();
     pictureRect.SetAnchors({0.36f, 0.04f}, {0.64f, 0.5f});
     pictureRect.SetOffsetMin({0, 0});
@@ -423,6 +427,23 @@ GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
     return screen;
 }
 
+// The card a screen's contents sit on, `top` from the canvas top.
+void PanelCard(Engine& engine, GameObject& screen, float top, glm::vec2 size) {
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, top, size);
+    Decoration(card, kPanel, 44);
+}
+
+// The same card inside a gold rim, for the start and end screens.
+void GoldRimmedCard(Engine& engine, GameObject& screen, float top, glm::vec2 size) {
+    GameObject& card = Element(engine, "Card", screen);
+    PinFromTop(card, top, size);
+    Decoration(card, kGold, 50);
+    GameObject& inside = Element(engine, "Inside", card);
+    Stretch(inside, 8);
+    Decoration(inside, kPanel, 44);
+}
+
 // A title that pops in each time its screen is shown, on real time so a pause does not hold it.
 widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
     widgets::Label& title =
@@ -482,12 +503,7 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
 StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
                              BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "StartCanvas");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 300, {920, 1200});
-    Decoration(card, kGold, 50);
-    GameObject& inside = Element(engine, "Inside", card);
-    Stretch(inside, 8);
-    Decoration(inside, kPanel, 44);
+    GoldRimmedCard(engine, screen, 300, {920, 1200});
 
     PoppingTitle(engine, screen, layout.title, 370);
     LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream);
@@ -513,12 +529,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
 GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, float cardTop,
                       glm::vec2 cardSize) {
     GameObject& screen = Screen(engine, canvas, std::move(name));
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, cardTop, cardSize);
-    Decoration(card, kGold, 50);
-    GameObject& inside = Element(engine, "Inside", card);
-    Stretch(inside, 8);
-    Decoration(inside, kPanel, 44);
+    GoldRimmedCard(engine, screen, cardTop, cardSize);
     PoppingTitle(engine, screen, "", cardTop + 60);
     return screen;
 }
@@ -572,9 +583,7 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
 
 void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoadError");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 620, {920, 620});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 620, {920, 620});
     LabelAt(engine, screen, kText, "未能載入題目：", 700, {820, 220}, 46, kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, 130});
@@ -589,9 +598,7 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
 // start menu, and leaving the scene drops the download.
 void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoading");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 700, {820, 440});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 700, {820, 440});
     LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
     widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
     PinFromTop(back.gameObject(), 950, {420, 130});
@@ -602,9 +609,7 @@ void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameControlle
 
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "PauseScreen");
-    GameObject& card = Element(engine, "Card", screen);
-    PinFromTop(card, 620, {860, 640});
-    Decoration(card, kPanel, 44);
+    PanelCard(engine, screen, 620, {860, 640});
     LabelAt(engine, screen, "Title", "暫停", 680, {700, 140}, 110, kGold).bold = true;
     widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
     PinFromTop(resume.gameObject(), 860, {520, 130});

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/scenes/building_blocks.h"
+#include "app/scenes/quiz_scenes.h"
+#include "app/scenes/word_puzzle.h"
 #include "platform/animation.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
@@ -34,11 +36,10 @@ struct QuizEntry {
 };
 
 constexpr QuizEntry kQuizzes[] = {
-    {"Button1", "問答 一", "Quiz 1", "CS_Game1", false},
-    {"Button2", "問答 二", "Quiz 2", "CS_Game2", true},
-    {"Button3", "問答 三", "Quiz 3", "CS_GameVertical", true},
+    {"Button1", "問答 一", "Quiz 1", kQuizGame1Scene, false},
+    {"Button2", "問答 二", "Quiz 2", kQuizGame2Scene, true},
+    {"Button3", "問答 三", "Quiz 3", kQuizVerticalScene, true},
 };
-constexpr const char* kWordPuzzleSceneName = "CS_WordPuzzle";
 constexpr const char* kLockCaption = "3800 分解鎖";
 
 // A label on its own element, placed from the parent's top.
@@ -123,7 +124,7 @@ widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     AddImage(face, kCream, 52);
     Caption(engine, face, "Text", "新春尋字", 28, {800, 120}, 104, kInk).bold = true;
     Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
-    return SceneButton(engine, object, kWordPuzzleSceneName);
+    return SceneButton(engine, object, kWordPuzzleScene);
 }
 
 void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float centreX) {

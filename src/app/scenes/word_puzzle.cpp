@@ -45,6 +45,7 @@ constexpr float kSelectedWordTop = 690;
 constexpr float kLetterBoardTop = 780;
 constexpr float kLetterBoardSide = 800;
 constexpr float kControlsTop = 1600;
+constexpr float kNoticeTop = 1240;
 // Left free at the bottom for the banner advert.
 constexpr float kBannerReserve = 180;
 
@@ -285,6 +286,60 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     return {&rect, &categoryLabel, &levelLabel, &iconImage};
 }
 
+// A short line on a dark pill below the middle of the screens, hidden until a notice comes. It
+// leaves the pointer to whatever lies below.
+struct Notice {
+    GameObject* object = nullptr;
+    widgets::Label* text = nullptr;
+};
+
+Notice BuildNotice(Engine& engine, GameObject& canvas) {
+    GameObject& notice = Element(engine, "Notice", canvas);
+    Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -kNoticeTop}, {960, 130});
+    AddImage(notice, kDeep.WithAlpha(0.92f), 65).raycastTarget = false;
+    GameObject& line = Element(engine, "NoticeText", notice);
+    Stretch(line, 20);
+    widgets::Label& text = AddLabel(line, "", 52, kGold);
+    text.bold = true;
+    notice.SetActive(false);
+    return {&notice, &text};
+}
+
+// Asks before a board starts again: a dimmed screen, the question and two buttons.
+struct RestartPrompt {
+    widgets::RectTransform* rect = nullptr;
+    widgets::Label* text = nullptr;
+    widgets::Button* confirm = nullptr;
+    widgets::Button* cancel = nullptr;
+};
+
+widgets::Button& PromptButton(Engine& engine, GameObject& panel, std::string name, std::string text,
+                              float x, Color fill, Color ink) {
+    GameObject& button = Element(engine, std::move(name), panel);
+    Pin(button, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, 130});
+    AddImage(button, fill, 65);
+    TextChild(engine, button, std::move(text), 56, ink).bold = true;
+    return MakeButton(button);
+}
+
+RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
+    GameObject& prompt = Element(engine, "RestartPrompt", canvas);
+    Stretch(prompt);
+    AddImage(prompt, Color::Black().WithAlpha(0.6f));
+    GameObject& panel = Element(engine, "Panel", prompt);
+    Pin(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {920, 520});
+    AddImage(panel, kPanel, 40);
+    GameObject& question = Element(engine, "RestartPromptText", panel);
+    Band(question, 60, 240, 50);
+    widgets::Label& text = AddLabel(question, "", 60, kCream);
+    widgets::Button& confirm =
+        PromptButton(engine, panel, "RestartConfirmButton", "重新開始", 200, kGold, kDeep);
+    widgets::Button& cancel =
+        PromptButton(engine, panel, "RestartCancelButton", "取消", -200, kDeep, kCream);
+    prompt.SetActive(false);
+    return {prompt.GetComponent<widgets::RectTransform>(), &text, &confirm, &cancel};
+}
+
 }  // namespace
 
 void BuildWordPuzzle(Engine& engine) {
@@ -348,6 +403,8 @@ void BuildWordPuzzle(Engine& engine) {
     wordGrid.animationContainer = flying.GetComponent<widgets::RectTransform>();
 
     const Overlay overlay = BuildOverlay(engine, canvasObject);
+    const RestartPrompt restartPrompt = BuildRestartPrompt(engine, canvasObject);
+    const Notice notice = BuildNotice(engine, canvasObject);
 
     GameObject& managers = Element(engine, "Managers", canvasObject);
     auto& screens = managers.AddComponent<ScreenUIManager>();
@@ -362,6 +419,10 @@ void BuildWordPuzzle(Engine& engine) {
     screens.completedCategoryText = overlay.category;
     screens.completedLevelText = overlay.level;
     screens.completedIconImage = overlay.icon;
+    screens.notice = notice.object;
+    screens.noticeText = notice.text;
+    screens.restartPrompt = restartPrompt.rect;
+    screens.restartPromptText = restartPrompt.text;
     screens.screenTransitionSpeed = kScreenSlideMilliseconds;
     screens.screens = {
         {ScreenUIManager::CategoryListScreenId,
@@ -391,7 +452,11 @@ void BuildWordPuzzle(Engine& engine) {
     widgets::ListenWhileAlive(managers, controls.hint->onClick,
                               [&game] { game.DisplayNextHint(); });
     widgets::ListenWhileAlive(managers, controls.restart->onClick,
-                              [&game] { game.RestartBoard(); });
+                              [&screens] { screens.OnRestartButtonClicked(); });
+    widgets::ListenWhileAlive(managers, restartPrompt.confirm->onClick,
+                              [&screens] { screens.OnRestartConfirmed(); });
+    widgets::ListenWhileAlive(managers, restartPrompt.cancel->onClick,
+                              [&screens] { screens.OnRestartCancelled(); });
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);

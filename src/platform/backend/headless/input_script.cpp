@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/files.h"
+#include "platform/std_compat.h"
 
 namespace cny::headless {
 namespace {
@@ -55,7 +56,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = compat::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }

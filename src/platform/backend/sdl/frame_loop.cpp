@@ -35,7 +35,7 @@ void FrameLoop::UpdateView() {
     engine_.input().SetScreenSize(translator_.View().viewSize);
 }
 
-bool FrameLoop::RunFrame() {
+bool FrameLoop::RunFrame(Pacing pacing) {
     SDL_Event event;
     // In the background nothing is drawn; block until the system says something.
     if (lifecycle_.Paused() && !closed_ && SDL_WaitEventTimeout(&event, 500)) {
@@ -61,7 +61,9 @@ bool FrameLoop::RunFrame() {
     painter_.Paint(list_, translator_.View());
     SDL_RenderPresent(window_.Renderer());
     ++framesDrawn_;
-    Pace(frameStart);
+    if (pacing == Pacing::SleepOutRefresh) {
+        Pace(frameStart);
+    }
     return !engine_.QuitRequested();
 }
 

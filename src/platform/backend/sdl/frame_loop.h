@@ -24,8 +24,12 @@ class FrameLoop {
 public:
     FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer);
 
+    // Who waits for the display between frames: the loop itself, or its caller when frames are
+    // already timed (the browser calls once per display frame).
+    enum class Pacing { SleepOutRefresh, ByCaller };
+
     // One pass of the loop; false once the window was closed or the game asked to quit.
-    bool RunFrame();
+    bool RunFrame(Pacing pacing = Pacing::SleepOutRefresh);
     // Until the window closes or the game quits, or after `maximumFrames` frames when positive.
     void Run(std::int64_t maximumFrames = 0);
 

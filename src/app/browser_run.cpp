@@ -1,0 +1,85 @@
+#include "app/browser_run.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game_start.h"
+#include "platform/audio.h"
+#include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/frame_loop.h"
+#include "platform/backend/sdl/game_window.h"
+#include "platform/backend/sdl/painter.h"
+#include "platform/backend/sdl/sdl_libraries.h"
+#include "platform/backend/web/browser_frame_loop.h"
+#include "platform/backend/web/bundled_fonts.h"
+#include "platform/backend/web/fetch_http_client.h"
+#include "platform/backend/web/indexed_db_data_folder.h"
+#include "platform/backend/web/page_status.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+
+namespace cny::app {
+namespace {
+
+// Where the page's packaged files appear in its file system (the link step puts them there).
+constexpr const char* kPageAssets = "/assets";
+constexpr const char* kPageFonts = "/fonts";
+
+// Everything the running game uses, held by the page's frame callback once the game runs. In
+// order of destruction, last first: the loop and the engine before the window and SDL.
+struct BrowserGame {
+    sdl::SdlLibraries libraries{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
+    std::unique_ptr<sdl::GameWindow> window;
+    std::unique_ptr<sdl::Painter> painter;
+    web::IndexedDbDataFolder dataFolder;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<sdl::FrameLoop> loop;
+};
+
+}  // namespace
+
+int RunInBrowser(const Options& options) {
+    auto game = std::make_shared<BrowserGame>();
+    if (!game->libraries.Ok()) {
+        PrintError(game->libraries.Error());
+        return 1;
+    }
+    std::string error;
+    // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback.
+    game->window =
+        sdl::GameWindow::Open(sdl::WindowOptions{"CNY Play", options.windowSize, false}, error);
+    if (!game->window) {
+        PrintError(error);
+        return 1;
+    }
+    Resources::SetApplicationDataPath(kPageAssets);
+    auto fonts = std::make_shared<sdl::FontLibrary>(web::BundledFonts(kPageFonts));
+    game->painter = std::make_unique<sdl::Painter>(game->window->Renderer(), fonts);
+
+    game->engine = std::make_unique<Engine>(
+        EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});
+    Engine& engine = *game->engine;
+    ProvideTextMetrics(engine, fonts);
+    // The browser keeps the sound still until the player's first tap (page/sound_unlock.js).
+    if (auto device = OpenALAudioDevice::Open()) {
+        engine.services().Provide<AudioDevice>(std::move(device));
+    }
+    engine.input().SetScreenSize(game->window->View().viewSize);
+    if (!OpenFirstScene(engine, options, std::make_unique<web::FetchHttpClient>())) {
+        return 1;
+    }
+    game->loop = std::make_unique<sdl::FrameLoop>(engine, *game->window, *game->painter, DrawScene);
+    // The page is told which scene is showing (Module.cnyStatus.scene).
+    web::RunInBrowserFrames([game, shownScene = std::string()]() mutable {
+        const bool running = game->loop->RunFrame(sdl::FrameLoop::Pacing::ByCaller);
+        if (game->engine->CurrentSceneName() != shownScene) {
+            shownScene = game->engine->CurrentSceneName();
+            web::ShowOnPage("scene", shownScene);
+        }
+        return running;
+    });
+    return 0;
+}
+
+}  // namespace cny::app

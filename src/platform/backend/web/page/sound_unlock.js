@@ -1,0 +1,26 @@
+// Browsers let a page make sound only after the player's own gesture, and on a phone a touch
+// counts only as it ends (touchend), which emscripten's OpenAL does not wait for: it listens for
+// touchstart once and then no more. So every tap, click or key resumes the sound contexts still
+// suspended, until they run. Module.soundStates() lists their states, for tests.
+(function () {
+  function audioContexts() {
+    var found = [];
+    if (typeof AL === 'undefined' || !AL.contexts) return found;
+    for (var id in AL.contexts) {
+      var context = AL.contexts[id];
+      if (context && context.audioCtx) found.push(context.audioCtx);
+    }
+    return found;
+  }
+  function resumeSound() {
+    audioContexts().forEach(function (context) {
+      if (context.state === 'suspended') context.resume();
+    });
+  }
+  Module['soundStates'] = function () {
+    return audioContexts().map(function (context) { return context.state; });
+  };
+  ['touchend', 'mousedown', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, resumeSound, true);
+  });
+})();

@@ -1,0 +1,292 @@
+// The browser build played as a player on a phone would: in headless chromium with touch
+// emulation, from the start menu into the word puzzle, level 1 spelled by touch drags, the page
+// reloaded with the progress still there, then a quiz question answered. Every step leaves a
+// screenshot in the output folder, each checked for real content and for having changed.
+//
+// Usage: node browser_test.js PAGE_FOLDER OUTPUT_FOLDER
+//   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
+'use strict';
+const {spawn, execFileSync} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [pageFolder, outputFolder] = process.argv.slice(2);
+const repository = path.resolve(__dirname, '..', '..');
+
+// The phone: a 390 x 844 portrait screen. The game letterboxes its 540 x 960 view into it.
+const phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const view = {width: 540, height: 960};
+const scale = Math.min(phone.width / view.width, phone.height / view.height);
+const viewTop = (phone.height - view.height * scale) / 2;
+const viewLeft = (phone.width - view.width * scale) / 2;
+
+// Places in the game's view (pixels, origin bottom-left, as in the input scripts).
+const places = {
+  wordPuzzleButton: [270, 509],
+  quiz1Button: [115, 304],
+  firstCategoryRow: [270, 662],
+  quizStartButton: [270, 343],
+  firstAnswer: [270, 445],
+};
+// Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
+const levelOneWords = [[[168, 268], [372, 268]], [[168, 472], [372, 472]]];
+
+function onScreen([x, y]) {
+  return {x: viewLeft + x * scale, y: viewTop + (view.height - y) * scale};
+}
+
+function chromium() {
+  if (process.env.CNY_CHROMIUM) return process.env.CNY_CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+  } catch (error) {
+    throw new Error('chromium is not on PATH; install it (scripts/install-deps --web) or set CNY_CHROMIUM');
+  }
+}
+
+// The page's server, on a free port of 127.0.0.1.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(repository, 'scripts', 'serve-web'), pageFolder, '0'],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.on('error', reject);
+    server.stdout.on('data', (text) => {
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text.toString());
+      if (found) resolve({server, url: `http://127.0.0.1:${found[1]}/cnyplay.html`});
+    });
+  });
+}
+
+// Before any page script: sound contexts start suspended and resume only while the page has the
+// player's activation, as a phone's browser does (headless chromium lets every page play).
+function imposeTheAutoplayRule() {
+  const Original = window.AudioContext;
+  window.AudioContext = window.webkitAudioContext = function (...options) {
+    const context = new Original(...options);
+    context.suspend();
+    const resume = context.resume.bind(context);
+    context.resume = () => navigator.userActivation.isActive ? resume() : Promise.resolve();
+    return context;
+  };
+}
+
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+class Player {
+  constructor(page) {
+    this.page = page;
+    this.shots = [];
+  }
+  async tap(place) {
+    const {x, y} = onScreen(place);
+    await this.page.touchscreen.tap(x, y);
+  }
+  // A finger pressed on the first place, moved through the path in small steps, lifted at the end.
+  async drag(points) {
+    const screen = points.map(onScreen);
+    await this.page.touchscreen.touchStart(screen[0].x, screen[0].y);
+    for (let i = 1; i < screen.length; ++i) {
+      const from = screen[i - 1];
+      const to = screen[i];
+      for (let step = 1; step <= 8; ++step) {
+        await this.page.touchscreen.touchMove(from.x + (to.x - from.x) * step / 8,
+                                              from.y + (to.y - from.y) * step / 8);
+        await pause(20);
+      }
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+  async waitFor(test, what, ...arguments_) {
+    try {
+      await this.page.waitForFunction(test, {timeout: 20000, polling: 50}, ...arguments_);
+    } catch (error) {
+      throw new Error(`Waited in vain for ${what}`);
+    }
+  }
+  async waitForScene(name) {
+    await this.waitFor((scene) => window.Module && Module.cnyStatus && Module.cnyStatus.scene === scene,
+                       `the scene ${name}`, name);
+  }
+  async load(url) {
+    await this.page.goto(url, {waitUntil: 'load'});
+    await this.waitFor(() => window.Module && Module.framesDrawn > 0, 'the first frame');
+    return this.page.evaluate(() => Module.firstFrameTime);
+  }
+  async screenshot(name) {
+    await pause(400);  // animations settle
+    const file = path.join(outputFolder, `${String(this.shots.length + 1).padStart(2, '0')}-${name}.png`);
+    await this.page.screenshot({path: file});
+    this.shots.push(file);
+    return file;
+  }
+}
+
+// Colours in a screenshot, read back through a canvas of a blank page.
+async function pictureStats(browser, file, compareWith) {
+  const page = await browser.newPage();
+  const toUrl = (name) => name && 'data:image/png;base64,' + fs.readFileSync(name).toString('base64');
+  const stats = await page.evaluate(async (url, otherUrl) => {
+    const pixels = async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height).data;
+    };
+    const data = await pixels(url);
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(colour, (counts.get(colour) || 0) + 1);
+    }
+    const total = data.length / 4;
+    const largest = Math.max(...counts.values());
+    let changed = null;
+    if (otherUrl) {
+      const other = await pixels(otherUrl);
+      let different = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (Math.abs(data[i] - other[i]) + Math.abs(data[i + 1] - other[i + 1]) +
+                Math.abs(data[i + 2] - other[i + 2]) > 30) {
+          ++different;
+        }
+      }
+      changed = different / total;
+    }
+    return {colours: counts.size, largestShare: largest / total, changed};
+  }, toUrl(file), toUrl(compareWith));
+  await page.close();
+  return stats;
+}
+
+const failures = [];
+function check(condition, sentence) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${sentence}`);
+  if (!condition) failures.push(sentence);
+}
+
+// A screenshot with a game in it: many colours, no one colour over most of it, and (when there is
+// a step before) visibly different from that step's.
+async function checkShot(browser, file, before, what) {
+  const stats = await pictureStats(browser, file, before);
+  check(stats.colours > 200 && stats.largestShare < 0.6,
+        `${path.basename(file)} shows ${what} (${stats.colours} colours, the commonest over ` +
+            `${(stats.largestShare * 100).toFixed(0)}%)`);
+  if (before) {
+    check(stats.changed > 0.02, `${path.basename(file)} changed from the step before ` +
+                                    `(${(stats.changed * 100).toFixed(1)}% of it)`);
+  }
+}
+
+async function main() {
+  if (!pageFolder || !outputFolder) throw new Error('Usage: node browser_test.js PAGE_FOLDER OUTPUT_FOLDER');
+  fs.mkdirSync(outputFolder, {recursive: true});
+  const {server, url} = await serve();
+  const rootOnly = typeof process.getuid === 'function' && process.getuid() === 0;
+  const browser = await puppeteer.launch({
+    executablePath: chromium(),
+    headless: true,
+    // WebGL in software; chromium's sandbox cannot start as root.
+    args: ['--enable-unsafe-swiftshader', ...(rootOnly ? ['--no-sandbox'] : [])],
+  });
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => check(false, `the page raised no error (${error.message})`));
+    await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Mobile) CNYPlay-test'});
+    await page.evaluateOnNewDocument(imposeTheAutoplayRule);
+    const player = new Player(page);
+
+    const firstFrame = await player.load(url);
+    console.log(`time to first frame: ${firstFrame.toFixed(0)} ms after the page began to load`);
+    await player.waitForScene('CS_StartMenu');
+    let shot = await player.screenshot('start-menu');
+    await checkShot(browser, shot, null, 'the start menu');
+    check((await page.evaluate(() => Module.soundStates())).every((s) => s === 'suspended'),
+          'sound waits for the first tap');
+
+    await player.tap(places.wordPuzzleButton);
+    await player.waitForScene('CS_WordPuzzle');
+    await player.waitFor(() => Module.soundStates().every((s) => s === 'running'), 'sound after the first tap');
+    check(true, 'sound runs after the first tap');
+    let before = shot;
+    shot = await player.screenshot('word-puzzle-categories');
+    await checkShot(browser, shot, before, 'the category list');
+
+    await player.tap(places.firstCategoryRow);
+    await pause(800);
+    before = shot;
+    shot = await player.screenshot('level-1-board');
+    await checkShot(browser, shot, before, 'the board of level 1');
+    const levelOneBoard = shot;
+
+    for (const word of levelOneWords) {
+      await player.drag(word);
+      await pause(600);
+    }
+    await player.waitFor(() => {
+      const saved = Module.FS.analyzePath('/data/save.dat').exists &&
+                    new TextDecoder().decode(Module.FS.readFile('/data/save.dat'));
+      return saved && saved.includes('"completedLevels":["華語新年歌;0"]') && Module.dataFolderIdle();
+    }, 'level 1 saved as completed and written to IndexedDB');
+    before = shot;
+    shot = await player.screenshot('level-1-spelled');
+    await checkShot(browser, shot, before, 'level 1 with its words found');
+
+    // A new visit: the progress comes back from IndexedDB, and the puzzle opens on level 2.
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    const reloaded = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/save.dat')));
+    check(reloaded.includes('"completedLevels":["華語新年歌;0"]') && reloaded.includes('"activeLevelIndex":1,'),
+          'after a reload the progress file still has level 1 completed and level 2 open');
+    await player.tap(places.wordPuzzleButton);
+    await player.waitForScene('CS_WordPuzzle');
+    await player.tap(places.firstCategoryRow);
+    await pause(800);
+    shot = await player.screenshot('after-reload-level-2-board');
+    await checkShot(browser, shot, levelOneBoard, 'the next level\'s board, not level 1\'s');
+
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.quiz1Button);
+    await player.waitForScene('CS_Game1');
+    before = shot;
+    shot = await player.screenshot('quiz-start');
+    await checkShot(browser, shot, before, 'the quiz\'s start screen');
+    await player.tap(places.quizStartButton);
+    await pause(2500);  // the question's intro
+    before = shot;
+    shot = await player.screenshot('quiz-question');
+    await checkShot(browser, shot, before, 'a question');
+    await player.tap(places.firstAnswer);
+    before = shot;
+    shot = await player.screenshot('quiz-answered');
+    await checkShot(browser, shot, before, 'the question answered');
+
+    const frameTimes = await page.evaluate(async () => {
+      const start = Module.framesDrawn;
+      const began = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+      return {frames: Module.framesDrawn - start, milliseconds: performance.now() - began};
+    });
+    console.log(`frame time: ${(frameTimes.milliseconds / frameTimes.frames).toFixed(1)} ms ` +
+                `(${frameTimes.frames} frames in ${frameTimes.milliseconds.toFixed(0)} ms)`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  console.log(`screenshots in ${outputFolder}`);
+  if (failures.length > 0) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+  }
+}
+
+main().catch((error) => {
+  console.error(error.message || error);
+  process.exit(1);
+});
