@@ -3,15 +3,15 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
-# Tests that leave the data folder unnamed get one of their own instead of the player's.
-TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home
+# Tests that leave the data folder unnamed get folders of their own instead of the player's.
+TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home XDG_CONFIG_HOME=$(CURDIR)/$(1)/test-config-home
 
 # The browser build's libraries and tools live outside the source tree, built once.
 CNY_WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/cnyplay-web
 export CNY_WEB_CACHE
 export CNY_WEB_PREFIX = $(CNY_WEB_CACHE)/prefix
 
-.PHONY: deps build run test sanitize tsan format clean deps-web web serve-web test-web
+.PHONY: deps build run test package sanitize tsan format clean deps-web web serve-web test-web
 
 deps:
 	bash scripts/install-deps
@@ -27,6 +27,10 @@ run: build
 
 test: build
 	cd build && $(call TEST_HOME,build) ctest --output-on-failure -j $(JOBS)
+
+# A .deb of the game and boardgen in build/.
+package: build
+	cmake --build build --target package
 
 sanitize: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug "-DCNY_SANITIZE=address;undefined"

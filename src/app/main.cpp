@@ -8,6 +8,7 @@
 #include "app/run_modes.h"
 
 int main(int argc, char** argv) {
+    cny::app::LocateGameData();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const cny::app::ParsedCommandLine parsed = cny::app::ParseCommandLine(arguments);
     if (const auto* print = std::get_if<cny::app::PrintAndExit>(&parsed)) {

@@ -12,20 +12,33 @@
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/sdl/frame_loop.h"
+#include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
-#include "platform/backend/sdl/pref_path_data_folder.h"
 #include "platform/backend/sdl/sdl_libraries.h"
+#include "platform/backend/sdl/xdg_player_folders.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
+#include "platform/resources.h"
 
 namespace cny::app {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
 
-// The player's files go where the platform keeps this app's: on Linux
-// ~/.local/share/Brisvale/CNYPlay/.
-sdl::PrefPathDataFolder PlayersDataFolder() {
-    return sdl::PrefPathDataFolder("Brisvale", "CNYPlay");
+// The player's files go where the desktop keeps this app's: settings in ~/.config/cnyplay/,
+// progress and the log in ~/.local/share/cnyplay/. Earlier versions kept both in
+// ~/.local/share/Brisvale/CNYPlay/; what is still there moves over on the first run.
+sdl::XdgPlayerFolders PlayersFolders() {
+    sdl::XdgPlayerFolders folders = sdl::XdgPlayerFolders::FromEnvironment("cnyplay");
+    folders.AdoptFilesFrom(folders.DataHome() / "Brisvale" / "CNYPlay");
+    return folders;
+}
+
+// This run's log file, in the data folder the run uses, beside the progress it describes.
+std::unique_ptr<LogFile> OpenLogFile(const Options& options, const DataFolderService& folders) {
+    auto file = LogFile::Open(options.dataDir.empty() ? folders.Locate() : options.dataDir);
+    Log::Info("Game data: {0}", Resources::ApplicationDataPath().string());
+    return file;
 }
 
 // The run's input script, or an empty one; none, with the fault printed, when it is unusable.
@@ -41,7 +54,17 @@ std::optional<headless::InputScript> LoadInputScript(const Options& options) {
 
 }  // namespace
 
+void LocateGameData() {
+    if (auto installed = sdl::InstalledGameData(CNY_INSTALLED_DATA_FROM_EXECUTABLE)) {
+        Resources::SetInstalledDataPath(*installed);
+    }
+}
+
 int RunWindowed(const Options& options) {
+    // The player's console shows what went wrong; the whole story is in the log file.
+    Log::SetConsoleThreshold(LogLevel::Warning);
+    const sdl::XdgPlayerFolders folders = PlayersFolders();
+    const auto logFile = OpenLogFile(options, folders);
     if (!sdl::DisplayNamed()) {
         PrintError(kNoDisplayMessage);
         return 1;
@@ -65,8 +88,7 @@ int RunWindowed(const Options& options) {
     auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
     sdl::Painter painter(window->Renderer(), fonts);
 
-    const sdl::PrefPathDataFolder dataFolder = PlayersDataFolder();
-    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &dataFolder});
+    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &folders});
     ProvideTextMetrics(engine, fonts);
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));
@@ -87,10 +109,11 @@ int RunHeadless(const Options& options) {
         PrintError(libraries.Error());
         return 1;
     }
+    const sdl::XdgPlayerFolders folders = PlayersFolders();
+    const auto logFile = OpenLogFile(options, folders);
     auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
-    const sdl::PrefPathDataFolder dataFolder = PlayersDataFolder();
     HeadlessRunner runner(
-        HeadlessOptions{.dataFolder = options.dataDir, .defaultDataFolder = &dataFolder});
+        HeadlessOptions{.dataFolder = options.dataDir, .defaultDataFolder = &folders});
     Engine& engine = runner.engine();
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());

@@ -5,6 +5,10 @@
 
 namespace cny::app {
 
+// Points the game at the data installed beside the executable, when it runs installed; first
+// thing, before anything reads a resource.
+void LocateGameData();
+
 int RunWindowed(const Options& options);
 int RunHeadless(const Options& options);
 

@@ -10,6 +10,9 @@ public:
     virtual ~DataFolderService() = default;
     // The folder of this app for this player; empty when the platform reports none.
     virtual std::filesystem::path Locate() const = 0;
+    // The folder of this app's settings (the preference store); the data folder unless the
+    // platform keeps settings apart.
+    virtual std::filesystem::path LocateSettings() const { return Locate(); }
 };
 
 }  // namespace cny

@@ -11,17 +11,19 @@ namespace {
 // Fixed ticks one frame may run; beyond this a stalled frame drops ticks rather than spiralling.
 constexpr int kMaximumFixedTicksPerFrame = 16;
 
-std::filesystem::path ChooseDataFolder(const EngineOptions& options) {
+// A folder named for the run serves for everything; else the platform's, for data or settings.
+std::filesystem::path ChooseFolder(const EngineOptions& options, bool settings) {
     std::filesystem::path folder = options.dataFolder;
     if (folder.empty() && options.defaultDataFolder != nullptr) {
-        folder = options.defaultDataFolder->Locate();
+        folder = settings ? options.defaultDataFolder->LocateSettings()
+                          : options.defaultDataFolder->Locate();
     }
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            Log::Error("Could not create the data folder {0}: {1}", folder.string(),
-                       error.message());
+            Log::Error("Could not create the {0} folder {1}: {2}", settings ? "settings" : "data",
+                       folder.string(), error.message());
         }
     }
     return folder;
@@ -45,7 +47,8 @@ Engine::Engine(EngineOptions options)
       realClock_(options_.realClock ? options_.realClock : &steadyClock_),
       realStart_(realClock_->NowSeconds()),
       random_(options_.randomSeed ? Random(*options_.randomSeed) : Random()),
-      dataFolder_(ChooseDataFolder(options_)),
+      dataFolder_(ChooseFolder(options_, false)),
+      settingsFolder_(ChooseFolder(options_, true)),
       saves_(MakeSaveWriter(options_)),
       sequences_(time_) {}
 
@@ -61,11 +64,11 @@ Engine::~Engine() {
 
 Prefs& Engine::prefs() {
     if (!prefs_) {
-        if (dataFolder_.empty()) {
+        if (settingsFolder_.empty()) {
             Log::Warning("There is no data folder; preferences are kept for this run only.");
         }
         prefs_ = std::make_unique<Prefs>(
-            dataFolder_.empty() ? std::filesystem::path{} : dataFolder_ / "prefs.json",
+            settingsFolder_.empty() ? std::filesystem::path{} : settingsFolder_ / "prefs.json",
             saves_.get());
     }
     return *prefs_;

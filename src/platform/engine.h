@@ -30,7 +30,8 @@ class Prefs;
 using SceneBuilder = std::function<void(Engine&)>;
 
 struct EngineOptions {
-    // The player's data folder; when empty, the one `defaultDataFolder` locates, or none.
+    // The player's data folder, also holding the preference store; when empty, the folders
+    // `defaultDataFolder` locates, or none.
     std::filesystem::path dataFolder;
     // Real time since start comes from here; a steady clock when none. Must outlive the engine.
     const Clock* realClock = nullptr;
@@ -115,6 +116,8 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // Where the preference store lives.
+    const std::filesystem::path& SettingsFolder() const { return settingsFolder_; }
 
 private:
     friend class GameObject;
@@ -150,6 +153,7 @@ private:
     Random random_;
     Input input_;
     std::filesystem::path dataFolder_;
+    std::filesystem::path settingsFolder_;
     std::unique_ptr<SaveWriter> saves_;
     std::unique_ptr<Prefs> prefs_;
     // Declared before the objects so that components can still reach services while torn down.

@@ -14,12 +14,15 @@ struct Sinks {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool console = true;
+    LogLevel consoleThreshold = LogLevel::Info;
 };
 
 Sinks& AllSinks() {
     static Sinks sinks;
     return sinks;
 }
+
+}  // namespace
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -33,13 +36,11 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-}  // namespace
-
 void Log::Write(LogLevel level, std::string text) {
     Sinks& all = AllSinks();
     std::lock_guard lock(all.mutex);
     LogEntry entry{level, std::move(text)};
-    if (all.console) {
+    if (all.console && level >= all.consoleThreshold) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.text.c_str());
     }
     for (auto& [id, sink] : all.sinks) {
@@ -65,6 +66,12 @@ void Log::SetConsoleEnabled(bool enabled) {
     Sinks& all = AllSinks();
     std::lock_guard lock(all.mutex);
     all.console = enabled;
+}
+
+void Log::SetConsoleThreshold(LogLevel least) {
+    Sinks& all = AllSinks();
+    std::lock_guard lock(all.mutex);
+    all.consoleThreshold = least;
 }
 
 struct LogCapture::State {

@@ -14,6 +14,9 @@ namespace cny {
 
 enum class LogLevel { Info, Warning, Error };
 
+// "info", "warning" or "error".
+const char* LevelName(LogLevel level);
+
 struct LogEntry {
     LogLevel level;
     std::string text;
@@ -43,6 +46,8 @@ public:
     static void RemoveSink(int id);
     // The stderr sink can be silenced (tests that expect errors keep the output readable).
     static void SetConsoleEnabled(bool enabled);
+    // The least level the stderr sink shows (Info by default: everything).
+    static void SetConsoleThreshold(LogLevel least);
 
     // A message whose placeholders do not match its arguments is logged verbatim, not thrown.
     template <typename... Args>

@@ -11,11 +11,16 @@
 namespace cny {
 namespace {
 
+// A developer's CNY_ASSETS_DIR names the data for every run, installed or not.
+const char* DataPathFromEnvironment() {
+    const char* fromEnvironment = std::getenv("CNY_ASSETS_DIR");
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : nullptr;
+}
+
 std::filesystem::path& DataPath() {
     static std::filesystem::path path = [] {
-        const char* fromEnvironment = std::getenv("CNY_ASSETS_DIR");
-        return std::filesystem::path(fromEnvironment && *fromEnvironment ? fromEnvironment
-                                                                         : CNY_DEFAULT_ASSETS_DIR);
+        const char* fromEnvironment = DataPathFromEnvironment();
+        return std::filesystem::path(fromEnvironment ? fromEnvironment : CNY_DEFAULT_ASSETS_DIR);
     }();
     return path;
 }
@@ -38,6 +43,12 @@ bool StaysInside(const std::filesystem::path& relative) {
 
 void Resources::SetApplicationDataPath(std::filesystem::path path) {
     DataPath() = std::move(path);
+}
+
+void Resources::SetInstalledDataPath(std::filesystem::path path) {
+    if (DataPathFromEnvironment() == nullptr) {
+        DataPath() = std::move(path);
+    }
 }
 
 const std::filesystem::path& Resources::ApplicationDataPath() {

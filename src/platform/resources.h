@@ -14,6 +14,9 @@ public:
     // The application's data folder (the shipped "assets" folder); resources live in its
     // "Resources" subfolder.
     static void SetApplicationDataPath(std::filesystem::path path);
+    // The data an installed game ships beside its executable; taken unless CNY_ASSETS_DIR names
+    // another folder (without either, the source tree's assets folder serves a build tree).
+    static void SetInstalledDataPath(std::filesystem::path path);
     static const std::filesystem::path& ApplicationDataPath();
     static std::filesystem::path ResourcesRoot();
 

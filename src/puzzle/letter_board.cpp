@@ -34,13 +34,23 @@ bool InsideTouchSquare(glm::vec2 point, glm::vec2 centre, float half) {
 
 void LetterTile::SetSelected(bool selected) {
     Selected = selected;
+    const bool hinted = Hinted && !selected;
     if (backgroundImage != nullptr) {
         backgroundImage->picture = selected ? selectedSprite : normalSprite;
-        backgroundImage->SetColor(selected ? backgroundSelectedColor : backgroundNormalColor);
+        backgroundImage->SetColor(selected ? backgroundSelectedColor
+                                  : hinted ? backgroundHintedColor
+                                           : backgroundNormalColor);
     }
     if (letterText != nullptr) {
-        letterText->SetColor(selected ? letterSelectedColor : letterNormalColor);
+        letterText->SetColor(selected ? letterSelectedColor
+                             : hinted ? letterHintedColor
+                                      : letterNormalColor);
     }
+}
+
+void LetterTile::SetHinted(bool hinted) {
+    Hinted = hinted;
+    SetSelected(Selected);
 }
 
 void LetterBoard::Initialize() {
@@ -75,6 +85,7 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     }
     currentBoardSize = n;
     LayOutCells();
+    CentreUsedArea(boardState);
     for (std::size_t i = 0; i < tileCount; ++i) {
         cny::GameObject& cell = CreateCell();
         letterTiles.push_back(boardState.tileStates[i] == TileState::UsedButNotFound
@@ -112,6 +123,33 @@ void LetterBoard::LayOutCells() {
                                        currentBoardSize);
 }
 
+void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
+    const std::int32_t n = currentBoardSize;
+    std::int32_t firstRow = n;
+    std::int32_t firstColumn = n;
+    std::int32_t lastColumn = -1;
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        if (boardState.tileLetters[static_cast<std::size_t>(i)] == u'\0') {
+            continue;
+        }
+        firstRow = std::min(firstRow, i / n);
+        firstColumn = std::min(firstColumn, i % n);
+        lastColumn = std::max(lastColumn, i % n);
+    }
+    cny::widgets::RectTransform& rect =
+        cny::widgets::EnsureRectTransform(letterTileContainer->gameObject());
+    if (!containerHome_) {
+        containerHome_ = rect.AnchoredPosition();
+    }
+    glm::vec2 shift{0.0f};
+    if (lastColumn >= 0) {
+        const float step = currentTileSize + tileSpacing;
+        shift.x = static_cast<float>((n - 1 - lastColumn) - firstColumn) * step / 2.0f;
+        shift.y = static_cast<float>(firstRow) * step;
+    }
+    rect.SetAnchoredPosition(*containerHome_ + shift);
+}
+
 cny::GameObject& LetterBoard::CreateCell() {
     cny::GameObject& cell = engine().CreateObject("grid_object");
     cny::widgets::EnsureRectTransform(cell);
@@ -123,6 +161,7 @@ cny::GameObject& LetterBoard::CreateCell() {
 LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& cell,
                                    std::int32_t index, char16_t letter) {
     LetterTile& tile = gameManager.GetLetterTileInstance(false);
+    tile.SetHinted(false);  // the pool may hand back a tile that showed a hint
     tile.TileIndex = index;
     tile.Letter = letter;
     if (tile.letterText != nullptr) {

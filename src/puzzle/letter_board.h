@@ -3,6 +3,7 @@
 // spells a word.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,20 @@ public:
     cny::Color letterSelectedColor = cny::Color::Black();
     std::string normalSprite;
     std::string selectedSprite;
+    // A letter revealed by a hint, until its word is found: a paler face, so a word whose every
+    // letter was hinted still does not look found.
+    cny::Color backgroundHintedColor = cny::Color::White().WithAlpha(0.45f);
+    cny::Color letterHintedColor = cny::Color::Black().WithAlpha(0.7f);
 
     std::int32_t TileIndex = 0;
     bool Selected = false;
     bool Found = false;
+    bool Hinted = false;
     char16_t Letter = u'\0';
 
     cny::widgets::Label* LetterText() const { return letterText; }
     void SetSelected(bool selected);
+    void SetHinted(bool hinted);
 };
 
 class LetterBoard final : public cny::Component {
@@ -101,6 +108,9 @@ private:
     void CancelSelection();
     // Sizes the container's grid for the current board size.
     void LayOutCells();
+    // Shifts the container so that the tiles in play, not the whole square, sit in its middle
+    // across and at its top: boards often leave a last column or row empty.
+    void CentreUsedArea(const GameManager::BoardState& boardState);
     cny::GameObject& CreateCell();
     LetterTile& PlaceTile(GameManager& gameManager, cny::GameObject& cell, std::int32_t index,
                           char16_t letter);
@@ -115,6 +125,7 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
+    std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;
 };

@@ -167,12 +167,12 @@ void WordGrid::ShowFoundAndHintedLetters(const GameManager::BoardState& boardSta
         }
         std::vector<GridTile>& slots = allGridTiles[currentWords[wordIndex]];
         if (letterIndex >= 0 && static_cast<std::size_t>(letterIndex) < slots.size()) {
-            DisplayLetter(slots[letterIndex]);
+            DisplayLetter(slots[letterIndex], true);
         }
     }
 }
 
-void WordGrid::DisplayLetter(GridTile& gridTile) {
+void WordGrid::DisplayLetter(GridTile& gridTile, bool hinted) {
     if (gridTile.displayed || gridTile.gridTileObject == nullptr) {
         return;
     }
@@ -182,6 +182,7 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
         return;
     }
     LetterTile& tile = gameManager->GetLetterTileInstance(true);
+    tile.SetHinted(hinted);
     if (cny::widgets::Label* label = tile.LetterText()) {
         label->SetText(BoardText::LetterToUtf8(gridTile.letter));
     }
@@ -283,7 +284,7 @@ bool WordGrid::DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIn
         if (hidden == slots.end()) {
             continue;
         }
-        DisplayLetter(*hidden);
+        DisplayLetter(*hidden, true);
         if (!hidden->displayed) {
             break;  // no letter tile to show it with; nothing was revealed
         }

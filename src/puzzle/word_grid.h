@@ -55,7 +55,8 @@ public:
     void SetupTileContainer();
     cny::GameObject& CreateNewTileRow();
     void AddTileLayoutElement(cny::GameObject& object) const;
-    void DisplayLetter(GridTile& gridTile);
+    // `hinted`: shown by a hint, so it looks apart from the letters of found words.
+    void DisplayLetter(GridTile& gridTile, bool hinted = false);
     void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
                                cny::widgets::RectTransform& target, OnTweenFinished callback);
 

@@ -24,7 +24,7 @@ void CategoryListItem::Initialize(const std::string& categoryName, const std::st
 void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
                                              std::int32_t totalCompletedLevels) {
     if (infoText != nullptr) {
-        infoText->SetText(fmt::format("{0}\n關卡進度: {1}/{2}", description, totalCompletedLevels,
+        infoText->SetText(fmt::format("{0} · 關卡進度: {1}/{2}", description, totalCompletedLevels,
                                       numberOfLevels));
     }
     completed = numberOfLevels == totalCompletedLevels;

@@ -191,7 +191,7 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[0]->CategoryName(), "華語新年歌");
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
     EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
-    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + "\n關卡進度: 0/30");
+    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
     EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";

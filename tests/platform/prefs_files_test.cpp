@@ -95,7 +95,37 @@ TEST(DataFolder, WithoutANameThePlatformsFolderIsUsedAndCreated) {
     cny::Engine engine(cny::EngineOptions{{}, nullptr, std::nullopt, &platform});
     EXPECT_EQ(engine.DataFolder(), platforms / "org" / "app");
     EXPECT_TRUE(std::filesystem::is_directory(platforms / "org" / "app"));
-    EXPECT_EQ(platform.timesAsked, 1);
+    // Once for the data and once for the settings, which this platform keeps together.
+    EXPECT_EQ(platform.timesAsked, 2);
+    EXPECT_EQ(engine.SettingsFolder(), platforms / "org" / "app");
+}
+
+// A platform that keeps settings apart from progress.
+class SplitFolders final : public cny::DataFolderService {
+public:
+    explicit SplitFolders(const std::filesystem::path& root) : root_(root) {}
+    std::filesystem::path Locate() const override { return root_ / "data"; }
+    std::filesystem::path LocateSettings() const override { return root_ / "config"; }
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST(DataFolder, ThePreferenceStoreLivesInTheSettingsFolderUnlessTheRunNamesOne) {
+    TempFolder platforms;
+    const SplitFolders platform(platforms.path());
+    {
+        cny::Engine engine(cny::EngineOptions{{}, nullptr, std::nullopt, &platform});
+        EXPECT_EQ(engine.DataFolder(), platforms / "data");
+        engine.prefs().SetFloat("SoundVolume", 0.5f);
+    }
+    EXPECT_TRUE(std::filesystem::exists(platforms / "config" / "prefs.json"));
+    EXPECT_FALSE(std::filesystem::exists(platforms / "data" / "prefs.json"));
+
+    TempFolder named;
+    cny::Engine engine(cny::EngineOptions{named.path(), nullptr, std::nullopt, &platform});
+    engine.prefs().SetFloat("SoundVolume", 0.5f);
+    EXPECT_TRUE(std::filesystem::exists(named / "prefs.json"));
 }
 
 TEST(DataFolder, WithNeitherTheRunHasNoneAndKeepsPreferencesInMemory) {
@@ -164,6 +194,23 @@ TEST(Resources, TextAndPicturesByPathWithoutExtensionStayInsideTheResourcesFolde
               folder / "Resources/Images/lantern.png");
     EXPECT_EQ(cny::Resources::LoadText("../secret"), std::nullopt);
     EXPECT_EQ(cny::Resources::LoadText("/etc/hostname"), std::nullopt);
+    cny::Resources::SetApplicationDataPath(saved);
+}
+
+// An installed game takes the data beside it, but a developer's CNY_ASSETS_DIR still wins.
+TEST(Resources, InstalledDataServesUnlessTheEnvironmentNamesAnotherFolder) {
+    const auto saved = cny::Resources::ApplicationDataPath();
+    const std::filesystem::path developers = "/developer/assets";
+    const std::filesystem::path installed = "/opt/cnyplay/share/cnyplay";
+
+    cny::Resources::SetApplicationDataPath(developers);
+    ASSERT_EQ(setenv("CNY_ASSETS_DIR", developers.c_str(), 1), 0);
+    cny::Resources::SetInstalledDataPath(installed);
+    EXPECT_EQ(cny::Resources::ApplicationDataPath(), developers);
+
+    ASSERT_EQ(unsetenv("CNY_ASSETS_DIR"), 0);
+    cny::Resources::SetInstalledDataPath(installed);
+    EXPECT_EQ(cny::Resources::ApplicationDataPath(), installed);
     cny::Resources::SetApplicationDataPath(saved);
 }
 

@@ -148,7 +148,11 @@ struct LetterBoardTest : ::testing::Test {
         const float cell = (kContainerSide - kSpacing * static_cast<float>(n - 1)) / n;
         const glm::vec2 step{(cell + kSpacing) * static_cast<float>(index % n),
                              -(cell + kSpacing) * static_cast<float>(index / n)};
-        return (kContainerUpperLeft + step + glm::vec2(cell / 2, -cell / 2)) * canvas.ScaleFactor();
+        // The board moves its container so that the tiles in play sit in the middle.
+        const glm::vec2 shift =
+            cny::widgets::EnsureRectTransform(containerObject).AnchoredPosition();
+        return (kContainerUpperLeft + shift + step + glm::vec2(cell / 2, -cell / 2)) *
+               canvas.ScaleFactor();
     }
 
     void Press(glm::vec2 at) {
@@ -225,6 +229,24 @@ TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay)
     }
     EXPECT_EQ(board.letterTiles[1]->LetterText()->text(), "年");
     EXPECT_EQ(board.letterTiles[11]->LetterText()->text(), "意");
+}
+
+TEST_F(LetterBoardTest, TheTilesInPlaySitInTheMiddleAcrossAndAtTheTop) {
+    // Only the middle column and the lower two rows hold letters.
+    Open(MakeBoard(3, u"....新..年.", {"新年"}));
+    const auto& rect = cny::widgets::EnsureRectTransform(containerObject);
+    // Cells of (460 - 2 x 20) / 3 = 140 units, 160 apart.
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 0.0f) << "already in the middle across";
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 160.0f) << "one empty row above moves it up";
+
+    Open(MakeBoard(3, u"新年.恭喜.發財.", {"新年", "恭喜", "發財"}));
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 80.0f) << "an empty last column: half a step right";
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 0.0f);
+    runner.Step();
+    const float left = board.letterTiles[0]->transform().Position().x;
+    const float right = board.letterTiles[1]->transform().Position().x;
+    EXPECT_NEAR((left + right) / 2, 540.0f * canvas.ScaleFactor(), 1e-2f)
+        << "the middle of the tiles in play is the middle of the board";
 }
 
 TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder) {

@@ -455,6 +455,35 @@ TEST_F(WordGridTest, ReopeningShowsFoundWordsAndHintLettersAtOnce) {
     EXPECT_EQ(RowPatterns(), (std::vector<std::string>{"LsLs_SS", "SLsS"}));
 }
 
+TEST_F(WordGridTest, HintedLettersLookApartFromTheLettersOfFoundWords) {
+    BoardState state = Board({"新年", "快樂"});
+    state.foundWords = {true, false};
+    state.hintLettersShown = {{1, 0}};
+    SetUpBoard(state);
+    std::int32_t next = 1;
+    std::int32_t word = -1;
+    std::int32_t letter = -1;
+    ASSERT_TRUE(grid.DisplayNextHint(next, word, letter));  // 樂, the last hidden letter
+
+    const LetterTile& found = *ShownLetterTiles("新年")[0]->GetComponent<LetterTile>();
+    EXPECT_FALSE(found.Hinted);
+    EXPECT_EQ(found.letterText->GetColor(), found.letterNormalColor);
+    for (GameObject* tile : ShownLetterTiles("快樂")) {
+        const LetterTile& hinted = *tile->GetComponent<LetterTile>();
+        EXPECT_TRUE(hinted.Hinted) << "every letter of 快樂 hinted, still unlike a found word";
+        EXPECT_EQ(hinted.letterText->GetColor(), hinted.letterHintedColor);
+    }
+
+    // The pool hands the hinted tiles back to the next board with the found look.
+    grid.Reset();
+    state = Board({"快樂"});
+    state.foundWords = {true};
+    SetUpBoard(state);
+    for (GameObject* tile : ShownLetterTiles("快樂")) {
+        EXPECT_FALSE(tile->GetComponent<LetterTile>()->Hinted);
+    }
+}
+
 TEST_F(WordGridTest, ResetHidesSlotsAndShownLettersBackIntoTheirPoolsAndRemovesTheRows) {
     BoardState state = Board({"新年", "快樂", "恭喜發"});
     state.foundWords = {true, false, false};

@@ -91,11 +91,11 @@ TEST_P(CategoryListItemProgressTest, ShowsProgressMarksCompletionAndReportsItOnC
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, CategoryListItemProgressTest,
-                         ::testing::Values(ProgressCase{30, 3, "華語\n關卡進度: 3/30", false},
-                                           ProgressCase{30, 30, "華語\n關卡進度: 30/30", true},
-                                           ProgressCase{0, 0, "華語\n關卡進度: 0/0", true},
-                                           ProgressCase{30, 0, "華語\n關卡進度: 0/30", false},
-                                           ProgressCase{1234, 999, "華語\n關卡進度: 999/1234",
+                         ::testing::Values(ProgressCase{30, 3, "華語 · 關卡進度: 3/30", false},
+                                           ProgressCase{30, 30, "華語 · 關卡進度: 30/30", true},
+                                           ProgressCase{0, 0, "華語 · 關卡進度: 0/0", true},
+                                           ProgressCase{30, 0, "華語 · 關卡進度: 0/30", false},
+                                           ProgressCase{1234, 999, "華語 · 關卡進度: 999/1234",
                                                         false}));
 
 TEST_F(CategoryListItemTest, MarkFollowsTheLatestProgress) {

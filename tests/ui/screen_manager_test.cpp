@@ -281,14 +281,14 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
     manager->UpdateDescriptionText(kCantonese, 30, 3);
-    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
     manager->UpdateDescriptionText("客家新年歌", 30, 30);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 3/30");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
 }
 
 struct NoAdsTest : ScreenManagerTest {
@@ -614,8 +614,8 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
 TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     StartScene();
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 0/2");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語\n關卡進度: 0/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 0/2");
+    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 0/2");
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
@@ -660,7 +660,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Settle();
     CompleteLevels(kMandarin, 1);
     manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1);
-    EXPECT_EQ(Row(0).infoText->text(), "華語\n關卡進度: 1/2");
+    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 1/2");
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");

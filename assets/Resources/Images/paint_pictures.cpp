@@ -910,6 +910,17 @@ Picture PauseIcon() {
     return picture;
 }
 
+// The app's icon (menus, the window, the package), at any of the sizes desktops ask for: the
+// lantern on a gold-rimmed red tile.
+Picture AppIcon(int size) {
+    Picture picture(size);
+    picture.Fill(RoundedBox({0.5, 0.5}, {0.46, 0.46}, 0.12), Vertical(kGold, kDeepGold, 0.04, 0.96));
+    picture.Fill(RoundedBox({0.5, 0.5}, {0.42, 0.42}, 0.09),
+                 Vertical(Hex(0xB71C1C), kDarkRed, 0.08, 0.92));
+    DrawLantern(Pen(picture).Inside({0, 0.005}, 0.8));
+    return picture;
+}
+
 struct Output {
     const char* file;
     std::function<Picture()> paint;
@@ -961,8 +972,14 @@ int main(int argc, char** argv) {
         {"quiz/wheel_disc.png", WheelDisc},
         {"quiz/icon_sound.png", SoundIcon},
         {"quiz/icon_pause.png", PauseIcon},
+        {"icons/cnyplay_48.png", [] { return AppIcon(48); }},
+        {"icons/cnyplay_128.png", [] { return AppIcon(128); }},
+        {"icons/cnyplay_256.png", [] { return AppIcon(256); }},
+        {"icons/cnyplay_512.png", [] { return AppIcon(512); }},
     };
-    std::filesystem::create_directories(folder + "/quiz");
+    for (const char* subfolder : {"/quiz", "/icons"}) {
+        std::filesystem::create_directories(folder + subfolder);
+    }
     for (const Output& output : outputs) {
         const std::string path = folder + "/" + output.file;
         if (!output.paint().Save(path)) {

@@ -94,6 +94,8 @@ void LetterTilePrefab(GameObject& object) {
     tile.selectedSprite = "Images/tile_selected";
     tile.letterNormalColor = kInk;
     tile.letterSelectedColor = kTileSelectedInk;
+    tile.backgroundHintedColor = Color::White().WithAlpha(0.35f);
+    tile.letterHintedColor = kCream;
     tile.backgroundImage = &AddImage(object, Color::White(), 0, tile.normalSprite);
     tile.backgroundImage->raycastTarget = false;
     widgets::Label& letter = TextChild(engine, object, "", 120, kInk);

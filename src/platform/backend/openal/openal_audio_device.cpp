@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/backend/openal/sound_decoder.h"
+#include "platform/backend/openal/standard_error_to_log.h"
 #include "platform/log.h"
 
 namespace cny {
@@ -40,9 +41,16 @@ void OpenALAudioDevice::ContextDestroyer::operator()(ALCcontext* context) const 
 }
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(const char* outputName) {
-    DevicePointer device(alcOpenDevice(outputName));
-    ContextPointer context(device ? alcCreateContext(device.get(), nullptr) : nullptr);
-    if (!context || alcMakeContextCurrent(context.get()) != ALC_TRUE) {
+    DevicePointer device;
+    ContextPointer context;
+    bool current = false;
+    {
+        const StandardErrorToLog quiet;
+        device.reset(alcOpenDevice(outputName));
+        context.reset(device ? alcCreateContext(device.get(), nullptr) : nullptr);
+        current = context && alcMakeContextCurrent(context.get()) == ALC_TRUE;
+    }
+    if (!current) {
         Log::Warning("No sound output could be opened; the game runs without sound");
         return nullptr;
     }
