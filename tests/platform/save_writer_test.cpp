@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/gate.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,38 +24,26 @@ namespace {
 using cny::testing::TempFolder;
 using namespace std::chrono_literals;
 
-// A file write that records each text and can be held until the test lets it go.
+// A file write that records each text, each held at the gate until the test opens it.
 class GatedWrites {
 public:
     cny::BackgroundSaveWriter::FileWrite Write() {
         return [this](const std::filesystem::path&, std::string_view text) {
-            std::unique_lock lock(mutex_);
-            ++started_;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
+            gate.Pass();
+            std::lock_guard lock(mutex_);
             written_.emplace_back(text);
             return true;
         };
-    }
-    void WaitUntilStarted(int writes) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return started_ >= writes; });
-    }
-    void Open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
     }
     std::vector<std::string> Written() {
         std::lock_guard lock(mutex_);
         return written_;
     }
 
+    cny::testing::Gate gate;
+
 private:
     std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-    int started_ = 0;
     std::vector<std::string> written_;
 };
 
@@ -61,10 +51,10 @@ TEST(BackgroundSaveWriter, ASaveWaitingBehindAWriteIsReplacedByTheNewerOne) {
     GatedWrites writes;
     cny::BackgroundSaveWriter writer(writes.Write());
     writer.Save("save.dat", "first");
-    writes.WaitUntilStarted(1);
+    writes.gate.WaitUntilArrived(1);
     writer.Save("save.dat", "second");
     writer.Save("save.dat", "third");
-    writes.Open();
+    writes.gate.Open();
     writer.Flush();
     EXPECT_EQ(writes.Written(), (std::vector<std::string>{"first", "third"}));
 }
@@ -73,10 +63,10 @@ TEST(BackgroundSaveWriter, FlushReturnsOnlyOnceTheWriteInProgressIsDone) {
     GatedWrites writes;
     cny::BackgroundSaveWriter writer(writes.Write());
     writer.Save("prefs.json", "{}");
-    writes.WaitUntilStarted(1);
+    writes.gate.WaitUntilArrived(1);
     std::thread opener([&] {
         std::this_thread::sleep_for(50ms);
-        writes.Open();
+        writes.gate.Open();
     });
     writer.Flush();
     EXPECT_EQ(writes.Written().size(), 1u);
