@@ -1,8 +1,10 @@
 #pragma once
 // Worker threads kept for the next task: a task takes an idle worker, or a new one when every
 // worker is busy, so no task ever waits for another and a burst of tasks costs no thread
-// creation once the pool has grown to it. Each worker has WorkerThread's fixed stack. Destroying
-// the pool lets the tasks handed to it return and joins every worker.
+// creation once the pool has grown to it. A worker that finished a task watches for the next
+// one for a moment before it sleeps, so tasks handed over one after another start at once. Each
+// worker has WorkerThread's fixed stack. Destroying the pool lets the tasks handed to it return and
+// joins every worker.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -38,7 +40,9 @@ public:
     std::shared_ptr<const Task> Run(std::function<void()> work);
     // Returns once `task` has finished.
     void Wait(const Task& task);
-    // Returns once `done` holds (checked whenever a task finishes) or `timeout` has passed.
+    // Returns once `done` holds (checked whenever a task finishes) or `timeout` has passed. It
+    // watches for a short while before it sleeps, since a short task is over sooner than a
+    // sleeping thread wakes.
     void WaitUntil(const std::function<bool()>& done, std::chrono::microseconds timeout);
     std::size_t WorkerCount() const;
 
@@ -49,6 +53,8 @@ private:
     std::condition_variable workArrived_;
     std::condition_variable taskFinished_;
     std::deque<std::shared_ptr<Task>> waiting_;
+    // The length of waiting_, for idle workers that watch for the next task before they sleep.
+    std::atomic<std::size_t> queued_{0};
     std::size_t idle_ = 0;
     bool stopping_ = false;
     std::vector<std::unique_ptr<WorkerThread>> workers_;
