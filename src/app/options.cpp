@@ -116,6 +116,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             }
         } else if (const auto size = WindowSize(value)) {
             options.windowSize = *size;
+            options.windowSizeGiven = true;
         } else {
             return UsageError{
                 fmt::format("--window takes a size such as 540x960, not \"{}\".", value)};

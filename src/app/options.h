@@ -15,6 +15,8 @@ struct Options {
     std::string scene;  // empty: the default scene
     std::filesystem::path dataDir;
     glm::ivec2 windowSize{540, 960};
+    // --window named the size; else a window takes the size and place the last run left.
+    bool windowSizeGiven = false;
     bool fullscreen = false;
     bool headless = false;
     std::optional<int> frames;

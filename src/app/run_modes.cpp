@@ -15,9 +15,11 @@
 #include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/sdl_libraries.h"
+#include "platform/backend/sdl/window_placement_prefs.h"
 #include "platform/backend/sdl/xdg_player_folders.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 
 namespace cny::app {
@@ -52,6 +54,15 @@ std::optional<headless::InputScript> LoadInputScript(const Options& options) {
     return std::get<headless::InputScript>(std::move(loaded));
 }
 
+// The picture the desktop shows for the game's window.
+constexpr const char* kWindowIcon = "Images/icons/cnyplay_128";
+
+// The command line's choice, else the place the last run left the window in.
+sdl::WindowPlacement ChooseWindowPlacement(const Prefs& prefs, const Options& options) {
+    const sdl::WindowPlacement asked{options.windowSize, std::nullopt, options.fullscreen};
+    return options.windowSizeGiven ? asked : sdl::LoadWindowPlacement(prefs, asked);
+}
+
 }  // namespace
 
 void LocateGameData() {
@@ -78,17 +89,23 @@ int RunWindowed(const Options& options) {
         PrintError(kNoDisplayMessage);
         return 1;
     }
+    // The engine holds no SDL resources, and its preference store knows the window's last place.
+    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &folders});
+    const sdl::WindowPlacement placement = ChooseWindowPlacement(engine.prefs(), options);
     std::string error;
     auto window = sdl::GameWindow::Open(
-        sdl::WindowOptions{"CNY Play", options.windowSize, options.fullscreen}, error);
+        sdl::WindowOptions{"CNY Play", placement.size, placement.fullscreen, placement.position},
+        error);
     if (!window) {
         PrintError(error);
         return 1;
     }
+    if (const auto icon = Resources::FindPicture(kWindowIcon)) {
+        window->SetIcon(*icon);
+    }
     auto fonts = std::make_shared<sdl::FontLibrary>(sdl::FontLibrary::FromSystem());
     sdl::Painter painter(window->Renderer(), fonts);
 
-    Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &folders});
     ProvideTextMetrics(engine, fonts);
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));
@@ -99,6 +116,7 @@ int RunWindowed(const Options& options) {
     }
     sdl::FrameLoop loop(engine, *window, painter, DrawScene);
     loop.Run(options.frames.value_or(0));
+    sdl::StoreWindowPlacement(engine.prefs(), window->Placement());
     return 0;
 }
 

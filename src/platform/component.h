@@ -68,6 +68,9 @@ protected:
     virtual void OnDestroy() {}
     // Runs right after the component is attached, before anything else sees it.
     virtual void OnAttached() {}
+    // The app's window lost (false) or regained (true) the player's attention: another window
+    // took the focus, or a phone sent the app to the background.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
     // Makes an operation reachable by name, for by-name messages and delayed calls.
     template <typename Self>

@@ -367,6 +367,14 @@ void Engine::Step(double deltaSeconds) {
     input_.EndFrame();
 }
 
+void Engine::NotifyApplicationFocus(bool focused) {
+    for (Component* component : ActiveComponents()) {
+        if (component->started_ && Runs(component)) {
+            component->OnApplicationFocus(focused);
+        }
+    }
+}
+
 void Engine::RunFixedTicks() {
     fixedAccumulator_ += time_.deltaTime;
     int ticks = 0;

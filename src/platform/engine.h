@@ -87,6 +87,9 @@ public:
 
     // --- frame loop
     void Step(double deltaSeconds);
+    // Tells the started, active components that the app lost or regained the focus; the backend
+    // calls it between frames, only when the focus changed.
+    void NotifyApplicationFocus(bool focused);
     // Objects and components made inside a construction scope wake together when it ends (a scene
     // build, a template copy), so every Awake sees its settings already set.
     class ConstructionScope {

@@ -301,6 +301,14 @@ void GameManager::SetupActiveBoard() {
     // The last word was still flying when the app ended or the board was opened again, and
     // taking the board down stopped that flight: finish the level now rather than leave a board
     // with nothing left to select.
+    RefreshHintAvailability();
+    const bool firstLevel = activeLevel->index == 0 && !categoryInfos.empty() &&
+                            activeLevel->category == categoryInfos.front().name;
+    if (letterBoard != nullptr && firstLevel &&
+        std::ranges::find(activeBoardState->foundWords, true) ==
+            activeBoardState->foundWords.end()) {
+        letterBoard->ShowFirstMove();
+    }
     if (NoLettersLeft(*activeBoardState)) {
         BoardComplete();
     } else if (letterBoard != nullptr && screenUIManager != nullptr &&
@@ -361,6 +369,14 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<LetterT
         }
         wordGrid->FoundWord(word, tiles, std::move(completion));
     }
+    RefreshHintAvailability();
+}
+
+void GameManager::RefreshHintAvailability() {
+    if (screenUIManager != nullptr) {
+        screenUIManager->UpdateHintAvailability(activeBoardState != nullptr && currentHints > 0 &&
+                                                wordGrid != nullptr && wordGrid->HasHiddenLetter());
+    }
 }
 
 void GameManager::CompleteAllFoundLevel() {
@@ -419,6 +435,7 @@ void GameManager::DisplayNextHint() {
     }
     activeBoardState->hintLettersShown.emplace_back(wordIndex, letterIndex);
     Save();
+    RefreshHintAvailability();
 }
 
 void GameManager::AddHint() {
@@ -427,6 +444,7 @@ void GameManager::AddHint() {
         screenUIManager->UpdateHintText(currentHints);
     }
     Save();
+    RefreshHintAvailability();
 }
 
 void GameManager::RestartBoard() {

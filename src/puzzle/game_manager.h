@@ -137,6 +137,8 @@ private:
     // Before another board opens: an open board whose last word was still flying (the flight is
     // cut short by taking the board down) is completed now, and its row told.
     void CompleteAllFoundLevel();
+    // Tells the screens whether the hint control can reveal anything now.
+    void RefreshHintAvailability();
 
     bool progressNotRestored_ = false;
 

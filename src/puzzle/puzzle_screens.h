@@ -21,6 +21,8 @@ public:
     virtual void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                               const std::string& icon) = 0;
     virtual void UpdateHintText(std::int32_t hints) = 0;
+    // Whether the hint control can do anything: a hint left and a letter left to reveal.
+    virtual void UpdateHintAvailability(bool available) = 0;
     // Shows the level-complete overlay and goes on to the next level.
     virtual void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                 const std::string& icon, std::int32_t numberOfLevels,

@@ -272,6 +272,17 @@ void WordGrid::TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
     flownTiles.push_back(&tile);
 }
 
+bool WordGrid::HasHiddenLetter() const {
+    for (const auto& [word, slots] : allGridTiles) {
+        for (const GridTile& slot : slots) {
+            if (!slot.displayed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool WordGrid::DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIndex,
                                std::int32_t& letterIndex) {
     const auto wordCount = static_cast<std::int64_t>(currentWords.size());

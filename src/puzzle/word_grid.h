@@ -55,6 +55,8 @@ public:
     void SetupTileContainer();
     cny::GameObject& CreateNewTileRow();
     void AddTileLayoutElement(cny::GameObject& object) const;
+    // Whether a hint could still reveal a letter.
+    bool HasHiddenLetter() const;
     // `hinted`: shown by a hint, so it looks apart from the letters of found words.
     void DisplayLetter(GridTile& gridTile, bool hinted = false);
     void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,

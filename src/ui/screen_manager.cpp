@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -54,6 +55,13 @@ void ScreenUIManager::Awake() {
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
         refusedChainConnection_ = letterBoard->OnWordRefused.Connect(
             [this](const std::string&) { chainRefused_ = true; });
+        firstMoveConnection_ = letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
+            if (shown) {
+                ShowText(selectedWordText, FirstMoveText);
+            } else if (selectedWordText != nullptr && selectedWordText->text() == FirstMoveText) {
+                ShowText(selectedWordText, "");
+            }
+        });
         letterBoard->isCovered = [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
             const auto screens = self.lock();
             return screens != nullptr && (*screens)->CoversBoard();
@@ -200,6 +208,12 @@ void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t lev
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
     ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+}
+
+void ScreenUIManager::UpdateHintAvailability(bool available) {
+    if (hintButton != nullptr) {
+        hintButton->SetInteractable(available);
+    }
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,

@@ -20,6 +20,7 @@ namespace cny {
 class InterstitialAd;
 }
 namespace cny::widgets {
+class Button;
 class Image;
 class Label;
 class RectTransform;
@@ -37,6 +38,8 @@ public:
     static constexpr const char* RefusedChainText = "換條路試試";
     static constexpr double RefusedChainSeconds = 1.5;
     static constexpr const char* LevelLoadFailedText = "關卡載入失敗";
+    // Shown where the selected word goes while the first level's guide glows.
+    static constexpr const char* FirstMoveText = "按住並拖過相連的字";
     static constexpr double NoticeSeconds = 2.5;
     static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
     static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
@@ -56,6 +59,7 @@ public:
     cny::widgets::Label* topBarLevelText = nullptr;
     cny::widgets::Label* selectedWordText = nullptr;
     cny::widgets::Label* hintButtonText = nullptr;
+    cny::widgets::Button* hintButton = nullptr;  // dimmed while it can reveal nothing
     cny::widgets::RectTransform* transitionLevelScreen = nullptr;
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
@@ -85,6 +89,7 @@ public:
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override;
     void UpdateHintText(std::int32_t hints) override;
+    void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
                         std::int32_t totalCompletedLevels) override;
@@ -137,6 +142,7 @@ private:
     // End with this screen manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection selectedWordConnection_;
     cny::widgets::ScopedConnection refusedChainConnection_;
+    cny::widgets::ScopedConnection firstMoveConnection_;
     // Ends with this screen manager, so the letter board's cover check never reaches it after.
     std::shared_ptr<const ScreenUIManager* const> self_ =
         std::make_shared<const ScreenUIManager* const>(this);

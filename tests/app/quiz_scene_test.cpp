@@ -280,6 +280,24 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     EXPECT_TRUE(controller().askingQuestion);
 }
 
+// Another window taking the focus pauses a running quiz: the pause screen shows and the timer
+// stands still until the player resumes.
+TEST_P(QuizSceneTest, LosingTheFocusPausesARunningQuiz) {
+    StartPlaying();
+    engine().NotifyApplicationFocus(false);
+    runner.Step();
+    ASSERT_TRUE(Shown("PauseScreen"));
+    const float timeLeft = controller().timeLeft;
+    runner.RunSeconds(2.0);
+    EXPECT_EQ(controller().timeLeft, timeLeft);
+    engine().NotifyApplicationFocus(true);
+    EXPECT_TRUE(Shown("PauseScreen")) << "coming back leaves the choice to resume to the player";
+
+    Tap("ResumeButton");
+    runner.RunSeconds(1.0);
+    EXPECT_LT(controller().timeLeft, timeLeft);
+}
+
 // The device back key leaves for the start menu the way the top bar's back button does: after
 // the scene-loading delay, and not while the key is only held.
 TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
@@ -326,6 +344,51 @@ TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
             EXPECT_LE(high.y, panel.min.y + panel.size.y + 0.5f);
         });
     EXPECT_TRUE(drawn);
+}
+
+TEST_P(QuizSceneTest, TheTimerRingStandsClearOfTheStripAboveThePanel) {
+    StartPlaying();
+    const auto bounds = [this](std::string_view name) {
+        return testing::ShownObject(engine(), name)
+            .GetComponent<widgets::RectTransform>()
+            ->ScreenBounds();
+    };
+    const widgets::ScreenRect timer = bounds("TimerIcon");
+    // Screen y grows upwards: the strip's bottom edge must lie above the ring's top.
+    for (const char* strip : {"Player1", "ProgressWindow"}) {
+        if (engine().Find(strip) == nullptr) {
+            continue;
+        }
+        EXPECT_GT(bounds(strip).min.y, timer.min.y + timer.size.y) << strip;
+    }
+}
+
+TEST_P(QuizSceneTest, EveryProgressTabFitsInItsWindowThroughTheGame) {
+    if (engine().Find("ProgressWindow") == nullptr) {
+        GTEST_SKIP() << "no progress strip in this scene";
+    }
+    StartPlaying();
+    const auto bounds = [](const GameObject& object) {
+        return object.GetComponent<widgets::RectTransform>()->ScreenBounds();
+    };
+    for (int question = 0; question < 5; ++question) {
+        runner.RunSeconds(1.0);  // the strip has come to rest
+        const widgets::ScreenRect window = bounds(testing::ShownObject(engine(), "ProgressWindow"));
+        int tabs = 0;
+        for (const GameObject* tab : testing::ShownObject(engine(), "ProgressObject").Children()) {
+            if (tab->name() != "Tab" || !tab->ActiveInHierarchy()) {
+                continue;
+            }
+            ++tabs;
+            const widgets::ScreenRect rect = bounds(*tab);
+            EXPECT_GE(rect.min.x, window.min.x - 0.5f) << "question " << question;
+            EXPECT_LE(rect.min.x + rect.size.x, window.min.x + window.size.x + 0.5f)
+                << "question " << question;
+        }
+        EXPECT_EQ(tabs, controller().questionLimit);
+        AnswerCorrectly();
+        ASSERT_TRUE(RunUntilAsking());
+    }
 }
 
 // CS_Game2's start screen chooses how many play.

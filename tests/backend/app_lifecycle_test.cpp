@@ -33,5 +33,14 @@ TEST(AppLifecycle, PhoneBackgroundPausesUntilForegroundDesktopMinimiseDoesNot) {
     EXPECT_FALSE(lifecycle.Paused());
 }
 
+TEST(AppLifecycle, FocusGoesWithAnotherWindowOrTheBackgroundAndComesBack) {
+    EXPECT_EQ(AppLifecycle::FocusChange(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), false);
+    EXPECT_EQ(AppLifecycle::FocusChange(EventOf(SDL_APP_WILLENTERBACKGROUND)), false);
+    EXPECT_EQ(AppLifecycle::FocusChange(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)), true);
+    EXPECT_EQ(AppLifecycle::FocusChange(EventOf(SDL_APP_DIDENTERFOREGROUND)), true);
+    EXPECT_EQ(AppLifecycle::FocusChange(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)), std::nullopt);
+    EXPECT_EQ(AppLifecycle::FocusChange(EventOf(SDL_MOUSEMOTION)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace cny::sdl

@@ -516,3 +516,31 @@ TEST_F(GameManagerPlayTest, ARestoredBoardThatCanNoLongerBeFinishedOffersTheRest
     StartScene();
     EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "OfferRestart"), 1);
 }
+
+TEST_F(GameManagerPlayTest, TheHintControlIsAvailableOnlyWithAHintLeftAndALetterToReveal) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    EXPECT_EQ(screens.hintAvailable, true);
+    game.currentHints = 1;
+    game.DisplayNextHint();
+    EXPECT_EQ(screens.hintAvailable, false) << "no hint left";
+    game.AddHint();
+    EXPECT_EQ(screens.hintAvailable, true);
+    game.currentHints = 10;
+    game.DisplayNextHint();
+    game.DisplayNextHint();
+    game.DisplayNextHint();
+    EXPECT_EQ(game.currentHints, 7) << "新年快樂 had four letters to reveal";
+    EXPECT_EQ(screens.hintAvailable, false) << "nothing left to reveal";
+}
+
+TEST_F(GameManagerPlayTest, OnlyTheFirstLevelOfTheFirstCategoryGuidesTheFirstMove) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    EXPECT_FALSE(letterBoard->FirstMoveTiles().empty());
+    Find("新年", {0, 1});
+    game.RestartBoard();
+    EXPECT_FALSE(letterBoard->FirstMoveTiles().empty()) << "restarted with nothing found";
+    ASSERT_TRUE(game.StartLevel(kCantonese));
+    EXPECT_TRUE(letterBoard->FirstMoveTiles().empty());
+}

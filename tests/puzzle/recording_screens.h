@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,14 @@ public:
                                     numberOfLevels, totalCompletedLevels));
     }
 
+    void UpdateHintAvailability(bool available) override { hintAvailable = available; }
     void ShowNotice(const std::string& text) override {
         calls.push_back(fmt::format("ShowNotice {}", text));
     }
     void OfferRestart() override { calls.push_back("OfferRestart"); }
 
     std::vector<std::string> calls;
+    std::optional<bool> hintAvailable;  // the last availability told
 };
 
 }  // namespace puzzle_testing

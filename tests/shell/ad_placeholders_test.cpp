@@ -60,6 +60,20 @@ TEST_F(AdPlaceholdersTest, TheBannerShowsAtTheBottomOnceLoadedAndStaysAcrossScen
     EXPECT_NE(Placeholder("BannerPlaceholder"), nullptr);
 }
 
+// The window made narrower after the banner was sized (a landscape window letterboxes the
+// portrait view): the placeholder shrinks with the view, keeping its proportions.
+TEST_F(AdPlaceholdersTest, TheBannerFollowsTheViewWhenItShrinks) {
+    Enter("First");
+    engine.input().SetScreenSize({394, 700});
+    runner.RunFrames(1);
+    const cny::widgets::ScreenRect bounds = Placeholder("BannerPlaceholder")
+                                                ->GetComponent<cny::widgets::RectTransform>()
+                                                ->ScreenBounds();
+    EXPECT_NEAR(bounds.size.x, 394, 1e-3);
+    EXPECT_NEAR(bounds.size.y, 72 * 2.5 * 394 / 1080, 1e-3);
+    EXPECT_NEAR(bounds.min.x, 0, 1e-3);
+}
+
 TEST_F(AdPlaceholdersTest, AFailedBannerShowsNothing) {
     ads.SetFailLoads(true);
     Enter("First");

@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
@@ -460,6 +461,23 @@ TEST_F(ScreenManagerTest, ScreenVisibilityCoversTheRectangleAndTheWorldObjects) 
     ScreenUIManager::SetScreenVisibility(board, false);
     EXPECT_FALSE(Shown(*boardScreen));
     EXPECT_FALSE(letterGrid->activeSelf());
+}
+
+TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
+    auto& button = engine.CreateObject("HintButton").AddComponent<cny::widgets::Button>();
+    manager->hintButton = &button;
+    manager->UpdateHintAvailability(false);
+    EXPECT_FALSE(button.interactable());
+    manager->UpdateHintAvailability(true);
+    EXPECT_TRUE(button.interactable());
+}
+
+TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes) {
+    runner.Step();
+    letterBoard->OnFirstMoveGuide.Invoke(true);
+    EXPECT_EQ(selectedWord->text(), ScreenUIManager::FirstMoveText);
+    letterBoard->OnFirstMoveGuide.Invoke(false);
+    EXPECT_EQ(selectedWord->text(), "");
 }
 
 // ---- what covers the board

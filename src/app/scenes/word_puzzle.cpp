@@ -417,6 +417,7 @@ void BuildWordPuzzle(Engine& engine) {
     screens.topBarLevelText = topBar.level;
     screens.selectedWordText = &selectedWordLabel;
     screens.hintButtonText = controls.hintText;
+    screens.hintButton = controls.hint;
     screens.transitionLevelScreen = overlay.rect;
     screens.completedCategoryText = overlay.category;
     screens.completedLevelText = overlay.level;

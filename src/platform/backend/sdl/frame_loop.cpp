@@ -31,6 +31,12 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdateView();
     }
+    if (const auto focused = AppLifecycle::FocusChange(event)) {
+        engine_.NotifyApplicationFocus(*focused);
+    }
+    if (IsFullscreenToggle(event)) {
+        window_.ToggleFullscreen();
+    }
     gamepads_.Handle(event);
     translator_.Translate(event, engine_.input());
 }

@@ -2,7 +2,8 @@
 // The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
 // the display's refresh. A frame whose draw list equals the one on screen is not painted, and the
 // loop then sleeps until input or the next frame is due, so a still screen costs little. While a
-// phone app is in the background it waits for events instead.
+// phone app is in the background it waits for events instead. It keeps the desktop's habits: F11
+// or Alt+Enter fill the screen, and the scene hears when the window loses the focus.
 #include <SDL.h>
 
 #include <cstdint>

@@ -1,17 +1,47 @@
 #include "platform/backend/sdl/game_window.h"
 
+#include <SDL_image.h>
+
 #include "platform/log.h"
 
 namespace cny::sdl {
+namespace {
+
+// A remembered corner counts when some display shows the window's top edge around it (the
+// monitor it stood on may be gone).
+bool OnSomeDisplay(glm::ivec2 corner, glm::ivec2 size) {
+    const SDL_Point topMiddle{corner.x + size.x / 2, corner.y + 16};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&topMiddle, &bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
-                                         flags));
+    glm::ivec2 corner(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (options.position && OnSomeDisplay(*options.position, options.size)) {
+        corner = *options.position;
+    }
+    WindowHandle window(SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, options.size.x,
+                                         options.size.y, flags));
     if (!window) {
         error = std::string("Cannot open the game window: ") + SDL_GetError();
         return nullptr;
@@ -32,7 +62,47 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     SDL_GetRendererInfo(renderer.get(), &info);
     Log::Info("Renderer: {0}{1}", info.name,
               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : "");
-    return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(renderer)));
+    return std::unique_ptr<GameWindow>(
+        new GameWindow(std::move(window), std::move(renderer),
+                       WindowPlacement{options.size, options.position, options.fullscreen}));
+}
+
+bool GameWindow::SetIcon(const std::filesystem::path& picture) {
+    SurfaceHandle icon(IMG_Load(picture.string().c_str()));
+    if (!icon) {
+        Log::Warning("Cannot read the window icon {0}: {1}", picture.string(), IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
+    return true;
+}
+
+bool GameWindow::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool fill = !Fullscreen();
+    if (fill) {
+        windowed_ = Placement();
+    }
+    if (SDL_SetWindowFullscreen(window_.get(), fill ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot {0} the screen: {1}", fill ? "fill" : "leave", SDL_GetError());
+    }
+}
+
+WindowPlacement GameWindow::Placement() const {
+    if (Fullscreen()) {
+        WindowPlacement placement = windowed_;
+        placement.fullscreen = true;
+        return placement;
+    }
+    WindowPlacement placement;
+    SDL_GetWindowSize(window_.get(), &placement.size.x, &placement.size.y);
+    glm::ivec2 corner;
+    SDL_GetWindowPosition(window_.get(), &corner.x, &corner.y);
+    placement.position = corner;
+    return placement;
 }
 
 ViewMapping GameWindow::View() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: portrait, resizable, drawn at the drawable's full pixel count on high-DPI
 // screens, presented in step with the display's refresh.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -15,7 +17,19 @@ struct WindowOptions {
     std::string title = "CNY Play";
     glm::ivec2 size{540, 960};  // points
     bool fullscreen = false;
+    // The top-left corner on the desktop; centred when none, or when no display shows it.
+    std::optional<glm::ivec2> position;
 };
+
+// Where the window stands when not filling the screen, and whether it does.
+struct WindowPlacement {
+    glm::ivec2 size{540, 960};
+    std::optional<glm::ivec2> position;
+    bool fullscreen = false;
+};
+
+// F11, or Alt with Enter: the desktop's keys for filling the screen and leaving it.
+bool IsFullscreenToggle(const SDL_Event& event);
 
 class GameWindow {
 public:
@@ -30,12 +44,22 @@ public:
     // Frames per second of the display the window is on; 60 when the display does not say.
     int RefreshRate() const;
 
+    // The picture desktops show for the window (title bar, task switcher); false, logged, when
+    // the file cannot be read.
+    bool SetIcon(const std::filesystem::path& picture);
+    void ToggleFullscreen();
+    // For the next run: the size and position it had last when not filling the screen.
+    WindowPlacement Placement() const;
+
 private:
-    GameWindow(WindowHandle window, RendererHandle renderer)
-        : window_(std::move(window)), renderer_(std::move(renderer)) {}
+    GameWindow(WindowHandle window, RendererHandle renderer, WindowPlacement windowed)
+        : window_(std::move(window)), renderer_(std::move(renderer)), windowed_(windowed) {}
+    bool Fullscreen() const;
 
     WindowHandle window_;
     RendererHandle renderer_;
+    // The placement before filling the screen.
+    WindowPlacement windowed_;
 };
 
 }  // namespace cny::sdl

@@ -43,6 +43,12 @@ GameObject& CaptionedBox(Engine& engine, const char* name, GameObject& parent, C
     return box;
 }
 
+// A banner made for a wider view (the window has since been resized) shrinks with it, keeping
+// its proportions, instead of spilling over the game beside and below it.
+glm::vec2 FitToWidth(glm::vec2 size, float viewWidth) {
+    return viewWidth > 0 && size.x > viewWidth ? size * (viewWidth / size.x) : size;
+}
+
 }  // namespace
 
 void AdPlaceholders::Awake() {
@@ -101,7 +107,9 @@ void AdPlaceholders::ShowBanner(StandInAdsProvider& ads) {
     rect.SetAnchors({0.5f, edge}, {0.5f, edge});
     rect.SetPivot({0.5f, edge});
     rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta(glm::vec2(view.Size().width, view.Size().height) * ads.DeviceScale());
+    rect.SetSizeDelta(
+        FitToWidth(glm::vec2(view.Size().width, view.Size().height) * ads.DeviceScale(),
+                   engine().input().ScreenSize().x));
 }
 
 void AdPlaceholders::ShowInterstitial(StandInAdsProvider& ads) {

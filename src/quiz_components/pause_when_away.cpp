@@ -1,0 +1,11 @@
+#include "quiz_components/pause_when_away.h"
+
+namespace Brisvale {
+
+void PauseWhenAway::OnApplicationFocus(bool focused) {
+    if (!focused && onAway) {
+        onAway();
+    }
+}
+
+}  // namespace Brisvale
