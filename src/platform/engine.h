@@ -121,6 +121,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Where the preference store lives.
     const std::filesystem::path& SettingsFolder() const { return settingsFolder_; }
+    // Writes of a player's file (progress, preferences) that failed so far; each is known once
+    // the writer has tried it. Play goes on with what is in memory; the app tells the player, once.
+    int SaveFailures() const { return static_cast<int>(saves_->FailedSaves()); }
 
 private:
     friend class GameObject;

@@ -3,6 +3,7 @@
 // written (atomically) on every change, so a value set in one run is there in the next.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,29 @@ namespace cny {
 
 class SaveWriter;
 
+// What a preference file holds: the numbers, as the floats the game reads, and every other
+// entry as its JSON text, written back as it was so that nothing a newer or older build stored
+// is lost. A number beyond float range reads as the largest float of its sign, with a warning.
+struct PrefsEntries {
+    std::map<std::string, float, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> others;
+};
+
+// None when the text is not one JSON object.
+std::optional<PrefsEntries> ParsePrefs(std::string_view text);
+// A file text that ParsePrefs reads back as the same entries.
+std::string FormatPrefs(const PrefsEntries& entries);
+
 class Prefs {
 public:
-    // An empty path keeps the values in memory only. Saves go through `writer`, or are written
-    // before returning when there is none.
+    // An empty path keeps the values in memory only. Saves go through `writer` (which counts the
+    // writes that failed; the values stay in memory meanwhile), or are written before returning
+    // when there is none.
     explicit Prefs(std::filesystem::path file, SaveWriter* writer = nullptr);
 
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // A value no file can hold is not stored as it is: infinities are clamped to the largest
+    // float of their sign, and NaN leaves the key as it was; both with a warning.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -29,7 +46,7 @@ private:
 
     std::filesystem::path file_;
     SaveWriter* writer_;
-    std::map<std::string, float, std::less<>> values_;
+    PrefsEntries entries_;
 };
 
 }  // namespace cny
