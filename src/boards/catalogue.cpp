@@ -60,6 +60,7 @@ private:
             std::optional<CatalogueLevel> level =
                 ReadLevel((*levels)[l], cny::Log::Format("{0}.levels[{1}]", where, l));
             if (level) {
+                level->position = static_cast<std::int32_t>(l);
                 category.levels.push_back(std::move(*level));
             }
         }

@@ -14,6 +14,9 @@ struct CatalogueLevel {
     std::string title;
     std::vector<std::string> words;
     std::optional<std::int32_t> seed;  // pinned by a designer: the board is generated from it
+    // Place in its category's list in the file, faulty entries counted: the level number its
+    // board file is named after, which must not shift when an entry before it is left out.
+    std::int32_t position = 0;
 };
 
 struct CatalogueCategory {

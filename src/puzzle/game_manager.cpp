@@ -302,6 +302,13 @@ void GameManager::SetupActiveBoard() {
     // taking the board down stopped that flight: finish the level now rather than leave a board
     // with nothing left to select.
     RefreshHintAvailability();
+    const bool firstLevel = activeLevel->index == 0 && !categoryInfos.empty() &&
+                            activeLevel->category == categoryInfos.front().name;
+    if (letterBoard != nullptr && firstLevel &&
+        std::ranges::find(activeBoardState->foundWords, true) ==
+            activeBoardState->foundWords.end()) {
+        letterBoard->ShowFirstMove();
+    }
     if (NoLettersLeft(*activeBoardState)) {
         BoardComplete();
     } else if (letterBoard != nullptr && screenUIManager != nullptr &&

@@ -48,6 +48,14 @@ void LetterTile::SetSelected(bool selected) {
     }
 }
 
+void LetterTile::SetGlow(float amount) {
+    SetSelected(Selected);
+    if (backgroundImage != nullptr && amount > 0.0f) {
+        backgroundImage->SetColor(
+            cny::Lerp(backgroundImage->GetColor(), backgroundGlowColor, amount));
+    }
+}
+
 void LetterTile::SetHinted(bool hinted) {
     Hinted = hinted;
     SetSelected(Selected);
@@ -186,6 +194,7 @@ void LetterBoard::CancelSelection() {
 
 void LetterBoard::Update() {
     StepShake();
+    StepGuide();
     const cny::Input& input = engine().input();
     if ((isCovered && isCovered()) ||
         (state == State::Selecting && Utilities::PointerCancelled(input))) {
@@ -237,7 +246,67 @@ bool LetterBoard::CheckCanSelectTile(std::int32_t tileIndex) const {
     return std::abs(last / n - tileIndex / n) <= 1 && std::abs(last % n - tileIndex % n) <= 1;
 }
 
+void LetterBoard::ShowFirstMove() {
+    StopGuide();
+    const std::int64_t tileCount = std::int64_t{currentBoardSize} * currentBoardSize;
+    if (currentBoardSize <= 0 || tileCount > kMaximumTracedTiles ||
+        static_cast<std::int64_t>(letterTiles.size()) != tileCount) {
+        return;
+    }
+    TraceGrid grid;
+    grid.size = currentBoardSize;
+    grid.letters.assign(letterTiles.size(), u'\0');
+    for (const LetterTile* tile : letterTiles) {
+        if (tile != nullptr) {
+            grid.letters[static_cast<std::size_t>(tile->TileIndex)] = tile->Letter;
+            if (!tile->Found) {
+                grid.open.Insert(tile->TileIndex);
+            }
+        }
+    }
+    std::vector<std::u16string> left;
+    for (std::size_t i = 0; i < currentWords.size(); ++i) {
+        if (!foundWords[i]) {
+            left.push_back(BoardText::ToUtf16(currentWords[i]).value_or(u""));
+        }
+    }
+    const TraceResult trace = TraceWords(grid, left);
+    if (trace.outcome != TraceOutcome::Traced || trace.chains.empty()) {
+        return;
+    }
+    for (const std::int32_t index : trace.chains.front()) {
+        guideTiles_.push_back(letterTiles[static_cast<std::size_t>(index)]);
+    }
+    guideStart_ = Utilities::SystemTimeInMilliseconds();
+    OnFirstMoveGuide.Invoke(true);
+}
+
+void LetterBoard::StepGuide() {
+    if (guideTiles_.empty()) {
+        return;
+    }
+    // A glow that runs along the word, one tile after the other, once a second.
+    const double seconds = (Utilities::SystemTimeInMilliseconds() - guideStart_) / 1000.0;
+    for (std::size_t i = 0; i < guideTiles_.size(); ++i) {
+        const double phase = seconds - static_cast<double>(i) * 0.2;
+        const auto glow = static_cast<float>(0.5 + 0.5 * std::sin(phase * 2.0 * std::numbers::pi));
+        guideTiles_[i]->SetGlow(0.8f * glow);
+    }
+}
+
+void LetterBoard::StopGuide() {
+    if (guideTiles_.empty()) {
+        return;
+    }
+    for (LetterTile* tile : guideTiles_) {
+        tile->SetGlow(0.0f);
+    }
+    guideTiles_.clear();
+    OnFirstMoveGuide.Invoke(false);
+}
+
 void LetterBoard::AddSelectedLetter(LetterTile& tile) {
+    StopGuide();
     tile.SetSelected(true);
     selectedLetterTiles.push_back(&tile);
     selectedWord += BoardText::LetterToUtf8(tile.Letter);
@@ -371,6 +440,7 @@ bool LetterBoard::FoundAllWords() const {
 
 void LetterBoard::Reset() {
     StopShake();
+    StopGuide();
     for (LetterTile* tile : letterTiles) {
         if (tile == nullptr) {
             continue;

@@ -37,6 +37,8 @@ public:
     // letter was hinted still does not look found.
     cny::Color backgroundHintedColor = cny::Color::White().WithAlpha(0.45f);
     cny::Color letterHintedColor = cny::Color::Black().WithAlpha(0.7f);
+    // The face the first-move guide glows towards.
+    cny::Color backgroundGlowColor = cny::Color::FromHex(0xFFB300);
 
     std::int32_t TileIndex = 0;
     bool Selected = false;
@@ -47,6 +49,8 @@ public:
     cny::widgets::Label* LetterText() const { return letterText; }
     void SetSelected(bool selected);
     void SetHinted(bool hinted);
+    // Between its own look (0) and the glow colour (1), for the first-move guide.
+    void SetGlow(float amount);
 };
 
 class LetterBoard final : public cny::Component {
@@ -65,6 +69,8 @@ public:
     // board's words but would leave the words still to find untraceable over the tiles left. The
     // chain is not taken; its tiles shake.
     cny::widgets::Event<const std::string&> OnWordRefused;
+    // Raised when the first-move guide starts glowing (true) and when it stops (false).
+    cny::widgets::Event<bool> OnFirstMoveGuide;
 
     // How long refused tiles shake, in wall-clock milliseconds, and how far, in tile sides.
     static constexpr double kShakeMilliseconds = 400.0;
@@ -93,6 +99,9 @@ public:
     void TrySelectWord();
     void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles);
     bool FoundAllWords() const;
+    // Teaches the move: the tiles of one word still to find glow until the player's first drag.
+    void ShowFirstMove();
+    const std::vector<LetterTile*>& FirstMoveTiles() const { return guideTiles_; }
     // Whether the words still to find can be traced over the tiles still on the board, leaving out
     // `taken` and, when given, one word equal to `takenWord`.
     bool WordsLeftTraceable(const std::vector<LetterTile*>& taken = {},
@@ -121,6 +130,8 @@ private:
     void StartShake(const std::vector<LetterTile*>& tiles);
     void StepShake();
     void StopShake();
+    void StepGuide();
+    void StopGuide();
 
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
@@ -128,4 +139,6 @@ private:
     std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;
+    std::vector<LetterTile*> guideTiles_;
+    double guideStart_ = 0.0;
 };

@@ -7,9 +7,13 @@
 
 namespace {
 
+// A level left out keeps its place, with no words of its own: levels are numbered, saved and
+// matched to their board files by place, so the ones after it stay on their own boards. The
+// board file alone is what is played.
 GameManager::CategoryInfo CategoryInfoOf(const CatalogueCategory& category) {
     GameManager::CategoryInfo info{category.name, category.description, category.icon, {}};
     for (const CatalogueLevel& level : category.levels) {
+        info.levelInfos.resize(static_cast<std::size_t>(level.position));
         info.levelInfos.push_back({level.words});
     }
     return info;

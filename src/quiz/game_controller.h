@@ -15,7 +15,8 @@
 //   - "TimerIcon" (active) with children "Bar" (Image, filled) and "Text" (Label); an Animation
 //     with a default clip on "TimerIcon" plays when time is up;
 //   - "PlayersObject" (RectTransform): child i is player slot i's entry in the players strip;
-//   - "ProgressObject" (RectTransform with a GridLayoutGroup whose cell width is one tab) with a
+//   - "ProgressObject" (RectTransform; with a GridLayoutGroup whose cell width is one tab it slides
+//     so the current tab is centred, with any other layout it stays put) with a
 //     template child "Tab" (an Image, with a child Label "Text") and a counter label "Text";
 //   - `questionObject`: the question panel, with a Button of its own (opens the full-size
 //     picture, bind it to ShowLargerImage) and children "Text" (Label), "Followup" (a Label,

@@ -55,6 +55,13 @@ void ScreenUIManager::Awake() {
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
         refusedChainConnection_ = letterBoard->OnWordRefused.Connect(
             [this](const std::string&) { chainRefused_ = true; });
+        firstMoveConnection_ = letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
+            if (shown) {
+                ShowText(selectedWordText, FirstMoveText);
+            } else if (selectedWordText != nullptr && selectedWordText->text() == FirstMoveText) {
+                ShowText(selectedWordText, "");
+            }
+        });
         letterBoard->isCovered = [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
             const auto screens = self.lock();
             return screens != nullptr && (*screens)->CoversBoard();

@@ -38,6 +38,8 @@ public:
     static constexpr const char* RefusedChainText = "換條路試試";
     static constexpr double RefusedChainSeconds = 1.5;
     static constexpr const char* LevelLoadFailedText = "關卡載入失敗";
+    // Shown where the selected word goes while the first level's guide glows.
+    static constexpr const char* FirstMoveText = "按住並拖過相連的字";
     static constexpr double NoticeSeconds = 2.5;
     static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
     static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
@@ -140,6 +142,7 @@ private:
     // End with this screen manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection selectedWordConnection_;
     cny::widgets::ScopedConnection refusedChainConnection_;
+    cny::widgets::ScopedConnection firstMoveConnection_;
     // Ends with this screen manager, so the letter board's cover check never reaches it after.
     std::shared_ptr<const ScreenUIManager* const> self_ =
         std::make_shared<const ScreenUIManager* const>(this);

@@ -363,6 +363,34 @@ TEST_P(QuizSceneTest, TheTimerRingStandsClearOfTheStripAboveThePanel) {
     }
 }
 
+TEST_P(QuizSceneTest, EveryProgressTabFitsInItsWindowThroughTheGame) {
+    if (engine().Find("ProgressWindow") == nullptr) {
+        GTEST_SKIP() << "no progress strip in this scene";
+    }
+    StartPlaying();
+    const auto bounds = [](const GameObject& object) {
+        return object.GetComponent<widgets::RectTransform>()->ScreenBounds();
+    };
+    for (int question = 0; question < 5; ++question) {
+        runner.RunSeconds(1.0);  // the strip has come to rest
+        const widgets::ScreenRect window = bounds(testing::ShownObject(engine(), "ProgressWindow"));
+        int tabs = 0;
+        for (const GameObject* tab : testing::ShownObject(engine(), "ProgressObject").Children()) {
+            if (tab->name() != "Tab" || !tab->ActiveInHierarchy()) {
+                continue;
+            }
+            ++tabs;
+            const widgets::ScreenRect rect = bounds(*tab);
+            EXPECT_GE(rect.min.x, window.min.x - 0.5f) << "question " << question;
+            EXPECT_LE(rect.min.x + rect.size.x, window.min.x + window.size.x + 0.5f)
+                << "question " << question;
+        }
+        EXPECT_EQ(tabs, controller().questionLimit);
+        AnswerCorrectly();
+        ASSERT_TRUE(RunUntilAsking());
+    }
+}
+
 // CS_Game2's start screen chooses how many play.
 class QuizGame2Test : public QuizSceneTest {
 protected:

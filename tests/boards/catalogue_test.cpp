@@ -105,6 +105,9 @@ TEST(ParseCatalogue, KeepsEverySoundEntryAroundFaultyOnes) {
     ASSERT_EQ(categories[0].levels.size(), 2u);
     EXPECT_EQ(categories[0].levels[0].words, std::vector<std::string>{"恭喜"});
     EXPECT_EQ(categories[0].levels[1].words, std::vector<std::string>{"迎春"});
+    // The entry after the faulty one still names its own place in the file.
+    EXPECT_EQ(categories[0].levels[0].position, 0);
+    EXPECT_EQ(categories[0].levels[1].position, 2);
     EXPECT_EQ(categories[1].name, "C");
 }
 

@@ -533,3 +533,14 @@ TEST_F(GameManagerPlayTest, TheHintControlIsAvailableOnlyWithAHintLeftAndALetter
     EXPECT_EQ(game.currentHints, 7) << "新年快樂 had four letters to reveal";
     EXPECT_EQ(screens.hintAvailable, false) << "nothing left to reveal";
 }
+
+TEST_F(GameManagerPlayTest, OnlyTheFirstLevelOfTheFirstCategoryGuidesTheFirstMove) {
+    GameManager& game = StartScene();
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    EXPECT_FALSE(letterBoard->FirstMoveTiles().empty());
+    Find("新年", {0, 1});
+    game.RestartBoard();
+    EXPECT_FALSE(letterBoard->FirstMoveTiles().empty()) << "restarted with nothing found";
+    ASSERT_TRUE(game.StartLevel(kCantonese));
+    EXPECT_TRUE(letterBoard->FirstMoveTiles().empty());
+}

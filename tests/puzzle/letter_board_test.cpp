@@ -440,6 +440,41 @@ TEST_F(LetterBoardTest, AChainThatWouldBlockTheBoardIsRefusedAndCostsNothing) {
     EXPECT_EQ(refusedWords.size(), 1u);
 }
 
+TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
+    std::vector<bool> guides;
+    board.OnFirstMoveGuide.AddListener([&guides](bool shown) { guides.push_back(shown); });
+    board.ShowFirstMove();
+    std::vector<std::int32_t> guided;
+    for (const LetterTile* tile : board.FirstMoveTiles()) {
+        guided.push_back(tile->TileIndex);
+    }
+    // A word of a way through the board: 春風 from the upper 春 would not be one.
+    EXPECT_TRUE(guided == (std::vector<std::int32_t>{0, 3}) ||
+                guided == (std::vector<std::int32_t>{5, 8}) ||
+                guided == (std::vector<std::int32_t>{2, 4}))
+        << ::testing::PrintToString(guided);
+    bool glowed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        runner.Step();
+        glowed =
+            glowed ||
+            board.letterTiles[static_cast<std::size_t>(guided[0])]->backgroundImage->GetColor() !=
+                kBackgroundNormal;
+    }
+    EXPECT_TRUE(glowed);
+
+    Press(CellCentre(5));
+    EXPECT_TRUE(board.FirstMoveTiles().empty()) << "the first drag ends the guide";
+    EXPECT_EQ(guides, (std::vector<bool>{true, false}));
+    Release();
+    for (const LetterTile* tile : board.letterTiles) {
+        if (tile != nullptr) {
+            EXPECT_EQ(tile->backgroundImage->GetColor(), kBackgroundNormal) << tile->TileIndex;
+        }
+    }
+}
+
 TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
     Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
     Drag({3, 4});

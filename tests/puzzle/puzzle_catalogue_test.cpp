@@ -49,16 +49,18 @@ TEST_F(PuzzleCatalogueTest, RefusesWhatIsNotACatalogueAndSkipsNamelessCategories
     EXPECT_EQ(infos[0].name, "C");
 }
 
-// A faulty level is logged and left out; the file is not refused, so the rest stays playable.
-TEST_F(PuzzleCatalogueTest, LogsAndSkipsAFaultyLevelAndPlaysTheRest) {
+// A faulty level is logged and its entry left out; the file is not refused, and the levels after
+// it keep their places (so their numbers, saved progress and board files do not shift).
+TEST_F(PuzzleCatalogueTest, LogsAFaultyLevelAndKeepsTheLaterLevelsInTheirPlaces) {
     cny::LogCapture log;
     const auto infos = LoadPuzzleCatalogue(Write(R"({"categories": [
         {"name": "A", "description": "d", "icon": "i",
          "levels": [{"words": ["新年"]}, {"words": ["快樂", 8]}, {"words": ["紅包"]}]}]})"));
     ASSERT_EQ(infos.size(), 1u);
-    ASSERT_EQ(infos[0].levelInfos.size(), 2u);
+    ASSERT_EQ(infos[0].levelInfos.size(), 3u);
     EXPECT_EQ(infos[0].levelInfos[0].words, std::vector<std::string>{"新年"});
-    EXPECT_EQ(infos[0].levelInfos[1].words, std::vector<std::string>{"紅包"});
+    EXPECT_TRUE(infos[0].levelInfos[1].words.empty());
+    EXPECT_EQ(infos[0].levelInfos[2].words, std::vector<std::string>{"紅包"});
     const std::vector<std::string> warnings = log.Texts(cny::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("categories[0].levels[1].words[1] is not a text"), std::string::npos)

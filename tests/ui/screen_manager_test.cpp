@@ -472,6 +472,14 @@ TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
     EXPECT_TRUE(button.interactable());
 }
 
+TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes) {
+    runner.Step();
+    letterBoard->OnFirstMoveGuide.Invoke(true);
+    EXPECT_EQ(selectedWord->text(), ScreenUIManager::FirstMoveText);
+    letterBoard->OnFirstMoveGuide.Invoke(false);
+    EXPECT_EQ(selectedWord->text(), "");
+}
+
 // ---- what covers the board
 
 TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAndAdverts) {

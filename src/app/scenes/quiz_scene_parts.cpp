@@ -69,7 +69,7 @@ constexpr glm::vec2 kAnswerSize{960, 112};
 constexpr float kAnswerStep = 130;
 constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
-constexpr float kProgressTabSide = 96;
+constexpr float kProgressTabSide = 56;
 constexpr float kLivesBarWidth = 150;
 
 // Authored settings shared by the quiz scenes.
@@ -247,33 +247,38 @@ void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& co
     }
 }
 
-// "ProgressObject": one numbered tab per question of the limit, made from the template "Tab";
-// the controller slides the strip so that the current question's tab is centred in the window.
+// "ProgressObject": one numbered tab per question of the limit, made from the template "Tab",
+// in a row that holds all ten beside the counter. Laid out by a row rather than a grid, the strip
+// stays where it is instead of sliding to the current tab.
 void BuildProgressStrip(Engine& engine, GameObject& screen) {
+    constexpr float kWindowWidth = 730;
+    constexpr float kCounterWidth = 120;
+    constexpr float kTabSpacing = 4;
     GameObject& window = Element(engine, "ProgressWindow", screen);
-    Pin(window, {1, 1}, {1, 1}, {-20, -kStripTop}, {690, kStripHeight});
+    Pin(window, {1, 1}, {1, 1}, {-20, -kStripTop}, {kWindowWidth, kStripHeight});
     Decoration(window, kDeep, 30);
     window.AddComponent<widgets::RectMask>();
 
     GameObject& strip = Element(engine, kProgressObject, window);
-    Pin(strip, {0.5f, 0.5f}, {0, 0.5f}, {-kProgressTabSide / 2, 0},
-        {kProgressTabSide * 10, kProgressTabSide});
-    auto& grid = strip.AddComponent<widgets::GridLayoutGroup>();
-    grid.SetCellSize({kProgressTabSide, kProgressTabSide});
-    grid.SetStartCorner(widgets::GridLayoutGroup::Corner::UpperLeft);
-    grid.SetConstraint(widgets::GridLayoutGroup::Constraint::FixedRowCount, 1);
+    Pin(strip, {kCounterWidth / kWindowWidth, 0.5f}, {0, 0.5f}, {0, 0},
+        {kProgressTabSide * 10 + kTabSpacing * 9, kProgressTabSide});
+    auto& row = strip.AddComponent<widgets::HorizontalLayoutGroup>();
+    row.SetSpacing(kTabSpacing);
+    row.SetChildAlignment(widgets::ChildAlignment::MiddleLeft);
+    row.SetChildControlSize(false, false);
+    row.SetChildForceExpand(false, false);
     engine.CreateFromPrefab(
         Brisvale::part_names::kProgressTab,
         [](GameObject& tab) {
             Engine& e = tab.engine();
             widgets::EnsureRectTransform(tab).SetSizeDelta({kProgressTabSide, kProgressTabSide});
-            Decoration(tab, kCream.WithAlpha(0.35f), 40);
-            TextChild(e, tab, "", 44, kDeep).bold = true;
+            Decoration(tab, kCream.WithAlpha(0.35f), kProgressTabSide / 2);
+            TextChild(e, tab, "", 34, kDeep).bold = true;
         },
         &strip);
     GameObject& counter = Element(engine, kText, strip);
     counter.AddComponent<widgets::LayoutElement>().SetIgnoreLayout(true);
-    Pin(counter, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {170, kProgressTabSide});
+    Pin(counter, {0, 0.5f}, {1, 0.5f}, {-12, 0}, {kCounterWidth - 16, kProgressTabSide});
     AddLabel(counter, "", 40, kGold, widgets::HorizontalAlign::Right);
 }
 
