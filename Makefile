@@ -3,6 +3,7 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
+FUZZ_SECONDS ?= 60
 # Tests that leave the data folder unnamed get folders of their own instead of the player's.
 TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home XDG_CONFIG_HOME=$(CURDIR)/$(1)/test-config-home
 
@@ -11,7 +12,7 @@ CNY_WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/cnyplay-web
 export CNY_WEB_CACHE
 export CNY_WEB_PREFIX = $(CNY_WEB_CACHE)/prefix
 
-.PHONY: deps build run test package sanitize tsan format clean deps-web web serve-web test-web
+.PHONY: deps build run test package sanitize tsan fuzz format clean deps-web web serve-web test-web
 
 deps:
 	bash scripts/install-deps
@@ -43,6 +44,13 @@ tsan: deps
 	cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && $(call TEST_HOME,build-tsan) TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS; an input that fails is kept under build-fuzz/artifacts/.
+fuzz: deps
+	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		"-DCNY_SANITIZE=address;undefined" -DCNY_FUZZ=ON -DCNY_BUILD_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	bash tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
 deps-web:
 	bash scripts/install-deps --web
 
@@ -68,4 +76,4 @@ format:
 	find src tests tools bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-tsan build-web
+	rm -rf build build-asan build-tsan build-fuzz build-web

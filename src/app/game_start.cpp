@@ -5,8 +5,10 @@
 
 #include "app/scene_registry.h"
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/save_failure_notice_view.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/files.h"
 #include "platform/widgets/draw_list_builder.h"
 
 namespace cny::app {
@@ -30,6 +32,7 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
             std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));
     }
     RegisterScenes(engine);
+    AddSaveFailureNotice(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {
         std::string known;
@@ -40,6 +43,13 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
         return false;
     }
     return engine.LoadSceneNow(name);
+}
+
+void RemoveInterruptedSaves(const Engine& engine) {
+    RemoveStaleTemporaries(engine.DataFolder());
+    if (engine.SettingsFolder() != engine.DataFolder()) {
+        RemoveStaleTemporaries(engine.SettingsFolder());
+    }
 }
 
 // Text is measured with the fonts it will be drawn with, in every mode.

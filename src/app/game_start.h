@@ -20,6 +20,10 @@ void PrintError(const std::string& message);
 // sentence printed, when it is unknown.
 bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<HttpClient> http);
 
+// Removes what saves interrupted in an earlier run left in the player's folders; before
+// anything writes there.
+void RemoveInterruptedSaves(const Engine& engine);
+
 void ProvideTextMetrics(Engine& engine, const std::shared_ptr<sdl::FontLibrary>& fonts);
 
 void DrawScene(Engine& engine, widgets::DrawList& list);

@@ -20,6 +20,9 @@ std::optional<int> PositiveNumber(std::string_view text) {
     return value;
 }
 
+// The largest window or screenshot side: beyond it the picture alone takes gigabytes.
+constexpr int kLargestSide = 8192;
+
 // "WxH", both positive.
 std::optional<glm::ivec2> WindowSize(std::string_view text) {
     const auto cross = text.find('x');
@@ -115,6 +118,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
                     fmt::format("--frames takes a whole number above 0, not \"{}\".", value)};
             }
         } else if (const auto size = WindowSize(value)) {
+            if (size->x > kLargestSide || size->y > kLargestSide) {
+                return UsageError{fmt::format(
+                    "--window takes sides of at most {} points, not \"{}\".", kLargestSide, value)};
+            }
             options.windowSize = *size;
             options.windowSizeGiven = true;
         } else {

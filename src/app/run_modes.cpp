@@ -91,6 +91,7 @@ int RunWindowed(const Options& options) {
     }
     // The engine holds no SDL resources, and its preference store knows the window's last place.
     Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &folders});
+    RemoveInterruptedSaves(engine);
     const sdl::WindowPlacement placement = ChooseWindowPlacement(engine.prefs(), options);
     std::string error;
     auto window = sdl::GameWindow::Open(
@@ -133,6 +134,7 @@ int RunHeadless(const Options& options) {
     HeadlessRunner runner(
         HeadlessOptions{.dataFolder = options.dataDir, .defaultDataFolder = &folders});
     Engine& engine = runner.engine();
+    RemoveInterruptedSaves(engine);
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
 

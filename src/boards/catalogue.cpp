@@ -143,7 +143,7 @@ CatalogueReading ParseCatalogue(std::string_view text, std::string_view source) 
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // malformed, or a number beyond double range
         reader.Fail(cny::Log::Format("not JSON ({0})", error.what()));
         return reader.Refused();
     }

@@ -19,6 +19,7 @@ constexpr char kClearFlag = '0';
 // Written in the letter position of a tile without a letter; the reader ignores it.
 constexpr char kNoLetter = '0';
 constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr std::string_view kByteOrderMarkUtf8 = "\xEF\xBB\xBF";
 
 std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
     std::vector<std::u16string_view> parts;
@@ -73,7 +74,17 @@ std::optional<std::int32_t> ParseInt32(std::u16string_view text) {
     return value;
 }
 
+// The tile string without the one line break a file may end with; anything else after the last
+// tile group is a fault.
 std::vector<WordBoard::WordTile> ParseTiles(std::u16string_view tileText, std::int32_t size) {
+    if (tileText.ends_with(u"\r\n")) {
+        tileText.remove_suffix(2);
+    } else if (tileText.ends_with(u'\n')) {
+        tileText.remove_suffix(1);
+    }
+    if (tileText.size() % 3 != 0) {
+        throw WordBoardFormatError("board file has text after its last tile");
+    }
     const size_t tileCount = tileText.size() / 3;
     if (static_cast<std::int64_t>(tileCount) != std::int64_t{size} * size) {
         throw WordBoardFormatError(
@@ -104,6 +115,29 @@ std::string NormaliseResourceDirectory(std::string_view directory) {
     return normalised;
 }
 
+// What a board needs to be a level at all, checked alike when a file is read and written: tiles
+// in play, words, none of them empty, and an id that the reader will not take for a byte-order
+// mark.
+void CheckPlayable(const WordBoard& board) {
+    if (board.size < 1) {
+        throw WordBoardFormatError("board has no tiles");
+    }
+    if (std::none_of(board.wordTiles.begin(), board.wordTiles.end(),
+                     [](const WordBoard::WordTile& tile) { return tile.used; })) {
+        throw WordBoardFormatError("board has no tile in play");
+    }
+    if (board.words.empty() || (board.words.size() == 1 && board.words.front().empty())) {
+        throw WordBoardFormatError("board has no words");
+    }
+    if (std::any_of(board.words.begin(), board.words.end(),
+                    [](const std::string& word) { return word.empty(); })) {
+        throw WordBoardFormatError("board has an empty word");
+    }
+    if (board.id.starts_with(kByteOrderMarkUtf8)) {
+        throw WordBoardFormatError("board id begins with a byte-order mark");
+    }
+}
+
 void CheckStorable(const WordBoard& board) {
     if (board.id.find(',') != std::string::npos) {
         throw WordBoardFormatError(fmt::format("board id \"{}\" holds a comma", board.id));
@@ -126,6 +160,7 @@ void CheckStorable(const WordBoard& board) {
             throw WordBoardFormatError("board has a letter that a board file cannot hold");
         }
     }
+    CheckPlayable(board);
 }
 
 std::string FormatTiles(const std::vector<WordBoard::WordTile>& tiles) {
@@ -166,7 +201,7 @@ WordBoard ParseBoardFile(std::string_view text) {
         content.remove_prefix(1);
     }
     const std::vector<std::u16string_view> fields = Split(content, kFieldSeparator);
-    if (fields.size() < 4) {
+    if (fields.size() != 4) {
         throw WordBoardFormatError(
             fmt::format("board file has {} fields where 4 are needed", fields.size()));
     }
@@ -182,6 +217,7 @@ WordBoard ParseBoardFile(std::string_view text) {
         board.words.push_back(ToUtf8(word));
     }
     board.wordTiles = ParseTiles(fields[3], *size);
+    CheckPlayable(board);
     return board;
 }
 

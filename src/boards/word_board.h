@@ -86,14 +86,18 @@ std::optional<WordBoard> LoadWordBoard(std::string_view directoryInResources,
                                        std::string_view boardId);
 
 // Parses board-file text: "id,size,word_word_...,tiles" with three characters per tile (used flag,
-// letter flag, letter). Throws WordBoardFormatError for fewer than four fields, a size that is not
-// a non-negative decimal integer, a tile count other than size × size, a letter that is half of a
-// character outside the Basic Multilingual Plane, or text that is not UTF-8.
+// letter flag, letter), and at most one line break after them. Throws WordBoardFormatError for
+// other than four fields, a size that is not a positive decimal integer, a tile count other than
+// size × size, text after the last tile, no tile in play, no words or an empty one, an id that
+// begins with a byte-order mark (after the one the file may start with), a letter that is half of
+// a character outside the Basic Multilingual Plane, or text that is not UTF-8.
 WordBoard ParseBoardFile(std::string_view text);
 
 // The file text of a board, exactly what ParseBoardFile reads back. Throws WordBoardFormatError
 // for a board that no board file can hold: a comma in the id, a comma or underscore in a word, a
-// comma or a half character as a letter, or a tile count other than size × size.
+// comma or a half character as a letter, a tile count other than size × size, or a board that
+// the reader refuses (no tiles in play, no words or an empty one, an id beginning with a
+// byte-order mark).
 std::string FormatBoardFile(const WordBoard& wordBoard);
 
 // The id of the board of level `index` (from 0) of `category`: "{0}_{1}", spaces turned into "_".

@@ -55,8 +55,9 @@ Prefs& Engine::prefs() {
         if (settingsFolder_.empty()) {
             Log::Warning("There is no data folder; preferences are kept for this run only.");
         }
-        prefs_ = std::make_unique<Prefs>(settingsFolder_.empty() ? std::filesystem::path{}
-                                                                 : settingsFolder_ / "prefs.json");
+        prefs_ = std::make_unique<Prefs>(
+            settingsFolder_.empty() ? std::filesystem::path{} : settingsFolder_ / "prefs.json",
+            [this] { NoteSaveFailure(); });
     }
     return *prefs_;
 }

@@ -116,6 +116,10 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Where the preference store lives.
     const std::filesystem::path& SettingsFolder() const { return settingsFolder_; }
+    // A player's file (progress, preferences) could not be written. Play goes on with what is in
+    // memory; the app tells the player, once.
+    void NoteSaveFailure() { ++saveFailures_; }
+    int SaveFailures() const { return saveFailures_; }
 
 private:
     friend class GameObject;
@@ -153,6 +157,7 @@ private:
     std::filesystem::path dataFolder_;
     std::filesystem::path settingsFolder_;
     std::unique_ptr<Prefs> prefs_;
+    int saveFailures_ = 0;
     // Declared before the objects so that components can still reach services while torn down.
     Services services_;
     SequenceScheduler sequences_;

@@ -39,6 +39,19 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// ".NAME.tmp-HEX", as TemporaryNameFor makes them.
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) {
+        return false;
+    }
+    const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+    return !digits.empty() && digits.size() <= 8 &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
     std::random_device device;
     std::ostringstream name;
@@ -49,6 +62,11 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
 }  // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+    // A folder opens like a file and then reads as nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -59,6 +77,24 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return text.str();
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && IsTemporaryName(entry->path().filename().string()) &&
+            std::filesystem::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed {0} temporary files left by interrupted saves in {1}", removed,
+                  folder.string());
+    }
+    return removed;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)

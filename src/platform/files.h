@@ -14,6 +14,11 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // Logs an error and returns false when the file cannot be written; the old file is then intact.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// Removes the temporary files that atomic writes into `folder` left behind when the process died
+// between writing and renaming (".NAME.tmp-HEX"); returns how many. Call it before anything
+// writes there, or a write in progress would lose its file.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The two steps of an atomic write, apart so a test can stop between them. A writer destroyed
 // without Commit removes its temporary file.
 class AtomicFileWriter {

@@ -2,33 +2,102 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/files.h"
 #include "platform/log.h"
 
 namespace cny {
+namespace {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+constexpr float kLargest = std::numeric_limits<float>::max();
+
+// The float nearest to `value` that is not infinite.
+float ClampToFloat(double value) {
+    if (std::abs(value) > kLargest) {
+        return std::signbit(value) ? -kLargest : kLargest;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+std::optional<PrefsEntries> ParsePrefs(std::string_view text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) {
+        return std::nullopt;
+    }
+    PrefsEntries entries;
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_number()) {
+            entries.others[key] = value.dump();
+            continue;
+        }
+        const double number = value.get<double>();
+        const float stored = ClampToFloat(number);
+        if (std::abs(number) > kLargest) {
+            Log::Warning(
+                "The preference {0} holds {1}, beyond what the game can hold; it reads as {2}.",
+                key, value.dump(), stored);
+        }
+        entries.values[key] = stored;
+    }
+    return entries;
+}
+
+std::string FormatPrefs(const PrefsEntries& entries) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, text] : entries.others) {
+        document[key] = nlohmann::json::parse(text);
+    }
+    for (const auto& [key, value] : entries.values) {
+        document[key] = value;
+    }
+    return document.dump(2);
+}
+
+Prefs::Prefs(std::filesystem::path file, std::function<void()> onSaveFailed)
+    : file_(std::move(file)), onSaveFailed_(std::move(onSaveFailed)) {
     Load();
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
-    auto found = values_.find(key);
-    return found == values_.end() ? defaultValue : found->second;
+    auto found = entries_.values.find(key);
+    return found == entries_.values.end() ? defaultValue : found->second;
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-    values_[std::string(key)] = value;
+    if (std::isnan(value)) {
+        Log::Warning("The preference {0} cannot hold NaN; it keeps its value.", key);
+        return;
+    }
+    if (std::isinf(value)) {
+        Log::Warning("The preference {0} cannot hold an infinite value; it is set to {1}.", key,
+                     ClampToFloat(value));
+    }
+    if (const auto other = entries_.others.find(key); other != entries_.others.end()) {
+        entries_.others.erase(other);
+    }
+    entries_.values[std::string(key)] = ClampToFloat(value);
     Save();
 }
 
 bool Prefs::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return entries_.values.find(key) != entries_.values.end();
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        values_.erase(found);
+    bool removed = false;
+    if (const auto value = entries_.values.find(key); value != entries_.values.end()) {
+        entries_.values.erase(value);
+        removed = true;
+    }
+    if (const auto other = entries_.others.find(key); other != entries_.others.end()) {
+        entries_.others.erase(other);
+        removed = true;
+    }
+    if (removed) {
         Save();
     }
 }
@@ -41,28 +110,19 @@ void Prefs::Load() {
     if (!text) {
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    std::optional<PrefsEntries> entries = ParsePrefs(*text);
+    if (!entries) {
         Log::Warning("The preference file {0} is unreadable; starting with no preferences.",
                      file_.string());
         return;
     }
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_number()) {
-            values_[key] = value.get<float>();
-        }
-    }
+    entries_ = std::move(*entries);
 }
 
 void Prefs::Save() const {
-    if (file_.empty()) {
-        return;
+    if (!file_.empty() && !WriteTextFileAtomic(file_, FormatPrefs(entries_)) && onSaveFailed_) {
+        onSaveFailed_();
     }
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        document[key] = value;
-    }
-    WriteTextFileAtomic(file_, document.dump(2));
 }
 
 }  // namespace cny

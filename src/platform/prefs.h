@@ -2,18 +2,36 @@
 // The preference store: floats by key, kept in one small file in the player's data folder and
 // written (atomically) on every change, so a value set in one run is there in the next.
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace cny {
 
+// What a preference file holds: the numbers, as the floats the game reads, and every other
+// entry as its JSON text, written back as it was so that nothing a newer or older build stored
+// is lost. A number beyond float range reads as the largest float of its sign, with a warning.
+struct PrefsEntries {
+    std::map<std::string, float, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> others;
+};
+
+// None when the text is not one JSON object.
+std::optional<PrefsEntries> ParsePrefs(std::string_view text);
+// A file text that ParsePrefs reads back as the same entries.
+std::string FormatPrefs(const PrefsEntries& entries);
+
 class Prefs {
 public:
-    // An empty path keeps the values in memory only.
-    explicit Prefs(std::filesystem::path file);
+    // An empty path keeps the values in memory only. `onSaveFailed` hears of every write of the
+    // file that failed (the values stay in memory meanwhile).
+    explicit Prefs(std::filesystem::path file, std::function<void()> onSaveFailed = {});
 
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // A value no file can hold is not stored as it is: infinities are clamped to the largest
+    // float of their sign, and NaN leaves the key as it was; both with a warning.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -25,7 +43,8 @@ private:
     void Save() const;
 
     std::filesystem::path file_;
-    std::map<std::string, float, std::less<>> values_;
+    std::function<void()> onSaveFailed_;
+    PrefsEntries entries_;
 };
 
 }  // namespace cny

@@ -79,6 +79,9 @@ public:
     // Points into savedBoardStates; none when no board is open.
     BoardState* activeBoardState = nullptr;
     std::vector<std::unique_ptr<BoardState>> savedBoardStates;
+    // Completed levels of the progress file that name no level of this catalogue (a category
+    // that could not be read, say): written back as they were, so they return with it.
+    std::vector<std::string> unplacedCompletedLevels;
     std::unique_ptr<ObjectPool> letterTilePool;
     std::map<std::string, std::vector<Level>> levels;
 
@@ -109,7 +112,8 @@ public:
     static Utilities::JsonValue ConvertBoardStateToJson(const BoardState& boardState);
     // None when the node does not describe a board that can be played safely: arrays shorter than
     // the board or its words, unknown tile states, tile letters that are not one character, hint
-    // letters outside the words.
+    // letters outside the words; or one the file cannot hold again: an id, word or letter with a
+    // double quote or a backslash.
     static std::unique_ptr<BoardState> CreateBoardStateFromJson(const cny::JsonNode& node);
 
     // Internal steps, public for the tests that drive them.

@@ -118,6 +118,11 @@ std::optional<char16_t> SingleLetter(const std::string& text) {
     return letters->front();
 }
 
+// The writer puts strings out without escapes, so text holding these would break the file.
+bool Writable(std::string_view text) {
+    return text.find_first_of("\"\\") == std::string_view::npos;
+}
+
 std::optional<TileState> ReadTileState(std::int32_t value) {
     switch (value) {
         case static_cast<std::int32_t>(TileState::NotUsed):
@@ -172,6 +177,8 @@ void GameManager::Save() {
             }
         }
     }
+    completedLevels.insert(completedLevels.end(), unplacedCompletedLevels.begin(),
+                           unplacedCompletedLevels.end());
     const JsonValue document = JsonValue::Map{
         {"currentHints", currentHints},
         {"activeLevelCategory", activeLevel != nullptr ? activeLevel->category : std::string()},
@@ -179,7 +186,9 @@ void GameManager::Save() {
         {"savedBoardStates", std::move(boardStates)},
         {"completedLevels", std::move(completedLevels)},
     };
-    cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document));
+    if (!cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document))) {
+        engine().NoteSaveFailure();
+    }
 }
 
 bool GameManager::LoadSave() {
@@ -227,11 +236,15 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
         activeBoardState = GetSavedBoardState(*activeLevel);
     }
 
+    unplacedCompletedLevels.clear();
     for (const cny::JsonNode& entry : document["completedLevels"].Elements()) {
-        if (const auto nameAndIndex = SplitNameAndIndex(entry.AsString(), ';')) {
-            if (Level* level = FindLevel(nameAndIndex->first, nameAndIndex->second)) {
-                level->completed = true;
-            }
+        const auto nameAndIndex = SplitNameAndIndex(entry.AsString(), ';');
+        Level* level =
+            nameAndIndex ? FindLevel(nameAndIndex->first, nameAndIndex->second) : nullptr;
+        if (level != nullptr) {
+            level->completed = true;
+        } else if (entry.kind() == cny::JsonNode::Kind::String && Writable(entry.AsString())) {
+            unplacedCompletedLevels.push_back(entry.AsString());
         }
     }
 }
@@ -313,10 +326,16 @@ std::unique_ptr<BoardState> GameManager::CreateBoardStateFromJson(const cny::Jso
     const auto holds = [tileCount](std::size_t count) {
         return static_cast<std::int64_t>(count) >= tileCount;
     };
-    const bool fits =
-        size >= 0 && holds(state->tileStates.size()) && holds(state->tileLetters.size()) &&
-        state->foundWords.size() >= state->words.size() && state->nextHintIndex >= 0 &&
-        (state->nextHintIndex == 0 ||
-         static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
+    const bool writable =
+        Writable(state->wordBoardId) &&
+        std::all_of(state->words.begin(), state->words.end(), Writable) &&
+        std::none_of(state->tileLetters.begin(), state->tileLetters.end(),
+                     [](char16_t letter) { return letter == u'"' || letter == u'\\'; });
+    const bool fits = writable && size >= 0 && holds(state->tileStates.size()) &&
+                      holds(state->tileLetters.size()) &&
+                      state->foundWords.size() >= state->words.size() &&
+                      state->nextHintIndex >= 0 &&
+                      (state->nextHintIndex == 0 ||
+                       static_cast<std::size_t>(state->nextHintIndex) < state->words.size());
     return fits ? std::move(state) : nullptr;
 }

@@ -27,6 +27,12 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.questionsUrl, "http://127.0.0.1:8080/q.xml");
 }
 
+TEST(CommandLine, TakesAWindowUpToTheLargestSide) {
+    const auto parsed = Parse({"--window", "8192x8192"});
+    ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
+    EXPECT_EQ(std::get<RunGame>(parsed).options.windowSize, glm::ivec2(8192, 8192));
+}
+
 TEST(CommandLine, DefaultsToAPortraitWindowAndTheDefaultScene) {
     const auto parsed = Parse({});
     ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
@@ -66,6 +72,11 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--frames", "ten"}, "--frames takes a whole number above 0, not \"ten\"."},
         {{"--window", "540"}, "--window takes a size such as 540x960, not \"540\"."},
         {{"--window", "540x-2"}, "--window takes a size such as 540x960, not \"540x-2\"."},
+        // A window or screenshot this large would take gigabytes before anything is shown.
+        {{"--window", "32768x32768"},
+         "--window takes sides of at most 8192 points, not \"32768x32768\"."},
+        {{"--window", "540x8193"},
+         "--window takes sides of at most 8192 points, not \"540x8193\"."},
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
         {{"--check-questions"}, "--check-questions takes one question file and no other option."},

@@ -94,6 +94,54 @@ TEST(HttpRequest, EndsABodyOverTheSizeLimitWithAnError) {
     }
 }
 
+TEST(HttpRequest, ACompressedBodyIsExpandedAndTheSizeLimitHoldsForTheExpandedBody) {
+    using namespace std::string_literals;
+    // gzip of "新年快樂", and of 5000 times "x" (40 bytes).
+    const std::string greeting =
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x7b\x36\x6d\xc3\xd3\x9d\x5b\x9e\xee\x5f\xfd"
+        "\x6c\x45\x13\x00\xdd\x41\x78\x88\x0c\x00\x00\x00"s;
+    const std::string expanding =
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x31\x01\x00\x00\x00\xc2\xa0\xda\x8b"
+        "\x6f\x0a\x3f\xa0\x00\x00\x00\x00\x80\xb7\x01\x26\xf0\xdb\x00\x88\x13\x00\x00"s;
+    const auto gzipped = [](const std::string& body) {
+        return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    };
+    {
+        LoopbackServer server(gzipped(greeting));
+        CurlHttpClient client;
+        const auto request = client.Get(server.Url());
+        ASSERT_TRUE(WaitForDone(*request));
+        EXPECT_EQ(request->Error(), "");
+        EXPECT_EQ(request->Text(), "新年快樂");
+    }
+    {
+        LoopbackServer server(gzipped(expanding));
+        CurlHttpClient client(HttpOptions{.maximumBodyBytes = 1000});
+        const auto request = client.Get(server.Url());
+        ASSERT_TRUE(WaitForDone(*request));
+        EXPECT_EQ(request->Error(), "Failed: the response is larger than 1000 bytes");
+    }
+}
+
+TEST(HttpRequest, AStalledTransferFailsOnTheLowSpeedLimit) {
+    LoopbackServer server("", /*answer=*/false);
+    // The time limit is beyond what WaitForDone waits: only the low-speed limit can end it.
+    CurlHttpClient client(HttpOptions{.totalTimeoutMilliseconds = 600'000, .lowSpeedSeconds = 1});
+
+    const auto request = client.Get(server.Url());
+
+    ASSERT_TRUE(WaitForDone(*request));
+    EXPECT_NE(request->Error().find("too slow"), std::string::npos) << request->Error();
+}
+
+TEST(HttpRequest, ARedirectNeverLeavesHttps) {
+    EXPECT_EQ(cny::RedirectProtocols("https://example.org/q.xml", "http,https"), "https");
+    EXPECT_EQ(cny::RedirectProtocols("HTTPS://example.org/q.xml", "http,https"), "https");
+    EXPECT_EQ(cny::RedirectProtocols("http://example.org/q.xml", "http,https"), "http,https");
+    EXPECT_EQ(cny::RedirectProtocols("file:///tmp/q.xml", "file"), "file");
+}
+
 TEST(HttpRequest, ASilentServerRunsIntoTheTimeLimit) {
     LoopbackServer server("", /*answer=*/false);
     CurlHttpClient client(HttpOptions{.totalTimeoutMilliseconds = 200});

@@ -82,12 +82,26 @@ TEST(InputScript, AFaultyLineIsNamedWithWhatIsWrong) {
          "touch begin 0 x y"},
         {"0 key Return", "line 1: \"key\" takes one key name such as Enter, Escape or Left"},
         {"0 jump", "line 1: unknown action \"jump\""},
+        // Times and positions are finite numbers: a NaN time would never come due.
+        {"0 press 1 2\nnan press 1 2", "line 2: starts with \"nan\", not a time in seconds"},
+        {"inf key Enter", "line 1: starts with \"inf\", not a time in seconds"},
+        {"0 move nan 2", "line 1: \"move\" takes a position: x y"},
+        {"0 touch begin 0 1 -inf",
+         "line 1: \"touch\" takes a phase (begin, move, end, cancel), a finger and a position: "
+         "touch begin 0 x y"},
     };
     for (const Case& c : cases) {
         const auto parsed = InputScript::Parse(c.text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message);
     }
+}
+
+TEST(InputScript, AFolderIsNoScript) {
+    const auto loaded = InputScript::Load(std::filesystem::temp_directory_path());
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(loaded));
+    EXPECT_NE(std::get<ScriptError>(loaded).message.find("cannot read the input script"),
+              std::string::npos);
 }
 
 }  // namespace

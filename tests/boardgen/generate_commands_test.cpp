@@ -66,10 +66,16 @@ TEST_F(GeneratingCommands, BadInputWritesNothingAndExitsTwoWithOneLine) {
         {"generate", "--id", "A", "--words", "𠀀喜"},
         {"generate", "--id", "A", "--words", "恭喜,恭喜"},
         {"generate", "--id", "../A", "--words", "恭喜"},
+        {"generate", "--id",
+         "\xEF\xBB\xBF"
+         "A",
+         "--words", "恭喜"},
         {"generate", "--words", "恭喜"},
         {"generate", "--id", "A", "--words", "恭喜", "--seed", "x"},
         {"generate", "--id", "A", "--words", "恭喜", "--restart-ms", "5", "--no-restart"},
         {"generate", "--id", "A", "--words", "恭喜", "--restart-ms", "-1"},
+        {"generate", "--id", "A", "--words", "恭喜", "--max-restarts", "3", "--no-restart"},
+        {"generate", "--id", "A", "--words", "恭喜", "--max-restarts", "-1"},
         {"batch", batch},
         {"batch", (folder_ / "missing.tsv").string()},
         {"batch", batch, "--jobs", "0"},
@@ -92,6 +98,37 @@ TEST_F(GeneratingCommands, BadInputWritesNothingAndExitsTwoWithOneLine) {
     }
     EXPECT_EQ(RunCommand({"generate", "--id", "A", "--words", "恭喜", "--out", occupied}).exitCode,
               2);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(GeneratingCommands, WordsThatCannotFitFailAfterTheMostRestartsInsteadOfRunningForEver) {
+    // Ten words of a hundred letters: no attempt ever finishes within a millisecond.
+    std::vector<std::string> words;
+    for (char letter = 'A'; letter < 'A' + 10; ++letter) {
+        words.push_back(std::string(100, letter));
+    }
+    std::string list;
+    for (const std::string& word : words) {
+        list += (list.empty() ? "" : ",") + word;
+    }
+    struct Case {
+        std::vector<std::string> limit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--max-restarts", "3"}, "given up after 3 restarts"},
+        {{}, "given up after 100 restarts"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"generate",     "--id", "Long_0", "--words", list,
+                                              "--restart-ms", "1",    "--out",  Out()};
+        arguments.insert(arguments.end(), c.limit.begin(), c.limit.end());
+        const auto run = RunCommand(arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("no board found for Long_0"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("FAILED"), std::string::npos) << run.out;
+    }
     EXPECT_TRUE(Written().empty());
 }
 

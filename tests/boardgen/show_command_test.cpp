@@ -63,7 +63,7 @@ TEST(ShowCommand, PrintsTheBoardWritesThePictureAndNamesFaults) {
 
     ASSERT_TRUE(cny::WriteTextFileAtomic(file, "Demo_0,2,AB_CD,11A10B11C11D"));
     const auto faulty = RunCommand({"show", file});
-    EXPECT_EQ(faulty.exitCode, 0);
+    EXPECT_EQ(faulty.exitCode, 1) << "a fault found is exit 1, as the usage says";
     EXPECT_NE(faulty.out.find("A  ？\n"), std::string::npos) << faulty.out;
     EXPECT_NE(faulty.out.find("fault: used tiles without a letter: tile 1 (row 0, column 1)"),
               std::string::npos);

@@ -37,6 +37,10 @@ TEST(ParseCatalogue, AFaultyEntryIsLeftOutAndNamedByWhereAndWhat) {
     const std::string category = R"("name": "A", "description": "d", "icon": "i")";
     const std::vector<MalformedCase> cases = {
         {"{", "not JSON", Left::Nothing},
+        // A number beyond double range is no JSON value the reader can hold, wherever it stands.
+        {R"({"categories": [], "note": 1e400})", "not JSON", Left::Nothing},
+        {R"({"categories": [{)" + category + R"(, "levels": [{"words": ["a"], "seed": -1e400}]}]})",
+         "not JSON", Left::Nothing},
         {"[]", "the document has no \"categories\"", Left::Nothing},
         {R"({"categories": {}})", "categories is not an array", Left::Nothing},
         {R"({"categories": [{"description": "d", "icon": "i", "levels": []}]})",

@@ -76,14 +76,13 @@ TEST_F(LoadWordBoardTest, ReadsAFourByFourBoardOfChineseLettersGroupByGroup) {
               (std::vector<std::string>{"恭喜發財", "新年快樂", "萬事如意", "年年有餘"}));
 }
 
-TEST_F(LoadWordBoardTest, IgnoresATrailingLineBreakAndFieldsAfterTheFourth) {
+TEST_F(LoadWordBoardTest, IgnoresATrailingLineBreak) {
     const std::string base = "Demo_0,2,AB_CD,11A11B11D11C";
     PlaceResource("Boards/Plain.csv", base);
     PlaceResource("Boards/Lf.csv", base + "\n");
     PlaceResource("Boards/CrLf.csv", base + "\r\n");
-    PlaceResource("Boards/Extra.csv", base + ",anything,else");
     const auto plain = Utilities::LoadWordBoard("Boards", "Plain");
-    for (const char* name : {"Lf", "CrLf", "Extra"}) {
+    for (const char* name : {"Lf", "CrLf"}) {
         const auto board = Utilities::LoadWordBoard("Boards", name);
         ASSERT_TRUE(board) << name;
         EXPECT_EQ(board->wordTiles, plain->wordTiles) << name;
@@ -93,12 +92,10 @@ TEST_F(LoadWordBoardTest, IgnoresATrailingLineBreakAndFieldsAfterTheFourth) {
 
 TEST_F(LoadWordBoardTest, SplitsTheWordFieldAtEveryUnderscore) {
     PlaceResource("Boards/One.csv", "One,1,A,11A");
-    PlaceResource("Boards/Empty.csv", "Empty,0,,");
-    PlaceResource("Boards/Gaps.csv", "Gaps,0,_A_,");
+    PlaceResource("Boards/Three.csv", "Three,2,AB_C_D,11A11B11C11D");
     EXPECT_EQ(Utilities::LoadWordBoard("Boards", "One")->words, std::vector<std::string>{"A"});
-    EXPECT_EQ(Utilities::LoadWordBoard("Boards", "Empty")->words, std::vector<std::string>{""});
-    EXPECT_EQ(Utilities::LoadWordBoard("Boards", "Gaps")->words,
-              (std::vector<std::string>{"", "A", ""}));
+    EXPECT_EQ(Utilities::LoadWordBoard("Boards", "Three")->words,
+              (std::vector<std::string>{"AB", "C", "D"}));
 }
 
 TEST_F(LoadWordBoardTest, NormalisesTheDirectoryBeforeLookingUp) {
@@ -139,6 +136,23 @@ TEST_F(LoadWordBoardTest, ReportsMalformedTextAsAFormatError) {
         {"more tiles than size squared", "Bad,1,AB,11A11B"},
         {"letter outside the Basic Multilingual Plane", "Bad,1,A,11\xF0\x9F\x90\x89"},
         {"not UTF-8", "Bad,1,A,11\xFF"},
+        // Nothing to play: such a level would count as completed at once.
+        {"size 0", "Bad,0,,"},
+        {"size 0 with a word", "Bad,0,A,"},
+        {"no tile in play", "Bad,1,A,00A"},
+        {"no words", "Bad,1,,11A"},
+        {"an empty word", "Bad,2,AB__C,11A11B11C00X"},
+        {"an empty last word", "Bad,1,A_,11A"},
+        // Trailing text is a fault, not something to skip.
+        {"fields after the fourth", "Bad,1,A,11A,anything"},
+        {"a character after the last tile", "Bad,1,A,11AX"},
+        {"two characters after the last tile", "Bad,1,A,11AXY"},
+        {"a line break and more", "Bad,1,A,11A\nX"},
+        // The first byte-order mark is the file's; a second one would be the id's first
+        // character, which no file name of the board matches once the first is stripped.
+        {"an id beginning with a byte-order mark",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "Bad,1,A,11A"},
     };
     for (const Case& c : cases) {
         PlaceResource("Boards/Bad.csv", c.text);
@@ -148,7 +162,7 @@ TEST_F(LoadWordBoardTest, ReportsMalformedTextAsAFormatError) {
 
 TEST(ParseBoardFile, AcceptsASignedSizeWithSurroundingWhiteSpace) {
     EXPECT_EQ(Utilities::ParseBoardFile("Id, +1 ,A,11A").size, 1);
-    EXPECT_EQ(Utilities::ParseBoardFile("Id,\t-0\r\n,,").size, 0);
+    EXPECT_EQ(Utilities::ParseBoardFile("Id,\t+01\r\n,A,11A").size, 1);
     EXPECT_EQ(Utilities::ParseBoardFile("Id,\n2 ,AB,11A11B11C11D").size, 2);
 }
 
@@ -199,8 +213,20 @@ TEST(FormatBoardFile, RefusesBoardsThatNoBoardFileCanHold) {
     halfCharacter.wordTiles[0].letter = char16_t{0xD83D};
     WordBoard wrongTileCount = valid();
     wrongTileCount.size = 2;
-    for (const WordBoard* board : {&commaInId, &commaInWord, &underscoreInWord, &commaLetter,
-                                   &halfCharacter, &wrongTileCount}) {
+    WordBoard noTiles = valid();
+    noTiles.size = 0;
+    noTiles.wordTiles.clear();
+    WordBoard noWords = valid();
+    noWords.words.clear();
+    WordBoard emptyWord = valid();
+    emptyWord.words = {"A", ""};
+    WordBoard noTileInPlay = valid();
+    noTileInPlay.wordTiles[0].used = false;
+    WordBoard byteOrderMarkId = valid();
+    byteOrderMarkId.id = "\xEF\xBB\xBFId";
+    for (const WordBoard* board :
+         {&commaInId, &commaInWord, &underscoreInWord, &commaLetter, &halfCharacter,
+          &wrongTileCount, &noTiles, &noWords, &emptyWord, &noTileInPlay, &byteOrderMarkId}) {
         EXPECT_THROW(Utilities::FormatBoardFile(*board), WordBoardFormatError);
     }
 }

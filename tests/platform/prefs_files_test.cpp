@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <limits>
+#include <map>
 #include <optional>
 
 #include "platform/engine.h"
@@ -135,6 +138,66 @@ TEST(DataFolder, WithNeitherTheRunHasNoneAndKeepsPreferencesInMemory) {
     EXPECT_FLOAT_EQ(engine.prefs().GetFloat("SoundVolume"), 0.5f);
 }
 
+TEST(Prefs, AValueBeyondFloatRangeIsClampedWithAWarningAndSurvivesTheNextSave) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "prefs.json", R"({"a": 1e39, "b": -1e300})"));
+    cny::LogCapture log;
+    cny::Prefs prefs(folder / "prefs.json");
+    EXPECT_EQ(prefs.GetFloat("a"), std::numeric_limits<float>::max());
+    EXPECT_EQ(prefs.GetFloat("b"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u);
+    prefs.SetFloat("c", 1);
+    const cny::Prefs reread(folder / "prefs.json");
+    EXPECT_EQ(reread.GetFloat("a"), std::numeric_limits<float>::max());
+    EXPECT_EQ(reread.GetFloat("b"), -std::numeric_limits<float>::max());
+}
+
+TEST(Prefs, EntriesThatAreNoNumberAreWrittenBackAsTheyWere) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(
+        folder / "prefs.json",
+        R"({"name": "阿明", "list": [1, {"x": null}], "on": true, "n": 2})"));
+    cny::Prefs prefs(folder / "prefs.json");
+    EXPECT_FALSE(prefs.HasKey("name"));
+    prefs.SetFloat("n", 3);
+    const std::optional<cny::PrefsEntries> entries =
+        cny::ParsePrefs(*cny::ReadTextFile(folder / "prefs.json"));
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->values, (std::map<std::string, float, std::less<>>{{"n", 3.0f}}));
+    EXPECT_EQ(entries->others,
+              (std::map<std::string, std::string, std::less<>>{
+                  {"list", R"([1,{"x":null}])"}, {"name", "\"阿明\""}, {"on", "true"}}));
+}
+
+TEST(Prefs, EveryFloatWrittenReadsBackEqual) {
+    const float values[] = {0.1f,
+                            -0.0f,
+                            4200.5f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min()};
+    TempFolder folder;
+    for (const float value : values) {
+        cny::Prefs(folder / "prefs.json").SetFloat("v", value);
+        EXPECT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("v"), value) << value;
+    }
+}
+
+TEST(Prefs, ANonFiniteValueIsNotStoredAsItIs) {
+    TempFolder folder;
+    cny::Prefs prefs(folder / "prefs.json");
+    prefs.SetFloat("v", 2);
+    cny::LogCapture log;
+    prefs.SetFloat("v", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("v"), 2.0f);
+    prefs.SetFloat("v", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("v"),
+              std::numeric_limits<float>::lowest());
+    EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u);
+}
+
 TEST(AtomicWrite, AProcessKilledBetweenWritingAndRenamingLeavesTheOldFile) {
     TempFolder folder;
     const auto file = folder / "save.dat";
@@ -167,6 +230,27 @@ TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicWrite, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
+    TempFolder folder;
+    for (const char* name :
+         {".save.dat.tmp-1a2b3c4d", ".prefs.json.tmp-0", "save.dat", ".other", "save.dat.tmp-12",
+          ".save.dat.tmp-xyz", ".save.dat.tmp-123456789", ".tmp-12", ".save.dat.tmp-"}) {
+        ASSERT_TRUE(cny::WriteTextFileAtomic(folder / name, "x")) << name;
+    }
+    std::filesystem::create_directory(folder / ".folder.tmp-12");
+    cny::LogCapture log;
+    EXPECT_EQ(cny::RemoveStaleTemporaries(folder.path()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".folder.tmp-12", ".other", ".save.dat.tmp-",
+                                              ".save.dat.tmp-123456789", ".save.dat.tmp-xyz",
+                                              ".tmp-12", "save.dat", "save.dat.tmp-12"}));
+    EXPECT_EQ(log.Texts(cny::LogLevel::Info).size(), 1u);
 }
 
 TEST(AtomicWrite, AFailedWriteReportsFalse) {

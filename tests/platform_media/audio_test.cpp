@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/audio.h"
@@ -128,6 +129,24 @@ TEST_F(AudioTest, MusicLoopsFromActivationUntilStoppedAndFollowsVolumeAndMute) {
     loop->Play();
     EXPECT_TRUE(loop->IsPlaying());
     EXPECT_EQ(device.History().size(), 2u);
+}
+
+TEST_F(AudioTest, ALongRunKeepsOnlyTheMostRecentSounds) {
+    using Device = cny::RecordingAudioDevice;
+    const std::size_t extra = 10;
+    source.PlayOneShot(correct);
+    for (std::size_t i = 1; i < Device::kHistoryLength + extra; ++i) {
+        source.PlayOneShot(click);
+    }
+    source.clip = music;
+    source.Play();
+    ASSERT_EQ(device.History().size(), Device::kHistoryLength);
+    EXPECT_EQ(device.History().back().clip, music->name());
+    EXPECT_EQ(std::count_if(device.History().begin(), device.History().end(),
+                            [&](const Sound& sound) { return sound.clip == correct->name(); }),
+              0)
+        << "the first sound has aged out";
+    EXPECT_EQ(device.Playing().size(), 1 + Device::kOneShotsPerSource);
 }
 
 TEST_F(AudioTest, HidingASourceSilencesItAndShowingItStartsItsClipAgain) {

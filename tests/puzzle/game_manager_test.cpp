@@ -487,6 +487,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+TEST_F(GameManagerTest, ABoardFileWithNothingToPlayIsUnreadableAndCompletesNothing) {
+    const char* const texts[] = {
+        "華語新年歌_0,0,,",                  // no tiles at all
+        "華語新年歌_0,0,新年,",              // words but no tiles
+        "華語新年歌_0,2,,11新11年11快11樂",  // tiles but no words
+        "華語新年歌_0,1,新,00新",            // no tile in play
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        WriteResource("華語新年歌_0", text);
+        GameManager& game = StartScene();
+        EXPECT_FALSE(game.StartLevel(kMandarin));
+        runner.RunFrames(3);
+        EXPECT_FALSE(game.levels.at(kMandarin)[0].completed);
+        EXPECT_EQ(game.activeBoardState, nullptr);
+    }
+}
+
 TEST_F(GameManagerTest, ALevelLeftAllFoundIsCompletedAsSoonAsAnotherOpens) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));

@@ -108,17 +108,19 @@ TEST(BoardStateJson, ArraysLongerThanTheBoardKeepTheirLength) {
     EXPECT_EQ(read->tileLetters, (std::vector<char16_t>{u'A', u'B'}));
 }
 
+// A sound 2 × 2 board with the words "AB" and "C", with one part of its text replaced.
+std::string BoardWith(const std::string& part, const std::string& replacement) {
+    std::string text =
+        "{\"wordBoardId\":\"X_0\",\"wordBoardSize\":2,\"nextHintIndex\":1,"
+        "\"words\":[\"AB\",\"C\"],\"foundWords\":[False,False],\"tileStates\":[2,2,2,0],"
+        "\"tileLetters\":[\"A\",\"B\",\"C\",\"\\u0000\"],\"hintLetters\":[\"0,1\"]}";
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return text.replace(at, part.size(), replacement);
+}
+
 TEST(BoardStateJson, RefusesStatesThatWouldSendPlayOutsideTheirArrays) {
-    // Each case changes one part of a sound 2 × 2 board with the words "AB" and "C".
-    const auto board = [](const std::string& part, const std::string& replacement) {
-        std::string text =
-            "{\"wordBoardId\":\"X_0\",\"wordBoardSize\":2,\"nextHintIndex\":1,"
-            "\"words\":[\"AB\",\"C\"],\"foundWords\":[False,False],\"tileStates\":[2,2,2,0],"
-            "\"tileLetters\":[\"A\",\"B\",\"C\",\"\\u0000\"],\"hintLetters\":[\"0,1\"]}";
-        const std::size_t at = text.find(part);
-        EXPECT_NE(at, std::string::npos) << part;
-        return text.replace(at, part.size(), replacement);
-    };
+    const auto board = BoardWith;
     ASSERT_NE(ReadBack(board("", "")), nullptr) << "the unchanged board is sound";
 
     struct Case {
@@ -150,6 +152,21 @@ TEST(BoardStateJson, RefusesStatesThatWouldSendPlayOutsideTheirArrays) {
     for (const Case& c : refused) {
         EXPECT_EQ(ReadBack(board(c.part, c.replacement)), nullptr)
             << c.part << " -> " << c.replacement;
+    }
+}
+
+TEST(BoardStateJson, RefusesTextThatTheFileCouldNotHoldAgain) {
+    // The reader takes escapes, the writer writes none: a double quote or a backslash read back
+    // would end the string early at the next save and leave the whole file unreadable.
+    const std::pair<std::string, std::string> refused[] = {
+        {"\"X_0\"", "\"X\\\"_0\""},
+        {"\"X_0\"", "\"X\\\\_0\""},
+        {"[\"AB\",\"C\"]", "[\"AB\",\"C\\\"\"]"},
+        {"\"B\",", "\"\\\"\","},
+        {"\"B\",", "\"\\\\\","},
+    };
+    for (const auto& [part, replacement] : refused) {
+        EXPECT_EQ(ReadBack(BoardWith(part, replacement)), nullptr) << replacement;
     }
 }
 
@@ -215,7 +232,7 @@ TEST_F(SavedProgressTest, BeforeAnyLevelTheFileNamesNoActiveLevelAndRestoresNone
     EXPECT_EQ(restarted.currentHints, 4);
 }
 
-TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndUnknownOnesFadeAway) {
+TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndOnesItCannotPlaceAreKept) {
     categories = {Category(kMandarin, 2), Category(kCantonese, 3), Category(kMandarin, 1)};
     WriteSave(
         "{\"currentHints\":1,\"activeLevelCategory\":\"京劇\",\"activeLevelIndex\":0,"
@@ -230,11 +247,35 @@ TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndUnknownOnes
 
     game.Save();
     const std::string saved = SaveText();
-    EXPECT_NE(
-        saved.find("\"completedLevels\":[\"華語新年歌;0\",\"華語新年歌;2\",\"粵語新年歌;2\"]"),
-        std::string::npos)
+    EXPECT_NE(saved.find("\"completedLevels\":[\"華語新年歌;0\",\"華語新年歌;2\",\"粵語新年歌;2\","
+                         "\"京劇;0\",\"華語新年歌;7\",\"粵語新年歌\",\"粵語新年歌;x\"]"),
+              std::string::npos)
         << saved;
     EXPECT_NE(saved.find("\"savedBoardStates\":[{\"wordBoardId\":\"京劇_0\""), std::string::npos);
+}
+
+TEST_F(SavedProgressTest, ACategoryMissingForOneRunHasItsCompletedLevelsBackWhenItReturns) {
+    WriteSave(
+        "{\"currentHints\":1,\"activeLevelCategory\":\"\",\"activeLevelIndex\":-1,"
+        "\"savedBoardStates\":[],\"completedLevels\":[\"華語新年歌;0\",\"粵語新年歌;0\"]}");
+    const std::vector<GameManager::CategoryInfo> both = categories;
+    categories = {Category(kMandarin, 2)};  // the other category could not be read this time
+    StartScene().Save();
+
+    categories = both;
+    GameManager& restored = StartScene();
+    EXPECT_TRUE(restored.levels.at(kMandarin)[0].completed);
+    EXPECT_TRUE(restored.levels.at(kCantonese)[0].completed);
+}
+
+TEST_F(SavedProgressTest, AProgressFileThatCannotBeWrittenIsReportedToTheEngine) {
+    std::filesystem::create_directory(SavePath());  // a folder where the file should be
+    GameManager& game = StartScene();
+    cny::LogCapture log;
+    game.Save();
+    EXPECT_EQ(runner.engine().SaveFailures(), 1);
+    game.Save();
+    EXPECT_EQ(runner.engine().SaveFailures(), 2);
 }
 
 TEST_F(SavedProgressTest, AnUnreadableFileIsKeptAsideAndPlayStartsAsForANewPlayer) {

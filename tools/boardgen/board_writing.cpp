@@ -38,8 +38,9 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
         return std::nullopt;
     }
     if (!outcome.succeeded) {
-        cny::Log::Error("no board found for {0}: the search ended without a board; nothing written",
-                        outcome.id);
+        cny::Log::Error(
+            "no board found for {0}: {1}; nothing written", outcome.id,
+            outcome.failure.empty() ? "the search ended without a board" : outcome.failure);
         return std::nullopt;
     }
     const BoardCheck check = CheckBoard(outcome.board);
@@ -58,7 +59,7 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
 }  // namespace
 
 AcceptedOptions GeneratingOptions() {
-    return {{"--out", "--jobs", "--restart-ms", "--stats"}, {"--no-restart"}};
+    return {{"--out", "--jobs", "--restart-ms", "--max-restarts", "--stats"}, {"--no-restart"}};
 }
 
 Checked<WriteSettings> ReadWriteSettings(const std::string& command,
@@ -82,11 +83,20 @@ Checked<WriteSettings> ReadWriteSettings(const std::string& command,
     if (!restart) {
         return Result::Fail(restart.error());
     }
-    if (arguments.Has("--no-restart") && restart->has_value()) {
-        return Result::Fail("--restart-ms and --no-restart exclude each other");
+    const auto maximumRestarts =
+        arguments.Integer("--max-restarts", 0, std::numeric_limits<std::int32_t>::max());
+    if (!maximumRestarts) {
+        return Result::Fail(maximumRestarts.error());
+    }
+    if (arguments.Has("--no-restart") && (restart->has_value() || maximumRestarts->has_value())) {
+        return Result::Fail(
+            cny::Log::Format("{0} and --no-restart exclude each other",
+                             restart->has_value() ? "--restart-ms" : "--max-restarts"));
     }
     if (!arguments.Has("--no-restart")) {
         settings.restartMilliseconds = restart->value_or(kDefaultRestartMilliseconds);
+        settings.maximumRestarts =
+            static_cast<std::int32_t>(maximumRestarts->value_or(kDefaultMaximumRestarts));
     }
     if (const std::optional<std::string> stats = arguments.Value("--stats")) {
         if (IsFolder(*stats)) {

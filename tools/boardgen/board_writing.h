@@ -26,10 +26,12 @@ struct WriteSettings {
     std::filesystem::path outDirectory;
     std::size_t jobs = 1;
     std::optional<std::int64_t> restartMilliseconds;
+    std::optional<std::int32_t> maximumRestarts;
     std::optional<std::filesystem::path> statsFile;
 };
 
-// The options generating commands share: --out, --jobs, --restart-ms, --no-restart, --stats.
+// The options generating commands share: --out, --jobs, --restart-ms, --max-restarts,
+// --no-restart, --stats.
 AcceptedOptions GeneratingOptions();
 Checked<WriteSettings> ReadWriteSettings(const std::string& command,
                                          const ParsedArguments& arguments);

@@ -37,7 +37,9 @@ constexpr std::string_view kUsage =
     "      which boards a wrong chain can block (not a fault: the game refuses such a chain)\n"
     "  show FILE [--svg OUT.svg]\n"
     "      the board as text, and as a picture\n"
-    "An attempt that runs past the restart limit (default 1000 ms) starts again with a new seed.\n"
+    "An attempt that runs past the restart limit (default 1000 ms) starts again with a new seed;\n"
+    "after --max-restarts N such restarts (default 100) the board fails. Every generating\n"
+    "command takes --restart-ms, --max-restarts and --no-restart.\n"
     "Exit codes: 0 done, 1 a board failed or a fault was found, 2 bad input.\n";
 
 std::string Usage() {

@@ -59,7 +59,10 @@ int GenerateCommand(std::span<const std::string> arguments, Console& console) {
     if (!settings || !seed) {
         return BadInput(!settings ? settings.error() : seed.error());
     }
-    BoardTarget target{{*id, SplitText(*words, ','), *seed, settings->restartMilliseconds}, {}, {}};
+    BoardTarget target{{*id, SplitText(*words, ','), *seed, settings->restartMilliseconds,
+                        settings->maximumRestarts},
+                       {},
+                       {}};
     if (Fault fault = CheckBoardId(target.job.id)) {
         return BadInput(*fault);
     }
@@ -92,7 +95,10 @@ int BatchCommand(std::span<const std::string> arguments, Console& console) {
     }
     std::vector<BoardTarget> targets;
     for (const BatchBoard& board : *boards) {
-        targets.push_back({{board.id, board.words, *seed, settings->restartMilliseconds}, {}, {}});
+        targets.push_back({{board.id, board.words, *seed, settings->restartMilliseconds,
+                            settings->maximumRestarts},
+                           {},
+                           {}});
     }
     return GenerateAndWrite(targets, *settings, console);
 }
@@ -129,8 +135,9 @@ int CatalogueCommand(std::span<const std::string> arguments, Console& console) {
         // by one with another seed.
         const std::optional<std::int64_t> restart =
             level.seed ? std::nullopt : settings->restartMilliseconds;
-        targets.push_back(
-            {{level.id, level.words, level.seed, restart}, level.category, level.index});
+        targets.push_back({{level.id, level.words, level.seed, restart, settings->maximumRestarts},
+                           level.category,
+                           level.index});
     }
     if (targets.empty()) {
         console.out << "every board of the catalogue is present; nothing to generate\n";

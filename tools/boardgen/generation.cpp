@@ -67,18 +67,37 @@ std::vector<GenerationOutcome> GenerationRunner::Run(
     Clock::time_point lastReport = runStart;
     std::size_t next = 0;
 
-    creator_->OnBoardRestarted = [&](const std::string& id) {
-        if (const auto found = running.find(id); found != running.end()) {
-            ++found->second.restarts;
-            ++progress.restarts;
-        }
-    };
     const auto report = [&] {
         progress.elapsedSeconds = MillisecondsSince(runStart) / 1000.0;
         lastReport = Clock::now();
         if (onProgress) {
             onProgress(progress);
         }
+    };
+    creator_->OnBoardRestarted = [&](const std::string& id) {
+        const auto found = running.find(id);
+        if (found == running.end()) {
+            return;
+        }
+        const std::optional<std::int32_t> most = jobs[found->second.job].maximumRestarts;
+        if (most && found->second.restarts >= *most) {
+            creator_->AbortBoardCreation(id);
+            GenerationOutcome outcome;
+            outcome.id = id;
+            outcome.started = true;
+            outcome.board.id = id;
+            outcome.milliseconds = MillisecondsSince(found->second.startedAt);
+            outcome.restarts = found->second.restarts;
+            outcome.failure = cny::Log::Format(
+                "every attempt ran past the restart limit; given up after {0} restarts", *most);
+            outcomes[found->second.job] = std::move(outcome);
+            running.erase(found);
+            ++progress.done;
+            report();
+            return;
+        }
+        ++found->second.restarts;
+        ++progress.restarts;
     };
     const auto start = [&](std::size_t index) {
         const GenerationJob& job = jobs[index];

@@ -21,12 +21,16 @@ namespace boardgen {
 
 // The restart limit that boardgen uses unless told otherwise, in milliseconds.
 constexpr std::int64_t kDefaultRestartMilliseconds = 1000;
+// Fresh attempts a board gets before boardgen gives it up: words that cannot fit would otherwise
+// restart for ever.
+constexpr std::int32_t kDefaultMaximumRestarts = 100;
 
 struct GenerationJob {
     std::string id;
     std::vector<std::string> words;
-    std::optional<std::int32_t> seed;         // the first attempt's seed; drawn when none
-    std::optional<std::int64_t> restartTime;  // milliseconds; none = never restart
+    std::optional<std::int32_t> seed;             // the first attempt's seed; drawn when none
+    std::optional<std::int64_t> restartTime;      // milliseconds; none = never restart
+    std::optional<std::int32_t> maximumRestarts;  // none = restart without limit
 };
 
 struct GenerationOutcome {
@@ -37,6 +41,7 @@ struct GenerationOutcome {
     double milliseconds = 0;    // from the first start to the delivery, restarts included
     std::int32_t restarts = 0;  // fresh attempts the time limit forced
     std::int32_t seed = 0;      // the seed of the attempt that finished
+    std::string failure;        // why a started board failed, when the runner knows better
 };
 
 struct GenerationProgress {

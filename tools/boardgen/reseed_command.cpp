@@ -103,10 +103,11 @@ int ReseedCommand(std::span<const std::string> arguments, Console& console) {
         std::vector<std::int32_t> seeds = CandidateSeeds(level.id, perLevel - 1);
         // A level's own pinned seed first, exactly as `catalogue` generates it.
         jobs.push_back({level.id + "#0", level.words, level.seed,
-                        level.seed ? std::nullopt : settings->restartMilliseconds});
+                        level.seed ? std::nullopt : settings->restartMilliseconds,
+                        settings->maximumRestarts});
         for (std::size_t k = 0; k < seeds.size(); ++k) {
             jobs.push_back({cny::Log::Format("{0}#{1}", level.id, k + 1), level.words, seeds[k],
-                            settings->restartMilliseconds});
+                            settings->restartMilliseconds, settings->maximumRestarts});
         }
     }
     GenerationRunner runner;

@@ -196,7 +196,8 @@ int ShowCommand(std::span<const std::string> arguments, Console& console) {
         }
         console.out << *svgFile << '\n';
     }
-    return kExitSuccess;
+    // The board is shown either way; its faults decide the exit code, as for validate.
+    return check.faults.empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace boardgen

@@ -105,6 +105,12 @@ Fault CheckBoardId(std::string_view boardId) {
     if (!points) {
         return "a board id is not UTF-8 text";
     }
+    // A board file may start with a byte-order mark, which its reader strips: an id that began
+    // with one would read back as another id.
+    if (points->front() == 0xFEFF) {
+        return cny::Log::Format("the board id \"{0}\" begins with a byte-order mark (U+FEFF)",
+                                boardId.substr(3));
+    }
     if (boardId == "." || boardId == "..") {
         return cny::Log::Format("the board id \"{0}\" is not a file name", boardId);
     }

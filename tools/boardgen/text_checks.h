@@ -16,7 +16,7 @@ namespace boardgen {
 Fault CheckLevelWords(std::string_view boardId, const std::vector<std::string>& words);
 
 // An id becomes a file name and the first field of a board file: non-empty UTF-8 without ",",
-// "/", "\\" or control characters, and neither "." nor "..".
+// "/", "\\" or control characters, not beginning with a byte-order mark, and neither "." nor "..".
 Fault CheckBoardId(std::string_view boardId);
 
 // Columns a text takes in a terminal: East Asian wide characters count two.

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace cny {
@@ -31,7 +33,19 @@ struct EasyHandle {
 
 const std::string kNothingYet;
 
+// `prefix` is in lower case.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 }  // namespace
+
+std::string RedirectProtocols(std::string_view url, const std::string& allowedProtocols) {
+    return StartsWithIgnoringCase(url, "https:") ? "https" : allowedProtocols;
+}
 
 CurlHttpClient::CurlHttpClient(HttpOptions options) : options_(std::move(options)) {}
 
@@ -93,7 +107,12 @@ void CurlHttpRequest::Run(std::string url, HttpOptions options) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMilliseconds);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMilliseconds);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.allowedProtocols.c_str());
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.allowedProtocols.c_str());
+        const std::string redirectProtocols = RedirectProtocols(url, options.allowedProtocols);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols.c_str());
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
+        // Every encoding this libcurl can decode; the body reaches OnBody decoded.
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maximumRedirects);
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/http.h"
@@ -17,11 +18,21 @@ struct HttpOptions {
     long connectTimeoutMilliseconds = 10'000;
     // The whole transfer, connection included.
     long totalTimeoutMilliseconds = 20'000;
+    // Of the body as the game gets it: bodies come compressed when the server can, and the
+    // limit holds for what they expand to.
     std::size_t maximumBodyBytes = 16 * 1024 * 1024;
-    // Comma-separated schemes the client may fetch, redirects included.
+    // A transfer slower than this many bytes a second for this many seconds has stalled.
+    long lowSpeedBytesPerSecond = 1024;
+    long lowSpeedSeconds = 10;
+    // Comma-separated schemes the client may fetch, redirects included; a redirect never leaves
+    // https (see RedirectProtocols).
     std::string allowedProtocols = "http,https";
     long maximumRedirects = 5;
 };
+
+// The schemes a request for `url` may be redirected to: the allowed ones, but only https once
+// the request started on https, so a redirect cannot drop the encryption.
+std::string RedirectProtocols(std::string_view url, const std::string& allowedProtocols);
 
 // libcurl behind the interface: one worker thread per request.
 class CurlHttpClient final : public HttpClient {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -53,11 +54,12 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// A finite number: "nan" and "inf" read as numbers but are no moment or place.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const auto [end, error] = compat::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

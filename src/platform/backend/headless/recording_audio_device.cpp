@@ -42,16 +42,27 @@ void RecordingAudioDevice::Configure(AudioSourceId source, const AudioSourceSett
 void RecordingAudioDevice::Play(AudioSourceId source, const AudioClip& clip) {
     if (auto found = sources_.find(source); found != sources_.end()) {
         found->second.ownClip = clip.name();
-        history_.push_back(Describe(found->second, clip.name(), 1.0f, false));
+        Record(Describe(found->second, clip.name(), 1.0f, false));
     }
 }
 
 void RecordingAudioDevice::PlayOneShot(AudioSourceId source, const AudioClip& clip,
                                        float volumeScale) {
     if (auto found = sources_.find(source); found != sources_.end()) {
-        found->second.oneShots.push_back(OneShot{clip.name(), volumeScale});
-        history_.push_back(Describe(found->second, clip.name(), volumeScale, true));
+        std::deque<OneShot>& oneShots = found->second.oneShots;
+        if (oneShots.size() == kOneShotsPerSource) {
+            oneShots.pop_front();
+        }
+        oneShots.push_back(OneShot{clip.name(), volumeScale});
+        Record(Describe(found->second, clip.name(), volumeScale, true));
     }
+}
+
+void RecordingAudioDevice::Record(Sound sound) {
+    if (history_.size() == kHistoryLength) {
+        history_.pop_front();
+    }
+    history_.push_back(std::move(sound));
 }
 
 void RecordingAudioDevice::Stop(AudioSourceId source) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,9 +11,13 @@
 namespace cny {
 
 // Keeps what each source played, for tests and headless runs. It has no clock: a sound goes on
-// until its source stops or goes away.
+// until its source stops or goes away. Long runs stay small: the history keeps the most recent
+// sounds only, and a source the most recent one-shots, as a real device has so many voices.
 class RecordingAudioDevice final : public AudioDevice {
 public:
+    static constexpr std::size_t kHistoryLength = 4096;
+    static constexpr std::size_t kOneShotsPerSource = 256;
+
     struct Sound {
         std::string source;  // the source's label
         std::string clip;    // the clip's name
@@ -21,8 +27,8 @@ public:
         bool loop = false;
     };
 
-    // Every sound started, with the settings it started with, oldest first.
-    const std::vector<Sound>& History() const { return history_; }
+    // The last kHistoryLength sounds started, with the settings they started with, oldest first.
+    const std::deque<Sound>& History() const { return history_; }
     // The sounds that play now, with their sources' current settings.
     std::vector<Sound> Playing() const;
 
@@ -45,13 +51,15 @@ private:
         std::string label;
         AudioSourceSettings settings;
         std::string ownClip;  // empty while the source's own clip is not playing
-        std::vector<OneShot> oneShots;
+        std::deque<OneShot> oneShots;
     };
     Sound Describe(const SourceRecord& source, const std::string& clip, float volumeScale,
                    bool oneShot) const;
 
     std::map<AudioSourceId, SourceRecord> sources_;
-    std::vector<Sound> history_;
+    void Record(Sound sound);
+
+    std::deque<Sound> history_;
     AudioSourceId nextId_ = 1;
     float listenerVolume_ = 1;
 };
