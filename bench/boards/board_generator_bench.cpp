@@ -49,11 +49,11 @@ void PerLetterCount(benchmark::internal::Benchmark* benchmark) {
 }
 
 // Every list of one size with several seeds, one board at a time so that no board waits for a
-// core; the poll loop spins so a board's time is not rounded up to a sleep.
+// core.
 void BM_BoardsPerSize(benchmark::State& state) {
     const int letters = static_cast<int>(state.range(0));
     const auto lists = corpus::WordLists(letters, kListsPerSize);
-    boardgen::GenerationRunner runner(std::chrono::microseconds{0});
+    boardgen::GenerationRunner runner;
     std::vector<double> microseconds;
     std::int64_t restarts = 0;
     std::int64_t failures = 0;
@@ -83,7 +83,7 @@ void BM_BoardsPerSize(benchmark::State& state) {
 BENCHMARK(BM_BoardsPerSize)->Apply(PerLetterCount);
 
 // The search alone, on the calling thread and without a time limit, for the same lists and
-// seeds: what the service adds on top of it is one worker thread per board and the poll.
+// seeds: what the service adds on top of it is handing the board to a worker and the poll.
 void BM_SearchPerSize(benchmark::State& state) {
     const int letters = static_cast<int>(state.range(0));
     const auto lists = corpus::WordLists(letters, kListsPerSize);
@@ -115,9 +115,9 @@ void BM_SearchPerSize(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchPerSize)->Apply(PerLetterCount);
 
-// A board with no words through the service: the cost of its thread and poll alone.
+// A board with no words through the service: the cost of its worker and poll alone.
 void BM_ServiceRoundTrip(benchmark::State& state) {
-    boardgen::GenerationRunner runner(std::chrono::microseconds{0});
+    boardgen::GenerationRunner runner;
     std::vector<double> microseconds;
     for (auto _ : state) {
         microseconds.push_back(

@@ -37,7 +37,9 @@ std::size_t LetterCount(const std::vector<std::u16string>& letters) {
 
 WordBoardCreator::ActiveThread::~ActiveThread() {
     stop.request_stop();
-    thread.Join();
+    if (task) {
+        pool->Wait(*task);
+    }
 }
 
 WordBoardCreator::~WordBoardCreator() {
@@ -101,11 +103,11 @@ bool WordBoardCreator::StartCreatingBoard(const std::string& id, std::vector<std
     board.rand.emplace(randomNumberSeed);
     board.boardState = WordBoard::BoardState::Processing;
     board.restartTime = restartTime;
-    const bool started =
-        entry->thread.Start([&board, &letters = entry->letters, stop = entry->stop.get_token()] {
-            BoardFilling::ProcessBoard(board, letters, stop);
-        });
-    if (!started) {
+    entry->pool = &pool_;
+    entry->task = pool_.Run([&board, &letters = entry->letters, stop = entry->stop.get_token()] {
+        BoardFilling::ProcessBoard(board, letters, stop);
+    });
+    if (!entry->task) {
         cny::Log::Error(
             "Could not start board creation because no worker thread could be started for the "
             "id \"{0}\".",
@@ -181,8 +183,8 @@ void WordBoardCreator::OnDestroy() {
 }
 
 void WordBoardCreator::Deliver(ActiveThread& finished) {
-    // The final state is the worker's last write; joining makes the board wholly ours.
-    finished.thread.Join();
+    // The final state is the worker's last write; once its task is over the board is wholly ours.
+    pool_.Wait(*finished.task);
     finished.callback(std::move(*finished.board));
 }
 
@@ -199,7 +201,16 @@ void WordBoardCreator::Restart(const ActiveThread& entry) {
 }
 
 void WordBoardCreator::ReleaseStoppedWorkers() {
-    std::erase_if(retiring_, [](const auto& entry) { return entry->thread.HasFinished(); });
+    std::erase_if(retiring_, [](const auto& entry) { return entry->task->HasFinished(); });
+}
+
+void WordBoardCreator::WaitForFinishedWorker(std::chrono::microseconds timeout) {
+    pool_.WaitUntil(
+        [this] {
+            return std::any_of(activeThreads.begin(), activeThreads.end(),
+                               [](const auto& entry) { return entry->task->HasFinished(); });
+        },
+        timeout);
 }
 
 void WordBoardCreator::StopAll() {

@@ -1,7 +1,8 @@
 #pragma once
 // The background board generator. A caller hands it an id, the words and a callback; it sizes a
-// fresh WordBoard for the letters and runs the search on a worker thread of its own, one thread per
-// board. Every frame it polls its boards on the main thread: a finished board (complete or failed)
+// fresh WordBoard for the letters and runs the search on a worker of its own, one worker per board,
+// taken from a pool the creator keeps (and joins when it goes), so a board costs no new thread.
+// Every frame it polls its boards on the main thread: a finished board (complete or failed)
 // goes to its callback, and an attempt that ran past its time limit is replaced by a fresh one
 // with a new seed. Destroying the component stops every generation without calling back.
 //
@@ -10,6 +11,7 @@
 //       [](WordBoard board) { if (board.boardState == WordBoard::BoardState::DoneSuccess) ... },
 //       /*randomNumberSeed=*/42, /*restartTime=*/1000);
 //   while (creator.IsCreatingBoard("Demo_0")) engine.Step(dt);
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +21,7 @@
 #include <vector>
 
 #include "boards/word_board.h"
-#include "boards/worker_thread.h"
+#include "boards/worker_pool.h"
 #include "platform/component.h"
 
 class WordBoardCreator : public cny::Component {
@@ -33,7 +35,8 @@ public:
         ~ActiveThread();
 
         std::string id;
-        WorkerThread thread;
+        WorkerPool* pool = nullptr;
+        std::shared_ptr<const WorkerPool::Task> task;
         std::unique_ptr<WordBoard> board;
         OnBoardFinished callback;
         std::stop_source stop;
@@ -62,6 +65,10 @@ public:
     // The ids of the running generations, in the order they were started (a restarted one last).
     std::vector<std::string> CurrentlyCreatingBoards() const;
 
+    // Returns once a running generation's worker has returned (its board finished, failed or
+    // due for a restart), or after `timeout`; for a poll loop that runs outside frames.
+    void WaitForFinishedWorker(std::chrono::microseconds timeout);
+
     // Told the id of every generation that the poll restarts with a new seed (for statistics).
     std::function<void(const std::string& id)> OnBoardRestarted;
 
@@ -80,6 +87,8 @@ private:
     void StopAll();
     std::int32_t DrawSeed();
 
+    // Before the entries, which wait for their workers when they go.
+    WorkerPool pool_;
     Entries activeThreads;
     // Aborted generations whose workers may still be running; released once they have returned.
     Entries retiring_;

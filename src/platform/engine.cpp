@@ -29,6 +29,17 @@ std::filesystem::path ChooseFolder(const EngineOptions& options, bool settings) 
     return folder;
 }
 
+std::unique_ptr<SaveWriter> MakeSaveWriter(const EngineOptions& options) {
+    if (options.saveWriter) {
+        return options.saveWriter();
+    }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return std::make_unique<ImmediateSaveWriter>();
+#else
+    return std::make_unique<BackgroundSaveWriter>();
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -38,6 +49,7 @@ Engine::Engine(EngineOptions options)
       random_(options_.randomSeed ? Random(*options_.randomSeed) : Random()),
       dataFolder_(ChooseFolder(options_, false)),
       settingsFolder_(ChooseFolder(options_, true)),
+      saves_(MakeSaveWriter(options_)),
       sequences_(time_) {}
 
 Engine::~Engine() {
@@ -57,7 +69,7 @@ Prefs& Engine::prefs() {
         }
         prefs_ = std::make_unique<Prefs>(
             settingsFolder_.empty() ? std::filesystem::path{} : settingsFolder_ / "prefs.json",
-            [this] { NoteSaveFailure(); });
+            saves_.get());
     }
     return *prefs_;
 }
@@ -300,6 +312,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
         TearDown(*root);
     }
     sceneRoots_.clear();
+    // The next scene reads what the last one saved.
+    saves_->Flush();
     currentScene_ = name;
     SceneBuilder builder = found->second;
     ConstructionScope scope(*this);

@@ -18,6 +18,7 @@
 #include "platform/game_time.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "platform/save_writer.h"
 #include "platform/sequence.h"
 #include "platform/services.h"
 
@@ -38,6 +39,8 @@ struct EngineOptions {
     std::optional<std::uint32_t> randomSeed;
     // The platform's folder for this app; asked only while the engine is being constructed.
     const DataFolderService* defaultDataFolder = nullptr;
+    // Who writes the player's files; a writer thread of the engine's own when none.
+    std::function<std::unique_ptr<SaveWriter>()> saveWriter = nullptr;
 };
 
 class Engine {
@@ -109,6 +112,8 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Prefs& prefs();
+    // Writes the player's files off the frame; flushed before each scene change and at the end.
+    SaveWriter& saves() { return *saves_; }
     SequenceScheduler& sequences() { return sequences_; }
     // Backend services (audio device, text measuring, ads, ...), installed before the first scene.
     Services& services() { return services_; }
@@ -116,10 +121,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Where the preference store lives.
     const std::filesystem::path& SettingsFolder() const { return settingsFolder_; }
-    // A player's file (progress, preferences) could not be written. Play goes on with what is in
-    // memory; the app tells the player, once.
-    void NoteSaveFailure() { ++saveFailures_; }
-    int SaveFailures() const { return saveFailures_; }
+    // Writes of a player's file (progress, preferences) that failed so far; each is known once
+    // the writer has tried it. Play goes on with what is in memory; the app tells the player, once.
+    int SaveFailures() const { return static_cast<int>(saves_->FailedSaves()); }
 
 private:
     friend class GameObject;
@@ -156,8 +160,8 @@ private:
     Input input_;
     std::filesystem::path dataFolder_;
     std::filesystem::path settingsFolder_;
+    std::unique_ptr<SaveWriter> saves_;
     std::unique_ptr<Prefs> prefs_;
-    int saveFailures_ = 0;
     // Declared before the objects so that components can still reach services while torn down.
     Services services_;
     SequenceScheduler sequences_;

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/save_writer.h"
 
 namespace cny {
 namespace {
@@ -57,8 +58,8 @@ std::string FormatPrefs(const PrefsEntries& entries) {
     return document.dump(2);
 }
 
-Prefs::Prefs(std::filesystem::path file, std::function<void()> onSaveFailed)
-    : file_(std::move(file)), onSaveFailed_(std::move(onSaveFailed)) {
+Prefs::Prefs(std::filesystem::path file, SaveWriter* writer)
+    : file_(std::move(file)), writer_(writer) {
     Load();
 }
 
@@ -120,8 +121,13 @@ void Prefs::Load() {
 }
 
 void Prefs::Save() const {
-    if (!file_.empty() && !WriteTextFileAtomic(file_, FormatPrefs(entries_)) && onSaveFailed_) {
-        onSaveFailed_();
+    if (file_.empty()) {
+        return;
+    }
+    if (writer_ != nullptr) {
+        writer_->Save(file_, FormatPrefs(entries_));
+    } else {
+        WriteTextFileAtomic(file_, FormatPrefs(entries_));
     }
 }
 

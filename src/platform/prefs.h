@@ -2,13 +2,14 @@
 // The preference store: floats by key, kept in one small file in the player's data folder and
 // written (atomically) on every change, so a value set in one run is there in the next.
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace cny {
+
+class SaveWriter;
 
 // What a preference file holds: the numbers, as the floats the game reads, and every other
 // entry as its JSON text, written back as it was so that nothing a newer or older build stored
@@ -25,9 +26,10 @@ std::string FormatPrefs(const PrefsEntries& entries);
 
 class Prefs {
 public:
-    // An empty path keeps the values in memory only. `onSaveFailed` hears of every write of the
-    // file that failed (the values stay in memory meanwhile).
-    explicit Prefs(std::filesystem::path file, std::function<void()> onSaveFailed = {});
+    // An empty path keeps the values in memory only. Saves go through `writer` (which counts the
+    // writes that failed; the values stay in memory meanwhile), or are written before returning
+    // when there is none.
+    explicit Prefs(std::filesystem::path file, SaveWriter* writer = nullptr);
 
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // A value no file can hold is not stored as it is: infinities are clamped to the largest
@@ -43,7 +45,7 @@ private:
     void Save() const;
 
     std::filesystem::path file_;
-    std::function<void()> onSaveFailed_;
+    SaveWriter* writer_;
     PrefsEntries entries_;
 };
 

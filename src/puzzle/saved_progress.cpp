@@ -186,12 +186,11 @@ void GameManager::Save() {
         {"savedBoardStates", std::move(boardStates)},
         {"completedLevels", std::move(completedLevels)},
     };
-    if (!cny::WriteTextFileAtomic(SaveDataPath(), Utilities::ConvertToJsonString(document))) {
-        engine().NoteSaveFailure();
-    }
+    engine().saves().Save(SaveDataPath(), Utilities::ConvertToJsonString(document));
 }
 
 bool GameManager::LoadSave() {
+    engine().saves().Flush();
     const std::filesystem::path path = SaveDataPath();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {

@@ -38,6 +38,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnceForAFewSecondsAndPlayGoesOn) 
     EXPECT_FALSE(Shown()) << "nothing failed yet";
 
     runner.engine().prefs().SetFloat("CS_Game1HighScore", 3800);
+    runner.engine().saves().Flush();
     EXPECT_EQ(runner.engine().SaveFailures(), 1);
     runner.Step();
     EXPECT_TRUE(Shown());

@@ -194,6 +194,7 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
     EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
+    runner().engine().saves().Flush();
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
 }
 
@@ -223,6 +224,7 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     EXPECT_TRUE(Rows()[0]->infoText->text().ends_with("關卡進度: 1/30"))
         << Rows()[0]->infoText->text();
 
+    runner().engine().saves().Flush();
     const std::optional<std::string> saved = ReadTextFile(game().SaveDataPath());
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(R"("completedLevels":["華語新年歌;0"])"), std::string::npos) << *saved;

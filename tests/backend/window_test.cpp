@@ -117,6 +117,27 @@ TEST_F(WindowTest, InTheBackgroundNoFramesAreDrawnUntilTheAppIsBack) {
     ASSERT_TRUE(loop->RunFrame());
     EXPECT_FALSE(loop->Paused());
     EXPECT_EQ(engine.time().frameCount, frameCount + 1);
+    EXPECT_EQ(loop->FramesDrawn(), 2) << "the first frame back is painted again";
+}
+
+TEST_F(WindowTest, AStillScreenIsPaintedOnce) {
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(loop->RunFrame());
+    }
+    EXPECT_EQ(loop->FramesRun(), 5);
+    EXPECT_EQ(loop->FramesDrawn(), 1);
+}
+
+TEST_F(WindowTest, EveryFrameWhoseDrawListChangedIsPainted) {
+    FrameLoop moving(engine, *window, *painter, [](Engine& e, widgets::DrawList& list) {
+        widgets::DrawImage quad;
+        quad.placement.rect = {{0, 0}, {10.0f + static_cast<float>(e.time().frameCount), 10}};
+        list.commands.push_back(quad);
+    });
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(moving.RunFrame());
+    }
+    EXPECT_EQ(moving.FramesDrawn(), 5);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST(DataFolder, ThePreferenceStoreLivesInTheSettingsFolderUnlessTheRunNamesOne)
     TempFolder named;
     cny::Engine engine(cny::EngineOptions{named.path(), nullptr, std::nullopt, &platform});
     engine.prefs().SetFloat("SoundVolume", 0.5f);
+    engine.saves().Flush();
     EXPECT_TRUE(std::filesystem::exists(named / "prefs.json"));
 }
 

@@ -105,16 +105,18 @@ protected:
         return tiles;
     }
 
-    std::filesystem::path SavePath() const { return data_.path() / "save.dat"; }
-    std::string SaveText() const {
+    // The progress file once every save asked for so far is written.
+    std::filesystem::path SavePath() {
+        runner.engine().saves().Flush();
+        return data_.path() / "save.dat";
+    }
+    std::string SaveText() {
         std::ifstream in(SavePath(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
     }
-    void WriteSave(const std::string& text) const {
-        std::ofstream(SavePath(), std::ios::binary) << text;
-    }
+    void WriteSave(const std::string& text) { std::ofstream(SavePath(), std::ios::binary) << text; }
 
     std::int32_t startingHints = 3;
     std::vector<GameManager::CategoryInfo> categories = {Category(kMandarin, 2),

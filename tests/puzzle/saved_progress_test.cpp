@@ -273,8 +273,10 @@ TEST_F(SavedProgressTest, AProgressFileThatCannotBeWrittenIsReportedToTheEngine)
     GameManager& game = StartScene();
     cny::LogCapture log;
     game.Save();
+    runner.engine().saves().Flush();
     EXPECT_EQ(runner.engine().SaveFailures(), 1);
     game.Save();
+    runner.engine().saves().Flush();
     EXPECT_EQ(runner.engine().SaveFailures(), 2);
 }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <thread>
 
 #include "boards/board_generator.h"
 #include "platform/engine.h"
@@ -45,8 +44,7 @@ bool StartJob(WordBoardCreator& creator, const GenerationJob& job,
 
 }  // namespace
 
-GenerationRunner::GenerationRunner(std::chrono::microseconds idleWait)
-    : idleWait_(idleWait), engine_(std::make_unique<cny::Engine>(ToolEngineOptions())) {
+GenerationRunner::GenerationRunner() : engine_(std::make_unique<cny::Engine>(ToolEngineOptions())) {
     creator_ = &engine_->CreateObject("BoardCreator").AddComponent<WordBoardCreator>();
 }
 
@@ -146,11 +144,7 @@ std::vector<GenerationOutcome> GenerationRunner::Run(
             if (Clock::now() - lastReport >= kProgressInterval) {
                 report();
             }
-            if (idleWait_.count() > 0) {
-                std::this_thread::sleep_for(idleWait_);
-            } else {
-                std::this_thread::yield();
-            }
+            creator_->WaitForFinishedWorker(kProgressInterval);
         }
     }
     creator_->OnBoardRestarted = nullptr;

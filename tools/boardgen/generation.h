@@ -53,9 +53,9 @@ struct GenerationProgress {
 
 class GenerationRunner {
 public:
-    // How long the poll loop waits between frames when nothing finished. Zero spins, which
-    // measures a board's time most closely at the price of a busy core.
-    explicit GenerationRunner(std::chrono::microseconds idleWait = std::chrono::microseconds{50});
+    // Between frames the poll loop sleeps until a worker returns, so a board's time is the
+    // generator's without a busy core.
+    GenerationRunner();
     ~GenerationRunner();
     GenerationRunner(const GenerationRunner&) = delete;
     GenerationRunner& operator=(const GenerationRunner&) = delete;
@@ -69,7 +69,6 @@ public:
         const std::function<void(const GenerationProgress&)>& onProgress = {});
 
 private:
-    std::chrono::microseconds idleWait_;
     std::unique_ptr<cny::Engine> engine_;
     WordBoardCreator* creator_;
 };

@@ -40,6 +40,8 @@ struct Placement {
     ScreenRect rect;
     float rotationDegrees = 0.0f;
     glm::vec2 pivot{0.0f};
+
+    friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 enum class FillMethod { None, Horizontal, Radial360 };
@@ -63,6 +65,8 @@ struct DrawImage {
     // Fit the picture inside the rectangle at its own aspect ratio, centred, instead of
     // stretching it over the whole rectangle.
     bool preserveAspect = false;
+
+    friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 
 enum class HorizontalAlign { Left, Center, Right };
@@ -78,6 +82,8 @@ struct DrawText {
     bool wrap = true;  // break lines at the box's width
     bool bold = false;
     std::optional<ScreenRect> clip;
+
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 using DrawCommand = std::variant<DrawImage, DrawText>;
@@ -88,6 +94,8 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     void Clear() { commands.clear(); }
+
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace cny::widgets

@@ -11,7 +11,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options)
       realClock_(0.0),
       installedWallClock_(wallClock_),
       engine_(EngineOptions{options.dataFolder, &realClock_, options.randomSeed,
-                            options.defaultDataFolder}) {
+                            options.defaultDataFolder, std::move(options.saveWriter)}) {
     engine_.services().Provide<widgets::TextMetrics>(std::make_unique<ApproximateTextMetrics>());
 }
 

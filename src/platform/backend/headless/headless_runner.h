@@ -18,6 +18,8 @@ struct HeadlessOptions {
     double wallClockStartSeconds = 1767225600.0;
     // Asked for the folder when `dataFolder` is empty; none leaves the run without one.
     const DataFolderService* defaultDataFolder = nullptr;
+    // The engine's own writer thread when empty.
+    std::function<std::unique_ptr<SaveWriter>()> saveWriter = nullptr;
 };
 
 class HeadlessRunner {

@@ -14,9 +14,19 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
         closed_ = true;
         return;
     }
-    if (lifecycle_.Handle(event) && !lifecycle_.Paused()) {
-        // Time in the background is not game time: the first frame back is an ordinary one.
-        lastFrame_ = 0;
+    if (event.type == SDL_WINDOWEVENT) {
+        // Shown again, resized, uncovered: what the window shows may no longer be the last frame.
+        repaint_ = true;
+    }
+    if (lifecycle_.Handle(event)) {
+        repaint_ = true;
+        if (lifecycle_.Paused()) {
+            // The system may end an app in the background without a word.
+            engine_.saves().Flush();
+        } else {
+            // Time in the background is not game time: the first frame back is an ordinary one.
+            lastFrame_ = 0;
+        }
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdateView();
@@ -46,6 +56,7 @@ bool FrameLoop::RunFrame(Pacing pacing) {
         HandleEvent(event);
     }
     if (closed_ || engine_.QuitRequested()) {
+        engine_.saves().Flush();
         return false;
     }
     if (lifecycle_.Paused()) {
@@ -58,18 +69,26 @@ bool FrameLoop::RunFrame(Pacing pacing) {
 
     list_.Clear();
     drawer_(engine_, list_);
-    painter_.Paint(list_, translator_.View());
-    SDL_RenderPresent(window_.Renderer());
-    ++framesDrawn_;
+    ++framesRun_;
+    // A frame that would look like the one on screen is neither painted nor presented; the
+    // browser's caller presents every frame it asks for.
+    const bool paint = repaint_ || pacing == Pacing::ByCaller || !(list_ == shown_);
+    if (paint) {
+        painter_.Paint(list_, translator_.View());
+        SDL_RenderPresent(window_.Renderer());
+        std::swap(list_, shown_);
+        repaint_ = false;
+        ++framesDrawn_;
+    }
     if (pacing == Pacing::SleepOutRefresh) {
-        Pace(frameStart);
+        Pace(frameStart, paint);
     }
     return !engine_.QuitRequested();
 }
 
 void FrameLoop::Run(std::int64_t maximumFrames) {
     while (RunFrame()) {
-        if (maximumFrames > 0 && framesDrawn_ >= maximumFrames) {
+        if (maximumFrames > 0 && framesRun_ >= maximumFrames) {
             break;
         }
     }
@@ -86,13 +105,21 @@ double FrameLoop::SecondsSinceLastFrame() {
 
 // With working vsync presenting already waited for the display and nothing is left to sleep;
 // without it (software rendering, virtual displays that claim vsync but do not wait) the loop
-// sleeps out the rest of the refresh interval instead of spinning.
-void FrameLoop::Pace(Uint64 frameStart) const {
+// sleeps out the rest of the refresh interval instead of spinning. After a frame that was not
+// presented it sleeps until then or until the player does something, whichever comes first
+// (the event stays queued for the next frame).
+void FrameLoop::Pace(Uint64 frameStart, bool presented) const {
     const double interval = 1.0 / window_.RefreshRate();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < interval) {
-        SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    if (spent >= interval) {
+        return;
+    }
+    const auto rest = static_cast<Uint32>((interval - spent) * 1000.0);
+    if (presented) {
+        SDL_Delay(rest);
+    } else {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(rest));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
-// the display's refresh. While a phone app is in the background it waits for events instead.
-// It keeps the desktop's habits: F11 or Alt+Enter fill the screen, and the scene hears when the
-// window loses the focus.
+// the display's refresh. A frame whose draw list equals the one on screen is not painted, and the
+// loop then sleeps until input or the next frame is due, so a still screen costs little. While a
+// phone app is in the background it waits for events instead. It keeps the desktop's habits: F11
+// or Alt+Enter fill the screen, and the scene hears when the window loses the focus.
 #include <SDL.h>
 
 #include <cstdint>
@@ -36,13 +37,15 @@ public:
     void Run(std::int64_t maximumFrames = 0);
 
     bool Paused() const { return lifecycle_.Paused(); }
+    // Frames painted and presented; frames run counts every engine step.
     std::int64_t FramesDrawn() const { return framesDrawn_; }
+    std::int64_t FramesRun() const { return framesRun_; }
 
 private:
     void HandleEvent(const SDL_Event& event);
     void UpdateView();
     void OpenRequestedUrls();
-    void Pace(Uint64 frameStart) const;
+    void Pace(Uint64 frameStart, bool presented) const;
     double SecondsSinceLastFrame();
 
     Engine& engine_;
@@ -53,10 +56,14 @@ private:
     AppLifecycle lifecycle_;
     Gamepads gamepads_;
     widgets::DrawList list_;
+    // What the window shows; a frame is painted when its list differs or after repaint_ is set.
+    widgets::DrawList shown_;
+    bool repaint_ = true;
     Uint64 lastFrame_ = 0;
     bool closed_ = false;
     std::size_t urlsOpened_ = 0;
     std::int64_t framesDrawn_ = 0;
+    std::int64_t framesRun_ = 0;
 };
 
 }  // namespace cny::sdl
