@@ -230,6 +230,15 @@ bool GameManager::StartLevel(Level& level) {
     return true;
 }
 
+bool GameManager::ReplayCategory(const std::string& category) {
+    Level* first = FindLevel(category, 0);
+    if (first == nullptr) {
+        cny::Log::Error("[GameManager] The category \"{0}\" has no level to play again.", category);
+        return false;
+    }
+    return StartLevel(*first);
+}
+
 bool GameManager::StartNextLevel() {
     if (activeLevel == nullptr) {
         cny::Log::Error("[GameManager] StartNextLevel was called while there was no activeLevel.");
@@ -394,7 +403,8 @@ void GameManager::CompleteAllFoundLevel() {
 }
 
 void GameManager::CompleteActiveLevel() {
-    if (activeLevel == nullptr || activeLevel->completed) {
+    // A level played again is completed already; its board state is still dropped.
+    if (activeLevel == nullptr || activeBoardState == nullptr) {
         return;
     }
     activeLevel->completed = true;

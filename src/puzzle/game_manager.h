@@ -98,6 +98,8 @@ public:
     bool StartLevel(const std::string& category);
     bool StartLevel(Level& level);
     bool StartNextLevel();
+    // Plays a category again from its first level; the completions it has stay.
+    bool ReplayCategory(const std::string& category);
     void DisplayNextHint();
     void AddHint();
     void RestartBoard();

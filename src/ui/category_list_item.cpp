@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "ui/level_titles.h"
 
 void CategoryListItem::Initialize(const std::string& categoryName, const std::string& description,
                                   const std::string& icon, OnItemClicked onItemClicked) {
@@ -28,6 +29,15 @@ void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
                                       numberOfLevels));
     }
     completed = numberOfLevels == totalCompletedLevels;
+    if (nextLevelText != nullptr) {
+        // Levels are played in order, so the next one follows the completed ones.
+        const std::int32_t next = totalCompletedLevels + 1;
+        nextLevelText->SetText(
+            completed ? std::string(AllCompletedText)
+                      : fmt::format(
+                            "下一關 {0}",
+                            SongLevelTitle(categoryName, next).value_or(NumberedLevelTitle(next))));
+    }
     if (completedImage != nullptr) {
         completedImage->gameObject().SetActive(completed);
     }

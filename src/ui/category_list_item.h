@@ -1,6 +1,7 @@
 #pragma once
-// One row of the word puzzle's category list: the category's name, icon and progress, a mark
-// when every level is done, and the click reported to the screen manager.
+// One row of the word puzzle's category list: the category's name, icon and progress, the level
+// the player comes to next (or, when every level is done, a mark and the offer to play again from
+// level 1), and the click reported to the screen manager.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,11 +15,15 @@ class Label;
 
 class CategoryListItem final : public cny::Component {
 public:
+    // Shown under the progress of a category with every level done; a tap replays it.
+    static constexpr const char* AllCompletedText = "全部完成 · 點一下從第 1 關再玩";
+
     using OnItemClicked = std::function<void(const std::string& category, bool completed)>;
 
     // Authored (parts of the row template).
     cny::widgets::Label* categoryText = nullptr;
     cny::widgets::Label* infoText = nullptr;
+    cny::widgets::Label* nextLevelText = nullptr;
     cny::widgets::Image* iconImage = nullptr;
     cny::widgets::Image* completedImage = nullptr;
 

@@ -253,14 +253,16 @@ void ScreenUIManager::OnGameScreenBackButtonClicked() {
 
 void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool completed) {
     // A tap while the screens slide would open a level on a screen that is leaving.
-    if (completed || transitioning) {
+    if (transitioning) {
         return;
     }
     GameManager* gameManager = GameManager::Instance();
     if (gameManager == nullptr) {
         return;
     }
-    if (gameManager->StartLevel(categoryName)) {
+    const bool started = completed ? gameManager->ReplayCategory(categoryName)
+                                   : gameManager->StartLevel(categoryName);
+    if (started) {
         Transition(CategoryListScreenId, BoardScreenId, false);
     } else {
         ShowNotice(LevelLoadFailedText);

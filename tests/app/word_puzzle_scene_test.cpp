@@ -307,7 +307,52 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
         EXPECT_TRUE(row->completedImage->gameObject().activeSelf());
     }
     OpenCategory(0);
-    EXPECT_FALSE(Shown("BoardScreen")) << "a finished category opens nothing";
+    ASSERT_TRUE(Shown("BoardScreen")) << "a finished category is played again";
+    ASSERT_NE(game().activeLevel, nullptr);
+    EXPECT_EQ(game().activeLevel->category, "華語新年歌");
+    EXPECT_EQ(game().activeLevel->index, 0);
+    for (const GameManager::Level& level : game().levels.at("華語新年歌")) {
+        EXPECT_TRUE(level.completed) << "replaying keeps level " << level.index + 1 << " done";
+    }
+    EXPECT_TRUE(Rows().at(0)->completed);
+}
+
+TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowComplete) {
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 1: 恭喜恭喜");
+    OpenCategory(0);
+    for (const std::vector<int>& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(
+        runner().RunUntil([this] { return game().levels.at("華語新年歌")[0].completed; }, 600));
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 2: 迎春花");
+    // The overlay comes and goes with the second level opened behind it.
+    ASSERT_TRUE(runner().RunUntil(
+        [this] {
+            return game().activeLevel != nullptr && game().activeLevel->index == 1 &&
+                   OverlayX() >= 1080.0f;
+        },
+        600));
+
+    // Every level done but the first is played again: its completion stays, and finishing it
+    // again leaves no board state behind.
+    for (GameManager::Level& level : game().levels.at("華語新年歌")) {
+        level.completed = true;
+    }
+    ASSERT_TRUE(game().ReplayCategory("華語新年歌"));
+    const std::string replayed = game().activeBoardState->wordBoardId;
+    runner().Step();  // the new board is laid out
+    for (const std::vector<int>& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil(
+        [this, &replayed] {
+            return game().activeBoardState == nullptr ||
+                   game().activeBoardState->wordBoardId != replayed;
+        },
+        600));
+    EXPECT_EQ(game().GetSavedBoardState(game().levels.at("華語新年歌")[0]), nullptr);
+    EXPECT_TRUE(game().levels.at("華語新年歌")[0].completed);
 }
 
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {

@@ -30,6 +30,8 @@ struct CategoryListItemTest : ::testing::Test {
         engine.CreateObject("Name", &row).AddComponent<cny::widgets::Label>();
     cny::widgets::Label& infoText =
         engine.CreateObject("Info", &row).AddComponent<cny::widgets::Label>();
+    cny::widgets::Label& nextLevelText =
+        engine.CreateObject("Next", &row).AddComponent<cny::widgets::Label>();
     cny::widgets::Image& iconImage =
         engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
     cny::widgets::Image& completedImage =
@@ -39,6 +41,7 @@ struct CategoryListItemTest : ::testing::Test {
     CategoryListItemTest() {
         item.categoryText = &categoryText;
         item.infoText = &infoText;
+        item.nextLevelText = &nextLevelText;
         item.iconImage = &iconImage;
         item.completedImage = &completedImage;
         infoText.SetText("untouched");
@@ -66,6 +69,7 @@ struct ProgressCase {
     int totalCompletedLevels;
     const char* expectedText;
     bool expectedCompleted;
+    const char* expectedNextText;
 };
 
 void PrintTo(const ProgressCase& c, std::ostream* out) {
@@ -81,6 +85,7 @@ TEST_P(CategoryListItemProgressTest, ShowsProgressMarksCompletionAndReportsItOnC
     completedImage.gameObject().SetActive(!c.expectedCompleted);  // the update decides the mark
     item.UpdateDescriptionText(c.numberOfLevels, c.totalCompletedLevels);
     EXPECT_EQ(infoText.text(), c.expectedText);
+    EXPECT_EQ(nextLevelText.text(), c.expectedNextText);
     EXPECT_EQ(item.completed, c.expectedCompleted);
     EXPECT_EQ(MarkShown(), c.expectedCompleted);
 
@@ -90,13 +95,20 @@ TEST_P(CategoryListItemProgressTest, ShowsProgressMarksCompletionAndReportsItOnC
     EXPECT_EQ(lastClick->completed, c.expectedCompleted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, CategoryListItemProgressTest,
-                         ::testing::Values(ProgressCase{30, 3, "華語 · 關卡進度: 3/30", false},
-                                           ProgressCase{30, 30, "華語 · 關卡進度: 30/30", true},
-                                           ProgressCase{0, 0, "華語 · 關卡進度: 0/0", true},
-                                           ProgressCase{30, 0, "華語 · 關卡進度: 0/30", false},
-                                           ProgressCase{1234, 999, "華語 · 關卡進度: 999/1234",
-                                                        false}));
+INSTANTIATE_TEST_SUITE_P(
+    Progress, CategoryListItemProgressTest,
+    ::testing::Values(
+        ProgressCase{30, 3, "華語 · 關卡進度: 3/30", false, "下一關 4: 財神到"},
+        ProgressCase{30, 30, "華語 · 關卡進度: 30/30", true, CategoryListItem::AllCompletedText},
+        ProgressCase{0, 0, "華語 · 關卡進度: 0/0", true, CategoryListItem::AllCompletedText},
+        ProgressCase{30, 0, "華語 · 關卡進度: 0/30", false, "下一關 1: 恭喜恭喜"},
+        ProgressCase{1234, 999, "華語 · 關卡進度: 999/1234", false, "下一關 第 1000 關"}));
+
+TEST_F(CategoryListItemTest, ACategoryWithoutSongTitlesShowsTheNextLevelByNumber) {
+    item.Initialize("其他", "其他", "", nullptr);
+    item.UpdateDescriptionText(12, 4);
+    EXPECT_EQ(nextLevelText.text(), "下一關 第 5 關");
+}
 
 TEST_F(CategoryListItemTest, MarkFollowsTheLatestProgress) {
     InitializeSongs();

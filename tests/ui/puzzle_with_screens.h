@@ -19,6 +19,7 @@ inline void BuildCategoryRow(cny::GameObject& row) {
     cny::Engine& engine = row.engine();
     item.categoryText = &Text(engine, "Name", row);
     item.infoText = &Text(engine, "Info", row);
+    item.nextLevelText = &Text(engine, "Next", row);
     item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
     item.completedImage =
         &engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();

@@ -651,16 +651,19 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
     EXPECT_FALSE(Shown(*listScreen));
 }
 
-TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryDoesNothing) {
+TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevelOne) {
     StartScene();
     CompleteLevels(kMandarin, 2);
     manager->UpdateDescriptionText(kMandarin, 2, 2);
     Row(0).OnClick();
     Settle();
-    EXPECT_EQ(game->activeLevel, nullptr);
-    EXPECT_FALSE(manager->transitioning);
-    EXPECT_FALSE(Shown(*boardScreen));
-    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    ASSERT_NE(game->activeLevel, nullptr);
+    EXPECT_EQ(game->activeLevel->category, kMandarin);
+    EXPECT_EQ(game->activeLevel->index, 0);
+    EXPECT_TRUE(Shown(*boardScreen));
+    EXPECT_EQ(GameManager::GetCompletedLevels(game->levels.at(kMandarin)), 2)
+        << "playing again keeps the completions";
+    EXPECT_TRUE(Row(0).completed);
 }
 
 TEST_F(ScreenManagerWithGameTest, ClickWhoseLevelCannotStartKeepsTheList) {

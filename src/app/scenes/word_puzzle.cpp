@@ -114,7 +114,8 @@ void WordSlotPrefab(GameObject& object) {
     AddImage(well, kDeep, 14);
 }
 
-// One row of the category list: icon, name, progress and the completed seal, pressed as a whole.
+// One row of the category list: icon, name, progress, the next level and the completed seal,
+// pressed as a whole.
 void CategoryRowPrefab(GameObject& object) {
     Engine& engine = object.engine();
     widgets::EnsureRectTransform(object).SetSizeDelta({940, 270});
@@ -132,14 +133,19 @@ void CategoryRowPrefab(GameObject& object) {
     item.iconImage->raycastTarget = false;
 
     GameObject& name = Element(engine, "CategoryText", object);
-    Pin(name, {0, 1}, {0, 1}, {270, -34}, {500, 80});
+    Pin(name, {0, 1}, {0, 1}, {270, -20}, {500, 80});
     item.categoryText = &AddLabel(name, "", 64, kGold, widgets::HorizontalAlign::Left);
     item.categoryText->bold = true;
 
     GameObject& info = Element(engine, "InfoText", object);
-    Pin(info, {0, 1}, {0, 1}, {270, -122}, {500, 120});
+    Pin(info, {0, 1}, {0, 1}, {270, -98}, {520, 100});
     item.infoText = &AddLabel(info, "", 36, kCream, widgets::HorizontalAlign::Left);
     item.infoText->verticalAlign = widgets::VerticalAlign::Top;
+
+    GameObject& next = Element(engine, "NextLevelText", object);
+    Pin(next, {0, 1}, {0, 1}, {270, -200}, {600, 56});
+    item.nextLevelText = &AddLabel(next, "", 32, kGold, widgets::HorizontalAlign::Left);
+    item.nextLevelText->verticalAlign = widgets::VerticalAlign::Top;
 
     GameObject& seal = Element(engine, "CompletedImage", object);
     Pin(seal, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100});
