@@ -11,6 +11,8 @@ TEST_HOME = XDG_DATA_HOME=$(CURDIR)/$(1)/test-data-home XDG_CONFIG_HOME=$(CURDIR
 CNY_WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/cnyplay-web
 export CNY_WEB_CACHE
 export CNY_WEB_PREFIX = $(CNY_WEB_CACHE)/prefix
+# Its three library build chains run side by side, so each gets a third of the jobs.
+export CNY_WEB_DEPS_JOBS ?= $(shell echo $$(( ($(JOBS) + 2) / 3 )))
 
 .PHONY: deps build run test package sanitize tsan fuzz format clean deps-web web serve-web test-web
 

@@ -61,9 +61,9 @@ void BM_BoardsPerSize(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t list = 0; list < lists.size(); ++list) {
             for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
-                const boardgen::GenerationJob job{"Bench_" + std::to_string(list), lists[list],
-                                                  SeedFor(list, seed),
-                                                  boardgen::kDefaultRestartMilliseconds};
+                const boardgen::GenerationJob job{
+                    "Bench_" + std::to_string(list), lists[list], SeedFor(list, seed),
+                    boardgen::kDefaultRestartMilliseconds, std::nullopt};
                 const boardgen::GenerationOutcome outcome = runner.Run({job}, 1).front();
                 microseconds.push_back(outcome.milliseconds * 1000.0);
                 restarts += outcome.restarts;
@@ -121,7 +121,8 @@ void BM_ServiceRoundTrip(benchmark::State& state) {
     std::vector<double> microseconds;
     for (auto _ : state) {
         microseconds.push_back(
-            runner.Run({{"Empty", {}, 1, std::nullopt}}, 1).front().milliseconds * 1000.0);
+            runner.Run({{"Empty", {}, 1, std::nullopt, std::nullopt}}, 1).front().milliseconds *
+            1000.0);
     }
     ReportTimes(state, std::move(microseconds));
 }

@@ -102,7 +102,7 @@ void ScreenUIManager::OnRestartButtonClicked() {
         return;
     }
     const std::vector<bool>& found = gameManager->activeBoardState->foundWords;
-    if (std::ranges::find(found, true) != found.end()) {
+    if (std::find(found.begin(), found.end(), true) != found.end()) {
         ShowRestartPrompt(ConfirmRestartText);
     } else {
         gameManager->RestartBoard();

@@ -10,7 +10,7 @@ namespace {
 
 GenerationJob Job(std::string id, std::vector<std::string> words, std::optional<std::int32_t> seed,
                   std::optional<std::int64_t> restart = kDefaultRestartMilliseconds) {
-    return {std::move(id), std::move(words), seed, restart};
+    return {std::move(id), std::move(words), seed, restart, std::nullopt};
 }
 
 TEST(GenerationRunner, TheSameSeedGivesTheSameBoard) {

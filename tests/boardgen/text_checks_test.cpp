@@ -42,7 +42,9 @@ TEST(LevelWords, PlayableWordsPass) {
 TEST(BoardId, OnlyPlainFileNamesPass) {
     EXPECT_FALSE(CheckBoardId("華語新年歌_0").has_value());
     EXPECT_FALSE(CheckBoardId("New_Year 2").has_value());
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a,b", "a\nb", "\xc3", "\xEF\xBB\xBFa"}) {
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a,b", "a\nb", "\xc3",
+                            "\xEF\xBB\xBF"
+                            "a"}) {
         EXPECT_TRUE(CheckBoardId(bad).has_value()) << bad;
     }
 }

@@ -195,6 +195,9 @@ TEST_F(QuestionPresentation, TheTurnPassesAfterEveryQuestion) {
 TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
     Build({.playerSlots = 2});
     controller->numberOfPlayers = 2;
+    // In the order given: which question a shuffle puts first depends on the standard library's
+    // random distributions.
+    controller->randomizeQuestions = false;
     controller->randomizeAnswers = false;
     Question question = MakeQuestion("two right", 100, 4, 0);
     question.answers[2].isCorrect = true;

@@ -71,6 +71,32 @@ function imposeTheAutoplayRule() {
   };
 }
 
+const levelOneDone = '"completedLevels":["華語新年歌;0"]';
+
+// A file of the page's data folder as IndexedDB holds it (the browser's own store, where the
+// page's file system writes it back), as text; empty when it is not there.
+function storedFile(page, file) {
+  return page.evaluate((name) => new Promise((resolve) => {
+    const opening = indexedDB.open('/data');
+    opening.onerror = () => resolve('');
+    opening.onsuccess = () => {
+      const database = opening.result;
+      if (!database.objectStoreNames.contains('FILE_DATA')) {
+        database.close();
+        resolve('');
+        return;
+      }
+      const reading = database.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
+      reading.onsuccess = () => {
+        const entry = reading.result;
+        database.close();
+        resolve(entry && entry.contents ? new TextDecoder().decode(entry.contents) : '');
+      };
+      reading.onerror = () => resolve('');
+    };
+  }), file);
+}
+
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 class Player {
@@ -228,21 +254,28 @@ async function main() {
       await player.drag(word);
       await pause(600);
     }
-    await player.waitFor(() => {
-      const saved = Module.FS.analyzePath('/data/save.dat').exists &&
-                    new TextDecoder().decode(Module.FS.readFile('/data/save.dat'));
-      return saved && saved.includes('"completedLevels":["華語新年歌;0"]') && Module.dataFolderIdle();
-    }, 'level 1 saved as completed and written to IndexedDB');
+    await player.waitFor(() => Module.dataFolderWrites > 0 && Module.dataFolderIdle(),
+                         'the saves written back to IndexedDB');
+    // The game moves on to level 2 a moment after the last word lands.
+    const levelTwoOpen = '"activeLevelIndex":1,';
+    let stored = '';
+    for (let attempt = 0; attempt < 150 && !(stored.includes(levelOneDone) && stored.includes(levelTwoOpen));
+         ++attempt) {
+      await pause(100);
+      stored = await storedFile(page, '/data/save.dat');
+    }
+    check(stored.includes(levelOneDone) && stored.includes(levelTwoOpen),
+          'IndexedDB holds level 1 completed and level 2 open after the last drag');
     before = shot;
-    shot = await player.screenshot('level-1-spelled');
-    await checkShot(browser, shot, before, 'level 1 with its words found');
+    shot = await player.screenshot('level-1-done-level-2-open');
+    await checkShot(browser, shot, before, 'the next level after level 1');
 
     // A new visit: the progress comes back from IndexedDB, and the puzzle opens on level 2.
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    const reloaded = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/save.dat')));
-    check(reloaded.includes('"completedLevels":["華語新年歌;0"]') && reloaded.includes('"activeLevelIndex":1,'),
-          'after a reload the progress file still has level 1 completed and level 2 open');
+    const reloaded = await storedFile(page, '/data/save.dat');
+    check(reloaded.includes(levelOneDone) && reloaded.includes(levelTwoOpen),
+          'after a reload the progress still has level 1 completed and level 2 open');
     await player.tap(places.wordPuzzleButton);
     await player.waitForScene('CS_WordPuzzle');
     await player.tap(places.firstCategoryRow);

@@ -24,12 +24,14 @@ void OneFrame(void* argument) {
         std::unique_ptr<PageFrames> ended(frames);
         return;
     }
-    // For the page and its tests: how many frames have been drawn, and when the last one was.
+    // For the page and its tests: how many frames have been drawn, when the first and the last
+    // one were (milliseconds since the page began to load).
     frames->framesDrawn += 1;
     EM_ASM(
         {
             Module['framesDrawn'] = $0;
             Module['lastFrameTime'] = performance.now();
+            Module['firstFrameTime'] = Module['firstFrameTime'] || Module['lastFrameTime'];
         },
         frames->framesDrawn);
 }
