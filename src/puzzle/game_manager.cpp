@@ -305,7 +305,7 @@ void GameManager::SetupActiveBoard() {
     const bool firstLevel = activeLevel->index == 0 && !categoryInfos.empty() &&
                             activeLevel->category == categoryInfos.front().name;
     if (letterBoard != nullptr && firstLevel &&
-        std::ranges::find(activeBoardState->foundWords, true) ==
+        std::find(activeBoardState->foundWords.begin(), activeBoardState->foundWords.end(), true) ==
             activeBoardState->foundWords.end()) {
         letterBoard->ShowFirstMove();
     }
