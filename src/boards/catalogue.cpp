@@ -52,6 +52,12 @@ private:
             Fail(where + ".name is empty");
             return std::nullopt;
         }
+        // The progress file keeps category names as they are, unescaped: one of these would
+        // make the whole file unreadable at the next start.
+        if (category.name.find_first_of("\"\\") != std::string::npos) {
+            Fail(where + ".name holds a double quote or a backslash");
+            return std::nullopt;
+        }
         const Json* levels = Member(value, "levels", where);
         if (!levels || !Expect(*levels, Json::value_t::array, where + ".levels", "an array")) {
             return std::nullopt;
