@@ -28,6 +28,11 @@ const places = {
   firstCategoryRow: [270, 662],
   quizStartButton: [270, 343],
   firstAnswer: [270, 445],
+  quiz2Button: [270, 304],
+  quiz3Button: [425, 304],
+  // Below the player-count slider, the wheel quiz's start button sits lower than the others'.
+  quiz2StartButton: [270, 302],
+  wheelStartButton: [270, 175],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
 const levelOneWords = [[[168, 268], [372, 268]], [[168, 472], [372, 472]]];
@@ -97,6 +102,23 @@ function storedFile(page, file) {
   }), file);
 }
 
+// Best quiz scores written into the page's preference file and back to IndexedDB, as a player
+// who had played that far would have them; the page must be reloaded to read them.
+function storeHighScores(page, scores) {
+  return page.evaluate((entries) => new Promise((resolve, reject) => {
+    const file = '/data/prefs.json';
+    let prefs = {};
+    try {
+      prefs = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+    } catch (error) {
+      // No preferences yet: the scores are the first.
+    }
+    Object.assign(prefs, entries);
+    FS.writeFile(file, JSON.stringify(prefs));
+    FS.syncfs(false, (error) => (error ? reject(new Error(String(error))) : resolve()));
+  }), scores);
+}
+
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 class Player {
@@ -148,9 +170,9 @@ class Player {
   }
 }
 
-// Colours in a screenshot, read back through a canvas of a blank page.
-async function pictureStats(browser, file, compareWith) {
-  const page = await browser.newPage();
+// Colours in a screenshot, read back through a canvas made in the game's own page: a second tab
+// would take the focus, and the quizzes pause when their page loses it.
+async function pictureStats(page, file, compareWith) {
   const toUrl = (name) => name && 'data:image/png;base64,' + fs.readFileSync(name).toString('base64');
   const stats = await page.evaluate(async (url, otherUrl) => {
     const pixels = async (source) => {
@@ -186,7 +208,6 @@ async function pictureStats(browser, file, compareWith) {
     }
     return {colours: counts.size, largestShare: largest / total, changed};
   }, toUrl(file), toUrl(compareWith));
-  await page.close();
   return stats;
 }
 
@@ -198,8 +219,8 @@ function check(condition, sentence) {
 
 // A screenshot with a game in it: many colours, no one colour over most of it, and (when there is
 // a step before) visibly different from that step's.
-async function checkShot(browser, file, before, what) {
-  const stats = await pictureStats(browser, file, before);
+async function checkShot(page, file, before, what) {
+  const stats = await pictureStats(page, file, before);
   check(stats.colours > 200 && stats.largestShare < 0.6,
         `${path.basename(file)} shows ${what} (${stats.colours} colours, the commonest over ` +
             `${(stats.largestShare * 100).toFixed(0)}%)`);
@@ -231,7 +252,7 @@ async function main() {
     console.log(`time to first frame: ${firstFrame.toFixed(0)} ms after the page began to load`);
     await player.waitForScene('CS_StartMenu');
     let shot = await player.screenshot('start-menu');
-    await checkShot(browser, shot, null, 'the start menu');
+    await checkShot(page, shot, null, 'the start menu');
     check((await page.evaluate(() => Module.soundStates())).every((s) => s === 'suspended'),
           'sound waits for the first tap');
 
@@ -241,13 +262,13 @@ async function main() {
     check(true, 'sound runs after the first tap');
     let before = shot;
     shot = await player.screenshot('word-puzzle-categories');
-    await checkShot(browser, shot, before, 'the category list');
+    await checkShot(page, shot, before, 'the category list');
 
     await player.tap(places.firstCategoryRow);
     await pause(800);
     before = shot;
     shot = await player.screenshot('level-1-board');
-    await checkShot(browser, shot, before, 'the board of level 1');
+    await checkShot(page, shot, before, 'the board of level 1');
     const levelOneBoard = shot;
 
     for (const word of levelOneWords) {
@@ -268,7 +289,7 @@ async function main() {
           'IndexedDB holds level 1 completed and level 2 open after the last drag');
     before = shot;
     shot = await player.screenshot('level-1-done-level-2-open');
-    await checkShot(browser, shot, before, 'the next level after level 1');
+    await checkShot(page, shot, before, 'the next level after level 1');
 
     // A new visit: the progress comes back from IndexedDB, and the puzzle opens on level 2.
     await player.load(url);
@@ -281,7 +302,7 @@ async function main() {
     await player.tap(places.firstCategoryRow);
     await pause(800);
     shot = await player.screenshot('after-reload-level-2-board');
-    await checkShot(browser, shot, levelOneBoard, 'the next level\'s board, not level 1\'s');
+    await checkShot(page, shot, levelOneBoard, 'the next level\'s board, not level 1\'s');
 
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
@@ -289,16 +310,72 @@ async function main() {
     await player.waitForScene('CS_Game1');
     before = shot;
     shot = await player.screenshot('quiz-start');
-    await checkShot(browser, shot, before, 'the quiz\'s start screen');
+    await checkShot(page, shot, before, 'the quiz\'s start screen');
     await player.tap(places.quizStartButton);
     await pause(2500);  // the question's intro
     before = shot;
     shot = await player.screenshot('quiz-question');
-    await checkShot(browser, shot, before, 'a question');
+    await checkShot(page, shot, before, 'a question');
     await player.tap(places.firstAnswer);
     before = shot;
     shot = await player.screenshot('quiz-answered');
-    await checkShot(browser, shot, before, 'the question answered');
+    await checkShot(page, shot, before, 'the question answered');
+
+    // The other two quizzes open once a best score reaches 3800.
+    const unlockScores = {CS_Game1HighScore: 3800, CS_Game2HighScore: 3800};
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    before = shot;
+    shot = await player.screenshot('start-menu-locked');
+    await player.tap(places.quiz2Button);
+    await pause(800);
+    check(await page.evaluate(() => Module.cnyStatus.scene === 'CS_StartMenu'),
+          'the wheel quiz stays locked before any best score');
+    await storeHighScores(page, unlockScores);
+    check(JSON.parse((await storedFile(page, '/data/prefs.json')) || '{}').CS_Game2HighScore === 3800,
+          'IndexedDB holds the seeded best scores');
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    const lockedMenu = shot;
+    shot = await player.screenshot('start-menu-unlocked');
+    await checkShot(page, shot, lockedMenu, 'the start menu with every quiz open');
+
+    await player.tap(places.quiz2Button);
+    await player.waitForScene('CS_Game2');
+    before = shot;
+    shot = await player.screenshot('wheel-quiz-start');
+    await checkShot(page, shot, before, 'the wheel quiz\'s start screen');
+    await player.tap(places.quiz2StartButton);
+    await pause(800);
+    before = shot;
+    shot = await player.screenshot('wheel-quiz-wheel');
+    await checkShot(page, shot, before, 'the category wheel');
+    await player.tap(places.wheelStartButton);
+    await pause(6000);  // the spin, then the question's intro
+    before = shot;
+    shot = await player.screenshot('wheel-quiz-question');
+    await checkShot(page, shot, before, 'a question of the chosen category');
+    await player.tap(places.firstAnswer);
+    before = shot;
+    shot = await player.screenshot('wheel-quiz-answered');
+    await checkShot(page, shot, before, 'the wheel quiz\'s question answered');
+
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.quiz3Button);
+    await player.waitForScene('CS_GameVertical');
+    before = shot;
+    shot = await player.screenshot('ten-questions-start');
+    await checkShot(page, shot, before, 'the ten-question quiz\'s start screen');
+    await player.tap(places.quizStartButton);
+    await pause(2500);  // the question's intro
+    before = shot;
+    shot = await player.screenshot('ten-questions-question');
+    await checkShot(page, shot, before, 'the first of ten questions');
+    await player.tap(places.firstAnswer);
+    before = shot;
+    shot = await player.screenshot('ten-questions-answered');
+    await checkShot(page, shot, before, 'the ten-question quiz\'s question answered');
 
     const frameTimes = await page.evaluate(async () => {
       const start = Module.framesDrawn;
