@@ -103,6 +103,9 @@ public:
     void OnRestartConfirmed();
     void OnRestartCancelled();
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
+    // The level-complete screen's 「下一關」: on to the next level at once; a press while the
+    // screen still slides in goes on once it is in.
+    void OnNextLevelButtonClicked();
 
     // True while something lies over the board: a slide between screens, the level-complete
     // screen, an advert.
@@ -116,7 +119,7 @@ public:
     void OnSelectedWordChanged(const std::string& selectedWord);
     void RequestInterstitial();
     cny::Sequence ExecuteAfterTime(float time);
-    cny::Sequence CloseNextLevelScreen(std::string categoryName);
+    cny::Sequence CloseNextLevelScreen(std::int32_t overlay);
 
 protected:
     void Awake() override;
@@ -128,6 +131,8 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
+    // Leaves the level-complete screen for the next level, once per showing of the screen.
+    void AdvanceFromOverlay();
     cny::Sequence ClearRefusedChainText(std::int32_t shown);
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
@@ -136,6 +141,13 @@ private:
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
     bool overlayShown_ = false;
+    // The level-complete screen: which showing it is, its category, whether it slid in, and
+    // whether the next level was asked for or already started.
+    std::int32_t overlaysShown_ = 0;
+    std::string overlayCategory_;
+    bool overlayIn_ = false;
+    bool advanceRequested_ = false;
+    bool advanced_ = false;
     bool chainRefused_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
     std::int32_t noticesShown_ = 0;
