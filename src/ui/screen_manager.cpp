@@ -1,6 +1,7 @@
 #include "ui/screen_manager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -218,13 +219,15 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                      const std::string& icon, std::int32_t numberOfLevels,
-                                     std::int32_t totalCompletedLevels) {
+                                     std::int32_t totalCompletedLevels,
+                                     const std::vector<std::string>& words) {
     UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
     ShowText(completedCategoryText, category);
     ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
     if (completedIconImage != nullptr) {
         completedIconImage->picture = icon;
     }
+    ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");

@@ -64,6 +64,7 @@ public:
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
+    cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
     // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
     cny::GameObject* notice = nullptr;
     cny::widgets::Label* noticeText = nullptr;
@@ -92,7 +93,8 @@ public:
     void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels) override;
+                        std::int32_t totalCompletedLevels,
+                        const std::vector<std::string>& words) override;
     void ShowNotice(const std::string& text) override;
     void OfferRestart() override;
 

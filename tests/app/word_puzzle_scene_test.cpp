@@ -216,6 +216,7 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120))
         << "the level-complete overlay slides in";
     EXPECT_EQ(LabelText("CompletedLevelText"), "第 1 關");
+    EXPECT_EQ(LabelText("CompletedWordsText"), "恭喜　發財") << "the words found are listed";
     ASSERT_TRUE(runner().RunUntil(
         [this] { return OverlayX() >= 1080.0f && game().activeBoardState != nullptr; }, 240))
         << "and slides out over the next level";
