@@ -421,12 +421,16 @@ void GameManager::BoardComplete() {
         cny::Log::Warning("[GameManager] BoardComplete was called while there was no activeLevel.");
         return;
     }
+    // The board's own words, taken before its state is dropped.
+    const std::vector<std::string> words =
+        activeBoardState != nullptr ? activeBoardState->words : activeLevel->levelInfo.words;
     CompleteActiveLevel();
     if (screenUIManager != nullptr) {
         const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
-        screenUIManager->BoardCompleted(
-            activeLevel->category, activeLevel->index + 1, activeLevel->categoryIcon,
-            static_cast<std::int32_t>(categoryLevels.size()), GetCompletedLevels(categoryLevels));
+        screenUIManager->BoardCompleted(activeLevel->category, activeLevel->index + 1,
+                                        activeLevel->categoryIcon,
+                                        static_cast<std::int32_t>(categoryLevels.size()),
+                                        GetCompletedLevels(categoryLevels), words);
     }
 }
 

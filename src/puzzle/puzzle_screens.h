@@ -23,10 +23,11 @@ public:
     virtual void UpdateHintText(std::int32_t hints) = 0;
     // Whether the hint control can do anything: a hint left and a letter left to reveal.
     virtual void UpdateHintAvailability(bool available) = 0;
-    // Shows the level-complete overlay and goes on to the next level.
+    // Shows the level-complete overlay with the level's words and goes on to the next level.
     virtual void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                 const std::string& icon, std::int32_t numberOfLevels,
-                                std::int32_t totalCompletedLevels) = 0;
+                                std::int32_t totalCompletedLevels,
+                                const std::vector<std::string>& words) = 0;
     // A short line over whichever screen is shown, for a moment.
     virtual void ShowNotice(const std::string& text) = 0;
     // The open board can no longer be finished (it was saved so): the player is offered to

@@ -1,6 +1,7 @@
 #include "ui/screen_manager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -218,13 +219,15 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                      const std::string& icon, std::int32_t numberOfLevels,
-                                     std::int32_t totalCompletedLevels) {
+                                     std::int32_t totalCompletedLevels,
+                                     const std::vector<std::string>& words) {
     UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
     ShowText(completedCategoryText, category);
     ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
     if (completedIconImage != nullptr) {
         completedIconImage->picture = icon;
     }
+    ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
@@ -233,9 +236,22 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
         SetAnchoredX(*transitionLevelScreen, width);
         transitionLevelScreen->gameObject().SetActive(true);
         overlayShown_ = true;
+        overlayCategory_ = category;
+        overlayIn_ = false;
+        advanceRequested_ = false;
+        advanced_ = false;
+        const std::int32_t overlay = ++overlaysShown_;
         SlideOverlay(Tween::TweenStyle::EaseOut, width, 0.0f)
-            .SetFinishCallback([this, category](cny::GameObject&, const BundleObjects&) {
-                StartSequence(CloseNextLevelScreen(category));
+            .SetFinishCallback([this, overlay](cny::GameObject&, const BundleObjects&) {
+                if (overlay != overlaysShown_) {
+                    return;
+                }
+                overlayIn_ = true;
+                if (advanceRequested_) {
+                    AdvanceFromOverlay();
+                } else {
+                    StartSequence(CloseNextLevelScreen(overlay));
+                }
             });
     }
 
@@ -346,10 +362,29 @@ Tween& ScreenUIManager::SlideOverlay(Tween::TweenStyle style, float fromX, float
         .SetUseRectTransform(true);
 }
 
-cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::string categoryName) {
+void ScreenUIManager::OnNextLevelButtonClicked() {
+    if (!overlayShown_ || advanced_) {
+        return;
+    }
+    if (overlayIn_) {
+        AdvanceFromOverlay();
+    } else {
+        advanceRequested_ = true;
+    }
+}
+
+cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::int32_t overlay) {
     co_await cny::WaitForSeconds{kNextLevelDelaySeconds};
+    // The player pressed on meanwhile, or another level's screen took its place.
+    if (overlay == overlaysShown_ && !advanced_) {
+        AdvanceFromOverlay();
+    }
+}
+
+void ScreenUIManager::AdvanceFromOverlay() {
+    advanced_ = true;
     GameManager* gameManager = GameManager::Instance();
-    if (gameManager == nullptr || !gameManager->StartLevel(categoryName)) {
+    if (gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
         // A player who went back meanwhile is on the list already; a hidden board would never
         // finish sliding out and would hold the transition lock for good.
         const Screen* board = GetScreen(BoardScreenId);

@@ -64,6 +64,7 @@ public:
     cny::widgets::Label* completedCategoryText = nullptr;
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
+    cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
     // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
     cny::GameObject* notice = nullptr;
     cny::widgets::Label* noticeText = nullptr;
@@ -92,7 +93,8 @@ public:
     void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels) override;
+                        std::int32_t totalCompletedLevels,
+                        const std::vector<std::string>& words) override;
     void ShowNotice(const std::string& text) override;
     void OfferRestart() override;
 
@@ -103,6 +105,9 @@ public:
     void OnRestartConfirmed();
     void OnRestartCancelled();
     void OnCategoryItemClicked(const std::string& categoryName, bool completed);
+    // The level-complete screen's 「下一關」: on to the next level at once; a press while the
+    // screen still slides in goes on once it is in.
+    void OnNextLevelButtonClicked();
 
     // True while something lies over the board: a slide between screens, the level-complete
     // screen, an advert.
@@ -116,7 +121,7 @@ public:
     void OnSelectedWordChanged(const std::string& selectedWord);
     void RequestInterstitial();
     cny::Sequence ExecuteAfterTime(float time);
-    cny::Sequence CloseNextLevelScreen(std::string categoryName);
+    cny::Sequence CloseNextLevelScreen(std::int32_t overlay);
 
 protected:
     void Awake() override;
@@ -128,6 +133,8 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
+    // Leaves the level-complete screen for the next level, once per showing of the screen.
+    void AdvanceFromOverlay();
     cny::Sequence ClearRefusedChainText(std::int32_t shown);
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
@@ -136,6 +143,13 @@ private:
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
     bool overlayShown_ = false;
+    // The level-complete screen: which showing it is, its category, whether it slid in, and
+    // whether the next level was asked for or already started.
+    std::int32_t overlaysShown_ = 0;
+    std::string overlayCategory_;
+    bool overlayIn_ = false;
+    bool advanceRequested_ = false;
+    bool advanced_ = false;
     bool chainRefused_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
     std::int32_t noticesShown_ = 0;

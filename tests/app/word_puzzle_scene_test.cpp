@@ -216,6 +216,7 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120))
         << "the level-complete overlay slides in";
     EXPECT_EQ(LabelText("CompletedLevelText"), "第 1 關");
+    EXPECT_EQ(LabelText("CompletedWordsText"), "恭喜　發財") << "the words found are listed";
     ASSERT_TRUE(runner().RunUntil(
         [this] { return OverlayX() >= 1080.0f && game().activeBoardState != nullptr; }, 240))
         << "and slides out over the next level";
@@ -236,6 +237,29 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     OpenCategory(0);
     ASSERT_NE(game().activeBoardState, nullptr);
     EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
+}
+
+// 「下一關」 pressed at once and again while the screen slides in, then again once it is in:
+// the second level opens once, before the timed advance would have opened it, and none after it.
+TEST_F(WordPuzzleSceneTest, NextLevelPressedDuringTheSlideInAndTwiceOpensOneLevelEarly) {
+    OpenCategory(0);
+    for (const std::vector<int>& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() < 1080.0f; }, 120))
+        << "the overlay starts sliding in";
+    const glm::vec2 button = CentreOf(Object("NextLevelButton"));
+    Tap(button);
+    Tap(button);
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    Tap(CentreOf(Object("NextLevelButton")));
+    runner().RunSeconds(0.3);  // far less than the timed advance waits
+    ASSERT_NE(game().activeLevel, nullptr);
+    EXPECT_EQ(game().activeLevel->index, 1);
+    runner().RunSeconds(2.0);
+    EXPECT_EQ(game().activeLevel->index, 1) << "the timed advance starts no level after it";
+    EXPECT_EQ(GameManager::GetCompletedLevels(game().levels.at("華語新年歌")), 1);
+    EXPECT_GE(OverlayX(), 1080.0f);
 }
 
 TEST_F(WordPuzzleSceneTest, ADragBehindTheLevelCompleteScreenFindsNothing) {

@@ -351,6 +351,8 @@ TEST_F(GameManagerTest, TellsTheScreensEachLevelItOpensEachHintCountAndEachCompl
     EXPECT_EQ(screens.calls, (std::vector<std::string>{
                                  "UpdateGameUI 華語新年歌 1 Images/mandarin", "UpdateHintText 4",
                                  "BoardCompleted 華語新年歌 1 Images/mandarin 2 1"}));
+    EXPECT_EQ(screens.completedWords, (std::vector<std::string>{"新年", "快樂"}))
+        << "the board's words, though its state is dropped on completion";
 }
 
 TEST_F(GameManagerTest, ARestoredLevelIsShownBeforeTheRowsGetTheirProgress) {

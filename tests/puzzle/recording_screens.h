@@ -38,9 +38,11 @@ public:
     }
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels) override {
+                        std::int32_t totalCompletedLevels,
+                        const std::vector<std::string>& words) override {
         calls.push_back(fmt::format("BoardCompleted {} {} {} {} {}", category, levelNumber, icon,
                                     numberOfLevels, totalCompletedLevels));
+        completedWords = words;
     }
 
     void UpdateHintAvailability(bool available) override { hintAvailable = available; }
@@ -50,7 +52,8 @@ public:
     void OfferRestart() override { calls.push_back("OfferRestart"); }
 
     std::vector<std::string> calls;
-    std::optional<bool> hintAvailable;  // the last availability told
+    std::vector<std::string> completedWords;  // as the last BoardCompleted gave them
+    std::optional<bool> hintAvailable;        // the last availability told
 };
 
 }  // namespace puzzle_testing

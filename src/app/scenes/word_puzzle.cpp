@@ -268,6 +268,8 @@ struct Overlay {
     widgets::Label* category = nullptr;
     widgets::Label* level = nullptr;
     widgets::Image* icon = nullptr;
+    widgets::Label* words = nullptr;
+    widgets::Button* next = nullptr;
 };
 
 Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
@@ -289,9 +291,18 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     Band(level, 1120, 90, 60);
     widgets::Label& levelLabel = AddLabel(level, "", 58, kCream);
 
+    GameObject& words = Element(engine, "CompletedWordsText", overlay);
+    Band(words, 1200, 120, 60);
+    widgets::Label& wordsLabel = AddLabel(words, "", 40, kGold);
+
+    GameObject& next = Element(engine, "NextLevelButton", overlay);
+    Pin(next, {0.5f, 1}, {0.5f, 1}, {0, -1350}, {420, 140});
+    AddImage(next, kGold, 70);
+    TextChild(engine, next, "下一關", 64, kDeep).bold = true;
+
     auto& rect = *overlay.GetComponent<widgets::RectTransform>();
     rect.SetAnchoredPosition({rect.Width(), 0});
-    return {&rect, &categoryLabel, &levelLabel, &iconImage};
+    return {&rect, &categoryLabel, &levelLabel, &iconImage, &wordsLabel, &MakeButton(next)};
 }
 
 // A short line on a dark pill below the middle of the screens, hidden until a notice comes. It
@@ -428,6 +439,8 @@ void BuildWordPuzzle(Engine& engine) {
     screens.completedCategoryText = overlay.category;
     screens.completedLevelText = overlay.level;
     screens.completedIconImage = overlay.icon;
+    screens.completedWordsText = overlay.words;
+    overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
     screens.notice = notice.object;
     screens.noticeText = notice.text;
     screens.restartPrompt = restartPrompt.rect;
