@@ -1,7 +1,11 @@
 // cnyplay in a browser page. A page has no command line, so the game starts as a plain run
-// would: in the start menu, in a portrait view.
+// would: in the start menu, in a portrait view. The page's address may name the question file
+// CS_GameVertical downloads (cnyplay.html?questions=URL), as --questions-url does on a desktop.
 #include "app/browser_run.h"
+#include "platform/backend/web/page_address.h"
 
 int main() {
-    return cny::app::RunInBrowser(cny::app::Options{});
+    cny::app::Options options;
+    options.questionsUrl = cny::web::PageQueryParameter("questions");
+    return cny::app::RunInBrowser(options);
 }

@@ -63,6 +63,27 @@ function serve() {
   });
 }
 
+// A second server, on another port, for the question file the page downloads; it counts the
+// requests for it and answers any other address with 404. Cross-origin, so it allows the page.
+function serveQuestions() {
+  const http = require('http');
+  const file = fs.readFileSync(path.join(__dirname, 'fixtures', 'one_question.xml'));
+  const served = {count: 0};
+  const server = http.createServer((request, response) => {
+    const headers = {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/xml'};
+    if (request.url === '/one_question.xml') {
+      ++served.count;
+      response.writeHead(200, headers);
+      response.end(file);
+    } else {
+      response.writeHead(404, headers);
+      response.end('not here');
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
+    resolve({server, served, url: `http://127.0.0.1:${server.address().port}`})));
+}
+
 // Before any page script: sound contexts start suspended and resume only while the page has the
 // player's activation, as a phone's browser does (headless chromium lets every page play).
 function imposeTheAutoplayRule() {
@@ -376,6 +397,26 @@ async function main() {
     before = shot;
     shot = await player.screenshot('ten-questions-answered');
     await checkShot(page, shot, before, 'the ten-question quiz\'s question answered');
+
+    // The ten-question quiz with its questions downloaded from the address in the page's query.
+    const questions = await serveQuestions();
+    const startWith = async (address, name) => {
+      await player.load(`${url}?questions=${encodeURIComponent(address)}`);
+      await player.waitForScene('CS_StartMenu');
+      await player.tap(places.quiz3Button);
+      await player.waitForScene('CS_GameVertical');
+      await player.tap(places.quizStartButton);
+      await pause(2500);
+      return player.screenshot(name);
+    };
+    before = shot;
+    shot = await startWith(`${questions.url}/one_question.xml`, 'downloaded-question');
+    check(questions.served.count === 1, 'the page downloaded the question file once');
+    await checkShot(page, shot, before, 'the downloaded question');
+    const downloaded = shot;
+    shot = await startWith(`${questions.url}/missing.xml`, 'download-failed');
+    await checkShot(page, shot, downloaded, 'the error card of a failed download');
+    questions.server.close();
 
     const frameTimes = await page.evaluate(async () => {
       const start = Module.framesDrawn;
