@@ -47,8 +47,8 @@ int RunInBrowser(const Options& options) {
     }
     std::string error;
     // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback.
-    game->window =
-        sdl::GameWindow::Open(sdl::WindowOptions{"CNY Play", options.windowSize, false}, error);
+    game->window = sdl::GameWindow::Open(
+        sdl::WindowOptions{"CNY Play", options.windowSize, false, std::nullopt}, error);
     if (!game->window) {
         PrintError(error);
         return 1;
