@@ -189,7 +189,12 @@ bool GameManager::StartLevel(const std::string& category) {
         return false;
     }
     CompleteAllFoundLevel();
-    Level* level = GetNextLevel(category, -1);
+    Level* level = activeLevel != nullptr && activeLevel->category == category
+                       ? NextReplayedLevel(*activeLevel)
+                       : nullptr;
+    if (level == nullptr) {
+        level = GetNextLevel(category, -1);
+    }
     return level != nullptr && StartLevel(*level);
 }
 
@@ -210,6 +215,9 @@ bool GameManager::StartLevel(Level& level) {
     }
     CompleteAllFoundLevel();
     activeLevel = catalogueLevel;
+    if (catalogueLevel->category != replayedCategory) {
+        replayedCategory.clear();
+    }
     activeBoardState = GetSavedBoardState(*activeLevel);
     if (activeBoardState != nullptr && !StateFitsBoard(*activeBoardState, *board)) {
         cny::Log::Warning(
@@ -236,7 +244,11 @@ bool GameManager::ReplayCategory(const std::string& category) {
         cny::Log::Error("[GameManager] The category \"{0}\" has no level to play again.", category);
         return false;
     }
-    return StartLevel(*first);
+    if (!StartLevel(*first)) {
+        return false;
+    }
+    replayedCategory = category;
+    return true;
 }
 
 bool GameManager::StartNextLevel() {
@@ -244,12 +256,30 @@ bool GameManager::StartNextLevel() {
         cny::Log::Error("[GameManager] StartNextLevel was called while there was no activeLevel.");
         return false;
     }
-    Level* next = GetNextLevel(activeLevel->category, activeLevel->index);
+    Level* next = NextReplayedLevel(*activeLevel);
+    if (next == nullptr) {
+        next = GetNextLevel(activeLevel->category, activeLevel->index);
+    }
     if (next == nullptr) {
         activeLevel = nullptr;
         return false;
     }
     return StartLevel(*next);
+}
+
+// A category played again from its first level walks its own levels in order, instead of leaving
+// for the first level not yet done elsewhere.
+GameManager::Level* GameManager::NextReplayedLevel(const Level& level) {
+    const auto found = levels.find(level.category);
+    if (found == levels.end()) {
+        return nullptr;
+    }
+    std::vector<Level>& categoryLevels = found->second;
+    const auto next = static_cast<std::size_t>(level.index) + 1;
+    if (level.category != replayedCategory || level.index < 0 || next >= categoryLevels.size()) {
+        return nullptr;
+    }
+    return &categoryLevels[next];
 }
 
 GameManager::Level* GameManager::GetNextLevel(std::string category, std::int32_t levelIndex) {

@@ -76,6 +76,8 @@ public:
     // Points into `levels` (the catalogue is built once, so the pointer stays good); none before
     // the first level.
     Level* activeLevel = nullptr;
+    // The category ReplayCategory started; its levels then follow in order, done or not.
+    std::string replayedCategory;
     // Points into savedBoardStates; none when no board is open.
     BoardState* activeBoardState = nullptr;
     std::vector<std::unique_ptr<BoardState>> savedBoardStates;
@@ -121,6 +123,8 @@ public:
     // Internal steps, public for the tests that drive them.
     void SetupActiveBoard();
     Level* GetNextLevel(std::string category, std::int32_t levelIndex);
+    // The level after `level` while its category is being played again from its first level.
+    Level* NextReplayedLevel(const Level& level);
     std::optional<std::string> GetNextCategory(const std::string& category) const;
     static std::int32_t GetCompletedLevels(const std::vector<Level>& levelList);
     static std::unique_ptr<BoardState> CreateNewBoardState(const WordBoard& board);

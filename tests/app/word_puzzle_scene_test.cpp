@@ -377,6 +377,15 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
         600));
     EXPECT_EQ(game().GetSavedBoardState(game().levels.at("華語新年歌")[0]), nullptr);
     EXPECT_TRUE(game().levels.at("華語新年歌")[0].completed);
+    // The replay goes on with the category's own second level, not another category's.
+    ASSERT_TRUE(runner().RunUntil(
+        [this] {
+            const GameManager::Level* level = game().activeLevel;
+            return level != nullptr && (level->index != 0 || level->category != "華語新年歌");
+        },
+        600));
+    EXPECT_EQ(game().activeLevel->category, "華語新年歌");
+    EXPECT_EQ(game().activeLevel->index, 1);
 }
 
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
