@@ -11,6 +11,8 @@ namespace PreferenceKeys {
 inline constexpr const char* kSoundVolume = "SoundVolume";
 // The volume the quiz's sound toggle keeps for the lasting music.
 inline constexpr const char* kMusicVolume = "MusicVolume";
+// The language the player chose (1 繁體中文, 2 English); absent while the locale decides.
+inline constexpr const char* kLanguage = "Language";
 
 // A quiz scene's best score: the scene's name followed by "HighScore".
 inline std::string HighScore(std::string_view sceneName) {
