@@ -190,13 +190,14 @@ void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& c
 
 void ScreenUIManager::UpdateDescriptionText(const std::string& category,
                                             std::int32_t numberOfLevels,
-                                            std::int32_t totalCompletedLevels) {
+                                            std::int32_t totalCompletedLevels,
+                                            std::int32_t nextLevelNumber) {
     auto found = categoryListItems.find(category);
     if (found == categoryListItems.end()) {
         cny::Log::Warning("There is no category row for {0}.", category);
         return;
     }
-    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels);
+    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels, nextLevelNumber);
 }
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
@@ -218,10 +219,8 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                                     const std::string& icon, std::int32_t numberOfLevels,
-                                     std::int32_t totalCompletedLevels,
+                                     const std::string& icon,
                                      const std::vector<std::string>& words) {
-    UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
     ShowText(completedCategoryText, category);
     ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
     if (completedIconImage != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -386,6 +387,20 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
         600));
     EXPECT_EQ(game().activeLevel->category, "華語新年歌");
     EXPECT_EQ(game().activeLevel->index, 1);
+}
+
+// Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the
+// level after the three done.
+TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAGap) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_with_level_three_left_out.json",
+        data.path() / "save.dat");
+    Start();
+    EXPECT_TRUE(Rows().at(0)->infoText->text().ends_with("關卡進度: 3/30"));
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 3: 賀新年");
+    OpenCategory(0);
+    ASSERT_NE(game().activeLevel, nullptr);
+    EXPECT_EQ(game().activeLevel->index, 2);
 }
 
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {

@@ -281,12 +281,12 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
-    manager->UpdateDescriptionText(kCantonese, 30, 3);
+    manager->UpdateDescriptionText(kCantonese, 30, 3, 4);
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
-    manager->UpdateDescriptionText("客家新年歌", 30, 30);
+    manager->UpdateDescriptionText("客家新年歌", 30, 30, 0);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
@@ -299,7 +299,7 @@ struct NoAdsTest : ScreenManagerTest {
 TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
     cny::LogCapture log;
     InitializeTwoCategories();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(3.0);
     EXPECT_EQ(manager->interstitial, nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
@@ -495,7 +495,7 @@ TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAnd
     EXPECT_FALSE(letterBoard->isCovered());
 
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
     RunSeconds(1.9);
     EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
@@ -551,7 +551,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     }
     const auto first = ads->Interstitials()[0];
 
-    manager->BoardCompleted(kMandarin, c.levelNumber, "", 30, c.levelNumber, {});
+    manager->BoardCompleted(kMandarin, c.levelNumber, "", {});
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
         EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
@@ -575,12 +575,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
 TEST_F(ScreenManagerTest, AnInterstitialShownOnceIsRequestedAgainAtTheNextCompletion) {
     InitializeTwoCategories();
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
     ads->Interstitials()[0]->Close();
 
-    manager->BoardCompleted(kMandarin, 4, "", 30, 3, {});
+    manager->BoardCompleted(kMandarin, 4, "", {});
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials().size(), 2u);
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
@@ -654,7 +654,7 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
 TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevelOne) {
     StartScene();
     CompleteLevels(kMandarin, 2);
-    manager->UpdateDescriptionText(kMandarin, 2, 2);
+    manager->UpdateDescriptionText(kMandarin, 2, 2, 0);
     Row(0).OnClick();
     Settle();
     ASSERT_NE(game->activeLevel, nullptr);
@@ -680,8 +680,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Row(0).OnClick();
     Settle();
     CompleteLevels(kMandarin, 1);
-    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1, {});
-    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 1/2");
+    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {});
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -710,7 +709,7 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
     Settle();
     CompleteLevels(kMandarin, 2);
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {});
     RunSeconds(1.4);
     EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
     RunSeconds(0.3);
@@ -727,7 +726,7 @@ TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeave
     Row(1).OnClick();
     Settle();
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {});
     RunSeconds(0.6);
     manager->OnGameScreenBackButtonClicked();
     RunSeconds(2.0);
@@ -750,7 +749,7 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     Settle();
     CompleteLevels(kMandarin, 1);
     engine.time().timeScale = 0.0;
-    manager->BoardCompleted(kMandarin, 2, "", 2, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(3.0);
     EXPECT_FLOAT_EQ(X(*overlay), 0.0f) << "slides run on the wall clock";
     EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜");
