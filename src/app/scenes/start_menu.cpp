@@ -5,6 +5,7 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/settings.h"
 #include "app/scenes/word_puzzle.h"
 #include "platform/animation.h"
 #include "platform/widgets/button.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr Color kLantern = Color::FromHex(0xE53935);
 
-// Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
-constexpr float kBannerReserve = 180;
-
 struct QuizEntry {
     const char* objectName;
     const char* title;
@@ -41,25 +39,6 @@ constexpr QuizEntry kQuizzes[] = {
     {"Button3", "問答 三", "Quiz 3", kQuizVerticalScene, true},
 };
 constexpr const char* kLockCaption = "3800 分解鎖";
-
-// A label on its own element, placed from the parent's top.
-widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
-                        float top, glm::vec2 size, float fontSize, Color color) {
-    GameObject& object = Element(engine, std::move(name), parent);
-    PinFromTop(object, top, size);
-    return AddLabel(object, std::move(text), fontSize, color);
-}
-
-// A gold frame just inside the screen's edge.
-void AddFrame(Engine& engine, GameObject& canvas) {
-    GameObject& frame = Element(engine, "Frame", canvas);
-    Stretch(frame, 22);
-    frame.GetComponent<widgets::RectTransform>()->SetOffsetMin({22, kBannerReserve});
-    AddImage(frame, kGold, 44);
-    GameObject& inside = Element(engine, "Inside", frame);
-    Stretch(inside, 8);
-    AddImage(inside, kPanel, 38);
-}
 
 std::shared_ptr<AnimationClip> SwayClip(float degrees) {
     auto clip = std::make_shared<AnimationClip>("Sway", WrapMode::Loop);
@@ -159,6 +138,15 @@ void AddQuizzes(Engine& engine, GameObject& canvas) {
     }
 }
 
+// A round gear beside the high score, in reach of a thumb.
+void AddSettingsButton(Engine& engine, GameObject& canvas) {
+    GameObject& object = Element(engine, "SettingsButton", canvas);
+    PinFromTop(object, 1512, {140, 140}, 418);
+    RoundIconFace(engine, object, "Images/icon_settings");
+    Caption(engine, object, "Text", "設定", 146, {200, 44}, 36, kCream);
+    SceneButton(engine, object, kSettingsScene);
+}
+
 void AddHighScore(Engine& engine, GameObject& canvas) {
     GameObject& panel = Element(engine, "HighScorePanel", canvas);
     PinFromTop(panel, 1500, {620, 200});
@@ -188,6 +176,7 @@ void BuildStartMenu(Engine& engine) {
     widgets::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
     AddQuizzes(engine, canvasObject);
     AddHighScore(engine, canvasObject);
+    AddSettingsButton(engine, canvasObject);
 
     GameObject& menu = engine.CreateObject("StartMenu");
     menu.AddComponent<LevelScript>();
