@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -387,6 +388,41 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
         600));
     EXPECT_EQ(game().activeLevel->category, "華語新年歌");
     EXPECT_EQ(game().activeLevel->index, 1);
+}
+
+// However small its board and however many rows its words take, a level's letter board stands
+// right under its word slots, the selected word between them, and above the controls.
+TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
+    OpenCategory(0);
+    const auto bounds = [this](std::string_view name) {
+        return Object(name).GetComponent<widgets::RectTransform>()->ScreenBounds();
+    };
+    // The view shows the 1080-unit-wide canvas at half its size.
+    const float selectedWordHeight = 90.0f * kView.x / 1080.0f;
+    std::set<int> sizes;
+    for (auto& [category, levels] : game().levels) {
+        for (GameManager::Level& level : levels) {
+            ASSERT_TRUE(game().StartLevel(level)) << category << " " << level.index;
+            runner().Step();
+            sizes.insert(game().activeBoardState->wordBoardSize);
+            float boardTop = 0.0f;
+            float boardBottom = kView.y;
+            for (const LetterTile* tile : letterBoard().letterTiles) {
+                if (tile != nullptr) {
+                    const widgets::ScreenRect tileBounds =
+                        tile->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
+                    boardTop = std::max(boardTop, tileBounds.max().y);
+                    boardBottom = std::min(boardBottom, tileBounds.min.y);
+                }
+            }
+            const float gap = bounds("WordTiles").min.y - boardTop;
+            const std::string board = game().activeBoardState->wordBoardId;
+            EXPECT_GE(gap, selectedWordHeight) << board << ": room for the selected word";
+            EXPECT_LE(gap, selectedWordHeight + 15.0f) << board;
+            EXPECT_GT(boardBottom, bounds("HintButton").max().y) << board;
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<int>{2, 3, 4, 5, 6})) << "the sizes the levels ship with";
 }
 
 // Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the

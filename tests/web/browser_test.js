@@ -35,7 +35,7 @@ const places = {
   wheelStartButton: [270, 175],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
-const levelOneWords = [[[168, 268], [372, 268]], [[168, 472], [372, 472]]];
+const levelOneWords = [[[168, 364], [372, 364]], [[168, 568], [372, 568]]];
 
 function onScreen([x, y]) {
   return {x: viewLeft + x * scale, y: viewTop + (view.height - y) * scale};
