@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/ui_gallery.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/sdl/font_text_metrics.h"
@@ -32,6 +33,7 @@ protected:
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine.services().Provide<AudioDevice>(std::move(device));
+        UseLanguage(engine, Language::English);
         engine.RegisterScene(kUiGalleryScene, BuildUiGallery);
         ASSERT_TRUE(engine.LoadSceneNow(kUiGalleryScene));
         loop = std::make_unique<sdl::FrameLoop>(

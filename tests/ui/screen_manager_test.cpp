@@ -481,7 +481,7 @@ TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
 TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes) {
     runner.Step();
     letterBoard->OnFirstMoveGuide.Invoke(true);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::FirstMoveText);
+    EXPECT_EQ(selectedWord->text(), "按住並拖過相連的字");
     letterBoard->OnFirstMoveGuide.Invoke(false);
     EXPECT_EQ(selectedWord->text(), "");
 }
@@ -518,9 +518,9 @@ TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment)
     letterBoard->OnSelectedWordChanged.Invoke("春風");
     letterBoard->OnWordRefused.Invoke("春風");
     letterBoard->OnSelectedWordChanged.Invoke("");
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(0.4);
     EXPECT_EQ(selectedWord->text(), "");
 
@@ -775,7 +775,7 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
     EXPECT_FALSE(manager->transitioning);
     EXPECT_FALSE(Shown(*boardScreen));
     ASSERT_TRUE(notice->activeSelf());
-    EXPECT_EQ(noticeText->text(), ScreenUIManager::LevelLoadFailedText);
+    EXPECT_EQ(noticeText->text(), "關卡載入失敗");
     RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
     EXPECT_FALSE(notice->activeSelf());
 
@@ -810,7 +810,7 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
     game->activeBoardState->foundWords[0] = true;
     manager->OnRestartButtonClicked();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::ConfirmRestartText);
+    EXPECT_EQ(restartPromptText->text(), "重新開始這一關？找到的字會清空");
     EXPECT_TRUE(manager->CoversBoard());
     manager->OnRestartCancelled();
     EXPECT_FALSE(Shown(*restartPrompt));
@@ -826,7 +826,7 @@ TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedAResta
     StartScene();
     manager->OfferRestart();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
+    EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
 }
 
 }  // namespace
