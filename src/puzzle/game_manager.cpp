@@ -107,13 +107,8 @@ void GameManager::Start() {
             StartLevel(*activeLevel);
         }
     }
-    if (screenUIManager != nullptr) {
-        for (const CategoryInfo& info : categoryInfos) {
-            const std::vector<Level>& categoryLevels = levels.at(info.name);
-            screenUIManager->UpdateDescriptionText(info.name,
-                                                   static_cast<std::int32_t>(categoryLevels.size()),
-                                                   GetCompletedLevels(categoryLevels));
-        }
+    for (const CategoryInfo& info : categoryInfos) {
+        ShowCategoryProgress(info.name);
     }
     if (letterBoard != nullptr) {
         wordFoundConnection_ = letterBoard->OnWordFound.Connect(
@@ -424,12 +419,23 @@ void GameManager::CompleteAllFoundLevel() {
         return;
     }
     CompleteActiveLevel();
-    if (screenUIManager != nullptr) {
-        const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
-        screenUIManager->UpdateDescriptionText(activeLevel->category,
-                                               static_cast<std::int32_t>(categoryLevels.size()),
-                                               GetCompletedLevels(categoryLevels));
+    ShowCategoryProgress(activeLevel->category);
+}
+
+void GameManager::ShowCategoryProgress(const std::string& category) {
+    if (screenUIManager == nullptr) {
+        return;
     }
+    const std::vector<Level>& categoryLevels = levels.at(category);
+    screenUIManager->UpdateDescriptionText(
+        category, static_cast<std::int32_t>(categoryLevels.size()),
+        GetCompletedLevels(categoryLevels), FirstOpenLevelNumber(categoryLevels));
+}
+
+std::int32_t GameManager::FirstOpenLevelNumber(const std::vector<Level>& levelList) {
+    const auto open = std::find_if(levelList.begin(), levelList.end(),
+                                   [](const Level& level) { return !level.completed; });
+    return open == levelList.end() ? 0 : open->index + 1;
 }
 
 void GameManager::CompleteActiveLevel() {
@@ -455,12 +461,10 @@ void GameManager::BoardComplete() {
     const std::vector<std::string> words =
         activeBoardState != nullptr ? activeBoardState->words : activeLevel->levelInfo.words;
     CompleteActiveLevel();
+    ShowCategoryProgress(activeLevel->category);
     if (screenUIManager != nullptr) {
-        const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
         screenUIManager->BoardCompleted(activeLevel->category, activeLevel->index + 1,
-                                        activeLevel->categoryIcon,
-                                        static_cast<std::int32_t>(categoryLevels.size()),
-                                        GetCompletedLevels(categoryLevels), words);
+                                        activeLevel->categoryIcon, words);
     }
 }
 

@@ -127,6 +127,8 @@ public:
     Level* NextReplayedLevel(const Level& level);
     std::optional<std::string> GetNextCategory(const std::string& category) const;
     static std::int32_t GetCompletedLevels(const std::vector<Level>& levelList);
+    // The number (index + 1) of the first level not completed; 0 when all are.
+    static std::int32_t FirstOpenLevelNumber(const std::vector<Level>& levelList);
     static std::unique_ptr<BoardState> CreateNewBoardState(const WordBoard& board);
     BoardState* GetSavedBoardState(const Level& level) const;
 
@@ -147,6 +149,8 @@ private:
     // Before another board opens: an open board whose last word was still flying (the flight is
     // cut short by taking the board down) is completed now, and its row told.
     void CompleteAllFoundLevel();
+    // The category's row on the list: its progress and the level it opens next.
+    void ShowCategoryProgress(const std::string& category);
     // Tells the screens whether the hint control can reveal anything now.
     void RefreshHintAvailability();
 

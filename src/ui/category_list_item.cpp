@@ -23,20 +23,19 @@ void CategoryListItem::Initialize(const std::string& categoryName, const std::st
 }
 
 void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
-                                             std::int32_t totalCompletedLevels) {
+                                             std::int32_t totalCompletedLevels,
+                                             std::int32_t nextLevelNumber) {
     if (infoText != nullptr) {
         infoText->SetText(fmt::format("{0} · 關卡進度: {1}/{2}", description, totalCompletedLevels,
                                       numberOfLevels));
     }
     completed = numberOfLevels == totalCompletedLevels;
     if (nextLevelText != nullptr) {
-        // Levels are played in order, so the next one follows the completed ones.
-        const std::int32_t next = totalCompletedLevels + 1;
         nextLevelText->SetText(
-            completed ? std::string(AllCompletedText)
-                      : fmt::format(
-                            "下一關 {0}",
-                            SongLevelTitle(categoryName, next).value_or(NumberedLevelTitle(next))));
+            completed
+                ? std::string(AllCompletedText)
+                : fmt::format("下一關 {0}", SongLevelTitle(categoryName, nextLevelNumber)
+                                                .value_or(NumberedLevelTitle(nextLevelNumber))));
     }
     if (completedImage != nullptr) {
         completedImage->gameObject().SetActive(completed);

@@ -37,7 +37,10 @@ public:
 
     void Initialize(const std::string& categoryName, const std::string& description,
                     const std::string& icon, OnItemClicked onItemClicked);
-    void UpdateDescriptionText(std::int32_t numberOfLevels, std::int32_t totalCompletedLevels);
+    // `nextLevelNumber`: the first level of the category not completed, counted from 1 (levels can
+    // be done out of order, so it need not follow the completed count).
+    void UpdateDescriptionText(std::int32_t numberOfLevels, std::int32_t totalCompletedLevels,
+                               std::int32_t nextLevelNumber);
     // Bound to the row's button.
     void OnClick();
 };

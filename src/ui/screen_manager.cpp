@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/texts.h"
 #include "common/world_size.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
@@ -190,13 +191,14 @@ void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& c
 
 void ScreenUIManager::UpdateDescriptionText(const std::string& category,
                                             std::int32_t numberOfLevels,
-                                            std::int32_t totalCompletedLevels) {
+                                            std::int32_t totalCompletedLevels,
+                                            std::int32_t nextLevelNumber) {
     auto found = categoryListItems.find(category);
     if (found == categoryListItems.end()) {
         cny::Log::Warning("There is no category row for {0}.", category);
         return;
     }
-    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels);
+    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels, nextLevelNumber);
 }
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
@@ -208,7 +210,7 @@ void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t lev
 }
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
-    ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+    ShowText(hintButtonText, cny::FormatText(engine(), cny::TextKey::HintButton, hints));
 }
 
 void ScreenUIManager::UpdateHintAvailability(bool available) {
@@ -218,10 +220,8 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                                     const std::string& icon, std::int32_t numberOfLevels,
-                                     std::int32_t totalCompletedLevels,
+                                     const std::string& icon,
                                      const std::vector<std::string>& words) {
-    UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
     ShowText(completedCategoryText, category);
     ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
     if (completedIconImage != nullptr) {

@@ -86,15 +86,14 @@ public:
     void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
                     bool startOnBoardScreen) override;
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
-                               std::int32_t totalCompletedLevels) override;
+                               std::int32_t totalCompletedLevels,
+                               std::int32_t nextLevelNumber) override;
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override;
     void UpdateHintText(std::int32_t hints) override;
     void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                        const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels,
-                        const std::vector<std::string>& words) override;
+                        const std::string& icon, const std::vector<std::string>& words) override;
     void ShowNotice(const std::string& text) override;
     void OfferRestart() override;
 

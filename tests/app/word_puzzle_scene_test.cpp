@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/recording_audio_device.h"
@@ -81,11 +84,13 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { runner_.reset(); }
 
-    // A fresh app run on the same data folder, as when the player opens the app again.
+    // A fresh app run on the same data folder, as when the player opens the app again; its texts
+    // in `language`.
     void Start() {
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
+        UseLanguage(engine(), language);
         ads = &stand_in::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
@@ -94,6 +99,8 @@ protected:
         runner_->BuildScene(kWordPuzzleScene, BuildWordPuzzle);
         runner_->RunFrames(2);
     }
+
+    Language language = Language::TraditionalChinese;
 
     HeadlessRunner& runner() { return *runner_; }
     Engine& engine() { return runner_->engine(); }
@@ -192,7 +199,7 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
     EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
     EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
-    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
@@ -388,6 +395,55 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     EXPECT_EQ(game().activeLevel->index, 1);
 }
 
+// However small its board and however many rows its words take, a level's letter board stands
+// right under its word slots, the selected word between them, and above the controls.
+TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
+    OpenCategory(0);
+    const auto bounds = [this](std::string_view name) {
+        return Object(name).GetComponent<widgets::RectTransform>()->ScreenBounds();
+    };
+    // The view shows the 1080-unit-wide canvas at half its size.
+    const float selectedWordHeight = 90.0f * kView.x / 1080.0f;
+    std::set<int> sizes;
+    for (auto& [category, levels] : game().levels) {
+        for (GameManager::Level& level : levels) {
+            ASSERT_TRUE(game().StartLevel(level)) << category << " " << level.index;
+            runner().Step();
+            sizes.insert(game().activeBoardState->wordBoardSize);
+            float boardTop = 0.0f;
+            float boardBottom = kView.y;
+            for (const LetterTile* tile : letterBoard().letterTiles) {
+                if (tile != nullptr) {
+                    const widgets::ScreenRect tileBounds =
+                        tile->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
+                    boardTop = std::max(boardTop, tileBounds.max().y);
+                    boardBottom = std::min(boardBottom, tileBounds.min.y);
+                }
+            }
+            const float gap = bounds("WordTiles").min.y - boardTop;
+            const std::string board = game().activeBoardState->wordBoardId;
+            EXPECT_GE(gap, selectedWordHeight) << board << ": room for the selected word";
+            EXPECT_LE(gap, selectedWordHeight + 15.0f) << board;
+            EXPECT_GT(boardBottom, bounds("HintButton").max().y) << board;
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<int>{2, 3, 4, 5, 6})) << "the sizes the levels ship with";
+}
+
+// Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the
+// level after the three done.
+TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAGap) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_with_level_three_left_out.json",
+        data.path() / "save.dat");
+    Start();
+    EXPECT_TRUE(Rows().at(0)->infoText->text().ends_with("關卡進度: 3/30"));
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 3: 賀新年");
+    OpenCategory(0);
+    ASSERT_NE(game().activeLevel, nullptr);
+    EXPECT_EQ(game().activeLevel->index, 2);
+}
+
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
     OpenCategory(1);
     const auto chains = Solution();
@@ -410,7 +466,7 @@ TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheL
 TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) {
     OpenCategory(0);
     Tap(CentreOf(Object("HintButton")));
-    EXPECT_EQ(LabelText("HintText"), "HINT! (2)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (2)");
     ASSERT_EQ(game().activeBoardState->hintLettersShown.size(), 1u);
 
     Drag(Solution()[0]);
@@ -520,17 +576,17 @@ TEST_F(WordPuzzleSceneTest, AnAdvertWatchedGrantsOneHintAndNoAdvertGrantsNone) {
     // The advert asked for at start is in; the one asked for after it will fail to come.
     ads->SetFailLoads(true);
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)");
     EXPECT_EQ(timesShown(), 1);
 
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)") << "no advert, no hint";
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)") << "no advert, no hint";
     EXPECT_EQ(timesShown(), 1);
 
     ads->SetFailLoads(false);
     watchForAHint();  // asks for a new advert, which comes in
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (5)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (5)");
     EXPECT_EQ(timesShown(), 2);
 
     Start();

@@ -350,7 +350,8 @@ TEST_F(GameManagerTest, TellsTheScreensEachLevelItOpensEachHintCountAndEachCompl
     game.BoardComplete();
     EXPECT_EQ(screens.calls, (std::vector<std::string>{
                                  "UpdateGameUI 華語新年歌 1 Images/mandarin", "UpdateHintText 4",
-                                 "BoardCompleted 華語新年歌 1 Images/mandarin 2 1"}));
+                                 "UpdateDescriptionText 華語新年歌 2 1 2",
+                                 "BoardCompleted 華語新年歌 1 Images/mandarin"}));
     EXPECT_EQ(screens.completedWords, (std::vector<std::string>{"新年", "快樂"}))
         << "the board's words, though its state is dropped on completion";
 }
@@ -367,8 +368,8 @@ TEST_F(GameManagerTest, ARestoredLevelIsShownBeforeTheRowsGetTheirProgress) {
     EXPECT_EQ(screens.calls,
               (std::vector<std::string>{
                   "Initialize 華語新年歌,粵語新年歌 true", "UpdateGameUI 華語新年歌 2 Images/icon",
-                  "UpdateDescriptionText 華語新年歌 2 1", "UpdateDescriptionText 粵語新年歌 1 0",
-                  "UpdateHintText 3"}))
+                  "UpdateDescriptionText 華語新年歌 2 1 2",
+                  "UpdateDescriptionText 粵語新年歌 1 0 1", "UpdateHintText 3"}))
         << "the completed level goes on with the next one";
 }
 
@@ -378,10 +379,10 @@ class GameManagerPlayTest : public PuzzlePlayScene {};
 
 TEST_F(GameManagerPlayTest, SceneStartTellsTheScreensTheCategoriesTheirProgressAndTheHints) {
     GameManager& game = StartScene();
-    EXPECT_EQ(screens.calls,
-              (std::vector<std::string>{
-                  "Initialize 華語新年歌,粵語新年歌 false", "UpdateDescriptionText 華語新年歌 2 0",
-                  "UpdateDescriptionText 粵語新年歌 1 0", "UpdateHintText 3"}));
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"Initialize 華語新年歌,粵語新年歌 false",
+                                                       "UpdateDescriptionText 華語新年歌 2 0 1",
+                                                       "UpdateDescriptionText 粵語新年歌 1 0 1",
+                                                       "UpdateHintText 3"}));
     EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
     EXPECT_EQ(game.activeBoardState, nullptr);
 }
@@ -516,7 +517,7 @@ TEST_F(GameManagerTest, ALevelLeftAllFoundIsCompletedAsSoonAsAnotherOpens) {
     // The last letter has not landed when the player opens another category.
     ASSERT_TRUE(game.StartLevel(kCantonese));
     EXPECT_TRUE(game.levels.at(kMandarin)[0].completed);
-    EXPECT_EQ(screens.calls.front(), "UpdateDescriptionText 華語新年歌 2 1");
+    EXPECT_EQ(screens.calls.front(), "UpdateDescriptionText 華語新年歌 2 1 2");
     EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
     EXPECT_EQ(game.savedBoardStates.size(), 1u) << "only the Cantonese board";
 }

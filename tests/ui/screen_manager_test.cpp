@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -76,6 +77,7 @@ struct ScreenManagerTest : ::testing::Test {
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
+        cny::UseLanguage(engine, cny::Language::TraditionalChinese);
         if (withAds) {
             auto provider = std::make_unique<cny::StandInAdsProvider>();
             ads = provider.get();
@@ -281,12 +283,12 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
-    manager->UpdateDescriptionText(kCantonese, 30, 3);
+    manager->UpdateDescriptionText(kCantonese, 30, 3, 4);
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
-    manager->UpdateDescriptionText("客家新年歌", 30, 30);
+    manager->UpdateDescriptionText("客家新年歌", 30, 30, 0);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
@@ -299,7 +301,7 @@ struct NoAdsTest : ScreenManagerTest {
 TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
     cny::LogCapture log;
     InitializeTwoCategories();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(3.0);
     EXPECT_EQ(manager->interstitial, nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
@@ -344,10 +346,14 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"客家新年歌", 1, "earlier title"}, TitleCase{"華語新年歌 ", 1, "earlier title"}));
 
 TEST_F(ScreenManagerTest, HintButtonShowsTheHintCount) {
+    cny::UseLanguage(engine, cny::Language::English);
     manager->UpdateHintText(3);
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     manager->UpdateHintText(0);
     EXPECT_EQ(hintText->text(), "HINT! (0)");
+    cny::UseLanguage(engine, cny::Language::TraditionalChinese);
+    manager->UpdateHintText(2);
+    EXPECT_EQ(hintText->text(), "提示 (2)");
 }
 
 // ---- screen transitions
@@ -495,7 +501,7 @@ TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAnd
     EXPECT_FALSE(letterBoard->isCovered());
 
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
     RunSeconds(1.9);
     EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
@@ -551,7 +557,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     }
     const auto first = ads->Interstitials()[0];
 
-    manager->BoardCompleted(kMandarin, c.levelNumber, "", 30, c.levelNumber, {});
+    manager->BoardCompleted(kMandarin, c.levelNumber, "", {});
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
         EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
@@ -575,12 +581,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
 TEST_F(ScreenManagerTest, AnInterstitialShownOnceIsRequestedAgainAtTheNextCompletion) {
     InitializeTwoCategories();
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
     ads->Interstitials()[0]->Close();
 
-    manager->BoardCompleted(kMandarin, 4, "", 30, 3, {});
+    manager->BoardCompleted(kMandarin, 4, "", {});
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials().size(), 2u);
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
@@ -634,7 +640,7 @@ TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
     EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 0/2");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 0/2");
-    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
 
@@ -654,7 +660,7 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
 TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevelOne) {
     StartScene();
     CompleteLevels(kMandarin, 2);
-    manager->UpdateDescriptionText(kMandarin, 2, 2);
+    manager->UpdateDescriptionText(kMandarin, 2, 2, 0);
     Row(0).OnClick();
     Settle();
     ASSERT_NE(game->activeLevel, nullptr);
@@ -680,8 +686,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Row(0).OnClick();
     Settle();
     CompleteLevels(kMandarin, 1);
-    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1, {});
-    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 1/2");
+    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {});
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -710,7 +715,7 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
     Settle();
     CompleteLevels(kMandarin, 2);
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {});
     RunSeconds(1.4);
     EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
     RunSeconds(0.3);
@@ -727,7 +732,7 @@ TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeave
     Row(1).OnClick();
     Settle();
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {});
     RunSeconds(0.6);
     manager->OnGameScreenBackButtonClicked();
     RunSeconds(2.0);
@@ -750,7 +755,7 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     Settle();
     CompleteLevels(kMandarin, 1);
     engine.time().timeScale = 0.0;
-    manager->BoardCompleted(kMandarin, 2, "", 2, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {});
     RunSeconds(3.0);
     EXPECT_FLOAT_EQ(X(*overlay), 0.0f) << "slides run on the wall clock";
     EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜");

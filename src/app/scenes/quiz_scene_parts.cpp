@@ -74,7 +74,6 @@ constexpr float kLivesBarWidth = 150;
 
 // Authored settings shared by the quiz scenes.
 constexpr float kLives = 3;
-constexpr float kMusicVolume = 0.5f;
 constexpr float kLoadDelay = 0.3f;
 
 // --- small pieces
@@ -115,15 +114,7 @@ RoundButtonParts RoundButton(Engine& engine, GameObject& bar, std::string name, 
                              glm::vec2 anchor, std::string picture) {
     GameObject& object = Element(engine, std::move(name), bar);
     Pin(object, anchor, anchor, {fromEdge, 0}, {118, 118});
-    AddImage(object, kGold, 59);
-    GameObject& face = Element(engine, "Face", object);
-    Stretch(face, 6);
-    Decoration(face, kInk, 53);
-    GameObject& glyph = Element(engine, "Icon", object);
-    Stretch(glyph, 26);
-    widgets::Image& image = Decoration(glyph, Color::White());
-    image.picture = std::move(picture);
-    image.preserveAspect = true;
+    GameObject& glyph = RoundIconFace(engine, object, std::move(picture));
     return {&ClickingButton(object), &glyph};
 }
 
@@ -200,15 +191,19 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     const RoundButtonParts sound =
         RoundButton(engine, bar, "SoundButton", -20, {1, 0.5f}, "Images/quiz/icon_sound");
     // One button silences the quiz's sounds and the music, each remembered on its own; the glyph
-    // shows half transparent while they are off.
+    // shows half transparent while they are off. It shows the state set last, the music's; the
+    // settings screen can set the two apart, and a press then brings the effects along to the
+    // music's new state, so every press changes what the glyph shows.
     auto& effects = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
     music.soundObjectTag = "Music";
     music.playerPref = PreferenceKeys::kMusicVolume;
-    music.volumeOn = kMusicVolume;
+    music.volumeOn = PreferenceKeys::kMusicOnVolume;
     widgets::ListenWhileAlive(*sound.glyph, sound.button->onClick, [&effects, &music] {
-        effects.ToggleSound();
         music.ToggleSound();
+        const bool on = music.currentState == music.volumeOn;
+        effects.currentState = on ? effects.volumeOn : effects.volumeOff;
+        effects.SetSound();
     });
 }
 
@@ -644,7 +639,7 @@ void BuildMusic(Engine& engine) {
     auto& source = music.AddComponent<AudioSource>();
     source.clip = AudioClip::Load("sounds/festive_loop");
     source.SetLoop(true);
-    source.SetVolume(kMusicVolume);
+    source.SetVolume(PreferenceKeys::kMusicOnVolume);
     music.AddComponent<Brisvale::BVLGlobalMusic>();
 }
 

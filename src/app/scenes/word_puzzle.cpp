@@ -39,11 +39,12 @@ constexpr const char* kInterstitialAdUnitId = "cnyplay-word-puzzle-interstitial"
 constexpr float kCanvasHeight = 1920;
 constexpr float kCategoryListTop = 460;
 constexpr float kTopBarHeight = 190;
-constexpr float kWordAreaTop = 200;
 constexpr float kWordAreaWidth = 1000;
-constexpr float kSelectedWordTop = 690;
-constexpr float kLetterBoardTop = 780;
+constexpr float kSelectedWordWidth = 960;
+constexpr float kSelectedWordHeight = 90;
 constexpr float kLetterBoardSide = 800;
+// Between the slots, the selected word and the letter board.
+constexpr float kBoardColumnSpacing = 10;
 constexpr float kControlsTop = 1600;
 constexpr float kNoticeTop = 1240;
 // Left free at the bottom for the banner advert.
@@ -383,10 +384,21 @@ void BuildWordPuzzle(Engine& engine) {
     GameObject& boardScreen = ScreenObject(engine, "BoardScreen", canvasObject);
     const TopBar topBar = BuildTopBar(engine, boardScreen);
 
+    // The word slots, the selected word and the letter board stand in one column centred between
+    // the top bar and the controls: a board sits right under its slots however small it is and
+    // however many rows its words take.
+    GameObject& column = Element(engine, "BoardColumn", boardScreen);
+    Band(column, kTopBarHeight, kControlsTop - kTopBarHeight - kBoardColumnSpacing);
+    auto& columnLayout = column.AddComponent<widgets::VerticalLayoutGroup>();
+    columnLayout.SetSpacing(kBoardColumnSpacing);
+    columnLayout.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
+    columnLayout.SetChildControlSize(false, false);
+    columnLayout.SetChildForceExpand(false, false);
+
+    // The slots' rows; the word grid fits the height to them.
+    GameObject& wordTiles = Element(engine, "WordTiles", column);
+    widgets::EnsureRectTransform(wordTiles).SetSizeDelta({kWordAreaWidth, 0});
     GameObject& wordArea = Element(engine, "WordGrid", boardScreen);
-    Band(wordArea, kWordAreaTop, kSelectedWordTop - kWordAreaTop);
-    GameObject& wordTiles = Element(engine, "WordTiles", wordArea);
-    Pin(wordTiles, {0.5f, 1}, {0.5f, 1}, {0, -10}, {kWordAreaWidth, 0});
     auto& wordGrid = wordArea.AddComponent<WordGrid>();
     wordGrid.tilePrefab = &wordSlot;
     wordGrid.tileContainer = wordTiles.GetComponent<widgets::RectTransform>();
@@ -395,14 +407,15 @@ void BuildWordPuzzle(Engine& engine) {
     wordGrid.spaceBetweenWords = 36;
     wordGrid.spaceBetweenRows = 12;
 
-    GameObject& selectedWord = Element(engine, "SelectedWordText", boardScreen);
-    Band(selectedWord, kSelectedWordTop, kLetterBoardTop - kSelectedWordTop, 60);
+    GameObject& selectedWord = Element(engine, "SelectedWordText", column);
+    widgets::EnsureRectTransform(selectedWord)
+        .SetSizeDelta({kSelectedWordWidth, kSelectedWordHeight});
     widgets::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
     selectedWordLabel.bold = true;
 
-    GameObject& letterBoardObject = Element(engine, "LetterBoard", boardScreen);
-    Pin(letterBoardObject, {0.5f, 1}, {0.5f, 1}, {0, -kLetterBoardTop},
-        {kLetterBoardSide, kLetterBoardSide});
+    GameObject& letterBoardObject = Element(engine, "LetterBoard", column);
+    widgets::EnsureRectTransform(letterBoardObject)
+        .SetSizeDelta({kLetterBoardSide, kLetterBoardSide});
     GameObject& cells = Element(engine, "LetterTileContainer", letterBoardObject);
     Stretch(cells);
     auto& grid = cells.AddComponent<widgets::GridLayoutGroup>();
