@@ -35,6 +35,14 @@ constexpr std::array kTexts = {
     CNY_TEXT(BestScoreCaption, "最高分", "Best score"),
     CNY_TEXT(HintButton, "提示 ({0})", "HINT! ({0})"),
     CNY_TEXT(PlayerCount, "{0} 位玩家", "{0} PLAYERS"),
+    CNY_TEXT(Settings, "設定", "Settings"),
+    CNY_TEXT(SoundEffectsSetting, "音效", "Sound effects"),
+    CNY_TEXT(MusicSetting, "音樂", "Music"),
+    CNY_TEXT(FullscreenSetting, "全螢幕", "Full screen"),
+    CNY_TEXT(FullscreenUnavailable, "此處無法切換", "Not available here"),
+    CNY_TEXT(LanguageSetting, "語言", "Language"),
+    CNY_TEXT(SwitchOn, "開", "On"),
+    CNY_TEXT(SwitchOff, "關", "Off"),
 };
 
 #undef CNY_TEXT

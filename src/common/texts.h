@@ -37,6 +37,15 @@ enum class TextKey {
     HintButton,
     // The quiz.
     PlayerCount,
+    // The settings, and the start menu's way there.
+    Settings,
+    SoundEffectsSetting,
+    MusicSetting,
+    FullscreenSetting,
+    FullscreenUnavailable,
+    LanguageSetting,
+    SwitchOn,
+    SwitchOff,
 
     Count
 };
