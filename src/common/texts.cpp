@@ -138,6 +138,15 @@ constexpr std::array kTexts = {
     CNY_TEXT(SliderValue, "數值：{0}", "Value: {0}"),
     CNY_TEXT(GalleryLayouts, "排版：直排、橫排、格子", "Layout groups: vertical, horizontal, grid"),
     CNY_TEXT(GalleryAnimation, "動畫", "Animation"),
+
+    CNY_TEXT(Settings, "設定", "Settings"),
+    CNY_TEXT(SoundEffectsSetting, "音效", "Sound effects"),
+    CNY_TEXT(MusicSetting, "音樂", "Music"),
+    CNY_TEXT(FullscreenSetting, "全螢幕", "Full screen"),
+    CNY_TEXT(FullscreenUnavailable, "此處無法切換", "Not available here"),
+    CNY_TEXT(LanguageSetting, "語言", "Language"),
+    CNY_TEXT(SwitchOn, "開", "On"),
+    CNY_TEXT(SwitchOff, "關", "Off"),
 };
 
 #undef CNY_TEXT

@@ -116,6 +116,15 @@ enum class TextKey {
     SliderValue,
     GalleryLayouts,
     GalleryAnimation,
+    // The settings, and the start menu's way there.
+    Settings,
+    SoundEffectsSetting,
+    MusicSetting,
+    FullscreenSetting,
+    FullscreenUnavailable,
+    LanguageSetting,
+    SwitchOn,
+    SwitchOff,
 
     Count
 };

@@ -1,7 +1,8 @@
 // The browser build played as a player on a phone would: in headless chromium with touch
 // emulation, from the start menu into the word puzzle, level 1 spelled by touch drags, the page
-// reloaded with the progress still there, then a quiz question answered. Every step leaves a
-// screenshot in the output folder, each checked for real content and for having changed.
+// reloaded with the progress still there, then quiz questions answered and a setting switched on
+// the settings screen. Every step leaves a screenshot in the output folder, each checked for real
+// content and for having changed.
 //
 // Usage: node browser_test.js PAGE_FOLDER OUTPUT_FOLDER
 //   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
@@ -33,6 +34,9 @@ const places = {
   // Below the player-count slider, the wheel quiz's start button sits lower than the others'.
   quiz2StartButton: [270, 302],
   wheelStartButton: [270, 175],
+  settingsButton: [479, 169],
+  soundSwitch: [420, 737],
+  settingsBackButton: [67, 887],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
 const levelOneWords = [[[168, 364], [372, 364]], [[168, 568], [372, 568]]];
@@ -392,6 +396,26 @@ async function main() {
     await startWith(`${questions.url}/missing.xml`);
     await player.step('download-failed', 'the error card of a failed download');
     questions.server.close();
+
+    // The settings, from the start menu's gear: the effects switched off are kept, and the back
+    // button returns to the start menu.
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.settingsButton);
+    await player.waitForScene('CS_Settings');
+    before = shot;
+    shot = await player.screenshot('settings');
+    await checkShot(page, shot, before, 'the settings');
+    await player.tap(places.soundSwitch);
+    let prefs = {};
+    for (let attempt = 0; attempt < 100 && prefs.SoundVolume !== 0; ++attempt) {
+      await pause(100);
+      prefs = JSON.parse((await storedFile(page, '/data/prefs.json')) || '{}');
+    }
+    check(prefs.SoundVolume === 0, 'IndexedDB holds the sound effects switched off in the settings');
+    await player.tap(places.settingsBackButton);
+    await player.waitForScene('CS_StartMenu');
+    check(true, 'the settings\' back button returns to the start menu');
 
     const frameTimes = await page.evaluate(async () => {
       const start = Module.framesDrawn;

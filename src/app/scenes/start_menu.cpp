@@ -149,7 +149,7 @@ void AddSettingsButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "SettingsButton", canvas);
     PinFromTop(object, 1512, {140, 140}, 418);
     RoundIconFace(engine, object, "Images/icon_settings");
-    Caption(engine, object, "Text", "設定", 146, {200, 44}, 36, kCream);
+    Caption(engine, object, "Text", Text(engine, TextKey::Settings), 146, {200, 44}, 36, kCream);
     SceneButton(engine, object, kSettingsScene);
 }
 
