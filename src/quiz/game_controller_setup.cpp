@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/preference_keys.h"
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -125,7 +126,7 @@ void BVLGameController::SetNumberOfPlayers(float setValue) {
                                static_cast<std::int32_t>(players.size()));
     questionsPerGroup = numberOfPlayers * defaultQuestionsPerGroup;
     SetChildText(startCanvas, PartPath({kNumberOfPlayers, kHandleSlideArea, kHandle, kText}),
-                 fmt::format("{} PLAYERS", numberOfPlayers));
+                 cny::FormatText(engine(), cny::TextKey::PlayerCount, numberOfPlayers));
     UpdatePlayers();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/texts.h"
 #include "common/world_size.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
@@ -210,7 +211,7 @@ void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t lev
 }
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
-    ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+    ShowText(hintButtonText, cny::FormatText(engine(), cny::TextKey::HintButton, hints));
 }
 
 void ScreenUIManager::UpdateHintAvailability(bool available) {

@@ -10,6 +10,7 @@
 
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
+#include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
@@ -56,6 +57,7 @@ class QuizSceneTest : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         BVLGameController::ResetAppRunForTesting();
+        UseLanguage(engine(), Language::TraditionalChinese);
         stand_in::InstallStandInAds(engine());
         engine().input().SetScreenSize({540, 960});
         runner.BuildScene(GetParam().name, GetParam().build);
@@ -428,6 +430,7 @@ protected:
 };
 
 TEST_P(QuizGame2Test, ThePlayersSliderMovesByPointerAndByKeys) {
+    UseLanguage(engine(), Language::English);
     widgets::Slider& slider = PlayersSlider();
     DragTo(3);
     EXPECT_EQ(slider.value(), 3.0f);

@@ -10,6 +10,7 @@
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
 #include "app/scenes/word_puzzle.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/recording_audio_device.h"
@@ -237,6 +238,44 @@ TEST_F(SettingsSceneTest, WithoutAWindowToFillTheFullscreenSwitchIsUnavailableAn
     Tap("FullscreenSwitch");
     EXPECT_FALSE(Switch("FullscreenSwitch").IsOn());
     EXPECT_EQ(audio->History().size(), sounds) << "no click for a switch that cannot move";
+}
+
+TEST_F(SettingsSceneTest, ALanguageChosenShowsTheSettingsAndTheStartMenuInItAndIsKept) {
+    struct Case {
+        const char* button;
+        Language language;
+        const char* settingsTitle;
+        const char* soundCaption;
+        const char* wordPuzzleTitle;
+        const char* gearCaption;
+    };
+    const Case cases[] = {
+        {"Language_en", Language::English, "Settings", "Sound effects", "Word Puzzle", "Settings"},
+        {"Language_zh-Hant", Language::TraditionalChinese, "設定", "音效", "新春尋字", "設定"},
+    };
+    const auto label = [this](std::string_view object, std::string_view child) {
+        GameObject* found = testing::ShownObject(engine(), object).FindChild(child);
+        return found != nullptr ? found->GetComponent<widgets::Label>()->text() : "<none>";
+    };
+    Open(kSettingsScene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tap(c.button);
+        ASSERT_EQ(engine().CurrentSceneName(), kSettingsScene);
+        EXPECT_EQ(CurrentLanguage(engine()), c.language);
+        EXPECT_EQ(SavedLanguage(engine().prefs()), c.language);
+        EXPECT_EQ(testing::ShownObject(engine(), "Title").GetComponent<widgets::Label>()->text(),
+                  c.settingsTitle);
+        EXPECT_EQ(label("SoundRow", "Caption"), c.soundCaption);
+        EXPECT_EQ(testing::ShownObject(engine(), c.button).GetComponent<widgets::Button>(), nullptr)
+            << "the language in use is no button";
+
+        Tap("BackButton");
+        ASSERT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+        EXPECT_EQ(label("WordPuzzleButton", "Face/Text"), c.wordPuzzleTitle);
+        EXPECT_EQ(label("SettingsButton", "Text"), c.gearCaption);
+        Tap("SettingsButton");
+    }
 }
 
 }  // namespace

@@ -56,13 +56,7 @@ protected:
 };
 
 TEST_F(UiGalleryTest, ShowsEveryKindOfWidget) {
-    std::set<std::string> texts;
-    for (auto* label : engine()
-                           .FindObjectOfType<widgets::Canvas>()
-                           ->gameObject()
-                           .GetComponentsInChildren<widgets::Label>()) {
-        texts.insert(label->text());
-    }
+    const std::set<std::string> texts = testing::ShownTexts(engine());
     for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財", "Play sound 播放",
                              "Disabled 停用", "Value: 6", "Clicks: 0"}) {
         EXPECT_TRUE(texts.contains(text)) << text;

@@ -15,6 +15,7 @@
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/recording_audio_device.h"
@@ -87,11 +88,13 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { runner_.reset(); }
 
-    // A fresh app run on the same data folder, as when the player opens the app again.
+    // A fresh app run on the same data folder, as when the player opens the app again; its texts
+    // in `language`.
     void Start() {
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
+        UseLanguage(engine(), language);
         ads = &stand_in::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
@@ -100,6 +103,8 @@ protected:
         runner_->BuildScene(kWordPuzzleScene, BuildWordPuzzle);
         runner_->RunFrames(2);
     }
+
+    Language language = Language::TraditionalChinese;
 
     HeadlessRunner& runner() { return *runner_; }
     Engine& engine() { return runner_->engine(); }
@@ -198,7 +203,7 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
     EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
     EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
-    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
@@ -533,7 +538,7 @@ TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheL
 TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) {
     OpenCategory(0);
     Tap(CentreOf(Object("HintButton")));
-    EXPECT_EQ(LabelText("HintText"), "HINT! (2)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (2)");
     ASSERT_EQ(game().activeBoardState->hintLettersShown.size(), 1u);
 
     Drag(Solution()[0]);
@@ -643,17 +648,17 @@ TEST_F(WordPuzzleSceneTest, AnAdvertWatchedGrantsOneHintAndNoAdvertGrantsNone) {
     // The advert asked for at start is in; the one asked for after it will fail to come.
     ads->SetFailLoads(true);
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)");
     EXPECT_EQ(timesShown(), 1);
 
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)") << "no advert, no hint";
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)") << "no advert, no hint";
     EXPECT_EQ(timesShown(), 1);
 
     ads->SetFailLoads(false);
     watchForAHint();  // asks for a new advert, which comes in
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (5)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (5)");
     EXPECT_EQ(timesShown(), 2);
 
     Start();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -82,6 +83,7 @@ struct ScreenManagerTest : ::testing::Test {
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
+        cny::UseLanguage(engine, cny::Language::TraditionalChinese);
         if (withAds) {
             auto provider = std::make_unique<cny::StandInAdsProvider>();
             ads = provider.get();
@@ -359,10 +361,14 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"客家新年歌", 1, "earlier title"}, TitleCase{"華語新年歌 ", 1, "earlier title"}));
 
 TEST_F(ScreenManagerTest, HintButtonShowsTheHintCount) {
+    cny::UseLanguage(engine, cny::Language::English);
     manager->UpdateHintText(3);
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     manager->UpdateHintText(0);
     EXPECT_EQ(hintText->text(), "HINT! (0)");
+    cny::UseLanguage(engine, cny::Language::TraditionalChinese);
+    manager->UpdateHintText(2);
+    EXPECT_EQ(hintText->text(), "提示 (2)");
 }
 
 // ---- screen transitions
@@ -733,7 +739,7 @@ TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
     EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 0/2");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 0/2");
-    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
 

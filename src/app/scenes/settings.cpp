@@ -5,6 +5,8 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/language.h"
+#include "common/texts.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -32,6 +34,7 @@ constexpr float kRowStep = 250;
 constexpr glm::vec2 kRowSize{920, 210};
 // Large enough for a thumb on a phone: about 110 x 60 points on a 540-point-wide screen.
 constexpr glm::vec2 kSwitchSize{230, 116};
+constexpr glm::vec2 kChoiceSize{220, 116};
 
 struct SwitchBinding {
     std::function<bool()> read;
@@ -39,8 +42,7 @@ struct SwitchBinding {
 };
 
 // A row of the settings: a dark panel with a gold rim, the setting's name on the left.
-GameObject& Row(Engine& engine, GameObject& canvas, std::string name, std::string caption,
-                int index) {
+GameObject& Row(Engine& engine, GameObject& canvas, std::string name, TextKey caption, int index) {
     GameObject& row = Element(engine, std::move(name), canvas);
     PinFromTop(row, kFirstRowTop + kRowStep * static_cast<float>(index), kRowSize);
     AddImage(row, kGold, 40);
@@ -49,7 +51,7 @@ GameObject& Row(Engine& engine, GameObject& canvas, std::string name, std::strin
     AddImage(inside, kDeep, 35);
     GameObject& text = Element(engine, "Caption", row);
     Pin(text, {0, 0.5f}, {0, 0.5f}, {50, 0}, {560, 120});
-    AddLabel(text, std::move(caption), 64, kCream, widgets::HorizontalAlign::Left).bold = true;
+    AddLabel(text, Text(engine, caption), 64, kCream, widgets::HorizontalAlign::Left).bold = true;
     return row;
 }
 
@@ -76,8 +78,8 @@ SettingSwitch& AddSwitch(Engine& engine, GameObject& row, std::string name, Swit
     control.track = &track;
     control.knob = knob.GetComponent<widgets::RectTransform>();
     control.stateText = &stateText;
-    control.onText = "開";
-    control.offText = "關";
+    control.onText = Text(engine, TextKey::SwitchOn);
+    control.offText = Text(engine, TextKey::SwitchOff);
     control.trackOn = kGold;
     control.trackOff = kTrackOff;
     control.textOn = kInk;
@@ -106,7 +108,7 @@ void ClickOnChange(SettingSwitch& control, AudioSource& source) {
 }
 
 SettingSwitch& AddFullscreenRow(Engine& engine, GameObject& canvas, int index) {
-    GameObject& row = Row(engine, canvas, "FullscreenRow", "全螢幕", index);
+    GameObject& row = Row(engine, canvas, "FullscreenRow", TextKey::FullscreenSetting, index);
     SettingSwitch& control = AddSwitch(engine, row, "FullscreenSwitch",
                                        {[&engine] { return IsFullscreen(engine); },
                                         [&engine](bool on) { ChooseFullscreen(engine, on); }});
@@ -116,18 +118,47 @@ SettingSwitch& AddFullscreenRow(Engine& engine, GameObject& canvas, int index) {
             {50, 24});
         GameObject& reason = Element(engine, "Unavailable", row);
         Pin(reason, {0, 0.5f}, {0, 0.5f}, {50, -46}, {600, 56});
-        AddLabel(reason, "此處無法切換", 38, kCream.WithAlpha(0.7f),
+        AddLabel(reason, Text(engine, TextKey::FullscreenUnavailable), 38, kCream.WithAlpha(0.7f),
                  widgets::HorizontalAlign::Left);
     }
     return control;
 }
 
-void AddBackButton(Engine& engine, GameObject& canvas) {
+// The languages side by side, each named in itself; the one in use is gold. Choosing another
+// builds the screen again in it.
+void AddLanguageRow(Engine& engine, GameObject& canvas, int index) {
+    GameObject& row = Row(engine, canvas, "LanguageRow", TextKey::LanguageSetting, index);
+    float fromRight = -44;
+    for (auto language = kLanguages.rbegin(); language != kLanguages.rend(); ++language) {
+        const bool inUse = *language == CurrentLanguage(engine);
+        GameObject& object =
+            Element(engine, std::string("Language_") + std::string(LanguageCode(*language)), row);
+        Pin(object, {1, 0.5f}, {1, 0.5f}, {fromRight, 0}, kChoiceSize);
+        fromRight -= kChoiceSize.x + 20;
+        AddImage(object, kGold, kChoiceSize.y / 2);
+        GameObject& face = Element(engine, "Face", object);
+        Stretch(face, 6);
+        AddImage(face, inUse ? kGold : kDeep, kChoiceSize.y / 2 - 6).raycastTarget = false;
+        TextChild(engine, face, std::string(LanguageName(*language)), 42, inUse ? kInk : kCream)
+            .bold = true;
+        if (!inUse) {
+            object.AddComponent<widgets::Button>().onClick.AddListener(
+                [&engine, chosen = *language] {
+                    ChooseLanguage(engine, chosen);
+                    engine.LoadScene(kSettingsScene);
+                });
+        }
+    }
+}
+
+// The back button, and the back key, which does the same.
+void AddWaysBack(Engine& engine, GameObject& canvas) {
+    const auto toStartMenu = [&engine] { engine.LoadScene(kStartMenuScene); };
     GameObject& object = Element(engine, "BackButton", canvas);
     Pin(object, {0, 1}, {0, 1}, {70, -80}, {130, 130});
     RoundIconFace(engine, object, "Images/icon_back");
-    object.AddComponent<widgets::Button>().onClick.AddListener(
-        [&engine] { engine.LoadScene(kStartMenuScene); });
+    object.AddComponent<widgets::Button>().onClick.AddListener(toStartMenu);
+    engine.CreateObject("Settings").AddComponent<HandlingBack>().onBack = toStartMenu;
 }
 
 }  // namespace
@@ -140,22 +171,23 @@ void BuildSettings(Engine& engine) {
     GameObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<widgets::Canvas>();
     AddFrame(engine, canvas);
-    AddBackButton(engine, canvas);
-    Caption(engine, canvas, "Title", "設定", 90, {600, 150}, 110, kGold).bold = true;
+    AddWaysBack(engine, canvas);
+    Caption(engine, canvas, "Title", Text(engine, TextKey::Settings), 90, {600, 150}, 110, kGold)
+        .bold = true;
 
     AudioSource& clicks = AddClickSource(engine);
-    SettingSwitch& effects = AddSwitch(engine, Row(engine, canvas, "SoundRow", "音效", 0),
-                                       "SoundSwitch", SoundBinding(engine, kSoundEffects));
-    SettingSwitch& music = AddSwitch(engine, Row(engine, canvas, "MusicRow", "音樂", 1),
-                                     "MusicSwitch", SoundBinding(engine, kMusic));
+    SettingSwitch& effects =
+        AddSwitch(engine, Row(engine, canvas, "SoundRow", TextKey::SoundEffectsSetting, 0),
+                  "SoundSwitch", SoundBinding(engine, kSoundEffects));
+    SettingSwitch& music =
+        AddSwitch(engine, Row(engine, canvas, "MusicRow", TextKey::MusicSetting, 1), "MusicSwitch",
+                  SoundBinding(engine, kMusic));
     SettingSwitch& fullscreen = AddFullscreenRow(engine, canvas, 2);
+    AddLanguageRow(engine, canvas, 3);
     for (SettingSwitch* control : {&effects, &music, &fullscreen}) {
         ClickOnChange(*control, clicks);
     }
 
-    engine.CreateObject("Settings").AddComponent<HandlingBack>().onBack = [&engine] {
-        engine.LoadScene(kStartMenuScene);
-    };
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =

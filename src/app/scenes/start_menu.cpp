@@ -7,6 +7,7 @@
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/settings.h"
 #include "app/scenes/word_puzzle.h"
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
@@ -27,18 +28,17 @@ constexpr Color kLantern = Color::FromHex(0xE53935);
 
 struct QuizEntry {
     const char* objectName;
-    const char* title;
-    const char* subtitle;
+    TextKey title;
+    TextKey subtitle;
     const char* scene;
     bool authoredLocked;
 };
 
 constexpr QuizEntry kQuizzes[] = {
-    {"Button1", "問答 一", "Quiz 1", kQuizGame1Scene, false},
-    {"Button2", "問答 二", "Quiz 2", kQuizGame2Scene, true},
-    {"Button3", "問答 三", "Quiz 3", kQuizVerticalScene, true},
+    {"Button1", TextKey::Quiz1Title, TextKey::Quiz1Subtitle, kQuizGame1Scene, false},
+    {"Button2", TextKey::Quiz2Title, TextKey::Quiz2Subtitle, kQuizGame2Scene, true},
+    {"Button3", TextKey::Quiz3Title, TextKey::Quiz3Subtitle, kQuizVerticalScene, true},
 };
-constexpr const char* kLockCaption = "3800 分解鎖";
 
 std::shared_ptr<AnimationClip> SwayClip(float degrees) {
     auto clip = std::make_shared<AnimationClip>("Sway", WrapMode::Loop);
@@ -79,8 +79,10 @@ void AddLantern(Engine& engine, GameObject& canvas, std::string name, float cent
 }
 
 void AddTitle(Engine& engine, GameObject& canvas) {
-    Caption(engine, canvas, "Title", "新春遊樂園", 180, {720, 180}, 132, kGold).bold = true;
-    Caption(engine, canvas, "Subtitle", "CNY Play", 360, {700, 90}, 70, kCream);
+    Caption(engine, canvas, "Title", Text(engine, TextKey::MenuTitle), 180, {720, 180}, 132, kGold)
+        .bold = true;
+    Caption(engine, canvas, "Subtitle", Text(engine, TextKey::MenuSubtitle), 360, {700, 90}, 70,
+            kCream);
     GameObject& emblem = Element(engine, "Emblem", canvas);
     PinFromTop(emblem, 470, {270, 270});
     auto& picture = emblem.AddComponent<widgets::Image>();
@@ -101,8 +103,10 @@ widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 10);
     AddImage(face, kCream, 52);
-    Caption(engine, face, "Text", "新春尋字", 28, {800, 120}, 104, kInk).bold = true;
-    Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
+    Caption(engine, face, "Text", Text(engine, TextKey::WordPuzzleTitle), 28, {800, 120}, 104, kInk)
+        .bold = true;
+    Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 146, {800, 50}, 40,
+            kInk.WithAlpha(0.75f));
     return SceneButton(engine, object, kWordPuzzleScene);
 }
 
@@ -110,8 +114,9 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     GameObject& object = Element(engine, quiz.objectName, row);
     PinFromTop(object, 0, {270, 290}, centreX);
     AddImage(object, kCream, 40);
-    Caption(engine, object, "Text", quiz.title, 54, {250, 90}, 64, kInk).bold = true;
-    Caption(engine, object, "Subtitle", quiz.subtitle, 144, {250, 50}, 38, kInk.WithAlpha(0.75f));
+    Caption(engine, object, "Text", Text(engine, quiz.title), 54, {250, 90}, 64, kInk).bold = true;
+    Caption(engine, object, "Subtitle", Text(engine, quiz.subtitle), 144, {250, 50}, 38,
+            kInk.WithAlpha(0.75f));
     widgets::Button& button = SceneButton(engine, object, quiz.scene);
     if (!quiz.authoredLocked) {
         return;
@@ -120,14 +125,15 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     GameObject& lockTag = Element(engine, "LockCaption", object);
     PinFromTop(lockTag, 214, {230, 56});
     AddImage(lockTag, kDeep, 28);
-    TextChild(engine, lockTag, kLockCaption, 32, kGold);
+    TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold);
     auto& caption = object.AddComponent<LockCaption>();
     caption.button = &button;
     caption.caption = &lockTag;
 }
 
 void AddQuizzes(Engine& engine, GameObject& canvas) {
-    Caption(engine, canvas, "QuizHeading", "新春問答 · Quiz", 1070, {800, 80}, 56, kGold);
+    Caption(engine, canvas, "QuizHeading", Text(engine, TextKey::QuizHeading), 1070, {800, 80}, 56,
+            kGold);
     GameObject& row = Element(engine, "QuizButtons", canvas);
     PinFromTop(row, 1170, {900, 290});
     constexpr float kCardStep = 310;
@@ -143,7 +149,7 @@ void AddSettingsButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "SettingsButton", canvas);
     PinFromTop(object, 1512, {140, 140}, 418);
     RoundIconFace(engine, object, "Images/icon_settings");
-    Caption(engine, object, "Text", "設定", 146, {200, 44}, 36, kCream);
+    Caption(engine, object, "Text", Text(engine, TextKey::Settings), 146, {200, 44}, 36, kCream);
     SceneButton(engine, object, kSettingsScene);
 }
 
@@ -154,7 +160,8 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
     GameObject& inside = Element(engine, "Inside", panel);
     Stretch(inside, 6);
     AddImage(inside, kDeep, 35);
-    Caption(engine, inside, "HighScoreCaption", "最高分", 12, {560, 60}, 46, kCream);
+    Caption(engine, inside, "HighScoreCaption", Text(engine, TextKey::BestScoreCaption), 12,
+            {560, 60}, 46, kCream);
     widgets::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
     score.bold = true;
     score.gameObject().AddComponent<HighScore>();
