@@ -54,6 +54,12 @@ constexpr std::array kTexts = {
              "Your earlier progress could not be restored"),
     CNY_TEXT(LevelComplete, "過關！", "Level complete!"),
     CNY_TEXT(NextLevelButton, "下一關", "Next level"),
+    CNY_TEXT(CategoryFinishedHeading, "全部過關！", "All levels done!"),
+    CNY_TEXT(CategoryFinishedText, "{0} 的每一關都完成了", "Every level of {0} is done"),
+    CNY_TEXT(AllFinishedHeading, "大功告成！", "All done!"),
+    CNY_TEXT(AllFinishedText, "所有關卡都完成了，新年快樂！",
+             "Every level is done. Happy New Year!"),
+    CNY_TEXT(BackToListButton, "返回列表", "Back to the list"),
 
     CNY_TEXT(SaveFailed, "無法儲存進度，遊戲照常進行", "Progress cannot be saved; play goes on"),
 

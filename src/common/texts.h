@@ -50,6 +50,11 @@ enum class TextKey {
     ProgressNotRestored,
     LevelComplete,
     NextLevelButton,
+    CategoryFinishedHeading,
+    CategoryFinishedText,
+    AllFinishedHeading,
+    AllFinishedText,
+    BackToListButton,
     // Every scene: a save that failed.
     SaveFailed,
     // The quiz: start screens, questions, end screens and the wheel.
