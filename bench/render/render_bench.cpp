@@ -1,7 +1,8 @@
 // How long one frame takes to render off-screen at the default window size: the scene's step,
-// its draw list, and painting it with the software renderer; the UI gallery over repetitions,
-// each scene as it first opens, and a word-puzzle board as a player opens and plays it, frame by
-// frame (median, 99th percentile, slowest).
+// its draw list, and painting it with the software renderer; the UI gallery painted whole over
+// repetitions, and each scene as it first opens and a word-puzzle board as a player opens and
+// plays it, frame by frame (median, 99th percentile, slowest), painted as the window paints: only
+// where the frame changed, and not at all when nothing did.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,10 +21,12 @@
 #include "frame_times.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/font_text_metrics.h"
+#include "platform/backend/sdl/frame_painter.h"
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/log.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/draw_list_builder.h"
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
@@ -34,7 +37,9 @@ namespace {
 // A scene run headless and painted into an off-screen target as the window would be.
 class OffscreenScene {
 public:
-    explicit OffscreenScene(cny::HeadlessOptions options = {})
+    enum class Painting { Whole, Changes };
+    explicit OffscreenScene(Painting painting = Painting::Changes,
+                            cny::HeadlessOptions options = {})
         : fonts_(std::make_shared<cny::sdl::FontLibrary>(cny::sdl::FontLibrary::FromSystem())),
           target_({540, 960}),
           runner_(std::move(options)) {
@@ -44,6 +49,9 @@ public:
         engine().input().SetScreenSize(target_.View().viewSize);
         if (Ok()) {
             painter_.emplace(target_.Renderer(), fonts_);
+            if (painting == Painting::Changes) {
+                changes_.emplace(*painter_, cny::sdl::FramePainter::Target::KeepsPixels);
+            }
         }
     }
 
@@ -56,7 +64,11 @@ public:
         runner_.Step();
         list_.Clear();
         cny::widgets::BuildDrawList(engine(), list_);
-        painter_->Paint(list_, target_.View());
+        if (changes_) {
+            changes_->Paint(list_, target_.View());
+        } else {
+            painter_->Paint(list_, target_.View());
+        }
         benchmark::DoNotOptimize(target_.Surface()->pixels);
     }
 
@@ -66,11 +78,12 @@ private:
     cny::sdl::OffscreenTarget target_;
     cny::HeadlessRunner runner_;
     std::optional<cny::sdl::Painter> painter_;
+    std::optional<cny::sdl::FramePainter> changes_;
     cny::widgets::DrawList list_;
 };
 
 void BM_RenderGalleryFrame(benchmark::State& state) {
-    OffscreenScene scene;
+    OffscreenScene scene(OffscreenScene::Painting::Whole);
     if (!scene.Ok()) {
         state.SkipWithError("no SDL libraries, fonts or off-screen target");
         return;
@@ -138,7 +151,7 @@ glm::vec2 CentreOf(const cny::GameObject& object) {
 // A word-puzzle run on its category list, in a data folder of its own.
 class PuzzleOnItsList {
 public:
-    PuzzleOnItsList() : scene_(Options(folder_)) {
+    PuzzleOnItsList() : scene_(OffscreenScene::Painting::Changes, Options(folder_)) {
         if (!scene_.Ok()) {
             return;
         }
@@ -253,6 +266,42 @@ void BM_RenderSixBySixBoardFrames(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_RenderSixBySixBoardFrames)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The category wheel of CS_Game2 spinning: shown from the start screen, and shown again every
+// 90 frames (each showing spins it for 1.4 s), so most of the frames turn it.
+void BM_RenderWheelFrames(benchmark::State& state) {
+    OffscreenScene scene;
+    if (!scene.Ok()) {
+        state.SkipWithError("no SDL libraries, fonts or off-screen target");
+        return;
+    }
+    cny::app::RegisterScenes(scene.engine());
+    scene.engine().LoadSceneNow(cny::app::kQuizGame2Scene);
+    scene.Frame();
+    cny::GameObject* start = scene.engine().Find("StartButton");
+    if (start == nullptr) {
+        state.SkipWithError("CS_Game2 has no start button");
+        return;
+    }
+    start->GetComponent<cny::widgets::Button>()->onClick.Invoke();
+    cny::GameObject* wheel = scene.engine().Find("CategoryWheel");
+    if (wheel == nullptr) {
+        state.SkipWithError("the start button does not show the wheel");
+        return;
+    }
+    FrameTimes times;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 90 == 0) {
+            wheel->SetActive(false);
+            wheel->SetActive(true);
+        }
+        const FrameTimes::Frame timed(times);
+        scene.Frame();
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_RenderWheelFrames)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -25,6 +25,8 @@ void PrintError(const std::string& message) {
 }
 
 bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<HttpClient> http) {
+    UseLanguage(engine,
+                options.language.value_or(StartingLanguage(engine.prefs(), options.locale)));
     stand_in::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::move(http));
     if (!options.questionsUrl.empty()) {

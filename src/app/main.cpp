@@ -1,5 +1,6 @@
 // cnyplay: the game. Options in options.h; the window and headless runs in run_modes.h.
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 2;
     }
-    const cny::app::Options& options = std::get<cny::app::RunGame>(parsed).options;
+    cny::app::Options options = std::get<cny::app::RunGame>(parsed).options;
+    options.locale = cny::SystemLocale(std::getenv);
     return options.headless ? cny::app::RunHeadless(options) : cny::app::RunWindowed(options);
 }

@@ -53,6 +53,9 @@ std::string UsageText() {
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
         "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
+        "  --language en|zh-Hant\n"
+        "                      show the texts in English or Traditional Chinese in this run\n"
+        "                      (default: the language chosen in the game, else the locale's)\n"
         "  --check-questions FILE\n"
         "                      print, as JSON, what a quiz would load from the question file\n"
         "                      FILE; exits 0 when it loads, 1 when it does not\n"
@@ -91,7 +94,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
                                 argument == "--window" || argument == "--frames" ||
                                 argument == "--screenshot" || argument == "--input" ||
-                                argument == "--questions-url";
+                                argument == "--questions-url" || argument == "--language";
         if (!takesValue) {
             return UsageError{
                 fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
@@ -111,6 +114,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.inputScript = std::filesystem::path(value);
         } else if (argument == "--questions-url") {
             options.questionsUrl = value;
+        } else if (argument == "--language") {
+            options.language = LanguageFromCode(value);
+            if (!options.language) {
+                return UsageError{
+                    fmt::format("--language takes en or zh-Hant, not \"{}\".", value)};
+            }
         } else if (argument == "--frames") {
             options.frames = PositiveNumber(value);
             if (!options.frames) {

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "common/language.h"
+
 namespace cny::app {
 
 struct Options {
@@ -26,6 +28,11 @@ struct Options {
     // The web address CS_GameVertical downloads its questions from in this run; empty: the
     // configured one.
     std::string questionsUrl;
+    // --language: this run's language whatever the player chose or the system's locale says.
+    std::optional<Language> language;
+    // The system's locale (or the browser's language), which picks the language when neither
+    // --language nor a saved choice does; not a command-line option.
+    std::string locale;
 };
 
 // What the command line asks for: to run, to check a question file, to print something and stop

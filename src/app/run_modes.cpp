@@ -21,6 +21,7 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/window_service.h"
 
 namespace cny::app {
 namespace {
@@ -94,13 +95,15 @@ int RunWindowed(const Options& options) {
     RemoveInterruptedSaves(engine);
     const sdl::WindowPlacement placement = ChooseWindowPlacement(engine.prefs(), options);
     std::string error;
-    auto window = sdl::GameWindow::Open(
+    // Shared with the engine's window service, which may be asked until the engine is gone.
+    std::shared_ptr<sdl::GameWindow> window = sdl::GameWindow::Open(
         sdl::WindowOptions{"CNY Play", placement.size, placement.fullscreen, placement.position},
         error);
     if (!window) {
         PrintError(error);
         return 1;
     }
+    engine.services().Provide<WindowService>(std::make_unique<sdl::GameWindowService>(window));
     if (const auto icon = Resources::FindPicture(kWindowIcon)) {
         window->SetIcon(*icon);
     }

@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/settings.h"
 #include "app/scenes/start_menu.h"
 #include "app/scenes/ui_gallery.h"
 #include "app/scenes/word_puzzle.h"
@@ -11,7 +12,8 @@ const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
         {kStartMenuScene, BuildStartMenu},       {kWordPuzzleScene, BuildWordPuzzle},
         {kQuizGame1Scene, BuildQuizGame1},       {kQuizGame2Scene, BuildQuizGame2},
-        {kQuizVerticalScene, BuildQuizVertical}, {kUiGalleryScene, BuildUiGallery},
+        {kQuizVerticalScene, BuildQuizVertical}, {kSettingsScene, BuildSettings},
+        {kUiGalleryScene, BuildUiGallery},
     };
     return scenes;
 }

@@ -11,6 +11,10 @@ namespace PreferenceKeys {
 inline constexpr const char* kSoundVolume = "SoundVolume";
 // The volume the quiz's sound toggle keeps for the lasting music.
 inline constexpr const char* kMusicVolume = "MusicVolume";
+// What kMusicVolume holds while the music is on (it plays under the effects); 0 is off.
+inline constexpr float kMusicOnVolume = 0.5f;
+// The language the player chose (1 繁體中文, 2 English); absent while the locale decides.
+inline constexpr const char* kLanguage = "Language";
 
 // A quiz scene's best score: the scene's name followed by "HighScore".
 inline std::string HighScore(std::string_view sceneName) {

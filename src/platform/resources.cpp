@@ -51,6 +51,18 @@ void Resources::SetInstalledDataPath(std::filesystem::path path) {
     }
 }
 
+std::optional<std::filesystem::path> Resources::InstalledDataBeside(
+    const std::filesystem::path& executableFolder,
+    const std::filesystem::path& relativeToExecutable) {
+    const std::filesystem::path folder =
+        (executableFolder / relativeToExecutable).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder / "Resources", error)) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
 const std::filesystem::path& Resources::ApplicationDataPath() {
     return DataPath();
 }

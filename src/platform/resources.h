@@ -17,6 +17,11 @@ public:
     // The data an installed game ships beside its executable; taken unless CNY_ASSETS_DIR names
     // another folder (without either, the source tree's assets folder serves a build tree).
     static void SetInstalledDataPath(std::filesystem::path path);
+    // The folder `relativeToExecutable` names from an executable's folder, when it holds the
+    // game's resources (an install); none in a build tree.
+    static std::optional<std::filesystem::path> InstalledDataBeside(
+        const std::filesystem::path& executableFolder,
+        const std::filesystem::path& relativeToExecutable);
     static const std::filesystem::path& ApplicationDataPath();
     static std::filesystem::path ResourcesRoot();
 

@@ -6,6 +6,7 @@
 #include "boards/board_text.h"
 #include "boards/board_trace.h"
 #include "boards/word_board.h"
+#include "common/texts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
@@ -93,8 +94,9 @@ void GameManager::Start() {
     }
     if (screenUIManager != nullptr) {
         screenUIManager->Initialize(categoryInfos, activeLevel != nullptr);
+        // Said once when the progress file could not be read at start.
         if (progressNotRestored_) {
-            screenUIManager->ShowNotice(ProgressNotRestoredText);
+            screenUIManager->ShowNotice(cny::Text(engine(), cny::TextKey::ProgressNotRestored));
         }
     }
     if (activeLevel != nullptr) {
@@ -107,13 +109,8 @@ void GameManager::Start() {
             StartLevel(*activeLevel);
         }
     }
-    if (screenUIManager != nullptr) {
-        for (const CategoryInfo& info : categoryInfos) {
-            const std::vector<Level>& categoryLevels = levels.at(info.name);
-            screenUIManager->UpdateDescriptionText(info.name,
-                                                   static_cast<std::int32_t>(categoryLevels.size()),
-                                                   GetCompletedLevels(categoryLevels));
-        }
+    for (const CategoryInfo& info : categoryInfos) {
+        ShowCategoryProgress(info.name);
     }
     if (letterBoard != nullptr) {
         wordFoundConnection_ = letterBoard->OnWordFound.Connect(
@@ -424,12 +421,29 @@ void GameManager::CompleteAllFoundLevel() {
         return;
     }
     CompleteActiveLevel();
-    if (screenUIManager != nullptr) {
-        const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
-        screenUIManager->UpdateDescriptionText(activeLevel->category,
-                                               static_cast<std::int32_t>(categoryLevels.size()),
-                                               GetCompletedLevels(categoryLevels));
+    ShowCategoryProgress(activeLevel->category);
+}
+
+void GameManager::ShowCategoryProgress(const std::string& category) {
+    if (screenUIManager == nullptr) {
+        return;
     }
+    const std::vector<Level>& categoryLevels = levels.at(category);
+    screenUIManager->UpdateDescriptionText(
+        category, static_cast<std::int32_t>(categoryLevels.size()),
+        GetCompletedLevels(categoryLevels), FirstOpenLevelNumber(categoryLevels));
+}
+
+bool GameManager::EveryLevelCompleted() const {
+    return std::all_of(levels.begin(), levels.end(), [](const auto& category) {
+        return FirstOpenLevelNumber(category.second) == 0;
+    });
+}
+
+std::int32_t GameManager::FirstOpenLevelNumber(const std::vector<Level>& levelList) {
+    const auto open = std::find_if(levelList.begin(), levelList.end(),
+                                   [](const Level& level) { return !level.completed; });
+    return open == levelList.end() ? 0 : open->index + 1;
 }
 
 void GameManager::CompleteActiveLevel() {
@@ -454,13 +468,24 @@ void GameManager::BoardComplete() {
     // The board's own words, taken before its state is dropped.
     const std::vector<std::string> words =
         activeBoardState != nullptr ? activeBoardState->words : activeLevel->levelInfo.words;
+    const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
+    const bool categoryWasDone = FirstOpenLevelNumber(categoryLevels) == 0;
+    const bool everythingWasDone = EveryLevelCompleted();
+    // A category played again from level 1 is finished again at its last level.
+    const bool replayEnds =
+        activeLevel->category == replayedCategory &&
+        static_cast<std::size_t>(activeLevel->index) + 1 == categoryLevels.size();
     CompleteActiveLevel();
+    ShowCategoryProgress(activeLevel->category);
+    PuzzleScreens::Finished finished = PuzzleScreens::Finished::Level;
+    if (EveryLevelCompleted() && !everythingWasDone) {
+        finished = PuzzleScreens::Finished::AllCategories;
+    } else if (FirstOpenLevelNumber(categoryLevels) == 0 && (!categoryWasDone || replayEnds)) {
+        finished = PuzzleScreens::Finished::Category;
+    }
     if (screenUIManager != nullptr) {
-        const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
         screenUIManager->BoardCompleted(activeLevel->category, activeLevel->index + 1,
-                                        activeLevel->categoryIcon,
-                                        static_cast<std::int32_t>(categoryLevels.size()),
-                                        GetCompletedLevels(categoryLevels), words);
+                                        activeLevel->categoryIcon, words, finished);
     }
 }
 

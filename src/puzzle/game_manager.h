@@ -93,8 +93,6 @@ public:
 
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;
-    // Said on the screens once when the progress file could not be read at start.
-    static constexpr const char* ProgressNotRestoredText = "無法恢復先前的進度";
 
     // False when the category has no level left to play or its board file cannot be loaded.
     bool StartLevel(const std::string& category);
@@ -127,6 +125,8 @@ public:
     Level* NextReplayedLevel(const Level& level);
     std::optional<std::string> GetNextCategory(const std::string& category) const;
     static std::int32_t GetCompletedLevels(const std::vector<Level>& levelList);
+    // The number (index + 1) of the first level not completed; 0 when all are.
+    static std::int32_t FirstOpenLevelNumber(const std::vector<Level>& levelList);
     static std::unique_ptr<BoardState> CreateNewBoardState(const WordBoard& board);
     BoardState* GetSavedBoardState(const Level& level) const;
 
@@ -147,6 +147,9 @@ private:
     // Before another board opens: an open board whose last word was still flying (the flight is
     // cut short by taking the board down) is completed now, and its row told.
     void CompleteAllFoundLevel();
+    bool EveryLevelCompleted() const;
+    // The category's row on the list: its progress and the level it opens next.
+    void ShowCategoryProgress(const std::string& category);
     // Tells the screens whether the hint control can reveal anything now.
     void RefreshHintAvailability();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/texts.h"
 #include "common/world_size.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
@@ -17,6 +18,7 @@
 #include "puzzle/letter_board.h"
 #include "ui/category_list_item.h"
 #include "ui/level_titles.h"
+#include "ui/reward_burst.h"
 
 namespace {
 
@@ -58,8 +60,9 @@ void ScreenUIManager::Awake() {
             [this](const std::string&) { chainRefused_ = true; });
         firstMoveConnection_ = letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
             if (shown) {
-                ShowText(selectedWordText, FirstMoveText);
-            } else if (selectedWordText != nullptr && selectedWordText->text() == FirstMoveText) {
+                ShowText(selectedWordText, Text(cny::TextKey::FirstMove));
+            } else if (selectedWordText != nullptr &&
+                       selectedWordText->text() == Text(cny::TextKey::FirstMove)) {
                 ShowText(selectedWordText, "");
             }
         });
@@ -72,7 +75,7 @@ void ScreenUIManager::Awake() {
 }
 
 bool ScreenUIManager::CoversBoard() const {
-    return transitioning || overlayShown_ || RestartPromptShown() ||
+    return transitioning || overlayShown_ || RestartPromptShown() || CelebrationShown() ||
            (interstitial != nullptr && interstitial->IsShowing());
 }
 
@@ -94,7 +97,7 @@ cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
 }
 
 void ScreenUIManager::OfferRestart() {
-    ShowRestartPrompt(BlockedBoardText);
+    ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
 }
 
 void ScreenUIManager::OnRestartButtonClicked() {
@@ -104,7 +107,7 @@ void ScreenUIManager::OnRestartButtonClicked() {
     }
     const std::vector<bool>& found = gameManager->activeBoardState->foundWords;
     if (std::find(found.begin(), found.end(), true) != found.end()) {
-        ShowRestartPrompt(ConfirmRestartText);
+        ShowRestartPrompt(Text(cny::TextKey::ConfirmRestart));
     } else {
         gameManager->RestartBoard();
     }
@@ -139,18 +142,22 @@ void ScreenUIManager::OnRestartCancelled() {
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
     if (selectedWord.empty() && chainRefused_) {
         chainRefused_ = false;
-        ShowText(selectedWordText, RefusedChainText);
+        ShowText(selectedWordText, Text(cny::TextKey::RefusedChain));
         StartSequence(ClearRefusedChainText(++refusedChainTextsShown_));
         return;
     }
     ShowText(selectedWordText, ToUpperAscii(selectedWord));
 }
 
+std::string ScreenUIManager::Text(cny::TextKey key) const {
+    return cny::Text(engine(), key);
+}
+
 cny::Sequence ScreenUIManager::ClearRefusedChainText(std::int32_t shown) {
     co_await cny::WaitForSeconds{RefusedChainSeconds};
     // A later refusal or a new selection has replaced the text meanwhile.
     if (shown == refusedChainTextsShown_ && selectedWordText != nullptr &&
-        selectedWordText->text() == RefusedChainText) {
+        selectedWordText->text() == Text(cny::TextKey::RefusedChain)) {
         ShowText(selectedWordText, "");
     }
 }
@@ -190,25 +197,27 @@ void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& c
 
 void ScreenUIManager::UpdateDescriptionText(const std::string& category,
                                             std::int32_t numberOfLevels,
-                                            std::int32_t totalCompletedLevels) {
+                                            std::int32_t totalCompletedLevels,
+                                            std::int32_t nextLevelNumber) {
     auto found = categoryListItems.find(category);
     if (found == categoryListItems.end()) {
         cny::Log::Warning("There is no category row for {0}.", category);
         return;
     }
-    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels);
+    found->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels, nextLevelNumber);
 }
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                                    const std::string& /*icon*/) {
     ShowText(topBarCategoryText, category);
-    if (std::optional<std::string> title = SongLevelTitle(category, levelNumber)) {
+    if (std::optional<std::string> title =
+            SongLevelTitle(cny::CurrentLanguage(engine()), category, levelNumber)) {
         ShowText(topBarLevelText, std::move(*title));
     }
 }
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
-    ShowText(hintButtonText, fmt::format("HINT! ({0})", hints));
+    ShowText(hintButtonText, cny::FormatText(engine(), cny::TextKey::HintButton, hints));
 }
 
 void ScreenUIManager::UpdateHintAvailability(bool available) {
@@ -218,16 +227,16 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                                     const std::string& icon, std::int32_t numberOfLevels,
-                                     std::int32_t totalCompletedLevels,
-                                     const std::vector<std::string>& words) {
-    UpdateDescriptionText(category, numberOfLevels, totalCompletedLevels);
+                                     const std::string& icon, const std::vector<std::string>& words,
+                                     Finished finished) {
     ShowText(completedCategoryText, category);
-    ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
+    ShowText(completedLevelText, NumberedLevelTitle(cny::CurrentLanguage(engine()), levelNumber));
     if (completedIconImage != nullptr) {
         completedIconImage->picture = icon;
     }
     ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
+    ShowText(nextLevelButtonText, Text(finished == Finished::Level ? cny::TextKey::NextLevelButton
+                                                                   : cny::TextKey::ContinueButton));
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
@@ -237,6 +246,7 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
         transitionLevelScreen->gameObject().SetActive(true);
         overlayShown_ = true;
         overlayCategory_ = category;
+        overlayFinished_ = finished;
         overlayIn_ = false;
         advanceRequested_ = false;
         advanced_ = false;
@@ -247,6 +257,9 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
                     return;
                 }
                 overlayIn_ = true;
+                if (rewardBurst != nullptr) {
+                    rewardBurst->Play();
+                }
                 if (advanceRequested_) {
                     AdvanceFromOverlay();
                 } else {
@@ -281,7 +294,7 @@ void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, boo
     if (started) {
         Transition(CategoryListScreenId, BoardScreenId, false);
     } else {
-        ShowNotice(LevelLoadFailedText);
+        ShowNotice(Text(cny::TextKey::LevelLoadFailed));
     }
 }
 
@@ -383,8 +396,10 @@ cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::int32_t overlay) {
 
 void ScreenUIManager::AdvanceFromOverlay() {
     advanced_ = true;
-    GameManager* gameManager = GameManager::Instance();
-    if (gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
+    if (overlayFinished_ != Finished::Level) {
+        Celebrate(overlayFinished_);
+    } else if (GameManager* gameManager = GameManager::Instance();
+               gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
         // A player who went back meanwhile is on the list already; a hidden board would never
         // finish sliding out and would hold the transition lock for good.
         const Screen* board = GetScreen(BoardScreenId);
@@ -396,6 +411,42 @@ void ScreenUIManager::AdvanceFromOverlay() {
     SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width())
         .SetFinishCallback(
             [this](cny::GameObject&, const BundleObjects&) { overlayShown_ = false; });
+}
+
+void ScreenUIManager::Celebrate(Finished finished) {
+    if (celebrationScreen == nullptr) {
+        cny::Log::Error("There is no celebration screen.");
+        return;
+    }
+    const bool everything = finished == Finished::AllCategories;
+    ShowText(celebrationHeadingText, Text(everything ? cny::TextKey::AllFinishedHeading
+                                                     : cny::TextKey::CategoryFinishedHeading));
+    ShowText(celebrationText,
+             everything
+                 ? Text(cny::TextKey::AllFinishedText)
+                 : cny::FormatText(engine(), cny::TextKey::CategoryFinishedText, overlayCategory_));
+    celebrationScreen->gameObject().SetActive(true);
+    if (celebrationBurst != nullptr) {
+        celebrationBurst->Play();
+    }
+    // A slide already under way (the player went back) ends on the list by itself.
+    Screen* board = GetScreen(BoardScreenId);
+    Screen* list = GetScreen(CategoryListScreenId);
+    if (!transitioning && board != nullptr && list != nullptr && list->screenRect != nullptr) {
+        SetScreenVisibility(*board, false);
+        SetAnchoredX(*list->screenRect, 0.0f);
+        SetScreenVisibility(*list, true);
+    }
+}
+
+bool ScreenUIManager::CelebrationShown() const {
+    return celebrationScreen != nullptr && celebrationScreen->gameObject().activeSelf();
+}
+
+void ScreenUIManager::OnCelebrationClosed() {
+    if (celebrationScreen != nullptr) {
+        celebrationScreen->gameObject().SetActive(false);
+    }
 }
 
 cny::Sequence ScreenUIManager::ExecuteAfterTime(float time) {

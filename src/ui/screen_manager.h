@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/texts.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/widgets/event.h"
@@ -28,21 +29,16 @@ class RectTransform;
 
 class CategoryListItem;
 class LetterBoard;
+class RewardBurst;
 
 class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
-    // Shown in place of the selected word when a chain that spells a word was refused because it
-    // would leave the other words apart.
-    static constexpr const char* RefusedChainText = "換條路試試";
+    // How long the line that replaces the selected word after a refused chain stays: a chain
+    // that spells a word is refused when it would leave the other words apart.
     static constexpr double RefusedChainSeconds = 1.5;
-    static constexpr const char* LevelLoadFailedText = "關卡載入失敗";
-    // Shown where the selected word goes while the first level's guide glows.
-    static constexpr const char* FirstMoveText = "按住並拖過相連的字";
     static constexpr double NoticeSeconds = 2.5;
-    static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
-    static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -65,6 +61,14 @@ public:
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
     cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
+    cny::widgets::Label* nextLevelButtonText = nullptr;
+    RewardBurst* rewardBurst = nullptr;  // over the level-complete screen, once it is in
+    // Shown after the level-complete screen when a level finished its category or every category;
+    // the list waits under it, and its button (or the back key) calls OnCelebrationClosed.
+    cny::widgets::RectTransform* celebrationScreen = nullptr;
+    cny::widgets::Label* celebrationHeadingText = nullptr;
+    cny::widgets::Label* celebrationText = nullptr;
+    RewardBurst* celebrationBurst = nullptr;
     // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
     cny::GameObject* notice = nullptr;
     cny::widgets::Label* noticeText = nullptr;
@@ -86,15 +90,15 @@ public:
     void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
                     bool startOnBoardScreen) override;
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
-                               std::int32_t totalCompletedLevels) override;
+                               std::int32_t totalCompletedLevels,
+                               std::int32_t nextLevelNumber) override;
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override;
     void UpdateHintText(std::int32_t hints) override;
     void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                        const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels,
-                        const std::vector<std::string>& words) override;
+                        const std::string& icon, const std::vector<std::string>& words,
+                        Finished finished) override;
     void ShowNotice(const std::string& text) override;
     void OfferRestart() override;
 
@@ -108,6 +112,9 @@ public:
     // The level-complete screen's 「下一關」: on to the next level at once; a press while the
     // screen still slides in goes on once it is in.
     void OnNextLevelButtonClicked();
+    // The celebration's way on: to the list under it.
+    void OnCelebrationClosed();
+    bool CelebrationShown() const;
 
     // True while something lies over the board: a slide between screens, the level-complete
     // screen, an advert.
@@ -133,12 +140,17 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
-    // Leaves the level-complete screen for the next level, once per showing of the screen.
+    // Leaves the level-complete screen for the next level, or for the celebration of what the
+    // level finished, once per showing of the screen.
     void AdvanceFromOverlay();
+    // Shows the celebration over the list, which it puts in place of the board at once.
+    void Celebrate(Finished finished);
     cny::Sequence ClearRefusedChainText(std::int32_t shown);
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
     bool RestartPromptShown() const;
+    // In the language texts are shown in now.
+    std::string Text(cny::TextKey key) const;
 
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
@@ -147,6 +159,7 @@ private:
     // whether the next level was asked for or already started.
     std::int32_t overlaysShown_ = 0;
     std::string overlayCategory_;
+    Finished overlayFinished_ = Finished::Level;
     bool overlayIn_ = false;
     bool advanceRequested_ = false;
     bool advanced_ = false;

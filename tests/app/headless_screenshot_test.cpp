@@ -74,7 +74,7 @@ TEST_F(HeadlessScreenshotTest, TheWordPuzzleBoardIsPaintedWithItsLetterTiles) {
     options.frames = 60;
     // Where the first letter tile's face lies on the board screen, beside its letter.
     const int x = 100;
-    const int y = 487;
+    const int y = 391;
     ASSERT_EQ(RunHeadless(options), 0);
     sdl::SurfaceHandle list = Load();
     ASSERT_TRUE(list);

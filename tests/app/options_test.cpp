@@ -10,10 +10,10 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed = Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window",
-                               "720x1280", "--fullscreen", "--headless", "--frames", "30",
-                               "--screenshot", "out.png", "--input", "clicks.txt",
-                               "--questions-url", "http://127.0.0.1:8080/q.xml"});
+    const auto parsed =
+        Parse({"--scene", "CS_Game1", "--data-dir", "/tmp/x", "--window", "720x1280",
+               "--fullscreen", "--headless", "--frames", "30", "--screenshot", "out.png", "--input",
+               "clicks.txt", "--questions-url", "http://127.0.0.1:8080/q.xml", "--language", "en"});
     ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
     const Options& options = std::get<RunGame>(parsed).options;
     EXPECT_EQ(options.scene, "CS_Game1");
@@ -25,6 +25,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_EQ(options.inputScript, "clicks.txt");
     EXPECT_EQ(options.questionsUrl, "http://127.0.0.1:8080/q.xml");
+    EXPECT_EQ(options.language, Language::English);
+}
+
+TEST(CommandLine, LeavesTheLanguageToTheGameUnlessOneIsNamed) {
+    EXPECT_EQ(std::get<RunGame>(Parse({})).options.language, std::nullopt);
+    EXPECT_EQ(std::get<RunGame>(Parse({"--language", "zh-Hant"})).options.language,
+              Language::TraditionalChinese);
 }
 
 TEST(CommandLine, TakesAWindowUpToTheLargestSide) {
@@ -79,6 +86,7 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
          "--window takes sides of at most 8192 points, not \"540x8193\"."},
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
+        {{"--language", "fr"}, "--language takes en or zh-Hant, not \"fr\"."},
         {{"--check-questions"}, "--check-questions takes one question file and no other option."},
         {{"--check-questions", "a.xml", "--headless"},
          "--check-questions takes one question file and no other option."},

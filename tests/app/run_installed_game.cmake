@@ -45,3 +45,12 @@ endif()
 if(err MATCHES "\\[(warning|error)\\]")
   message(FATAL_ERROR "the installed cnyplay complained:\n${err}")
 endif()
+
+# The moved boardgen works on the installed boards too, and its usage names them.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CNY_ASSETS_DIR "${prefix}/bin/boardgen" --help
+  WORKING_DIRECTORY "${WORK}/elsewhere"
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT out MATCHES "${prefix}/share/cnyplay/Resources/Boards/")
+  message(FATAL_ERROR "the installed boardgen does not name the installed boards (${code}):\n${out}${err}")
+endif()

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -22,7 +23,8 @@ namespace {
 // that only says it was opened.
 class StartMenuSceneTest : public ::testing::Test {
 protected:
-    void Open() {
+    void Open(Language language = Language::TraditionalChinese) {
+        UseLanguage(engine(), language);
         engine().input().SetScreenSize({540, 960});
         engine().RegisterScene("CS_WordPuzzle",
                                [](Engine& engine) { engine.CreateObject("WordPuzzleOpened"); });
@@ -55,13 +57,7 @@ protected:
 
 TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZeroHighScore) {
     Open();
-    std::set<std::string> texts;
-    for (auto* label : engine()
-                           .FindObjectOfType<widgets::Canvas>()
-                           ->gameObject()
-                           .GetComponentsInChildren<widgets::Label>()) {
-        texts.insert(label->text());
-    }
+    const std::set<std::string> texts = testing::ShownTexts(engine());
     for (const char* text : {"新春遊樂園", "CNY Play", "新春尋字", "最高分", "3800 分解鎖"}) {
         EXPECT_TRUE(texts.contains(text)) << text;
     }
@@ -71,6 +67,17 @@ TEST_F(StartMenuSceneTest, AFreshInstallShowsTheTitlesTheGamesWithTwoLockedAndAZ
     EXPECT_TRUE(LockCaptionShown("Button2"));
     EXPECT_TRUE(LockCaptionShown("Button3"));
     EXPECT_EQ(Object("HighScore").GetComponent<widgets::Label>()->text(), "0");
+}
+
+TEST_F(StartMenuSceneTest, InEnglishTheMenuNamesItsGamesInEnglish) {
+    Open(Language::English);
+    const std::set<std::string> texts = testing::ShownTexts(engine());
+    for (const char* text : {"CNY Play", "Word Puzzle", "Quiz 1", "Quiz 2", "Quiz 3", "Best score",
+                             "Unlocks at 3800"}) {
+        EXPECT_TRUE(texts.contains(text)) << text;
+    }
+    EXPECT_FALSE(texts.contains("新春尋字"));
+    EXPECT_FALSE(texts.contains("3800 分解鎖"));
 }
 
 TEST_F(StartMenuSceneTest, StoredScoresUnlockButtonsAndHideTheirLockCaptions) {

@@ -1,16 +1,21 @@
 #include "app/scenes/word_puzzle.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "app/scenes/start_menu.h"
 #include "boards/board_text.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/recording_audio_device.h"
@@ -26,8 +31,11 @@
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "shell/advertising.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
+#include "ui/reward_burst.h"
+#include "ui/screen_manager.h"
 
 namespace cny::app {
 namespace {
@@ -81,11 +89,13 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { runner_.reset(); }
 
-    // A fresh app run on the same data folder, as when the player opens the app again.
+    // A fresh app run on the same data folder, as when the player opens the app again; its texts
+    // in `language`.
     void Start() {
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data.path()});
+        UseLanguage(engine(), language);
         ads = &stand_in::InstallStandInAds(engine());
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
@@ -94,6 +104,8 @@ protected:
         runner_->BuildScene(kWordPuzzleScene, BuildWordPuzzle);
         runner_->RunFrames(2);
     }
+
+    Language language = Language::TraditionalChinese;
 
     HeadlessRunner& runner() { return *runner_; }
     Engine& engine() { return runner_->engine(); }
@@ -192,10 +204,33 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
     EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
     EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
-    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
+}
+
+TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsStayAsWritten) {
+    language = Language::English;
+    Start();
+    const auto texts = testing::ShownTexts(engine());
+    EXPECT_TRUE(texts.contains("Word Puzzle"));
+    EXPECT_TRUE(texts.contains("Spell the words of New Year songs"));
+    EXPECT_EQ(Rows().at(0)->CategoryName(), "華語新年歌") << "content as written";
+    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with(" · Levels done: 0/30"));
+    EXPECT_EQ(Rows()[0]->nextLevelText->text(), "Next · 1: 恭喜恭喜");
+
+    OpenCategory(0);
+    ASSERT_TRUE(Shown("BoardScreen"));
+    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
+    EXPECT_EQ(LabelText("SelectedWordText"), "Press and drag across touching tiles");
+    for (const auto& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    EXPECT_EQ(LabelText("CompletedLevelText"), "Level 1");
+    EXPECT_TRUE(testing::ShownTexts(engine()).contains("Level complete!"));
 }
 
 TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIsSaved) {
@@ -286,11 +321,23 @@ TEST_F(WordPuzzleSceneTest, ADragBehindTheLevelCompleteScreenFindsNothing) {
 // The soak test: a player who drags every word of every level, quitting once in the middle of a
 // level, finishes both categories and finds them finished at the next start.
 TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossARestart) {
-    const auto playLevel = [this](std::size_t wordsBeforeQuitting) {
-        // The advert between levels covers the board until the player closes it.
+    // The advert between levels covers the board until the player closes it.
+    const auto closeAdvert = [this] {
         if (Shown("Close")) {
             Tap(CentreOf(Object("Close")));
         }
+    };
+    // A finished category, and then the whole game, is celebrated before the list.
+    const auto leaveCelebration = [this, &closeAdvert](const char* heading) {
+        closeAdvert();
+        ASSERT_TRUE(Shown("CelebrationScreen"));
+        EXPECT_EQ(LabelText("CelebrationHeading"), heading);
+        Tap(CentreOf(Object("CelebrationBackButton")));
+        EXPECT_FALSE(Shown("CelebrationScreen"));
+        EXPECT_TRUE(Shown("CategoryListScreen"));
+    };
+    const auto playLevel = [this, &closeAdvert](std::size_t wordsBeforeQuitting) {
+        closeAdvert();
         const std::string board = game().activeBoardState->wordBoardId;
         const auto chains = Solution();
         for (std::size_t word = 0; word < chains.size(); ++word) {
@@ -314,6 +361,10 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     OpenCategory(0);
     constexpr std::size_t kNoQuit = 1000;
     for (int level = 0; level < 60; ++level) {
+        if (level == 30) {
+            leaveCelebration("全部過關！");
+            OpenCategory(1);
+        }
         ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
         playLevel(level == 45 ? 1 : kNoQuit);
         if (HasFatalFailure()) {
@@ -321,8 +372,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
         }
     }
     EXPECT_EQ(game().activeBoardState, nullptr);
-    EXPECT_TRUE(Shown("CategoryListScreen"))
-        << "with nothing left to play the board slides back to the list";
+    leaveCelebration("大功告成！");
 
     Start();
     for (CategoryListItem* row : Rows()) {
@@ -388,6 +438,107 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     EXPECT_EQ(game().activeLevel->index, 1);
 }
 
+// However small its board and however many rows its words take, a level's letter board stands
+// right under its word slots, the selected word between them, and above the controls.
+TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
+    OpenCategory(0);
+    const auto bounds = [this](std::string_view name) {
+        return Object(name).GetComponent<widgets::RectTransform>()->ScreenBounds();
+    };
+    // The view shows the 1080-unit-wide canvas at half its size.
+    const float selectedWordHeight = 90.0f * kView.x / 1080.0f;
+    std::set<int> sizes;
+    for (auto& [category, levels] : game().levels) {
+        for (GameManager::Level& level : levels) {
+            ASSERT_TRUE(game().StartLevel(level)) << category << " " << level.index;
+            runner().Step();
+            sizes.insert(game().activeBoardState->wordBoardSize);
+            float boardTop = 0.0f;
+            float boardBottom = kView.y;
+            for (const LetterTile* tile : letterBoard().letterTiles) {
+                if (tile != nullptr) {
+                    const widgets::ScreenRect tileBounds =
+                        tile->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
+                    boardTop = std::max(boardTop, tileBounds.max().y);
+                    boardBottom = std::min(boardBottom, tileBounds.min.y);
+                }
+            }
+            const float gap = bounds("WordTiles").min.y - boardTop;
+            const std::string board = game().activeBoardState->wordBoardId;
+            EXPECT_GE(gap, selectedWordHeight) << board << ": room for the selected word";
+            EXPECT_LE(gap, selectedWordHeight + 15.0f) << board;
+            EXPECT_GT(boardBottom, bounds("HintButton").max().y) << board;
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<int>{2, 3, 4, 5, 6})) << "the sizes the levels ship with";
+}
+
+// The last level of 華語新年歌: the level-complete screen bursts with paper and a crackle, its
+// button (pressed while the paper flies) goes on to the category's celebration over the list,
+// and the back key leaves that for the list. It is not shown again when the list next opens.
+TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTheList) {
+    std::string done;
+    for (int level = 0; level < 29; ++level) {
+        done += fmt::format("{}\"華語新年歌;{}\"", level == 0 ? "" : ",", level);
+    }
+    WriteTextFileAtomic(data.path() / "save.dat",
+                        R"({"currentHints":3,"activeLevelCategory":"","activeLevelIndex":-1,)"
+                        R"("savedBoardStates":[],"completedLevels":[)" +
+                            done + "]}");
+    Start();
+    OpenCategory(0);
+    ASSERT_EQ(game().activeLevel->index, 29);
+    for (const std::vector<int>& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    runner().Step();
+    const auto* burst = Object("LevelCompleteOverlay").GetComponentInChildren<RewardBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->Playing());
+    const auto& played = audio->History();
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(),
+                            [](const auto& sound) { return sound.clip == "sounds/burst"; }));
+    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(), "繼續");
+    Tap(CentreOf(Object("NextLevelButton")));
+    ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
+    EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");
+    EXPECT_EQ(game().activeBoardState, nullptr) << "no level of the next category opened";
+    runner().RunSeconds(3.0);
+    EXPECT_TRUE(Shown("CelebrationScreen")) << "it waits for the player";
+
+    engine().input().PressKey(Key::Escape);
+    runner().Step();
+    engine().input().ReleaseKey(Key::Escape);
+    runner().Step();
+    EXPECT_FALSE(Shown("CelebrationScreen"));
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "全部完成 · 點一下從第 1 關再玩");
+
+    OpenCategory(1);
+    Tap(CentreOf(Object("BackButton")));
+    runner().RunSeconds(0.6);
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("CelebrationScreen")) << "once, when it happened";
+    Start();
+    EXPECT_FALSE(Shown("CelebrationScreen"));
+}
+
+// Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the
+// level after the three done.
+TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAGap) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_with_level_three_left_out.json",
+        data.path() / "save.dat");
+    Start();
+    EXPECT_TRUE(Rows().at(0)->infoText->text().ends_with("關卡進度: 3/30"));
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 3: 賀新年");
+    OpenCategory(0);
+    ASSERT_NE(game().activeLevel, nullptr);
+    EXPECT_EQ(game().activeLevel->index, 2);
+}
+
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
     OpenCategory(1);
     const auto chains = Solution();
@@ -410,7 +561,7 @@ TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheL
 TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) {
     OpenCategory(0);
     Tap(CentreOf(Object("HintButton")));
-    EXPECT_EQ(LabelText("HintText"), "HINT! (2)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (2)");
     ASSERT_EQ(game().activeBoardState->hintLettersShown.size(), 1u);
 
     Drag(Solution()[0]);
@@ -520,17 +671,17 @@ TEST_F(WordPuzzleSceneTest, AnAdvertWatchedGrantsOneHintAndNoAdvertGrantsNone) {
     // The advert asked for at start is in; the one asked for after it will fail to come.
     ads->SetFailLoads(true);
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)");
     EXPECT_EQ(timesShown(), 1);
 
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (4)") << "no advert, no hint";
+    EXPECT_EQ(LabelText("HintText"), "提示 (4)") << "no advert, no hint";
     EXPECT_EQ(timesShown(), 1);
 
     ads->SetFailLoads(false);
     watchForAHint();  // asks for a new advert, which comes in
     watchForAHint();
-    EXPECT_EQ(LabelText("HintText"), "HINT! (5)");
+    EXPECT_EQ(LabelText("HintText"), "提示 (5)");
     EXPECT_EQ(timesShown(), 2);
 
     Start();

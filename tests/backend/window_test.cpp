@@ -66,7 +66,7 @@ protected:
 
     testing::TempFolder data;
     Engine engine{EngineOptions{data.path(), nullptr, 1u}};
-    std::unique_ptr<GameWindow> window;
+    std::shared_ptr<GameWindow> window;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<FrameLoop> loop;
     ClickCounter* counter = nullptr;
@@ -185,6 +185,25 @@ TEST_F(WindowTest, EveryFrameWhoseDrawListChangedIsPainted) {
         ASSERT_TRUE(moving.RunFrame());
     }
     EXPECT_EQ(moving.FramesDrawn(), 5);
+}
+
+TEST_F(WindowTest, F11AndTheGamesWindowServiceSteerTheSameWindow) {
+    GameWindowService service(window);
+    ASSERT_TRUE(loop->RunFrame());
+    ASSERT_FALSE(service.Fullscreen());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.windowID = window->Id();
+    f11.key.keysym.sym = SDLK_F11;
+    f11.key.keysym.scancode = SDL_SCANCODE_F11;
+    ASSERT_EQ(SDL_PushEvent(&f11), 1) << SDL_GetError();
+    ASSERT_TRUE(loop->RunFrame());
+    EXPECT_TRUE(service.Fullscreen()) << "the game sees what F11 did";
+    EXPECT_EQ(window->Placement().size, glm::ivec2(540, 960)) << "the windowed size is kept";
+    service.SetFullscreen(true);
+    EXPECT_TRUE(window->Fullscreen()) << "asking for the state it is in changes nothing";
+    service.SetFullscreen(false);
+    EXPECT_FALSE(window->Fullscreen());
 }
 
 }  // namespace

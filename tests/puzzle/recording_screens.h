@@ -25,9 +25,10 @@ public:
         calls.push_back(fmt::format("Initialize {} {}", fmt::join(names, ","), startOnBoardScreen));
     }
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
-                               std::int32_t totalCompletedLevels) override {
-        calls.push_back(fmt::format("UpdateDescriptionText {} {} {}", category, numberOfLevels,
-                                    totalCompletedLevels));
+                               std::int32_t totalCompletedLevels,
+                               std::int32_t nextLevelNumber) override {
+        calls.push_back(fmt::format("UpdateDescriptionText {} {} {} {}", category, numberOfLevels,
+                                    totalCompletedLevels, nextLevelNumber));
     }
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override {
@@ -37,11 +38,11 @@ public:
         calls.push_back(fmt::format("UpdateHintText {}", hints));
     }
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                        const std::string& icon, std::int32_t numberOfLevels,
-                        std::int32_t totalCompletedLevels,
-                        const std::vector<std::string>& words) override {
-        calls.push_back(fmt::format("BoardCompleted {} {} {} {} {}", category, levelNumber, icon,
-                                    numberOfLevels, totalCompletedLevels));
+                        const std::string& icon, const std::vector<std::string>& words,
+                        Finished finished) override {
+        constexpr const char* kFinished[] = {"Level", "Category", "AllCategories"};
+        calls.push_back(fmt::format("BoardCompleted {} {} {} {}", category, levelNumber, icon,
+                                    kFinished[static_cast<int>(finished)]));
         completedWords = words;
     }
 

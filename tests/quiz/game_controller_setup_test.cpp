@@ -75,6 +75,7 @@ TEST_F(SceneStart, PlayerCountFollowsTheSlotsAndTheSlider) {
     };
     for (const Case& c : cases) {
         Build({.playerSlots = c.slots, .startCanvas = true});
+        cny::UseLanguage(*engine, cny::Language::English);
         controller->numberOfPlayers = 1;
         runner->Step();
 

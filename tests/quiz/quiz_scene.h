@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -188,6 +189,7 @@ protected:
         runner.reset();
         runner = std::make_unique<cny::HeadlessRunner>(cny::HeadlessOptions{folder.path()});
         engine = &runner->engine();
+        cny::UseLanguage(*engine, cny::Language::TraditionalChinese);
         auto device = std::make_unique<cny::RecordingAudioDevice>();
         audio = device.get();
         engine->services().Provide<cny::AudioDevice>(std::move(device));

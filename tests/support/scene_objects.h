@@ -2,6 +2,7 @@
 // null reference.
 #pragma once
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 
 namespace cny::testing {
@@ -21,6 +23,20 @@ inline GameObject& ShownObject(Engine& engine, std::string_view name) {
         throw std::runtime_error("no shown object " + std::string(name));
     }
     return *object;
+}
+
+// What the labels of every shown object read.
+inline std::set<std::string> ShownTexts(const Engine& engine) {
+    std::set<std::string> texts;
+    for (const GameObject* root : engine.RootObjects()) {
+        if (!root->activeSelf()) {
+            continue;
+        }
+        for (const widgets::Label* label : root->GetComponentsInChildren<widgets::Label>()) {
+            texts.insert(label->text());
+        }
+    }
+    return texts;
 }
 
 // A press and release of the primary button on the centre of the shown object, a frame each.

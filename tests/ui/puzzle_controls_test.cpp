@@ -53,7 +53,7 @@ TEST_F(PuzzleControlsTest, ALoadedAdvertIsShownForOneHintAndTheNextIsAskedFor) {
     hintForAdvert.Grant();
     EXPECT_EQ(TimesShown(), 1);
     EXPECT_EQ(game.currentHints, hints + 1);
-    EXPECT_EQ(hintText->text(), fmt::format("HINT! ({0})", hints + 1));
+    EXPECT_EQ(hintText->text(), fmt::format("提示 ({0})", hints + 1));
     EXPECT_EQ(ads->Interstitials().size(), asked + 1) << "the next advert is asked for";
 }
 

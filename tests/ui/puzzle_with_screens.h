@@ -3,6 +3,7 @@
 // scene wires them: the screens open levels and, after the level-complete overlay, the next one.
 #include <gtest/gtest.h>
 
+#include "common/language.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -28,6 +29,7 @@ inline void BuildCategoryRow(cny::GameObject& row) {
 class PuzzleWithScreensTest : public PuzzlePlayScene {
 protected:
     PuzzleWithScreensTest() {
+        cny::UseLanguage(runner.engine(), cny::Language::TraditionalChinese);
         addToScene = [this](cny::Engine& engine, GameManager& game) {
             BuildPlayParts(engine, game);
             BuildScreens(engine, game);

@@ -15,7 +15,7 @@ TEST_F(PuzzleWithScreensTest, SceneStartFillsTheCategoryRowsAndTheHintLabel) {
     GameManager& game = StartScene();
     EXPECT_EQ(realScreens->categoryListItems.size(), 2u);
     EXPECT_EQ(categoryList->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
     EXPECT_EQ(game.activeBoardState, nullptr);
 }

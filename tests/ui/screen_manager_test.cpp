@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -25,6 +26,7 @@
 #include "puzzle/letter_board.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
+#include "ui/puzzle_back.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ constexpr float kScreenWidth = 1080.0f;
 constexpr std::int32_t kSlideMs = 400;
 // Camera half-height 5 on a 1080 x 1920 screen.
 constexpr float kWorldWidth = 10.0f * 1080.0f / 1920.0f;
+constexpr PuzzleScreens::Finished kLevelOnly = PuzzleScreens::Finished::Level;
 
 GameManager::CategoryInfo Category(std::string name, std::string description, int levelCount) {
     std::string icon = "Images/Categories/" + description;
@@ -73,9 +76,14 @@ struct ScreenManagerTest : ::testing::Test {
     Label* noticeText = nullptr;
     RectTransform* restartPrompt = nullptr;
     Label* restartPromptText = nullptr;
+    RectTransform* celebration = nullptr;
+    Label* celebrationHeading = nullptr;
+    Label* celebrationText = nullptr;
+    Label* nextButtonText = nullptr;
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
+        cny::UseLanguage(engine, cny::Language::TraditionalChinese);
         if (withAds) {
             auto provider = std::make_unique<cny::StandInAdsProvider>();
             ads = provider.get();
@@ -113,6 +121,11 @@ struct ScreenManagerTest : ::testing::Test {
         restartPrompt = &Panel("RestartPrompt", canvas);
         restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
         restartPrompt->gameObject().SetActive(false);
+        celebration = &Panel("Celebration", canvas);
+        celebrationHeading = &Text("CelebrationHeading", celebration->gameObject());
+        celebrationText = &Text("CelebrationText", celebration->gameObject());
+        celebration->gameObject().SetActive(false);
+        nextButtonText = &Text("NextButtonText", overlay->gameObject());
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
@@ -153,6 +166,10 @@ struct ScreenManagerTest : ::testing::Test {
         manager->noticeText = noticeText;
         manager->restartPrompt = restartPrompt;
         manager->restartPromptText = restartPromptText;
+        manager->celebrationScreen = celebration;
+        manager->celebrationHeadingText = celebrationHeading;
+        manager->celebrationText = celebrationText;
+        manager->nextLevelButtonText = nextButtonText;
         manager->screenTransitionSpeed = kSlideMs;
         manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
                             {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
@@ -281,12 +298,12 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
 
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
-    manager->UpdateDescriptionText(kCantonese, 30, 3);
+    manager->UpdateDescriptionText(kCantonese, 30, 3, 4);
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
     EXPECT_EQ(Row(0).infoText->text(), "");
 
     cny::LogCapture log;
-    manager->UpdateDescriptionText("客家新年歌", 30, 30);
+    manager->UpdateDescriptionText("客家新年歌", 30, 30, 0);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(Row(0).infoText->text(), "");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
@@ -299,7 +316,7 @@ struct NoAdsTest : ScreenManagerTest {
 TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
     cny::LogCapture log;
     InitializeTwoCategories();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
     EXPECT_EQ(manager->interstitial, nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
@@ -344,10 +361,14 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"客家新年歌", 1, "earlier title"}, TitleCase{"華語新年歌 ", 1, "earlier title"}));
 
 TEST_F(ScreenManagerTest, HintButtonShowsTheHintCount) {
+    cny::UseLanguage(engine, cny::Language::English);
     manager->UpdateHintText(3);
     EXPECT_EQ(hintText->text(), "HINT! (3)");
     manager->UpdateHintText(0);
     EXPECT_EQ(hintText->text(), "HINT! (0)");
+    cny::UseLanguage(engine, cny::Language::TraditionalChinese);
+    manager->UpdateHintText(2);
+    EXPECT_EQ(hintText->text(), "提示 (2)");
 }
 
 // ---- screen transitions
@@ -475,7 +496,7 @@ TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
 TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes) {
     runner.Step();
     letterBoard->OnFirstMoveGuide.Invoke(true);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::FirstMoveText);
+    EXPECT_EQ(selectedWord->text(), "按住並拖過相連的字");
     letterBoard->OnFirstMoveGuide.Invoke(false);
     EXPECT_EQ(selectedWord->text(), "");
 }
@@ -495,7 +516,7 @@ TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAnd
     EXPECT_FALSE(letterBoard->isCovered());
 
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
     RunSeconds(1.9);
     EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
@@ -512,15 +533,107 @@ TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment)
     letterBoard->OnSelectedWordChanged.Invoke("春風");
     letterBoard->OnWordRefused.Invoke("春風");
     letterBoard->OnSelectedWordChanged.Invoke("");
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(0.4);
     EXPECT_EQ(selectedWord->text(), "");
 
     letterBoard->OnSelectedWordChanged.Invoke("春");
     letterBoard->OnSelectedWordChanged.Invoke("");
     EXPECT_EQ(selectedWord->text(), "") << "a release that spells nothing clears the line";
+}
+
+// ---- celebrations
+
+struct CelebrationCase {
+    const char* name;
+    PuzzleScreens::Finished finished;
+    const char* heading;
+    const char* text;
+    cny::Language language = cny::Language::TraditionalChinese;
+    const char* goOn = "繼續";
+};
+
+void PrintTo(const CelebrationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CelebrationTest : public ScreenManagerTest,
+                        public ::testing::WithParamInterface<CelebrationCase> {};
+
+// After the level-complete screen (whose button now says it goes on), the celebration comes
+// with the list already under it, and no level is started; its way on leaves the list in front.
+TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompleteScreen) {
+    const CelebrationCase& c = GetParam();
+    cny::UseLanguage(engine, c.language);
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    manager->BoardCompleted(kMandarin, 30, "", {}, c.finished);
+    EXPECT_EQ(nextButtonText->text(), c.goOn);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shown(*celebration)) << "the level-complete screen comes first";
+    cny::LogCapture log;
+    RunSeconds(1.0);
+    ASSERT_TRUE(Shown(*celebration));
+    EXPECT_EQ(celebrationHeading->text(), c.heading);
+    EXPECT_EQ(celebrationText->text(), c.text);
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_FALSE(log.Contains(cny::LogLevel::Warning,
+                              "[SingletonComponent] Returning null instance for component of "
+                              "type GameManager."))
+        << "no level is asked for";
+    Settle();
+    EXPECT_TRUE(manager->CoversBoard()) << "the celebration stays until the player goes on";
+
+    manager->OnCelebrationClosed();
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
+    EXPECT_FALSE(Shown(*celebration));
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FALSE(manager->CoversBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finished, CelebrationTest,
+    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category, "全部過關！",
+                                      "華語新年歌 的每一關都完成了"},
+                      CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
+                                      "大功告成！", "所有關卡都完成了，新年快樂！"},
+                      CelebrationCase{"CategoryInEnglish", PuzzleScreens::Finished::Category,
+                                      "All levels done!", "Every level of 華語新年歌 is done",
+                                      cny::Language::English, "Continue"},
+                      CelebrationCase{"AllCategoriesInEnglish",
+                                      PuzzleScreens::Finished::AllCategories, "All done!",
+                                      "Every level is done. Happy New Year!",
+                                      cny::Language::English, "Continue"}),
+    [](const ::testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });
+
+TEST_F(ScreenManagerTest, ALevelThatFinishesNothingMoreGoesOnWithoutACelebration) {
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    nextButtonText->SetText("繼續");
+    manager->BoardCompleted(kMandarin, 3, "", {}, kLevelOnly);
+    EXPECT_EQ(nextButtonText->text(), "下一關");
+    RunSeconds(3.0);
+    EXPECT_FALSE(Shown(*celebration));
+}
+
+// The back key on the celebration goes to the list under it, not out of the puzzle.
+TEST_F(ScreenManagerTest, TheBackKeyOnACelebrationLeavesItForTheList) {
+    engine.RegisterScene("Menu", [](cny::Engine& e) { e.CreateObject("MenuStandIn"); });
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    manager->BoardCompleted(kCantonese, 30, "", {}, PuzzleScreens::Finished::Category);
+    RunSeconds(1.7);
+    ASSERT_TRUE(Shown(*celebration));
+    GoBackInPuzzle(*manager, "Menu");
+    runner.Step();
+    EXPECT_FALSE(Shown(*celebration));
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_NE(engine.CurrentSceneName(), "Menu");
 }
 
 // ---- level completion and interstitials
@@ -551,7 +664,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     }
     const auto first = ads->Interstitials()[0];
 
-    manager->BoardCompleted(kMandarin, c.levelNumber, "", 30, c.levelNumber, {});
+    manager->BoardCompleted(kMandarin, c.levelNumber, "", {}, kLevelOnly);
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
         EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
@@ -575,12 +688,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
 TEST_F(ScreenManagerTest, AnInterstitialShownOnceIsRequestedAgainAtTheNextCompletion) {
     InitializeTwoCategories();
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", 30, 2, {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
     ads->Interstitials()[0]->Close();
 
-    manager->BoardCompleted(kMandarin, 4, "", 30, 3, {});
+    manager->BoardCompleted(kMandarin, 4, "", {}, kLevelOnly);
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials().size(), 2u);
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
@@ -634,7 +747,7 @@ TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
     EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 0/2");
     EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 0/2");
-    EXPECT_EQ(hintText->text(), "HINT! (3)");
+    EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
 
@@ -654,7 +767,7 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
 TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevelOne) {
     StartScene();
     CompleteLevels(kMandarin, 2);
-    manager->UpdateDescriptionText(kMandarin, 2, 2);
+    manager->UpdateDescriptionText(kMandarin, 2, 2, 0);
     Row(0).OnClick();
     Settle();
     ASSERT_NE(game->activeLevel, nullptr);
@@ -680,8 +793,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Row(0).OnClick();
     Settle();
     CompleteLevels(kMandarin, 1);
-    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", 2, 1, {});
-    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 1/2");
+    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {}, kLevelOnly);
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -710,7 +822,7 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
     Settle();
     CompleteLevels(kMandarin, 2);
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(1.4);
     EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
     RunSeconds(0.3);
@@ -727,7 +839,7 @@ TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeave
     Row(1).OnClick();
     Settle();
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", 2, 2, {});
+    manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(0.6);
     manager->OnGameScreenBackButtonClicked();
     RunSeconds(2.0);
@@ -750,7 +862,7 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     Settle();
     CompleteLevels(kMandarin, 1);
     engine.time().timeScale = 0.0;
-    manager->BoardCompleted(kMandarin, 2, "", 2, 1, {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
     EXPECT_FLOAT_EQ(X(*overlay), 0.0f) << "slides run on the wall clock";
     EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜");
@@ -770,7 +882,7 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
     EXPECT_FALSE(manager->transitioning);
     EXPECT_FALSE(Shown(*boardScreen));
     ASSERT_TRUE(notice->activeSelf());
-    EXPECT_EQ(noticeText->text(), ScreenUIManager::LevelLoadFailedText);
+    EXPECT_EQ(noticeText->text(), "關卡載入失敗");
     RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
     EXPECT_FALSE(notice->activeSelf());
 
@@ -805,7 +917,7 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
     game->activeBoardState->foundWords[0] = true;
     manager->OnRestartButtonClicked();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::ConfirmRestartText);
+    EXPECT_EQ(restartPromptText->text(), "重新開始這一關？找到的字會清空");
     EXPECT_TRUE(manager->CoversBoard());
     manager->OnRestartCancelled();
     EXPECT_FALSE(Shown(*restartPrompt));
@@ -821,7 +933,7 @@ TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedAResta
     StartScene();
     manager->OfferRestart();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
+    EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The browser build played as a player on a phone would: in headless chromium with touch
 // emulation, from the start menu into the word puzzle, level 1 spelled by touch drags, the page
-// reloaded with the progress still there, then a quiz question answered. Every step leaves a
-// screenshot in the output folder, each checked for real content and for having changed.
+// reloaded with the progress still there, then quiz questions answered and a setting switched on
+// the settings screen. Every step leaves a screenshot in the output folder, each checked for real
+// content and for having changed.
 //
 // Usage: node browser_test.js PAGE_FOLDER OUTPUT_FOLDER
 //   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
@@ -33,9 +34,12 @@ const places = {
   // Below the player-count slider, the wheel quiz's start button sits lower than the others'.
   quiz2StartButton: [270, 302],
   wheelStartButton: [270, 175],
+  settingsButton: [479, 169],
+  soundSwitch: [420, 737],
+  settingsBackButton: [67, 887],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
-const levelOneWords = [[[168, 268], [372, 268]], [[168, 472], [372, 472]]];
+const levelOneWords = [[[168, 364], [372, 364]], [[168, 568], [372, 568]]];
 
 function onScreen([x, y]) {
   return {x: viewLeft + x * scale, y: viewTop + (view.height - y) * scale};
@@ -189,6 +193,13 @@ class Player {
     this.shots.push(file);
     return file;
   }
+  // A step's screenshot, checked for a game on screen and for differing from `compareWith`
+  // (by default the step before).
+  async step(name, what, compareWith = this.shots[this.shots.length - 1]) {
+    const shot = await this.screenshot(name);
+    await checkShot(this.page, shot, compareWith, what);
+    return shot;
+  }
 }
 
 // Colours in a screenshot, read back through a canvas made in the game's own page: a second tab
@@ -239,16 +250,32 @@ function check(condition, sentence) {
 }
 
 // A screenshot with a game in it: many colours, no one colour over most of it, and (when there is
-// a step before) visibly different from that step's.
+// one to compare with) visibly different from that one.
 async function checkShot(page, file, before, what) {
   const stats = await pictureStats(page, file, before);
   check(stats.colours > 200 && stats.largestShare < 0.6,
         `${path.basename(file)} shows ${what} (${stats.colours} colours, the commonest over ` +
             `${(stats.largestShare * 100).toFixed(0)}%)`);
   if (before) {
-    check(stats.changed > 0.02, `${path.basename(file)} changed from the step before ` +
+    check(stats.changed > 0.02, `${path.basename(file)} changed from ${path.basename(before)} ` +
                                     `(${(stats.changed * 100).toFixed(1)}% of it)`);
   }
+}
+
+// From the start menu: a quiz opened, started, a question reached and answered, each step shot.
+async function playQuiz(player, {button, scene, name, title, reachQuestion}) {
+  await player.tap(button);
+  await player.waitForScene(scene);
+  await player.step(`${name}-start`, `the ${title}'s start screen`);
+  await reachQuestion();
+  await player.step(`${name}-question`, `a question of the ${title}`);
+  await player.tap(places.firstAnswer);
+  await player.step(`${name}-answered`, `the ${title}'s question answered`);
+}
+
+async function startAndWaitForTheIntro(player) {
+  await player.tap(places.quizStartButton);
+  await pause(2500);  // the question's intro
 }
 
 async function main() {
@@ -272,8 +299,7 @@ async function main() {
     const firstFrame = await player.load(url);
     console.log(`time to first frame: ${firstFrame.toFixed(0)} ms after the page began to load`);
     await player.waitForScene('CS_StartMenu');
-    let shot = await player.screenshot('start-menu');
-    await checkShot(page, shot, null, 'the start menu');
+    await player.step('start-menu', 'the start menu');
     check((await page.evaluate(() => Module.soundStates())).every((s) => s === 'suspended'),
           'sound waits for the first tap');
 
@@ -281,16 +307,11 @@ async function main() {
     await player.waitForScene('CS_WordPuzzle');
     await player.waitFor(() => Module.soundStates().every((s) => s === 'running'), 'sound after the first tap');
     check(true, 'sound runs after the first tap');
-    let before = shot;
-    shot = await player.screenshot('word-puzzle-categories');
-    await checkShot(page, shot, before, 'the category list');
+    await player.step('word-puzzle-categories', 'the category list');
 
     await player.tap(places.firstCategoryRow);
     await pause(800);
-    before = shot;
-    shot = await player.screenshot('level-1-board');
-    await checkShot(page, shot, before, 'the board of level 1');
-    const levelOneBoard = shot;
+    const levelOneBoard = await player.step('level-1-board', 'the board of level 1');
 
     for (const word of levelOneWords) {
       await player.drag(word);
@@ -308,9 +329,7 @@ async function main() {
     }
     check(stored.includes(levelOneDone) && stored.includes(levelTwoOpen),
           'IndexedDB holds level 1 completed and level 2 open after the last drag');
-    before = shot;
-    shot = await player.screenshot('level-1-done-level-2-open');
-    await checkShot(page, shot, before, 'the next level after level 1');
+    await player.step('level-1-done-level-2-open', 'the next level after level 1');
 
     // A new visit: the progress comes back from IndexedDB, and the puzzle opens on level 2.
     await player.load(url);
@@ -322,32 +341,19 @@ async function main() {
     await player.waitForScene('CS_WordPuzzle');
     await player.tap(places.firstCategoryRow);
     await pause(800);
-    shot = await player.screenshot('after-reload-level-2-board');
-    await checkShot(page, shot, levelOneBoard, 'the next level\'s board, not level 1\'s');
+    await player.step('after-reload-level-2-board', 'the next level\'s board, not level 1\'s',
+                      levelOneBoard);
 
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    await player.tap(places.quiz1Button);
-    await player.waitForScene('CS_Game1');
-    before = shot;
-    shot = await player.screenshot('quiz-start');
-    await checkShot(page, shot, before, 'the quiz\'s start screen');
-    await player.tap(places.quizStartButton);
-    await pause(2500);  // the question's intro
-    before = shot;
-    shot = await player.screenshot('quiz-question');
-    await checkShot(page, shot, before, 'a question');
-    await player.tap(places.firstAnswer);
-    before = shot;
-    shot = await player.screenshot('quiz-answered');
-    await checkShot(page, shot, before, 'the question answered');
+    await playQuiz(player, {button: places.quiz1Button, scene: 'CS_Game1', name: 'quiz',
+                            title: 'first quiz', reachQuestion: () => startAndWaitForTheIntro(player)});
 
     // The other two quizzes open once a best score reaches 3800.
     const unlockScores = {CS_Game1HighScore: 3800, CS_Game2HighScore: 3800};
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    before = shot;
-    shot = await player.screenshot('start-menu-locked');
+    await player.step('start-menu-locked', 'the start menu with two quizzes locked');
     await player.tap(places.quiz2Button);
     await pause(800);
     check(await page.evaluate(() => Module.cnyStatus.scene === 'CS_StartMenu'),
@@ -357,66 +363,59 @@ async function main() {
           'IndexedDB holds the seeded best scores');
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    const lockedMenu = shot;
-    shot = await player.screenshot('start-menu-unlocked');
-    await checkShot(page, shot, lockedMenu, 'the start menu with every quiz open');
+    await player.step('start-menu-unlocked', 'the start menu with every quiz open');
 
-    await player.tap(places.quiz2Button);
-    await player.waitForScene('CS_Game2');
-    before = shot;
-    shot = await player.screenshot('wheel-quiz-start');
-    await checkShot(page, shot, before, 'the wheel quiz\'s start screen');
-    await player.tap(places.quiz2StartButton);
-    await pause(800);
-    before = shot;
-    shot = await player.screenshot('wheel-quiz-wheel');
-    await checkShot(page, shot, before, 'the category wheel');
-    await player.tap(places.wheelStartButton);
-    await pause(6000);  // the spin, then the question's intro
-    before = shot;
-    shot = await player.screenshot('wheel-quiz-question');
-    await checkShot(page, shot, before, 'a question of the chosen category');
-    await player.tap(places.firstAnswer);
-    before = shot;
-    shot = await player.screenshot('wheel-quiz-answered');
-    await checkShot(page, shot, before, 'the wheel quiz\'s question answered');
+    await playQuiz(player, {
+      button: places.quiz2Button, scene: 'CS_Game2', name: 'wheel-quiz', title: 'wheel quiz',
+      reachQuestion: async () => {
+        await player.tap(places.quiz2StartButton);
+        await pause(800);
+        await player.step('wheel-quiz-wheel', 'the category wheel');
+        await player.tap(places.wheelStartButton);
+        await pause(6000);  // the spin, then the question's intro
+      },
+    });
 
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    await player.tap(places.quiz3Button);
-    await player.waitForScene('CS_GameVertical');
-    before = shot;
-    shot = await player.screenshot('ten-questions-start');
-    await checkShot(page, shot, before, 'the ten-question quiz\'s start screen');
-    await player.tap(places.quizStartButton);
-    await pause(2500);  // the question's intro
-    before = shot;
-    shot = await player.screenshot('ten-questions-question');
-    await checkShot(page, shot, before, 'the first of ten questions');
-    await player.tap(places.firstAnswer);
-    before = shot;
-    shot = await player.screenshot('ten-questions-answered');
-    await checkShot(page, shot, before, 'the ten-question quiz\'s question answered');
+    await playQuiz(player, {button: places.quiz3Button, scene: 'CS_GameVertical', name: 'ten-questions',
+                            title: 'ten-question quiz', reachQuestion: () => startAndWaitForTheIntro(player)});
 
     // The ten-question quiz with its questions downloaded from the address in the page's query.
     const questions = await serveQuestions();
-    const startWith = async (address, name) => {
+    const startWith = async (address) => {
       await player.load(`${url}?questions=${encodeURIComponent(address)}`);
       await player.waitForScene('CS_StartMenu');
       await player.tap(places.quiz3Button);
       await player.waitForScene('CS_GameVertical');
-      await player.tap(places.quizStartButton);
-      await pause(2500);
-      return player.screenshot(name);
+      await startAndWaitForTheIntro(player);
     };
-    before = shot;
-    shot = await startWith(`${questions.url}/one_question.xml`, 'downloaded-question');
+    await startWith(`${questions.url}/one_question.xml`);
+    await player.step('downloaded-question', 'the downloaded question');
     check(questions.served.count === 1, 'the page downloaded the question file once');
-    await checkShot(page, shot, before, 'the downloaded question');
-    const downloaded = shot;
-    shot = await startWith(`${questions.url}/missing.xml`, 'download-failed');
-    await checkShot(page, shot, downloaded, 'the error card of a failed download');
+    await startWith(`${questions.url}/missing.xml`);
+    await player.step('download-failed', 'the error card of a failed download');
     questions.server.close();
+
+    // The settings, from the start menu's gear: the effects switched off are kept, and the back
+    // button returns to the start menu.
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.settingsButton);
+    await player.waitForScene('CS_Settings');
+    before = shot;
+    shot = await player.screenshot('settings');
+    await checkShot(page, shot, before, 'the settings');
+    await player.tap(places.soundSwitch);
+    let prefs = {};
+    for (let attempt = 0; attempt < 100 && prefs.SoundVolume !== 0; ++attempt) {
+      await pause(100);
+      prefs = JSON.parse((await storedFile(page, '/data/prefs.json')) || '{}');
+    }
+    check(prefs.SoundVolume === 0, 'IndexedDB holds the sound effects switched off in the settings');
+    await player.tap(places.settingsBackButton);
+    await player.waitForScene('CS_StartMenu');
+    check(true, 'the settings\' back button returns to the start menu');
 
     const frameTimes = await page.evaluate(async () => {
       const start = Module.framesDrawn;

@@ -910,11 +910,27 @@ Picture PauseIcon() {
     return picture;
 }
 
+// A gear: eight rounded teeth around a wheel with a hole through its middle.
+Picture SettingsIcon() {
+    Picture picture(128);
+    std::vector<Distance> parts = {Circle({0.5, 0.5}, 0.25)};
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const double angle = tooth * std::numbers::pi / 4;
+        parts.push_back(
+            Segment({0.5, 0.5}, {0.5 + 0.3 * std::cos(angle), 0.5 + 0.3 * std::sin(angle)}, 0.065));
+    }
+    const Distance wheel = Union(parts);
+    const Distance hole = Circle({0.5, 0.5}, 0.1);
+    picture.Fill([wheel, hole](Vec p) { return std::max(wheel(p), -hole(p)); }, Flat(kWhite));
+    return picture;
+}
+
 // The app's icon (menus, the window, the package), at any of the sizes desktops ask for: the
 // lantern on a gold-rimmed red tile.
 Picture AppIcon(int size) {
     Picture picture(size);
-    picture.Fill(RoundedBox({0.5, 0.5}, {0.46, 0.46}, 0.12), Vertical(kGold, kDeepGold, 0.04, 0.96));
+    picture.Fill(RoundedBox({0.5, 0.5}, {0.46, 0.46}, 0.12),
+                 Vertical(kGold, kDeepGold, 0.04, 0.96));
     picture.Fill(RoundedBox({0.5, 0.5}, {0.42, 0.42}, 0.09),
                  Vertical(Hex(0xB71C1C), kDarkRed, 0.08, 0.92));
     DrawLantern(Pen(picture).Inside({0, 0.005}, 0.8));
@@ -972,6 +988,7 @@ int main(int argc, char** argv) {
         {"quiz/wheel_disc.png", WheelDisc},
         {"quiz/icon_sound.png", SoundIcon},
         {"quiz/icon_pause.png", PauseIcon},
+        {"icon_settings.png", SettingsIcon},
         {"icons/cnyplay_48.png", [] { return AppIcon(48); }},
         {"icons/cnyplay_128.png", [] { return AppIcon(128); }},
         {"icons/cnyplay_256.png", [] { return AppIcon(256); }},

@@ -61,6 +61,37 @@ widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color
     return label;
 }
 
+widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
+                        float top, glm::vec2 size, float fontSize, Color color) {
+    GameObject& object = Element(engine, std::move(name), parent);
+    PinFromTop(object, top, size);
+    return AddLabel(object, std::move(text), fontSize, color);
+}
+
+void AddFrame(Engine& engine, GameObject& canvas) {
+    GameObject& frame = Element(engine, "Frame", canvas);
+    Stretch(frame, 22);
+    frame.GetComponent<widgets::RectTransform>()->SetOffsetMin({22, kBannerReserve});
+    AddImage(frame, kGold, 44);
+    GameObject& inside = Element(engine, "Inside", frame);
+    Stretch(inside, 8);
+    AddImage(inside, kPanel, 38);
+}
+
+GameObject& RoundIconFace(Engine& engine, GameObject& object, std::string picture) {
+    const float radius = object.GetComponent<widgets::RectTransform>()->SizeDelta().x / 2;
+    AddImage(object, kGold, radius);
+    GameObject& face = Element(engine, "Face", object);
+    Stretch(face, 6);
+    AddImage(face, kInk, radius - 6).raycastTarget = false;
+    GameObject& glyph = Element(engine, "Icon", object);
+    Stretch(glyph, 26);
+    widgets::Image& image = AddImage(glyph, Color::White(), 0, std::move(picture));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return glyph;
+}
+
 widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
                           Color color) {
     GameObject& object = Element(engine, Brisvale::part_names::kText, parent);

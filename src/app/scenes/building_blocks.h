@@ -26,6 +26,9 @@ inline constexpr Color kGold = Color::FromHex(0xFFD54F);
 inline constexpr Color kCream = Color::FromHex(0xFFF3E0);
 inline constexpr Color kInk = Color::FromHex(0x8E1B1B);
 
+// Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
+inline constexpr float kBannerReserve = 180;
+
 // Configuration: the ad unit the bottom banner is served from, the same in every scene.
 inline constexpr const char* kBannerAdUnitId = "cnyplay-banner";
 
@@ -45,6 +48,14 @@ widgets::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0
                          std::string picture = "");
 widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
                          widgets::HorizontalAlign align = widgets::HorizontalAlign::Center);
+// A label on its own element, placed from the parent's top.
+widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
+                        float top, glm::vec2 size, float fontSize, Color color);
+// The menus' gold frame just inside the screen's edge, above the banner's reserve.
+void AddFrame(Engine& engine, GameObject& canvas);
+// A round control's look on `object` (sized by the caller): a gold rim, a red face and a white
+// glyph from `picture`. Returns the glyph's object; only the rim catches the pointer.
+GameObject& RoundIconFace(Engine& engine, GameObject& object, std::string picture);
 // A label on a child that fills `parent`, named as the quiz finds a part's label.
 widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
                           Color color);

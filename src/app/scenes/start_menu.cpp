@@ -5,7 +5,9 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/quiz_scenes.h"
+#include "app/scenes/settings.h"
 #include "app/scenes/word_puzzle.h"
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
@@ -24,42 +26,19 @@ namespace {
 
 constexpr Color kLantern = Color::FromHex(0xE53935);
 
-// Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
-constexpr float kBannerReserve = 180;
-
 struct QuizEntry {
     const char* objectName;
-    const char* title;
-    const char* subtitle;
+    TextKey title;
+    TextKey subtitle;
     const char* scene;
     bool authoredLocked;
 };
 
 constexpr QuizEntry kQuizzes[] = {
-    {"Button1", "問答 一", "Quiz 1", kQuizGame1Scene, false},
-    {"Button2", "問答 二", "Quiz 2", kQuizGame2Scene, true},
-    {"Button3", "問答 三", "Quiz 3", kQuizVerticalScene, true},
+    {"Button1", TextKey::Quiz1Title, TextKey::Quiz1Subtitle, kQuizGame1Scene, false},
+    {"Button2", TextKey::Quiz2Title, TextKey::Quiz2Subtitle, kQuizGame2Scene, true},
+    {"Button3", TextKey::Quiz3Title, TextKey::Quiz3Subtitle, kQuizVerticalScene, true},
 };
-constexpr const char* kLockCaption = "3800 分解鎖";
-
-// A label on its own element, placed from the parent's top.
-widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
-                        float top, glm::vec2 size, float fontSize, Color color) {
-    GameObject& object = Element(engine, std::move(name), parent);
-    PinFromTop(object, top, size);
-    return AddLabel(object, std::move(text), fontSize, color);
-}
-
-// A gold frame just inside the screen's edge.
-void AddFrame(Engine& engine, GameObject& canvas) {
-    GameObject& frame = Element(engine, "Frame", canvas);
-    Stretch(frame, 22);
-    frame.GetComponent<widgets::RectTransform>()->SetOffsetMin({22, kBannerReserve});
-    AddImage(frame, kGold, 44);
-    GameObject& inside = Element(engine, "Inside", frame);
-    Stretch(inside, 8);
-    AddImage(inside, kPanel, 38);
-}
 
 std::shared_ptr<AnimationClip> SwayClip(float degrees) {
     auto clip = std::make_shared<AnimationClip>("Sway", WrapMode::Loop);
@@ -103,8 +82,10 @@ void AddLantern(Engine& engine, GameObject& canvas, std::string name, float cent
 }
 
 void AddTitle(Engine& engine, GameObject& canvas) {
-    Caption(engine, canvas, "Title", "新春遊樂園", 180, {720, 180}, 132, kGold).bold = true;
-    Caption(engine, canvas, "Subtitle", "CNY Play", 360, {700, 90}, 70, kCream);
+    Caption(engine, canvas, "Title", Text(engine, TextKey::MenuTitle), 180, {720, 180}, 132, kGold)
+        .bold = true;
+    Caption(engine, canvas, "Subtitle", Text(engine, TextKey::MenuSubtitle), 360, {700, 90}, 70,
+            kCream);
     GameObject& emblem = Element(engine, "Emblem", canvas);
     PinFromTop(emblem, 470, {270, 270});
     auto& picture = emblem.AddComponent<widgets::Image>();
@@ -125,8 +106,10 @@ widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 10);
     AddImage(face, kCream, 52);
-    Caption(engine, face, "Text", "新春尋字", 28, {800, 120}, 104, kInk).bold = true;
-    Caption(engine, face, "Subtitle", "Word Puzzle", 146, {800, 50}, 40, kInk.WithAlpha(0.75f));
+    Caption(engine, face, "Text", Text(engine, TextKey::WordPuzzleTitle), 28, {800, 120}, 104, kInk)
+        .bold = true;
+    Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 146, {800, 50}, 40,
+            kInk.WithAlpha(0.75f));
     return SceneButton(engine, object, kWordPuzzleScene);
 }
 
@@ -134,8 +117,9 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     GameObject& object = Element(engine, quiz.objectName, row);
     PinFromTop(object, 0, {270, 290}, centreX);
     AddImage(object, kCream, 40);
-    Caption(engine, object, "Text", quiz.title, 54, {250, 90}, 64, kInk).bold = true;
-    Caption(engine, object, "Subtitle", quiz.subtitle, 144, {250, 50}, 38, kInk.WithAlpha(0.75f));
+    Caption(engine, object, "Text", Text(engine, quiz.title), 54, {250, 90}, 64, kInk).bold = true;
+    Caption(engine, object, "Subtitle", Text(engine, quiz.subtitle), 144, {250, 50}, 38,
+            kInk.WithAlpha(0.75f));
     widgets::Button& button = SceneButton(engine, object, quiz.scene);
     if (!quiz.authoredLocked) {
         return;
@@ -144,14 +128,15 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     GameObject& lockTag = Element(engine, "LockCaption", object);
     PinFromTop(lockTag, 214, {230, 56});
     AddImage(lockTag, kDeep, 28);
-    TextChild(engine, lockTag, kLockCaption, 32, kGold);
+    TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold);
     auto& caption = object.AddComponent<LockCaption>();
     caption.button = &button;
     caption.caption = &lockTag;
 }
 
 void AddQuizzes(Engine& engine, GameObject& canvas) {
-    Caption(engine, canvas, "QuizHeading", "新春問答 · Quiz", 1070, {800, 80}, 56, kGold);
+    Caption(engine, canvas, "QuizHeading", Text(engine, TextKey::QuizHeading), 1070, {800, 80}, 56,
+            kGold);
     GameObject& row = Element(engine, "QuizButtons", canvas);
     PinFromTop(row, 1170, {900, 290});
     constexpr float kCardStep = 310;
@@ -162,6 +147,15 @@ void AddQuizzes(Engine& engine, GameObject& canvas) {
     }
 }
 
+// A round gear beside the high score, in reach of a thumb.
+void AddSettingsButton(Engine& engine, GameObject& canvas) {
+    GameObject& object = Element(engine, "SettingsButton", canvas);
+    PinFromTop(object, 1512, {140, 140}, 418);
+    RoundIconFace(engine, object, "Images/icon_settings");
+    Caption(engine, object, "Text", Text(engine, TextKey::Settings), 146, {200, 44}, 36, kCream);
+    SceneButton(engine, object, kSettingsScene);
+}
+
 void AddHighScore(Engine& engine, GameObject& canvas) {
     GameObject& panel = Element(engine, "HighScorePanel", canvas);
     PinFromTop(panel, 1500, {620, 200});
@@ -169,7 +163,8 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
     GameObject& inside = Element(engine, "Inside", panel);
     Stretch(inside, 6);
     AddImage(inside, kDeep, 35);
-    Caption(engine, inside, "HighScoreCaption", "最高分", 12, {560, 60}, 46, kCream);
+    Caption(engine, inside, "HighScoreCaption", Text(engine, TextKey::BestScoreCaption), 12,
+            {560, 60}, 46, kCream);
     widgets::Label& score = Caption(engine, inside, "HighScore", "0", 74, {560, 104}, 92, kGold);
     score.bold = true;
     score.gameObject().AddComponent<HighScore>();
@@ -191,6 +186,7 @@ void BuildStartMenu(Engine& engine) {
     widgets::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
     AddQuizzes(engine, canvasObject);
     AddHighScore(engine, canvasObject);
+    AddSettingsButton(engine, canvasObject);
 
     GameObject& menu = engine.CreateObject("StartMenu");
     menu.AddComponent<LevelScript>();

@@ -2,6 +2,7 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -21,6 +22,7 @@
 #include "ui/category_list_item.h"
 #include "ui/hint_for_advert.h"
 #include "ui/puzzle_back.h"
+#include "ui/reward_burst.h"
 #include "ui/screen_manager.h"
 
 namespace cny::app {
@@ -39,11 +41,12 @@ constexpr const char* kInterstitialAdUnitId = "cnyplay-word-puzzle-interstitial"
 constexpr float kCanvasHeight = 1920;
 constexpr float kCategoryListTop = 460;
 constexpr float kTopBarHeight = 190;
-constexpr float kWordAreaTop = 200;
 constexpr float kWordAreaWidth = 1000;
-constexpr float kSelectedWordTop = 690;
-constexpr float kLetterBoardTop = 780;
+constexpr float kSelectedWordWidth = 960;
+constexpr float kSelectedWordHeight = 90;
 constexpr float kLetterBoardSide = 800;
+// Between the slots, the selected word and the letter board.
+constexpr float kBoardColumnSpacing = 10;
 constexpr float kControlsTop = 1600;
 constexpr float kNoticeTop = 1240;
 // Left free at the bottom for the banner advert.
@@ -194,10 +197,10 @@ widgets::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
 
     GameObject& title = Element(engine, "Title", screen);
     Band(title, 150, 150);
-    AddLabel(title, "新春尋字", 120, kGold).bold = true;
+    AddLabel(title, Text(engine, TextKey::WordPuzzleTitle), 120, kGold).bold = true;
     GameObject& subtitle = Element(engine, "Subtitle", screen);
     Band(subtitle, 310, 70);
-    AddLabel(subtitle, "新年歌曲 · 連字成詞", 48, kCream);
+    AddLabel(subtitle, Text(engine, TextKey::WordPuzzleSubtitle), 48, kCream);
 
     GameObject& list = Element(engine, "CategoryList", screen);
     Band(list, kCategoryListTop, kCanvasHeight - kCategoryListTop - kBannerReserve, 70);
@@ -262,6 +265,24 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
 
+// The gold face of a screen's way on, `top` below the screen's top edge; its label goes on it.
+GameObject& GoldPill(Engine& engine, GameObject& screen, std::string name, float top, float width) {
+    GameObject& pill = Element(engine, std::move(name), screen);
+    Pin(pill, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, 140});
+    AddImage(pill, kGold, 70);
+    return pill;
+}
+
+// Red and gold paper with a little white, the colours of the season.
+RewardBurst& AddRewardBurst(Engine& engine, GameObject& screen, glm::vec2 origin) {
+    GameObject& pieces = Element(engine, "RewardBurst", screen);
+    Stretch(pieces);
+    auto& burst = pieces.AddComponent<RewardBurst>();
+    burst.origin = origin;
+    burst.colours = {kGold, Color::FromHex(0xE53935), kCream, Color::FromHex(0xFFB300)};
+    return burst;
+}
+
 // The level-complete overlay, covering the canvas and parked off its right edge until shown.
 struct Overlay {
     widgets::RectTransform* rect = nullptr;
@@ -270,6 +291,8 @@ struct Overlay {
     widgets::Image* icon = nullptr;
     widgets::Label* words = nullptr;
     widgets::Button* next = nullptr;
+    widgets::Label* nextText = nullptr;
+    RewardBurst* burst = nullptr;
 };
 
 Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
@@ -278,7 +301,7 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     AddImage(overlay, kDeep.WithAlpha(0.94f));
     GameObject& heading = Element(engine, "Heading", overlay);
     Band(heading, 420, 170);
-    AddLabel(heading, "過關！", 140, kGold).bold = true;
+    AddLabel(heading, Text(engine, TextKey::LevelComplete), 140, kGold).bold = true;
     GameObject& icon = Element(engine, "CompletedIcon", overlay);
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -640}, {320, 320});
     widgets::Image& iconImage = AddImage(icon, Color::White());
@@ -295,14 +318,53 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     Band(words, 1200, 120, 60);
     widgets::Label& wordsLabel = AddLabel(words, "", 40, kGold);
 
-    GameObject& next = Element(engine, "NextLevelButton", overlay);
-    Pin(next, {0.5f, 1}, {0.5f, 1}, {0, -1350}, {420, 140});
-    AddImage(next, kGold, 70);
-    TextChild(engine, next, "下一關", 64, kDeep).bold = true;
+    GameObject& next = GoldPill(engine, overlay, "NextLevelButton", 1350, 420);
+    widgets::Label& nextText =
+        TextChild(engine, next, Text(engine, TextKey::NextLevelButton), 64, kDeep);
+    nextText.bold = true;
+
+    // Bursts from behind the icon; created last, so the paper flies over the screen's parts.
+    RewardBurst& burst = AddRewardBurst(engine, overlay, {0, kCanvasHeight / 2 - 800});
 
     auto& rect = *overlay.GetComponent<widgets::RectTransform>();
     rect.SetAnchoredPosition({rect.Width(), 0});
-    return {&rect, &categoryLabel, &levelLabel, &iconImage, &wordsLabel, &MakeButton(next)};
+    return {&rect,       &categoryLabel,    &levelLabel, &iconImage,
+            &wordsLabel, &MakeButton(next), &nextText,   &burst};
+}
+
+// The celebration of a finished category, or of every category: a heading, a line, the gold
+// seal and the way back to the list, over the list.
+struct Celebration {
+    widgets::RectTransform* rect = nullptr;
+    widgets::Label* heading = nullptr;
+    widgets::Label* text = nullptr;
+    widgets::Button* back = nullptr;
+    RewardBurst* burst = nullptr;
+};
+
+Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
+    GameObject& screen = Element(engine, "CelebrationScreen", canvas);
+    Stretch(screen);
+    AddImage(screen, kDeep);
+    GameObject& seal = Element(engine, "CelebrationSeal", screen);
+    Pin(seal, {0.5f, 1}, {0.5f, 1}, {0, -330}, {360, 360});
+    AddImage(seal, Color::White(), 0, "Images/completed_mark").preserveAspect = true;
+    GameObject& heading = Element(engine, "CelebrationHeading", screen);
+    Band(heading, 760, 170);
+    widgets::Label& headingLabel = AddLabel(heading, "", 130, kGold);
+    headingLabel.bold = true;
+    GameObject& line = Element(engine, "CelebrationText", screen);
+    Band(line, 960, 200, 70);
+    widgets::Label& text = AddLabel(line, "", 60, kCream);
+
+    GameObject& back = GoldPill(engine, screen, "CelebrationBackButton", 1250, 480);
+    TextChild(engine, back, Text(engine, TextKey::BackToListButton), 64, kDeep).bold = true;
+
+    RewardBurst& burst = AddRewardBurst(engine, screen, {0, kCanvasHeight / 2 - 510});
+    burst.pieceCount = 70;
+    screen.SetActive(false);
+    return {screen.GetComponent<widgets::RectTransform>(), &headingLabel, &text, &MakeButton(back),
+            &burst};
 }
 
 // A short line on a dark pill below the middle of the screens, hidden until a notice comes. It
@@ -352,9 +414,11 @@ RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
     Band(question, 60, 240, 50);
     widgets::Label& text = AddLabel(question, "", 60, kCream);
     widgets::Button& confirm =
-        PromptButton(engine, panel, "RestartConfirmButton", "重新開始", 200, kGold, kDeep);
+        PromptButton(engine, panel, "RestartConfirmButton", Text(engine, TextKey::RestartConfirm),
+                     200, kGold, kDeep);
     widgets::Button& cancel =
-        PromptButton(engine, panel, "RestartCancelButton", "取消", -200, kDeep, kCream);
+        PromptButton(engine, panel, "RestartCancelButton", Text(engine, TextKey::RestartCancel),
+                     -200, kDeep, kCream);
     prompt.SetActive(false);
     return {prompt.GetComponent<widgets::RectTransform>(), &text, &confirm, &cancel};
 }
@@ -383,10 +447,21 @@ void BuildWordPuzzle(Engine& engine) {
     GameObject& boardScreen = ScreenObject(engine, "BoardScreen", canvasObject);
     const TopBar topBar = BuildTopBar(engine, boardScreen);
 
+    // The word slots, the selected word and the letter board stand in one column centred between
+    // the top bar and the controls: a board sits right under its slots however small it is and
+    // however many rows its words take.
+    GameObject& column = Element(engine, "BoardColumn", boardScreen);
+    Band(column, kTopBarHeight, kControlsTop - kTopBarHeight - kBoardColumnSpacing);
+    auto& columnLayout = column.AddComponent<widgets::VerticalLayoutGroup>();
+    columnLayout.SetSpacing(kBoardColumnSpacing);
+    columnLayout.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
+    columnLayout.SetChildControlSize(false, false);
+    columnLayout.SetChildForceExpand(false, false);
+
+    // The slots' rows; the word grid fits the height to them.
+    GameObject& wordTiles = Element(engine, "WordTiles", column);
+    widgets::EnsureRectTransform(wordTiles).SetSizeDelta({kWordAreaWidth, 0});
     GameObject& wordArea = Element(engine, "WordGrid", boardScreen);
-    Band(wordArea, kWordAreaTop, kSelectedWordTop - kWordAreaTop);
-    GameObject& wordTiles = Element(engine, "WordTiles", wordArea);
-    Pin(wordTiles, {0.5f, 1}, {0.5f, 1}, {0, -10}, {kWordAreaWidth, 0});
     auto& wordGrid = wordArea.AddComponent<WordGrid>();
     wordGrid.tilePrefab = &wordSlot;
     wordGrid.tileContainer = wordTiles.GetComponent<widgets::RectTransform>();
@@ -395,14 +470,15 @@ void BuildWordPuzzle(Engine& engine) {
     wordGrid.spaceBetweenWords = 36;
     wordGrid.spaceBetweenRows = 12;
 
-    GameObject& selectedWord = Element(engine, "SelectedWordText", boardScreen);
-    Band(selectedWord, kSelectedWordTop, kLetterBoardTop - kSelectedWordTop, 60);
+    GameObject& selectedWord = Element(engine, "SelectedWordText", column);
+    widgets::EnsureRectTransform(selectedWord)
+        .SetSizeDelta({kSelectedWordWidth, kSelectedWordHeight});
     widgets::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
     selectedWordLabel.bold = true;
 
-    GameObject& letterBoardObject = Element(engine, "LetterBoard", boardScreen);
-    Pin(letterBoardObject, {0.5f, 1}, {0.5f, 1}, {0, -kLetterBoardTop},
-        {kLetterBoardSide, kLetterBoardSide});
+    GameObject& letterBoardObject = Element(engine, "LetterBoard", column);
+    widgets::EnsureRectTransform(letterBoardObject)
+        .SetSizeDelta({kLetterBoardSide, kLetterBoardSide});
     GameObject& cells = Element(engine, "LetterTileContainer", letterBoardObject);
     Stretch(cells);
     auto& grid = cells.AddComponent<widgets::GridLayoutGroup>();
@@ -422,6 +498,7 @@ void BuildWordPuzzle(Engine& engine) {
     wordGrid.animationContainer = flying.GetComponent<widgets::RectTransform>();
 
     const Overlay overlay = BuildOverlay(engine, canvasObject);
+    const Celebration celebration = BuildCelebration(engine, canvasObject);
     const RestartPrompt restartPrompt = BuildRestartPrompt(engine, canvasObject);
     const Notice notice = BuildNotice(engine, canvasObject);
 
@@ -440,6 +517,12 @@ void BuildWordPuzzle(Engine& engine) {
     screens.completedLevelText = overlay.level;
     screens.completedIconImage = overlay.icon;
     screens.completedWordsText = overlay.words;
+    screens.nextLevelButtonText = overlay.nextText;
+    screens.rewardBurst = overlay.burst;
+    screens.celebrationScreen = celebration.rect;
+    screens.celebrationHeadingText = celebration.heading;
+    screens.celebrationText = celebration.text;
+    screens.celebrationBurst = celebration.burst;
     overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
     screens.notice = notice.object;
     screens.noticeText = notice.text;
@@ -479,6 +562,8 @@ void BuildWordPuzzle(Engine& engine) {
                               [&screens] { screens.OnRestartConfirmed(); });
     widgets::ListenWhileAlive(managers, restartPrompt.cancel->onClick,
                               [&screens] { screens.OnRestartCancelled(); });
+    widgets::ListenWhileAlive(managers, celebration.back->onClick,
+                              [&screens] { screens.OnCelebrationClosed(); });
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);

@@ -5,7 +5,11 @@
 namespace cny::sdl {
 
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer)
-    : engine_(engine), window_(window), painter_(painter), drawer_(std::move(drawer)) {
+    : engine_(engine),
+      window_(window),
+      painter_(painter, painter.Software() ? FramePainter::Target::KeepsPixels
+                                           : FramePainter::Target::LosesPixels),
+      drawer_(std::move(drawer)) {
     UpdateView();
 }
 
@@ -75,13 +79,14 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     drawer_(engine_, list_);
     ++framesRun_;
     // A frame that would look like the one on screen is neither painted nor presented; the
-    // browser's caller presents every frame it asks for.
-    const bool paint = repaint_ || pacing == Pacing::ByCaller || !(list_ == shown_);
-    if (paint) {
-        painter_.Paint(list_, translator_.View());
-        SDL_RenderPresent(window_.Renderer());
-        std::swap(list_, shown_);
+    // browser's caller presents every frame it asks for, and its canvas keeps nothing.
+    if (repaint_ || pacing == Pacing::ByCaller) {
+        painter_.Forget();
         repaint_ = false;
+    }
+    const bool paint = painter_.Paint(list_, translator_.View());
+    if (paint) {
+        SDL_RenderPresent(window_.Renderer());
         ++framesDrawn_;
     }
     if (pacing == Pacing::SleepOutRefresh) {

@@ -1,7 +1,8 @@
 #pragma once
 // The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
 // the display's refresh. A frame whose draw list equals the one on screen is not painted, and the
-// loop then sleeps until input or the next frame is due, so a still screen costs little. While a
+// loop then sleeps until input or the next frame is due, so a still screen costs little; on a
+// software renderer a changed frame is painted only where it changed. While a
 // phone app is in the background it waits for events instead. It keeps the desktop's habits: F11
 // or Alt+Enter fill the screen, and the scene hears when the window loses the focus.
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "platform/backend/sdl/app_lifecycle.h"
+#include "platform/backend/sdl/frame_painter.h"
 #include "platform/backend/sdl/game_window.h"
 #include "platform/backend/sdl/gamepads.h"
 #include "platform/backend/sdl/input_translator.h"
@@ -50,14 +52,13 @@ private:
 
     Engine& engine_;
     GameWindow& window_;
-    Painter& painter_;
+    FramePainter painter_;
     SceneDrawer drawer_;
     InputTranslator translator_;
     AppLifecycle lifecycle_;
     Gamepads gamepads_;
     widgets::DrawList list_;
-    // What the window shows; a frame is painted when its list differs or after repaint_ is set.
-    widgets::DrawList shown_;
+    // Set when the window may no longer show the last frame painted.
     bool repaint_ = true;
     Uint64 lastFrame_ = 0;
     bool closed_ = false;

@@ -81,8 +81,10 @@ bool GameWindow::Fullscreen() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void GameWindow::ToggleFullscreen() {
-    const bool fill = !Fullscreen();
+void GameWindow::SetFullscreen(bool fill) {
+    if (fill == Fullscreen()) {
+        return;
+    }
     if (fill) {
         windowed_ = Placement();
     }

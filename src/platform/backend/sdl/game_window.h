@@ -10,6 +10,7 @@
 
 #include "platform/backend/sdl/sdl_handles.h"
 #include "platform/backend/sdl/view_mapping.h"
+#include "platform/window_service.h"
 
 namespace cny::sdl {
 
@@ -47,19 +48,35 @@ public:
     // The picture desktops show for the window (title bar, task switcher); false, logged, when
     // the file cannot be read.
     bool SetIcon(const std::filesystem::path& picture);
-    void ToggleFullscreen();
+    bool Fullscreen() const;
+    // The window keeps the placement it had before filling the screen, to go back to it.
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
     // For the next run: the size and position it had last when not filling the screen.
     WindowPlacement Placement() const;
 
 private:
     GameWindow(WindowHandle window, RendererHandle renderer, WindowPlacement windowed)
         : window_(std::move(window)), renderer_(std::move(renderer)), windowed_(windowed) {}
-    bool Fullscreen() const;
 
     WindowHandle window_;
     RendererHandle renderer_;
     // The placement before filling the screen.
     WindowPlacement windowed_;
+};
+
+// The window as the game's code reaches it through the engine's services; the F11 keys and the
+// game then steer the same window, so they always agree. It keeps the window alive while the
+// engine can still ask.
+class GameWindowService final : public WindowService {
+public:
+    explicit GameWindowService(std::shared_ptr<GameWindow> window) : window_(std::move(window)) {}
+
+    bool Fullscreen() const override { return window_->Fullscreen(); }
+    void SetFullscreen(bool fullscreen) override { window_->SetFullscreen(fullscreen); }
+
+private:
+    std::shared_ptr<GameWindow> window_;
 };
 
 }  // namespace cny::sdl

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/resources.h"
+
 namespace cny::sdl {
 
 std::optional<std::filesystem::path> InstalledGameData(
@@ -12,13 +14,7 @@ std::optional<std::filesystem::path> InstalledGameData(
     if (basePath == nullptr) {
         return std::nullopt;
     }
-    const std::filesystem::path folder =
-        (std::filesystem::path(basePath.get()) / relativeToExecutable).lexically_normal();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder / "Resources", error)) {
-        return std::nullopt;
-    }
-    return folder;
+    return Resources::InstalledDataBeside(basePath.get(), relativeToExecutable);
 }
 
 }  // namespace cny::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "platform/backend/sdl/font_text_metrics.h"
 
@@ -97,12 +98,13 @@ widgets::ScreenRect AlignText(const widgets::DrawText& text, glm::vec2 textSize)
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
     : renderer_(renderer), texts_(renderer, std::move(fonts)), pictures_(renderer) {
     SDL_RendererInfo info{};
-    fillRectanglesAsSuch_ =
+    software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
     view_ = view;
+    region_.reset();
     currentClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Clearing and the view's backdrop are opaque: no blending, which is far faster in software.
@@ -120,57 +122,116 @@ void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
             static_cast<int>(view.viewSize.x), static_cast<int>(view.viewSize.y)};
         SDL_RenderFillRect(renderer_, &viewRect);
     }
+    PaintCommands(list, nullptr);
+}
 
-    for (const widgets::DrawCommand& command : list.commands) {
-        std::visit(
-            [this](const auto& element) {
-                using Element = std::decay_t<decltype(element)>;
-                if constexpr (std::is_same_v<Element, widgets::DrawImage>) {
-                    PaintImage(element);
-                } else {
-                    PaintText(element);
-                }
-            },
-            command);
+void Painter::Repaint(const widgets::DrawList& list, const ViewMapping& view,
+                      const std::vector<SDL_Rect>& regions,
+                      const std::vector<std::optional<SDL_Rect>>& bounds) {
+    view_ = view;
+    const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1.0f));
+    for (const SDL_Rect& region : regions) {
+        region_ = region;
+        currentClip_.reset();
+        SDL_RenderSetClipRect(renderer_, &region);
+        UseBlendMode(SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &region);
+        PaintCommands(list, &bounds);
+    }
+    region_.reset();
+}
+
+// With `bounds`, only the commands that meet the region being repainted.
+void Painter::PaintCommands(const widgets::DrawList& list,
+                            const std::vector<std::optional<SDL_Rect>>* bounds) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        if (bounds != nullptr &&
+            !((*bounds)[i] && SDL_HasIntersection(&*(*bounds)[i], &*region_))) {
+            continue;
+        }
+        const std::optional<Piece> piece = PieceOf(list.commands[i]);
+        if (!piece) {
+            continue;
+        }
+        ClipTo(ClipOf(list.commands[i]));
+        PaintShape(piece->shape, piece->texture, piece->color);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Off-screen targets are read right after painting; make sure nothing waits in a batch.
     SDL_RenderFlush(renderer_);
 }
 
-void Painter::PaintImage(const widgets::DrawImage& image) {
+std::optional<SDL_Rect> Painter::Bounds(const widgets::DrawCommand& command,
+                                        const ViewMapping& view) {
+    view_ = view;
+    const std::optional<Piece> piece = PieceOf(command);
+    if (!piece || piece->color.a <= 0.0f || piece->shape.empty()) {
+        return std::nullopt;
+    }
+    glm::vec2 lo(std::numeric_limits<float>::max());
+    glm::vec2 hi(std::numeric_limits<float>::lowest());
+    for (const Mesh& mesh : piece->shape) {
+        for (const MeshVertex& vertex : mesh.vertices) {
+            const glm::vec2 target = view.ViewToTarget(vertex.position);
+            lo = glm::min(lo, target);
+            hi = glm::max(hi, target);
+        }
+    }
+    // A pixel of slack on each side: renderers round edges either way.
+    const glm::ivec2 low = glm::ivec2(glm::floor(lo)) - 1;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(hi)) + 1;
+    const SDL_Rect covered{low.x, low.y, high.x - low.x, high.y - low.y};
+    const SDL_Rect clip = ClipRect(ClipOf(command));
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&covered, &clip, &inside)) {
+        return std::nullopt;
+    }
+    return inside;
+}
+
+std::optional<Painter::Piece> Painter::PieceOf(const widgets::DrawCommand& command) {
+    if (const auto* image = std::get_if<widgets::DrawImage>(&command)) {
+        return ImagePiece(*image);
+    }
+    return TextPiece(std::get<widgets::DrawText>(command));
+}
+
+std::optional<widgets::ScreenRect> Painter::ClipOf(const widgets::DrawCommand& command) const {
+    return std::visit([](const auto& element) { return element.clip; }, command);
+}
+
+std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);
         if (texture == nullptr) {
-            return;
+            return std::nullopt;
         }
     }
-    ClipTo(image.clip);
     if (image.preserveAspect && texture != nullptr) {
         int width = 0;
         int height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         widgets::DrawImage fitted = image;
         fitted.placement.rect = FitPicture(image.placement.rect, glm::vec2(width, height));
-        PaintShape(BuildImageShape(fitted), texture, image.color);
-        return;
+        return Piece{texture, BuildImageShape(fitted), image.color};
     }
-    PaintShape(BuildImageShape(image), texture, image.color);
+    return Piece{texture, BuildImageShape(image), image.color};
 }
 
-void Painter::PaintText(const widgets::DrawText& text) {
+std::optional<Painter::Piece> Painter::TextPiece(const widgets::DrawText& text) {
     const float wrapWidth = text.wrap ? text.placement.rect.size.x : 0.0f;
     const SDL_Color rgb = ToSdl(text.color);
     const TextTexture& rendered = texts_.Get(
         MakeTextKey(text.text, text.fontSize, text.bold, wrapWidth, text.horizontalAlign),
         (Uint32{rgb.r} << 16) | (Uint32{rgb.g} << 8) | rgb.b);
     if (!rendered.texture) {
-        return;
+        return std::nullopt;
     }
-    ClipTo(text.clip);
-    Submit(BuildRectMesh(AlignText(text, rendered.size), text.placement), rendered.texture.get(),
-           Color::White().WithAlpha(text.color.a));
+    return Piece{rendered.texture.get(),
+                 {BuildRectMesh(AlignText(text, rendered.size), text.placement)},
+                 Color::White().WithAlpha(text.color.a)};
 }
 
 void Painter::PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color) {
@@ -180,7 +241,7 @@ void Painter::PaintShape(const Shape& shape, SDL_Texture* texture, const Color& 
 }
 
 // Every element is kept inside the view (off the letterbox bars) and inside its own clip.
-void Painter::ClipTo(const std::optional<widgets::ScreenRect>& clip) {
+SDL_Rect Painter::ClipRect(const std::optional<widgets::ScreenRect>& clip) const {
     glm::vec2 lo(0.0f);
     glm::vec2 hi = view_.viewSize;
     if (clip) {
@@ -192,6 +253,14 @@ void Painter::ClipTo(const std::optional<widgets::ScreenRect>& clip) {
     const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                         std::max(0, static_cast<int>(bottomRight.x - topLeft.x)),
                         std::max(0, static_cast<int>(bottomRight.y - topLeft.y))};
+    return rect;
+}
+
+void Painter::ClipTo(const std::optional<widgets::ScreenRect>& clip) {
+    SDL_Rect rect = ClipRect(clip);
+    if (region_ && !SDL_IntersectRect(&rect, &*region_, &rect)) {
+        rect = {region_->x, region_->y, 0, 0};
+    }
     if (currentClip_ && SDL_RectEquals(&*currentClip_, &rect)) {
         return;
     }
@@ -206,7 +275,7 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
     const SDL_Color tint = ToSdl(color);
     // Opaque colour needs no blending, which software rendering does many times faster.
     UseBlendMode(texture == nullptr && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (texture == nullptr && fillRectanglesAsSuch_) {
+    if (texture == nullptr && software_) {
         if (const auto rectangle = mesh.AsRectangle()) {
             SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
             FillRectangle(*rectangle);

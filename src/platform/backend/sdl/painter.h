@@ -31,12 +31,35 @@ public:
 
     // Clears the target (bars black, the view in the list's clear colour) and paints the list.
     void Paint(const widgets::DrawList& list, const ViewMapping& view);
+    // Paints again only inside `regions` (target pixels within the view) of a target that shows
+    // an earlier frame of the same view: each region is cleared and the commands whose `bounds`
+    // (one per command, from Bounds) meet it are painted, clipped to it.
+    void Repaint(const widgets::DrawList& list, const ViewMapping& view,
+                 const std::vector<SDL_Rect>& regions,
+                 const std::vector<std::optional<SDL_Rect>>& bounds);
+    // Where a command paints on a target of `view`, in target pixels inside the view and the
+    // command's clip; none when it paints nothing.
+    std::optional<SDL_Rect> Bounds(const widgets::DrawCommand& command, const ViewMapping& view);
 
+    // Software renderers paint into memory that keeps its pixels between frames.
+    bool Software() const { return software_; }
     const TextTextures& Texts() const { return texts_; }
 
 private:
-    void PaintImage(const widgets::DrawImage& image);
-    void PaintText(const widgets::DrawText& text);
+    // What one element paints: a texture (none for a plain colour) over a shape.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        Shape shape;
+        Color color;
+    };
+    std::optional<Piece> ImagePiece(const widgets::DrawImage& image);
+    std::optional<Piece> TextPiece(const widgets::DrawText& text);
+    std::optional<Piece> PieceOf(const widgets::DrawCommand& command);
+    std::optional<widgets::ScreenRect> ClipOf(const widgets::DrawCommand& command) const;
+
+    void PaintCommands(const widgets::DrawList& list,
+                       const std::vector<std::optional<SDL_Rect>>* bounds);
+    SDL_Rect ClipRect(const std::optional<widgets::ScreenRect>& clip) const;
     void ClipTo(const std::optional<widgets::ScreenRect>& clip);
     void PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color);
     void Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color);
@@ -48,7 +71,9 @@ private:
     PictureTextures pictures_;
     ViewMapping view_;
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
-    bool fillRectanglesAsSuch_ = false;
+    bool software_ = false;
+    // While repainting part of the target, everything is clipped to it too.
+    std::optional<SDL_Rect> region_;
     std::optional<SDL_Rect> currentClip_;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

@@ -1,0 +1,46 @@
+#pragma once
+// Paints each frame's draw list into a target that still shows the last frame painted through
+// it, and there only where the two lists differ: the places of the commands that changed, came or
+// went are cleared and painted again, clipped to them, which gives the same pixels as painting
+// the whole list. When most of the view changed, or the view itself, it paints everything.
+//
+// Only targets that keep their pixels between frames allow this (software renderers do; a GPU's
+// back buffer is undefined after presenting): on others every changed frame is painted whole.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/backend/sdl/painter.h"
+#include "platform/backend/sdl/view_mapping.h"
+#include "platform/widgets/draw_list.h"
+
+namespace cny::sdl {
+
+class FramePainter {
+public:
+    enum class Target { KeepsPixels, LosesPixels };
+    FramePainter(Painter& painter, Target target) : painter_(painter), target_(target) {}
+
+    // Brings the target up to `list`; false when it already showed it, so there is nothing new
+    // to present.
+    bool Paint(const widgets::DrawList& list, const ViewMapping& view);
+    // The target no longer shows the last frame (resized, uncovered, presented and lost): the
+    // next frame is painted whole.
+    void Forget() { shown_.reset(); }
+
+    // Share of the view's area above which a frame is painted whole.
+    static constexpr double kMostRepaintedShare = 0.6;
+
+private:
+    void PaintWhole(const widgets::DrawList& list, const ViewMapping& view);
+
+    Painter& painter_;
+    Target target_;
+    // What the target shows, with the target bounds of each of its commands.
+    std::optional<widgets::DrawList> shown_;
+    std::vector<std::optional<SDL_Rect>> shownBounds_;
+    ViewMapping shownView_;
+};
+
+}  // namespace cny::sdl
