@@ -43,6 +43,13 @@ constexpr std::array kTexts = {
     CNY_TEXT(LanguageSetting, "語言", "Language"),
     CNY_TEXT(SwitchOn, "開", "On"),
     CNY_TEXT(SwitchOff, "關", "Off"),
+    CNY_TEXT(NextLevelButton, "下一關", "Next level"),
+    CNY_TEXT(ContinueButton, "繼續", "Continue"),
+    CNY_TEXT(CategoryFinishedHeading, "全部過關！", "All cleared!"),
+    CNY_TEXT(CategoryFinishedText, "{0} 的每一關都完成了", "You have finished every level of {0}"),
+    CNY_TEXT(AllFinishedHeading, "大功告成！", "You did it!"),
+    CNY_TEXT(AllFinishedText, "所有關卡都完成了，新年快樂！", "Every level done. Happy New Year!"),
+    CNY_TEXT(BackToListButton, "返回列表", "Back to the list"),
 };
 
 #undef CNY_TEXT

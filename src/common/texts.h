@@ -46,6 +46,14 @@ enum class TextKey {
     LanguageSetting,
     SwitchOn,
     SwitchOff,
+    // The word puzzle's level-complete screen and celebrations.
+    NextLevelButton,
+    ContinueButton,
+    CategoryFinishedHeading,
+    CategoryFinishedText,
+    AllFinishedHeading,
+    AllFinishedText,
+    BackToListButton,
 
     Count
 };

@@ -230,7 +230,8 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
     }
     ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
     ShowText(nextLevelButtonText,
-             finished == Finished::Level ? NextLevelButtonLabel : ContinueButtonLabel);
+             cny::Text(engine(), finished == Finished::Level ? cny::TextKey::NextLevelButton
+                                                             : cny::TextKey::ContinueButton));
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
@@ -413,10 +414,13 @@ void ScreenUIManager::Celebrate(Finished finished) {
         return;
     }
     const bool everything = finished == Finished::AllCategories;
-    ShowText(celebrationHeadingText, everything ? AllFinishedHeading : CategoryFinishedHeading);
+    ShowText(celebrationHeadingText,
+             cny::Text(engine(), everything ? cny::TextKey::AllFinishedHeading
+                                            : cny::TextKey::CategoryFinishedHeading));
     ShowText(celebrationText,
-             everything ? std::string(AllFinishedText)
-                        : fmt::format(fmt::runtime(CategoryFinishedText), overlayCategory_));
+             everything
+                 ? cny::Text(engine(), cny::TextKey::AllFinishedText)
+                 : cny::FormatText(engine(), cny::TextKey::CategoryFinishedText, overlayCategory_));
     celebrationScreen->gameObject().SetActive(true);
     if (celebrationBurst != nullptr) {
         celebrationBurst->Play();

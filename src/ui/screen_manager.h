@@ -44,14 +44,6 @@ public:
     static constexpr double NoticeSeconds = 2.5;
     static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
     static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
-    // The level-complete screen's button: on to the next level, or on to a celebration.
-    static constexpr const char* NextLevelButtonLabel = "下一關";
-    static constexpr const char* ContinueButtonLabel = "繼續";
-    // The celebrations: a whole category finished ({0} its name), and every category.
-    static constexpr const char* CategoryFinishedHeading = "全部過關！";
-    static constexpr const char* CategoryFinishedText = "{0} 的每一關都完成了";
-    static constexpr const char* AllFinishedHeading = "大功告成！";
-    static constexpr const char* AllFinishedText = "所有關卡都完成了，新年快樂！";
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {

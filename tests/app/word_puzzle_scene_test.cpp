@@ -338,7 +338,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     constexpr std::size_t kNoQuit = 1000;
     for (int level = 0; level < 60; ++level) {
         if (level == 30) {
-            leaveCelebration(ScreenUIManager::CategoryFinishedHeading);
+            leaveCelebration("全部過關！");
             OpenCategory(1);
         }
         ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
@@ -348,7 +348,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
         }
     }
     EXPECT_EQ(game().activeBoardState, nullptr);
-    leaveCelebration(ScreenUIManager::AllFinishedHeading);
+    leaveCelebration("大功告成！");
 
     Start();
     for (CategoryListItem* row : Rows()) {
@@ -475,8 +475,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     const auto& played = audio->History();
     EXPECT_TRUE(std::any_of(played.begin(), played.end(),
                             [](const auto& sound) { return sound.clip == "sounds/burst"; }));
-    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(),
-              ScreenUIManager::ContinueButtonLabel);
+    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(), "繼續");
     Tap(CentreOf(Object("NextLevelButton")));
     ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
     EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/language.h"
+#include "common/texts.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -567,7 +568,7 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
     InitializeTwoCategories();
     ShowBoardScreen();
     manager->BoardCompleted(kMandarin, 30, "", {}, c.finished);
-    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::ContinueButtonLabel);
+    EXPECT_EQ(nextButtonText->text(), cny::Text(engine, cny::TextKey::ContinueButton));
     RunSeconds(0.6);
     EXPECT_FALSE(Shown(*celebration)) << "the level-complete screen comes first";
     cny::LogCapture log;
@@ -595,20 +596,18 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
 
 INSTANTIATE_TEST_SUITE_P(
     Finished, CelebrationTest,
-    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category,
-                                      ScreenUIManager::CategoryFinishedHeading,
+    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category, "全部過關！",
                                       "華語新年歌 的每一關都完成了"},
                       CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
-                                      ScreenUIManager::AllFinishedHeading,
-                                      ScreenUIManager::AllFinishedText}),
+                                      "大功告成！", "所有關卡都完成了，新年快樂！"}),
     [](const ::testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });
 
 TEST_F(ScreenManagerTest, ALevelThatFinishesNothingMoreGoesOnWithoutACelebration) {
     InitializeTwoCategories();
     ShowBoardScreen();
-    nextButtonText->SetText(ScreenUIManager::ContinueButtonLabel);
+    nextButtonText->SetText(cny::Text(engine, cny::TextKey::ContinueButton));
     manager->BoardCompleted(kMandarin, 3, "", {}, kLevelOnly);
-    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::NextLevelButtonLabel);
+    EXPECT_EQ(nextButtonText->text(), cny::Text(engine, cny::TextKey::NextLevelButton));
     RunSeconds(3.0);
     EXPECT_FALSE(Shown(*celebration));
 }

@@ -2,6 +2,7 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -319,7 +320,7 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
 
     GameObject& next = GoldPill(engine, overlay, "NextLevelButton", 1350, 420);
     widgets::Label& nextText =
-        TextChild(engine, next, ScreenUIManager::NextLevelButtonLabel, 64, kDeep);
+        TextChild(engine, next, Text(engine, TextKey::NextLevelButton), 64, kDeep);
     nextText.bold = true;
 
     // Bursts from behind the icon; created last, so the paper flies over the screen's parts.
@@ -357,7 +358,7 @@ Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
     widgets::Label& text = AddLabel(line, "", 60, kCream);
 
     GameObject& back = GoldPill(engine, screen, "CelebrationBackButton", 1250, 480);
-    TextChild(engine, back, "返回列表", 64, kDeep).bold = true;
+    TextChild(engine, back, Text(engine, TextKey::BackToListButton), 64, kDeep).bold = true;
 
     RewardBurst& burst = AddRewardBurst(engine, screen, {0, kCanvasHeight / 2 - 510});
     burst.pieceCount = 70;
