@@ -922,7 +922,20 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
 
 TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {
     StartScene();
+    Row(0).OnClick();
+    Settle();
     manager->OfferRestart();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
+}
+
+// Set up behind the list (restored at start), the board is offered its restart once it slides in.
+TEST_F(ScreenManagerWithGameTest, ABlockedBoardSetUpBehindTheListIsOfferedItsRestartWhenOpened) {
+    StartScene();
+    manager->OfferRestart();
+    EXPECT_FALSE(Shown(*restartPrompt)) << "the list is shown";
+    manager->Transition(ScreenUIManager::CategoryListScreenId, ScreenUIManager::BoardScreenId,
+                        false);
     ASSERT_TRUE(Shown(*restartPrompt));
     EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
 }
