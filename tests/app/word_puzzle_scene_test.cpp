@@ -31,6 +31,7 @@
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "shell/advertising.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
 #include "ui/reward_burst.h"
@@ -207,6 +208,29 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
+}
+
+TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsStayAsWritten) {
+    language = Language::English;
+    Start();
+    const auto texts = testing::ShownTexts(engine());
+    EXPECT_TRUE(texts.contains("Word Puzzle"));
+    EXPECT_TRUE(texts.contains("Spell the words of New Year songs"));
+    EXPECT_EQ(Rows().at(0)->CategoryName(), "華語新年歌") << "content as written";
+    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with(" · Levels done: 0/30"));
+    EXPECT_EQ(Rows()[0]->nextLevelText->text(), "Next · 1: 恭喜恭喜");
+
+    OpenCategory(0);
+    ASSERT_TRUE(Shown("BoardScreen"));
+    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
+    EXPECT_EQ(LabelText("SelectedWordText"), "Press and drag across touching tiles");
+    for (const auto& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    EXPECT_EQ(LabelText("CompletedLevelText"), "Level 1");
+    EXPECT_TRUE(testing::ShownTexts(engine()).contains("Level complete!"));
 }
 
 TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIsSaved) {
@@ -490,7 +514,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen"));
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), CategoryListItem::AllCompletedText);
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "全部完成 · 點一下從第 1 關再玩");
 
     OpenCategory(1);
     Tap(CentreOf(Object("BackButton")));
@@ -516,7 +540,7 @@ TEST_F(WordPuzzleSceneTest, ABoardSavedBlockedOffersItsRestartWhenItIsOpened) {
     runner().RunSeconds(0.6);
     OpenCategory(1);
     ASSERT_TRUE(Shown("RestartPrompt"));
-    EXPECT_EQ(LabelText("RestartPromptText"), ScreenUIManager::BlockedBoardText);
+    EXPECT_EQ(LabelText("RestartPromptText"), "這一關已經走不通了，重新開始吧");
     Tap(CentreOf(Object("RestartConfirmButton")));
     EXPECT_FALSE(Shown("RestartPrompt"));
     EXPECT_EQ(game().activeBoardState->wordBoardId, "粵語新年歌_21");
