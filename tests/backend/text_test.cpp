@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "backend/sdl_fixture.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/text_layout.h"
@@ -105,6 +107,32 @@ TEST_F(TextTest, MetricsMeasureWhatThePainterDraws) {
     // A box exactly as wide as the measured text keeps it on one line.
     EXPECT_EQ(metrics.Measure("Happy New Year", 32, metrics.Measure("Happy New Year", 32, 0).x).y,
               one.y);
+}
+
+// A library serves every size from one open face; text at a size comes out as in a library that
+// never saw another size, whatever was measured or drawn before it and whichever characters the
+// library had to look up meanwhile.
+TEST_F(TextTest, TextAtASizeIsTheSameWhateverSizesCameBefore) {
+    const auto key = [](int pixelSize) {
+        return TextKey{"新春 Fa 快樂", pixelSize, true, 0, widgets::HorizontalAlign::Left};
+    };
+    const auto pixels = [](const SurfaceHandle& surface) {
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(bytes, bytes + surface->pitch * surface->h);
+    };
+    FontLibrary used = FontLibrary::FromSystem();
+    for (const int pixelSize : {64, 20, 33, 64, 20}) {
+        SCOPED_TRACE(pixelSize);
+        FontLibrary fresh = FontLibrary::FromSystem();
+        const TextLayout expected = LayOutText(fresh, key(pixelSize));
+        const TextLayout laidOut = LayOutText(used, key(pixelSize));
+        EXPECT_EQ(laidOut.size, expected.size);
+        EXPECT_EQ(laidOut.lineHeight, expected.lineHeight);
+        SurfaceHandle drawn = RenderTextSurface(used, key(pixelSize), laidOut, 0xFFFFFF);
+        SurfaceHandle wanted = RenderTextSurface(fresh, key(pixelSize), expected, 0xFFFFFF);
+        ASSERT_TRUE(drawn && wanted);
+        EXPECT_TRUE(pixels(drawn) == pixels(wanted));
+    }
 }
 
 TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {

@@ -22,20 +22,38 @@ TTF_Font* FontLibrary::Font(int face, bool bold, int pixelSize) {
     if (face < 0 || face >= static_cast<int>(chain.size())) {
         return nullptr;
     }
-    const FontKey key{face, bold, std::max(pixelSize, 1)};
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) {
-        return found->second.get();
+    pixelSize = std::max(pixelSize, 1);
+    OpenFace& open = Opened(fonts_, face, bold, pixelSize);
+    if (open.font != nullptr && open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) {
+            Log::Warning("Cannot set font {0} to {1} pixels: {2}",
+                         chain[static_cast<std::size_t>(face)].file.string(), pixelSize,
+                         TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
     }
-    const FontFace& wanted = chain[static_cast<std::size_t>(face)];
-    TTF_Font* font = TTF_OpenFontIndex(wanted.file.c_str(), std::get<2>(key), wanted.index);
-    if (font == nullptr) {
+    return open.font.get();
+}
+
+FontLibrary::OpenFace& FontLibrary::Opened(std::map<FaceKey, OpenFace>& faces, int face, bool bold,
+                                           int pixelSize) {
+    const FaceKey key{face, bold};
+    auto found = faces.find(key);
+    if (found != faces.end()) {
+        return found->second;
+    }
+    const FontFace& wanted = Chain(bold)[static_cast<std::size_t>(face)];
+    OpenFace open;
+    open.font.reset(TTF_OpenFontIndex(wanted.file.c_str(), pixelSize, wanted.index));
+    open.pixelSize = pixelSize;
+    if (open.font == nullptr) {
         // Remembered as missing, so a broken face is reported once and not reopened every frame.
         Log::Warning("Cannot open font {0}: {1}", wanted.file.string(), TTF_GetError());
     } else if (wanted.emboldened) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        TTF_SetFontStyle(open.font.get(), TTF_STYLE_BOLD);
     }
-    return fonts_.emplace(key, font).first->second.get();
+    return faces.emplace(key, std::move(open)).first->second;
 }
 
 int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
@@ -45,7 +63,7 @@ int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
     }
     int chosen = 0;
     for (int face = 0; face < static_cast<int>(Chain(bold).size()); ++face) {
-        TTF_Font* probe = Font(face, bold, kProbePixelSize);
+        TTF_Font* probe = Opened(probes_, face, bold, kProbePixelSize).font.get();
         if (probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint)) {
             chosen = face;
             break;
