@@ -120,6 +120,22 @@ std::vector<Clip> Clips() {
                  {{0.0, 3}, {0.15, 7}, {0.3, 10}, {0.45, 15}, {0.9, 15}, {1.05, 19}}, t, 0.3);
              return 0.3 * s * (channel == 0 ? 1.0 : 0.85);
          }},
+        {"burst.wav", wav, 22050, 1, 0.7,
+         [](double t, int) {
+             // Firecrackers: short pops of noise, each lower and quieter than the one before.
+             static const std::vector<double> pops = {0.0,  0.05, 0.09, 0.16, 0.21,
+                                                      0.27, 0.34, 0.40, 0.48, 0.55};
+             double sum = 0;
+             for (std::size_t i = 0; i < pops.size(); ++i) {
+                 const double p = t - pops[i];
+                 if (p >= 0 && p < 0.08) {
+                     const double level = 0.9 - 0.06 * static_cast<double>(i);
+                     sum += level * std::exp(-p / 0.012) *
+                            (0.8 * Noise(t) + 0.2 * Tone(700 - 30.0 * i, p));
+                 }
+             }
+             return 0.7 * sum;
+         }},
         {"festive_loop.ogg", ogg, 44100, 2, 4.0,
          [](double t, int channel) {
              // The tail of the last notes wraps into the start, so the loop has no seam.

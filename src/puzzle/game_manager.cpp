@@ -432,6 +432,12 @@ void GameManager::ShowCategoryProgress(const std::string& category) {
         GetCompletedLevels(categoryLevels), FirstOpenLevelNumber(categoryLevels));
 }
 
+bool GameManager::EveryLevelCompleted() const {
+    return std::all_of(levels.begin(), levels.end(), [](const auto& category) {
+        return FirstOpenLevelNumber(category.second) == 0;
+    });
+}
+
 std::int32_t GameManager::FirstOpenLevelNumber(const std::vector<Level>& levelList) {
     const auto open = std::find_if(levelList.begin(), levelList.end(),
                                    [](const Level& level) { return !level.completed; });
@@ -460,11 +466,24 @@ void GameManager::BoardComplete() {
     // The board's own words, taken before its state is dropped.
     const std::vector<std::string> words =
         activeBoardState != nullptr ? activeBoardState->words : activeLevel->levelInfo.words;
+    const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
+    const bool categoryWasDone = FirstOpenLevelNumber(categoryLevels) == 0;
+    const bool everythingWasDone = EveryLevelCompleted();
+    // A category played again from level 1 is finished again at its last level.
+    const bool replayEnds =
+        activeLevel->category == replayedCategory &&
+        static_cast<std::size_t>(activeLevel->index) + 1 == categoryLevels.size();
     CompleteActiveLevel();
     ShowCategoryProgress(activeLevel->category);
+    PuzzleScreens::Finished finished = PuzzleScreens::Finished::Level;
+    if (EveryLevelCompleted() && !everythingWasDone) {
+        finished = PuzzleScreens::Finished::AllCategories;
+    } else if (FirstOpenLevelNumber(categoryLevels) == 0 && (!categoryWasDone || replayEnds)) {
+        finished = PuzzleScreens::Finished::Category;
+    }
     if (screenUIManager != nullptr) {
         screenUIManager->BoardCompleted(activeLevel->category, activeLevel->index + 1,
-                                        activeLevel->categoryIcon, words);
+                                        activeLevel->categoryIcon, words, finished);
     }
 }
 

@@ -149,6 +149,7 @@ private:
     // Before another board opens: an open board whose last word was still flying (the flight is
     // cut short by taking the board down) is completed now, and its row told.
     void CompleteAllFoundLevel();
+    bool EveryLevelCompleted() const;
     // The category's row on the list: its progress and the level it opens next.
     void ShowCategoryProgress(const std::string& category);
     // Tells the screens whether the hint control can reveal anything now.

@@ -25,10 +25,16 @@ public:
     virtual void UpdateHintText(std::int32_t hints) = 0;
     // Whether the hint control can do anything: a hint left and a letter left to reveal.
     virtual void UpdateHintAvailability(bool available) = 0;
-    // Shows the level-complete overlay with the level's words and goes on to the next level. The
-    // category's row has been told its new progress just before.
+    // What a completed level finished with it: nothing more, its whole category (for the first
+    // time, or again at the end of a category played again from level 1), or every category.
+    enum class Finished : std::int32_t { Level = 0, Category = 1, AllCategories = 2 };
+
+    // Shows the level-complete overlay with the level's words and goes on to the next level, or,
+    // when the level finished more, to that celebration and then the list. The category's row has
+    // been told its new progress just before.
     virtual void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                                const std::string& icon, const std::vector<std::string>& words) = 0;
+                                const std::string& icon, const std::vector<std::string>& words,
+                                Finished finished) = 0;
     // A short line over whichever screen is shown, for a moment.
     virtual void ShowNotice(const std::string& text) = 0;
     // The open board can no longer be finished (it was saved so): the player is offered to

@@ -7,8 +7,10 @@
 
 void GoBackInPuzzle(ScreenUIManager& screens, const std::string& menuScene) {
     const ScreenUIManager::Screen* board = screens.GetScreen(ScreenUIManager::BoardScreenId);
-    if (board != nullptr && board->screenRect != nullptr &&
-        board->screenRect->gameObject().activeSelf()) {
+    if (screens.CelebrationShown()) {
+        screens.OnCelebrationClosed();
+    } else if (board != nullptr && board->screenRect != nullptr &&
+               board->screenRect->gameObject().activeSelf()) {
         screens.OnGameScreenBackButtonClicked();
     } else {
         screens.engine().LoadScene(menuScene);

@@ -18,6 +18,7 @@
 #include "puzzle/letter_board.h"
 #include "ui/category_list_item.h"
 #include "ui/level_titles.h"
+#include "ui/reward_burst.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void ScreenUIManager::Awake() {
 }
 
 bool ScreenUIManager::CoversBoard() const {
-    return transitioning || overlayShown_ || RestartPromptShown() ||
+    return transitioning || overlayShown_ || RestartPromptShown() || CelebrationShown() ||
            (interstitial != nullptr && interstitial->IsShowing());
 }
 
@@ -220,14 +221,16 @@ void ScreenUIManager::UpdateHintAvailability(bool available) {
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                                     const std::string& icon,
-                                     const std::vector<std::string>& words) {
+                                     const std::string& icon, const std::vector<std::string>& words,
+                                     Finished finished) {
     ShowText(completedCategoryText, category);
     ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
     if (completedIconImage != nullptr) {
         completedIconImage->picture = icon;
     }
     ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
+    ShowText(nextLevelButtonText,
+             finished == Finished::Level ? NextLevelButtonLabel : ContinueButtonLabel);
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
@@ -237,6 +240,7 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
         transitionLevelScreen->gameObject().SetActive(true);
         overlayShown_ = true;
         overlayCategory_ = category;
+        overlayFinished_ = finished;
         overlayIn_ = false;
         advanceRequested_ = false;
         advanced_ = false;
@@ -247,6 +251,9 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
                     return;
                 }
                 overlayIn_ = true;
+                if (rewardBurst != nullptr) {
+                    rewardBurst->Play();
+                }
                 if (advanceRequested_) {
                     AdvanceFromOverlay();
                 } else {
@@ -383,8 +390,10 @@ cny::Sequence ScreenUIManager::CloseNextLevelScreen(std::int32_t overlay) {
 
 void ScreenUIManager::AdvanceFromOverlay() {
     advanced_ = true;
-    GameManager* gameManager = GameManager::Instance();
-    if (gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
+    if (overlayFinished_ != Finished::Level) {
+        Celebrate(overlayFinished_);
+    } else if (GameManager* gameManager = GameManager::Instance();
+               gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
         // A player who went back meanwhile is on the list already; a hidden board would never
         // finish sliding out and would hold the transition lock for good.
         const Screen* board = GetScreen(BoardScreenId);
@@ -396,6 +405,40 @@ void ScreenUIManager::AdvanceFromOverlay() {
     SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width())
         .SetFinishCallback(
             [this](cny::GameObject&, const BundleObjects&) { overlayShown_ = false; });
+}
+
+void ScreenUIManager::Celebrate(Finished finished) {
+    if (celebrationScreen == nullptr) {
+        cny::Log::Error("There is no celebration screen.");
+        return;
+    }
+    const bool everything = finished == Finished::AllCategories;
+    ShowText(celebrationHeadingText, everything ? AllFinishedHeading : CategoryFinishedHeading);
+    ShowText(celebrationText,
+             everything ? std::string(AllFinishedText)
+                        : fmt::format(fmt::runtime(CategoryFinishedText), overlayCategory_));
+    celebrationScreen->gameObject().SetActive(true);
+    if (celebrationBurst != nullptr) {
+        celebrationBurst->Play();
+    }
+    // A slide already under way (the player went back) ends on the list by itself.
+    Screen* board = GetScreen(BoardScreenId);
+    Screen* list = GetScreen(CategoryListScreenId);
+    if (!transitioning && board != nullptr && list != nullptr && list->screenRect != nullptr) {
+        SetScreenVisibility(*board, false);
+        SetAnchoredX(*list->screenRect, 0.0f);
+        SetScreenVisibility(*list, true);
+    }
+}
+
+bool ScreenUIManager::CelebrationShown() const {
+    return celebrationScreen != nullptr && celebrationScreen->gameObject().activeSelf();
+}
+
+void ScreenUIManager::OnCelebrationClosed() {
+    if (celebrationScreen != nullptr) {
+        celebrationScreen->gameObject().SetActive(false);
+    }
 }
 
 cny::Sequence ScreenUIManager::ExecuteAfterTime(float time) {

@@ -28,6 +28,7 @@ class RectTransform;
 
 class CategoryListItem;
 class LetterBoard;
+class RewardBurst;
 
 class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
@@ -43,6 +44,14 @@ public:
     static constexpr double NoticeSeconds = 2.5;
     static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
     static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
+    // The level-complete screen's button: on to the next level, or on to a celebration.
+    static constexpr const char* NextLevelButtonLabel = "下一關";
+    static constexpr const char* ContinueButtonLabel = "繼續";
+    // The celebrations: a whole category finished ({0} its name), and every category.
+    static constexpr const char* CategoryFinishedHeading = "全部過關！";
+    static constexpr const char* CategoryFinishedText = "{0} 的每一關都完成了";
+    static constexpr const char* AllFinishedHeading = "大功告成！";
+    static constexpr const char* AllFinishedText = "所有關卡都完成了，新年快樂！";
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -65,6 +74,14 @@ public:
     cny::widgets::Label* completedLevelText = nullptr;
     cny::widgets::Image* completedIconImage = nullptr;
     cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
+    cny::widgets::Label* nextLevelButtonText = nullptr;
+    RewardBurst* rewardBurst = nullptr;  // over the level-complete screen, once it is in
+    // Shown after the level-complete screen when a level finished its category or every category;
+    // the list waits under it, and its button (or the back key) calls OnCelebrationClosed.
+    cny::widgets::RectTransform* celebrationScreen = nullptr;
+    cny::widgets::Label* celebrationHeadingText = nullptr;
+    cny::widgets::Label* celebrationText = nullptr;
+    RewardBurst* celebrationBurst = nullptr;
     // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
     cny::GameObject* notice = nullptr;
     cny::widgets::Label* noticeText = nullptr;
@@ -93,7 +110,8 @@ public:
     void UpdateHintText(std::int32_t hints) override;
     void UpdateHintAvailability(bool available) override;
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                        const std::string& icon, const std::vector<std::string>& words) override;
+                        const std::string& icon, const std::vector<std::string>& words,
+                        Finished finished) override;
     void ShowNotice(const std::string& text) override;
     void OfferRestart() override;
 
@@ -107,6 +125,9 @@ public:
     // The level-complete screen's 「下一關」: on to the next level at once; a press while the
     // screen still slides in goes on once it is in.
     void OnNextLevelButtonClicked();
+    // The celebration's way on: to the list under it.
+    void OnCelebrationClosed();
+    bool CelebrationShown() const;
 
     // True while something lies over the board: a slide between screens, the level-complete
     // screen, an advert.
@@ -132,8 +153,11 @@ private:
     // The level-complete overlay moving along X over half a second.
     Tween& SlideOverlay(Tween::TweenStyle style, float fromX, float toX);
 
-    // Leaves the level-complete screen for the next level, once per showing of the screen.
+    // Leaves the level-complete screen for the next level, or for the celebration of what the
+    // level finished, once per showing of the screen.
     void AdvanceFromOverlay();
+    // Shows the celebration over the list, which it puts in place of the board at once.
+    void Celebrate(Finished finished);
     cny::Sequence ClearRefusedChainText(std::int32_t shown);
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
@@ -146,6 +170,7 @@ private:
     // whether the next level was asked for or already started.
     std::int32_t overlaysShown_ = 0;
     std::string overlayCategory_;
+    Finished overlayFinished_ = Finished::Level;
     bool overlayIn_ = false;
     bool advanceRequested_ = false;
     bool advanced_ = false;

@@ -1,7 +1,9 @@
 #include "app/scenes/word_puzzle.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +33,8 @@
 #include "shell/advertising.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
+#include "ui/reward_burst.h"
+#include "ui/screen_manager.h"
 
 namespace cny::app {
 namespace {
@@ -293,11 +297,23 @@ TEST_F(WordPuzzleSceneTest, ADragBehindTheLevelCompleteScreenFindsNothing) {
 // The soak test: a player who drags every word of every level, quitting once in the middle of a
 // level, finishes both categories and finds them finished at the next start.
 TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossARestart) {
-    const auto playLevel = [this](std::size_t wordsBeforeQuitting) {
-        // The advert between levels covers the board until the player closes it.
+    // The advert between levels covers the board until the player closes it.
+    const auto closeAdvert = [this] {
         if (Shown("Close")) {
             Tap(CentreOf(Object("Close")));
         }
+    };
+    // A finished category, and then the whole game, is celebrated before the list.
+    const auto leaveCelebration = [this, &closeAdvert](const char* heading) {
+        closeAdvert();
+        ASSERT_TRUE(Shown("CelebrationScreen"));
+        EXPECT_EQ(LabelText("CelebrationHeading"), heading);
+        Tap(CentreOf(Object("CelebrationBackButton")));
+        EXPECT_FALSE(Shown("CelebrationScreen"));
+        EXPECT_TRUE(Shown("CategoryListScreen"));
+    };
+    const auto playLevel = [this, &closeAdvert](std::size_t wordsBeforeQuitting) {
+        closeAdvert();
         const std::string board = game().activeBoardState->wordBoardId;
         const auto chains = Solution();
         for (std::size_t word = 0; word < chains.size(); ++word) {
@@ -321,6 +337,10 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     OpenCategory(0);
     constexpr std::size_t kNoQuit = 1000;
     for (int level = 0; level < 60; ++level) {
+        if (level == 30) {
+            leaveCelebration(ScreenUIManager::CategoryFinishedHeading);
+            OpenCategory(1);
+        }
         ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
         playLevel(level == 45 ? 1 : kNoQuit);
         if (HasFatalFailure()) {
@@ -328,8 +348,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
         }
     }
     EXPECT_EQ(game().activeBoardState, nullptr);
-    EXPECT_TRUE(Shown("CategoryListScreen"))
-        << "with nothing left to play the board slides back to the list";
+    leaveCelebration(ScreenUIManager::AllFinishedHeading);
 
     Start();
     for (CategoryListItem* row : Rows()) {
@@ -428,6 +447,59 @@ TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
         }
     }
     EXPECT_EQ(sizes, (std::set<int>{2, 3, 4, 5, 6})) << "the sizes the levels ship with";
+}
+
+// The last level of 華語新年歌: the level-complete screen bursts with paper and a crackle, its
+// button (pressed while the paper flies) goes on to the category's celebration over the list,
+// and the back key leaves that for the list. It is not shown again when the list next opens.
+TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTheList) {
+    std::string done;
+    for (int level = 0; level < 29; ++level) {
+        done += fmt::format("{}\"華語新年歌;{}\"", level == 0 ? "" : ",", level);
+    }
+    WriteTextFileAtomic(data.path() / "save.dat",
+                        R"({"currentHints":3,"activeLevelCategory":"","activeLevelIndex":-1,)"
+                        R"("savedBoardStates":[],"completedLevels":[)" +
+                            done + "]}");
+    Start();
+    OpenCategory(0);
+    ASSERT_EQ(game().activeLevel->index, 29);
+    for (const std::vector<int>& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    runner().Step();
+    const auto* burst = Object("LevelCompleteOverlay").GetComponentInChildren<RewardBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->Playing());
+    const auto& played = audio->History();
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(),
+                            [](const auto& sound) { return sound.clip == "sounds/burst"; }));
+    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(),
+              ScreenUIManager::ContinueButtonLabel);
+    Tap(CentreOf(Object("NextLevelButton")));
+    ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
+    EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");
+    EXPECT_EQ(game().activeBoardState, nullptr) << "no level of the next category opened";
+    runner().RunSeconds(3.0);
+    EXPECT_TRUE(Shown("CelebrationScreen")) << "it waits for the player";
+
+    engine().input().PressKey(Key::Escape);
+    runner().Step();
+    engine().input().ReleaseKey(Key::Escape);
+    runner().Step();
+    EXPECT_FALSE(Shown("CelebrationScreen"));
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), CategoryListItem::AllCompletedText);
+
+    OpenCategory(1);
+    Tap(CentreOf(Object("BackButton")));
+    runner().RunSeconds(0.6);
+    EXPECT_TRUE(Shown("CategoryListScreen"));
+    EXPECT_FALSE(Shown("CelebrationScreen")) << "once, when it happened";
+    Start();
+    EXPECT_FALSE(Shown("CelebrationScreen"));
 }
 
 // Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the

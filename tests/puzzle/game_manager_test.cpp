@@ -351,7 +351,7 @@ TEST_F(GameManagerTest, TellsTheScreensEachLevelItOpensEachHintCountAndEachCompl
     EXPECT_EQ(screens.calls, (std::vector<std::string>{
                                  "UpdateGameUI 華語新年歌 1 Images/mandarin", "UpdateHintText 4",
                                  "UpdateDescriptionText 華語新年歌 2 1 2",
-                                 "BoardCompleted 華語新年歌 1 Images/mandarin"}));
+                                 "BoardCompleted 華語新年歌 1 Images/mandarin Level"}));
     EXPECT_EQ(screens.completedWords, (std::vector<std::string>{"新年", "快樂"}))
         << "the board's words, though its state is dropped on completion";
 }
@@ -564,4 +564,75 @@ TEST_F(GameManagerPlayTest, OnlyTheFirstLevelOfTheFirstCategoryGuidesTheFirstMov
     EXPECT_FALSE(letterBoard->FirstMoveTiles().empty()) << "restarted with nothing found";
     ASSERT_TRUE(game.StartLevel(kCantonese));
     EXPECT_TRUE(letterBoard->FirstMoveTiles().empty());
+}
+
+namespace {
+
+// A level completed with some levels already done (as category and index), and what the screens
+// are told it finished.
+struct FinishedCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> doneBefore;
+    std::pair<const char*, int> completed;
+    const char* told;
+};
+
+void PrintTo(const FinishedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FinishedTest : public GameManagerTest, public ::testing::WithParamInterface<FinishedCase> {};
+
+TEST_P(FinishedTest, ACompletedLevelTellsTheScreensWhatItFinished) {
+    const FinishedCase& c = GetParam();
+    GameManager& game = StartScene();
+    for (const auto& [category, index] : c.doneBefore) {
+        game.levels.at(category)[static_cast<std::size_t>(index)].completed = true;
+    }
+    ASSERT_TRUE(game.StartLevel(game.levels.at(c.completed.first)[c.completed.second]));
+    screens.calls.clear();
+    game.BoardComplete();
+    ASSERT_FALSE(screens.calls.empty());
+    EXPECT_EQ(screens.calls.back(), fmt::format("BoardCompleted {} {} Images/icon {}",
+                                                c.completed.first, c.completed.second + 1, c.told));
+}
+
+// Two Mandarin levels and one Cantonese.
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, FinishedTest,
+    ::testing::Values(FinishedCase{"ALevelOfTheCategoryStillOpen", {}, {kMandarin, 0}, "Level"},
+                      FinishedCase{"TheCategorysLastOpenLevelDoneOutOfOrder",
+                                   {{kMandarin, 1}},
+                                   {kMandarin, 0},
+                                   "Category"},
+                      FinishedCase{
+                          "TheCategorysLastLevel", {{kMandarin, 0}}, {kMandarin, 1}, "Category"},
+                      FinishedCase{"TheLastOpenLevelOfEveryCategory",
+                                   {{kMandarin, 0}, {kCantonese, 0}},
+                                   {kMandarin, 1},
+                                   "AllCategories"},
+                      FinishedCase{"ADoneLevelOpenedOnItsOwnAgain",
+                                   {{kMandarin, 0}, {kMandarin, 1}},
+                                   {kMandarin, 1},
+                                   "Level"}),
+    [](const ::testing::TestParamInfo<FinishedCase>& info) { return info.param.name; });
+
+}  // namespace
+
+// Played again from level 1, a category is finished again at its last level (the whole game once
+// finished stays finished: that is celebrated once).
+TEST_F(GameManagerTest, ACategoryPlayedAgainIsFinishedAgainAtItsLastLevel) {
+    GameManager& game = StartScene();
+    for (auto& [name, categoryLevels] : game.levels) {
+        for (GameManager::Level& level : categoryLevels) {
+            level.completed = true;
+        }
+    }
+    ASSERT_TRUE(game.ReplayCategory(kMandarin));
+    game.BoardComplete();
+    EXPECT_EQ(screens.calls.back(), "BoardCompleted 華語新年歌 1 Images/icon Level");
+    ASSERT_TRUE(game.StartLevel(kMandarin));
+    ASSERT_EQ(game.activeLevel->index, 1);
+    game.BoardComplete();
+    EXPECT_EQ(screens.calls.back(), "BoardCompleted 華語新年歌 2 Images/icon Category");
 }

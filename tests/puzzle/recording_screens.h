@@ -38,8 +38,11 @@ public:
         calls.push_back(fmt::format("UpdateHintText {}", hints));
     }
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
-                        const std::string& icon, const std::vector<std::string>& words) override {
-        calls.push_back(fmt::format("BoardCompleted {} {} {}", category, levelNumber, icon));
+                        const std::string& icon, const std::vector<std::string>& words,
+                        Finished finished) override {
+        constexpr const char* kFinished[] = {"Level", "Category", "AllCategories"};
+        calls.push_back(fmt::format("BoardCompleted {} {} {} {}", category, levelNumber, icon,
+                                    kFinished[static_cast<int>(finished)]));
         completedWords = words;
     }
 

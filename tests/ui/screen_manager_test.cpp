@@ -26,6 +26,7 @@
 #include "puzzle/letter_board.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
+#include "ui/puzzle_back.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr float kScreenWidth = 1080.0f;
 constexpr std::int32_t kSlideMs = 400;
 // Camera half-height 5 on a 1080 x 1920 screen.
 constexpr float kWorldWidth = 10.0f * 1080.0f / 1920.0f;
+constexpr PuzzleScreens::Finished kLevelOnly = PuzzleScreens::Finished::Level;
 
 GameManager::CategoryInfo Category(std::string name, std::string description, int levelCount) {
     std::string icon = "Images/Categories/" + description;
@@ -74,6 +76,10 @@ struct ScreenManagerTest : ::testing::Test {
     Label* noticeText = nullptr;
     RectTransform* restartPrompt = nullptr;
     Label* restartPromptText = nullptr;
+    RectTransform* celebration = nullptr;
+    Label* celebrationHeading = nullptr;
+    Label* celebrationText = nullptr;
+    Label* nextButtonText = nullptr;
     ScreenUIManager* manager = nullptr;
 
     explicit ScreenManagerTest(bool withAds = true) {
@@ -115,6 +121,11 @@ struct ScreenManagerTest : ::testing::Test {
         restartPrompt = &Panel("RestartPrompt", canvas);
         restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
         restartPrompt->gameObject().SetActive(false);
+        celebration = &Panel("Celebration", canvas);
+        celebrationHeading = &Text("CelebrationHeading", celebration->gameObject());
+        celebrationText = &Text("CelebrationText", celebration->gameObject());
+        celebration->gameObject().SetActive(false);
+        nextButtonText = &Text("NextButtonText", overlay->gameObject());
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
@@ -155,6 +166,10 @@ struct ScreenManagerTest : ::testing::Test {
         manager->noticeText = noticeText;
         manager->restartPrompt = restartPrompt;
         manager->restartPromptText = restartPromptText;
+        manager->celebrationScreen = celebration;
+        manager->celebrationHeadingText = celebrationHeading;
+        manager->celebrationText = celebrationText;
+        manager->nextLevelButtonText = nextButtonText;
         manager->screenTransitionSpeed = kSlideMs;
         manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
                             {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
@@ -301,7 +316,7 @@ struct NoAdsTest : ScreenManagerTest {
 TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
     cny::LogCapture log;
     InitializeTwoCategories();
-    manager->BoardCompleted(kMandarin, 2, "", {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
     EXPECT_EQ(manager->interstitial, nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
@@ -501,7 +516,7 @@ TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAnd
     EXPECT_FALSE(letterBoard->isCovered());
 
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
     RunSeconds(1.9);
     EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
@@ -527,6 +542,90 @@ TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment)
     letterBoard->OnSelectedWordChanged.Invoke("春");
     letterBoard->OnSelectedWordChanged.Invoke("");
     EXPECT_EQ(selectedWord->text(), "") << "a release that spells nothing clears the line";
+}
+
+// ---- celebrations
+
+struct CelebrationCase {
+    const char* name;
+    PuzzleScreens::Finished finished;
+    const char* heading;
+    const char* text;
+};
+
+void PrintTo(const CelebrationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CelebrationTest : public ScreenManagerTest,
+                        public ::testing::WithParamInterface<CelebrationCase> {};
+
+// After the level-complete screen (whose button now says it goes on), the celebration comes
+// with the list already under it, and no level is started; its way on leaves the list in front.
+TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompleteScreen) {
+    const CelebrationCase& c = GetParam();
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    manager->BoardCompleted(kMandarin, 30, "", {}, c.finished);
+    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::ContinueButtonLabel);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shown(*celebration)) << "the level-complete screen comes first";
+    cny::LogCapture log;
+    RunSeconds(1.0);
+    ASSERT_TRUE(Shown(*celebration));
+    EXPECT_EQ(celebrationHeading->text(), c.heading);
+    EXPECT_EQ(celebrationText->text(), c.text);
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
+    EXPECT_FALSE(Shown(*boardScreen));
+    EXPECT_FALSE(log.Contains(cny::LogLevel::Warning,
+                              "[SingletonComponent] Returning null instance for component of "
+                              "type GameManager."))
+        << "no level is asked for";
+    Settle();
+    EXPECT_TRUE(manager->CoversBoard()) << "the celebration stays until the player goes on";
+
+    manager->OnCelebrationClosed();
+    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
+    EXPECT_FALSE(Shown(*celebration));
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_FALSE(manager->CoversBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finished, CelebrationTest,
+    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category,
+                                      ScreenUIManager::CategoryFinishedHeading,
+                                      "華語新年歌 的每一關都完成了"},
+                      CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
+                                      ScreenUIManager::AllFinishedHeading,
+                                      ScreenUIManager::AllFinishedText}),
+    [](const ::testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });
+
+TEST_F(ScreenManagerTest, ALevelThatFinishesNothingMoreGoesOnWithoutACelebration) {
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    nextButtonText->SetText(ScreenUIManager::ContinueButtonLabel);
+    manager->BoardCompleted(kMandarin, 3, "", {}, kLevelOnly);
+    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::NextLevelButtonLabel);
+    RunSeconds(3.0);
+    EXPECT_FALSE(Shown(*celebration));
+}
+
+// The back key on the celebration goes to the list under it, not out of the puzzle.
+TEST_F(ScreenManagerTest, TheBackKeyOnACelebrationLeavesItForTheList) {
+    engine.RegisterScene("Menu", [](cny::Engine& e) { e.CreateObject("MenuStandIn"); });
+    InitializeTwoCategories();
+    ShowBoardScreen();
+    manager->BoardCompleted(kCantonese, 30, "", {}, PuzzleScreens::Finished::Category);
+    RunSeconds(1.7);
+    ASSERT_TRUE(Shown(*celebration));
+    GoBackInPuzzle(*manager, "Menu");
+    runner.Step();
+    EXPECT_FALSE(Shown(*celebration));
+    EXPECT_TRUE(Shown(*listScreen));
+    EXPECT_NE(engine.CurrentSceneName(), "Menu");
 }
 
 // ---- level completion and interstitials
@@ -557,7 +656,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     }
     const auto first = ads->Interstitials()[0];
 
-    manager->BoardCompleted(kMandarin, c.levelNumber, "", {});
+    manager->BoardCompleted(kMandarin, c.levelNumber, "", {}, kLevelOnly);
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
         EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
@@ -581,12 +680,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
 TEST_F(ScreenManagerTest, AnInterstitialShownOnceIsRequestedAgainAtTheNextCompletion) {
     InitializeTwoCategories();
     ads->FinishPendingLoads();
-    manager->BoardCompleted(kMandarin, 2, "", {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
     ads->Interstitials()[0]->Close();
 
-    manager->BoardCompleted(kMandarin, 4, "", {});
+    manager->BoardCompleted(kMandarin, 4, "", {}, kLevelOnly);
     RunSeconds(1.1);
     ASSERT_EQ(ads->Interstitials().size(), 2u);
     EXPECT_EQ(ads->Interstitials()[0]->TimesShown(), 1);
@@ -686,7 +785,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     Row(0).OnClick();
     Settle();
     CompleteLevels(kMandarin, 1);
-    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {});
+    manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {}, kLevelOnly);
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
     EXPECT_EQ(completedIcon->picture, "Images/Categories/華語");
@@ -715,7 +814,7 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
     Settle();
     CompleteLevels(kMandarin, 2);
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", {});
+    manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(1.4);
     EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
     RunSeconds(0.3);
@@ -732,7 +831,7 @@ TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeave
     Row(1).OnClick();
     Settle();
     CompleteLevels(kCantonese, 2);
-    manager->BoardCompleted(kCantonese, 2, "", {});
+    manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(0.6);
     manager->OnGameScreenBackButtonClicked();
     RunSeconds(2.0);
@@ -755,7 +854,7 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     Settle();
     CompleteLevels(kMandarin, 1);
     engine.time().timeScale = 0.0;
-    manager->BoardCompleted(kMandarin, 2, "", {});
+    manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
     EXPECT_FLOAT_EQ(X(*overlay), 0.0f) << "slides run on the wall clock";
     EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜");

@@ -151,12 +151,14 @@ void AddLanguageRow(Engine& engine, GameObject& canvas, int index) {
     }
 }
 
-void AddBackButton(Engine& engine, GameObject& canvas) {
+// The back button, and the back key, which does the same.
+void AddWaysBack(Engine& engine, GameObject& canvas) {
+    const auto toStartMenu = [&engine] { engine.LoadScene(kStartMenuScene); };
     GameObject& object = Element(engine, "BackButton", canvas);
     Pin(object, {0, 1}, {0, 1}, {70, -80}, {130, 130});
     RoundIconFace(engine, object, "Images/icon_back");
-    object.AddComponent<widgets::Button>().onClick.AddListener(
-        [&engine] { engine.LoadScene(kStartMenuScene); });
+    object.AddComponent<widgets::Button>().onClick.AddListener(toStartMenu);
+    engine.CreateObject("Settings").AddComponent<HandlingBack>().onBack = toStartMenu;
 }
 
 }  // namespace
@@ -169,7 +171,7 @@ void BuildSettings(Engine& engine) {
     GameObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<widgets::Canvas>();
     AddFrame(engine, canvas);
-    AddBackButton(engine, canvas);
+    AddWaysBack(engine, canvas);
     Caption(engine, canvas, "Title", Text(engine, TextKey::Settings), 90, {600, 150}, 110, kGold)
         .bold = true;
 
@@ -186,9 +188,6 @@ void BuildSettings(Engine& engine) {
         ClickOnChange(*control, clicks);
     }
 
-    engine.CreateObject("Settings").AddComponent<HandlingBack>().onBack = [&engine] {
-        engine.LoadScene(kStartMenuScene);
-    };
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =

@@ -21,6 +21,7 @@
 #include "ui/category_list_item.h"
 #include "ui/hint_for_advert.h"
 #include "ui/puzzle_back.h"
+#include "ui/reward_burst.h"
 #include "ui/screen_manager.h"
 
 namespace cny::app {
@@ -263,6 +264,24 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
 
+// The gold face of a screen's way on, `top` below the screen's top edge; its label goes on it.
+GameObject& GoldPill(Engine& engine, GameObject& screen, std::string name, float top, float width) {
+    GameObject& pill = Element(engine, std::move(name), screen);
+    Pin(pill, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, 140});
+    AddImage(pill, kGold, 70);
+    return pill;
+}
+
+// Red and gold paper with a little white, the colours of the season.
+RewardBurst& AddRewardBurst(Engine& engine, GameObject& screen, glm::vec2 origin) {
+    GameObject& pieces = Element(engine, "RewardBurst", screen);
+    Stretch(pieces);
+    auto& burst = pieces.AddComponent<RewardBurst>();
+    burst.origin = origin;
+    burst.colours = {kGold, Color::FromHex(0xE53935), kCream, Color::FromHex(0xFFB300)};
+    return burst;
+}
+
 // The level-complete overlay, covering the canvas and parked off its right edge until shown.
 struct Overlay {
     widgets::RectTransform* rect = nullptr;
@@ -271,6 +290,8 @@ struct Overlay {
     widgets::Image* icon = nullptr;
     widgets::Label* words = nullptr;
     widgets::Button* next = nullptr;
+    widgets::Label* nextText = nullptr;
+    RewardBurst* burst = nullptr;
 };
 
 Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
@@ -296,14 +317,53 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     Band(words, 1200, 120, 60);
     widgets::Label& wordsLabel = AddLabel(words, "", 40, kGold);
 
-    GameObject& next = Element(engine, "NextLevelButton", overlay);
-    Pin(next, {0.5f, 1}, {0.5f, 1}, {0, -1350}, {420, 140});
-    AddImage(next, kGold, 70);
-    TextChild(engine, next, "下一關", 64, kDeep).bold = true;
+    GameObject& next = GoldPill(engine, overlay, "NextLevelButton", 1350, 420);
+    widgets::Label& nextText =
+        TextChild(engine, next, ScreenUIManager::NextLevelButtonLabel, 64, kDeep);
+    nextText.bold = true;
+
+    // Bursts from behind the icon; created last, so the paper flies over the screen's parts.
+    RewardBurst& burst = AddRewardBurst(engine, overlay, {0, kCanvasHeight / 2 - 800});
 
     auto& rect = *overlay.GetComponent<widgets::RectTransform>();
     rect.SetAnchoredPosition({rect.Width(), 0});
-    return {&rect, &categoryLabel, &levelLabel, &iconImage, &wordsLabel, &MakeButton(next)};
+    return {&rect,       &categoryLabel,    &levelLabel, &iconImage,
+            &wordsLabel, &MakeButton(next), &nextText,   &burst};
+}
+
+// The celebration of a finished category, or of every category: a heading, a line, the gold
+// seal and the way back to the list, over the list.
+struct Celebration {
+    widgets::RectTransform* rect = nullptr;
+    widgets::Label* heading = nullptr;
+    widgets::Label* text = nullptr;
+    widgets::Button* back = nullptr;
+    RewardBurst* burst = nullptr;
+};
+
+Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
+    GameObject& screen = Element(engine, "CelebrationScreen", canvas);
+    Stretch(screen);
+    AddImage(screen, kDeep);
+    GameObject& seal = Element(engine, "CelebrationSeal", screen);
+    Pin(seal, {0.5f, 1}, {0.5f, 1}, {0, -330}, {360, 360});
+    AddImage(seal, Color::White(), 0, "Images/completed_mark").preserveAspect = true;
+    GameObject& heading = Element(engine, "CelebrationHeading", screen);
+    Band(heading, 760, 170);
+    widgets::Label& headingLabel = AddLabel(heading, "", 130, kGold);
+    headingLabel.bold = true;
+    GameObject& line = Element(engine, "CelebrationText", screen);
+    Band(line, 960, 200, 70);
+    widgets::Label& text = AddLabel(line, "", 60, kCream);
+
+    GameObject& back = GoldPill(engine, screen, "CelebrationBackButton", 1250, 480);
+    TextChild(engine, back, "返回列表", 64, kDeep).bold = true;
+
+    RewardBurst& burst = AddRewardBurst(engine, screen, {0, kCanvasHeight / 2 - 510});
+    burst.pieceCount = 70;
+    screen.SetActive(false);
+    return {screen.GetComponent<widgets::RectTransform>(), &headingLabel, &text, &MakeButton(back),
+            &burst};
 }
 
 // A short line on a dark pill below the middle of the screens, hidden until a notice comes. It
@@ -435,6 +495,7 @@ void BuildWordPuzzle(Engine& engine) {
     wordGrid.animationContainer = flying.GetComponent<widgets::RectTransform>();
 
     const Overlay overlay = BuildOverlay(engine, canvasObject);
+    const Celebration celebration = BuildCelebration(engine, canvasObject);
     const RestartPrompt restartPrompt = BuildRestartPrompt(engine, canvasObject);
     const Notice notice = BuildNotice(engine, canvasObject);
 
@@ -453,6 +514,12 @@ void BuildWordPuzzle(Engine& engine) {
     screens.completedLevelText = overlay.level;
     screens.completedIconImage = overlay.icon;
     screens.completedWordsText = overlay.words;
+    screens.nextLevelButtonText = overlay.nextText;
+    screens.rewardBurst = overlay.burst;
+    screens.celebrationScreen = celebration.rect;
+    screens.celebrationHeadingText = celebration.heading;
+    screens.celebrationText = celebration.text;
+    screens.celebrationBurst = celebration.burst;
     overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
     screens.notice = notice.object;
     screens.noticeText = notice.text;
@@ -492,6 +559,8 @@ void BuildWordPuzzle(Engine& engine) {
                               [&screens] { screens.OnRestartConfirmed(); });
     widgets::ListenWhileAlive(managers, restartPrompt.cancel->onClick,
                               [&screens] { screens.OnRestartCancelled(); });
+    widgets::ListenWhileAlive(managers, celebration.back->onClick,
+                              [&screens] { screens.OnCelebrationClosed(); });
 
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
