@@ -6,6 +6,7 @@
 #include "boards/board_text.h"
 #include "boards/board_trace.h"
 #include "boards/word_board.h"
+#include "common/texts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
@@ -93,8 +94,9 @@ void GameManager::Start() {
     }
     if (screenUIManager != nullptr) {
         screenUIManager->Initialize(categoryInfos, activeLevel != nullptr);
+        // Said once when the progress file could not be read at start.
         if (progressNotRestored_) {
-            screenUIManager->ShowNotice(ProgressNotRestoredText);
+            screenUIManager->ShowNotice(cny::Text(engine(), cny::TextKey::ProgressNotRestored));
         }
     }
     if (activeLevel != nullptr) {

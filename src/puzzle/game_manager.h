@@ -93,8 +93,6 @@ public:
 
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;
-    // Said on the screens once when the progress file could not be read at start.
-    static constexpr const char* ProgressNotRestoredText = "無法恢復先前的進度";
 
     // False when the category has no level left to play or its board file cannot be loaded.
     bool StartLevel(const std::string& category);

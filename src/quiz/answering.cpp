@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
@@ -21,9 +22,6 @@ constexpr cny::Color kCorrectTab{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr cny::Color kWrongTab{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kRevealSeconds = 1.0f;
 constexpr float kResetDelaySeconds = 0.5f;
-constexpr const char* kRightText = "答對了！";
-constexpr const char* kWrongText = "答錯了";
-constexpr const char* kTimeUpText = "時間到！";
 
 }  // namespace
 
@@ -55,7 +53,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
             player->scoreCount += bonus;
         }
         PlaySound(soundCorrect);
-        SetChildText(questionObject, kAnswerResult, kRightText);
+        SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::RightAnswer));
         ShowResult();
         return;
     }
@@ -70,7 +68,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     bonus *= bonusLoss;
     SetBonusLabel();
     ++mistakeCount;
-    SetChildText(questionObject, kAnswerResult, kWrongText);
+    SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::WrongAnswer));
     if (mistakeCount >= maximumMistakes) {
         bonus = 0.0f;
         SetBonusLabel();
@@ -159,7 +157,7 @@ void BVLGameController::UpdateTime() {
     }
     if (timeLeft <= 0 && timerRunning) {
         LoseLife();
-        SetChildText(questionObject, kAnswerResult, kTimeUpText);
+        SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::TimeUp));
         MarkRightAnswers();
         auto* animation = timerIcon->GetComponent<cny::Animation>();
         if (animation != nullptr && animation->clip() != nullptr) {

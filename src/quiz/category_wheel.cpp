@@ -1,6 +1,7 @@
 // The category wheel: building the slices, turning to a category, starting its game.
 #include "quiz/category_wheel.h"
 
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -118,7 +119,8 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
     if (gameController != nullptr) {
         gameController->SendMessage("SetQuestions", category->questions);
     }
-    SetChildText(categoryWheelObject, kChosenCategory, "本輪：" + category->categoryName);
+    SetChildText(categoryWheelObject, kChosenCategory,
+                 cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->categoryName));
 }
 
 void BVLCategorySelector::LateUpdate() {

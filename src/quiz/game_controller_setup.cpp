@@ -28,12 +28,6 @@ namespace Brisvale {
 
 using namespace parts;
 
-namespace {
-
-// The player's words for a question file that arrived but cannot be played.
-constexpr const char* kUnreadableQuestionsMessage = "題目檔案無法讀取";
-
-}  // namespace
 using namespace part_names;
 
 std::vector<Types::Question> BVLGameController::questionsFromWeb;
@@ -221,7 +215,7 @@ cny::Sequence BVLGameController::RunStartSequence() {
             } catch (const Types::QuestionFileError& failure) {
                 cny::Log::Error("The question file from {0} cannot be read: {1}", xmlWebAddress,
                                 failure.what());
-                ShowLoadFailure(kUnreadableQuestionsMessage);
+                ShowLoadFailure(cny::Text(engine(), cny::TextKey::QuestionsUnreadable));
                 co_return;
             }
         } else {
@@ -231,7 +225,7 @@ cny::Sequence BVLGameController::RunStartSequence() {
     // A game without questions would end at once in a victory nobody earned.
     if (questions.empty()) {
         cny::Log::Error("There are no questions to ask: {0}", Types::kNoQuestionsError);
-        ShowLoadFailure(kUnreadableQuestionsMessage);
+        ShowLoadFailure(cny::Text(engine(), cny::TextKey::QuestionsUnreadable));
         co_return;
     }
 
@@ -258,15 +252,15 @@ std::string DownloadErrorLogText(const std::string& error) {
 
 // What the player reads of it: a server's answer with its status, anything else is the
 // connection.
-std::string DownloadErrorMessage(const std::string& error) {
+std::string DownloadErrorMessage(const cny::Engine& engine, const std::string& error) {
     if (error.find("404") != std::string::npos) {
-        return "找不到題目檔案 (404)";
+        return cny::Text(engine, cny::TextKey::QuestionsNotFound);
     }
     int status = 0;
     if (std::sscanf(error.c_str(), "HTTP %d", &status) == 1) {
-        return fmt::format("伺服器錯誤 ({})", status);
+        return cny::FormatText(engine, cny::TextKey::ServerError, status);
     }
-    return "網絡連線問題";
+    return cny::Text(engine, cny::TextKey::ConnectionProblem);
 }
 
 }  // namespace
@@ -276,7 +270,7 @@ void BVLGameController::ShowDownloadError(const std::string& error) {
     if (const std::string logged = DownloadErrorLogText(error); logged != error) {
         cny::Log::Info("{0}", logged);
     }
-    ShowLoadFailure(DownloadErrorMessage(error));
+    ShowLoadFailure(DownloadErrorMessage(engine(), error));
 }
 
 void BVLGameController::ShowLoadFailure(const std::string& message) {

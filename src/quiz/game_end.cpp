@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/texts.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/widgets/label.h"
@@ -16,25 +17,28 @@ using namespace part_names;
 
 namespace {
 
-std::string ScoreLine(float score) {
-    return "分數 " + NumberText(score);
+std::string ScoreLine(const cny::Engine& engine, float score) {
+    return cny::FormatText(engine, cny::TextKey::ScoreLine, NumberText(score));
 }
-std::string HighScoreLine(float highScore) {
-    return "最高得分 " + NumberText(highScore);
+std::string HighScoreLine(const cny::Engine& engine, float highScore) {
+    return cny::FormatText(engine, cny::TextKey::HighScoreLine, NumberText(highScore));
 }
 
 // "A wins with 500 points!", or "It's a draw between C, B, and A, each with 500 points!" with the
 // tied players named from the last down to the first.
-std::string ResultSentence(const std::vector<Types::Player>& ranked, std::int32_t winners) {
+std::string ResultSentence(cny::Language language, const std::vector<Types::Player>& ranked,
+                           std::int32_t winners) {
     const std::string points = NumberText(ranked[0].score);
     if (winners == 1) {
-        return ranked[0].name + " wins with " + points + " points!";
+        return cny::FormatTextIn(language, cny::TextKey::OneWinner, ranked[0].name, points);
     }
-    std::string sentence = "It's a draw between ";
+    const std::string_view separator = cny::TextIn(language, cny::TextKey::NameSeparator);
+    std::string others;
     for (std::int32_t i = winners - 1; i >= 1; --i) {
-        sentence += ranked[i].name + ", ";
+        others += ranked[i].name;
+        others += separator;
     }
-    return sentence + "and " + ranked[0].name + ", each with " + points + " points!";
+    return cny::FormatTextIn(language, cny::TextKey::DrawBetween, others, ranked[0].name, points);
 }
 
 }  // namespace
@@ -62,11 +66,13 @@ cny::Sequence BVLGameController::GameOver(float delay) {
     if (gameOverCanvas == nullptr) {
         co_return;
     }
-    SetChildText(gameOverCanvas, kTextTitle, "遊戲結束");
+    SetChildText(gameOverCanvas, kTextTitle, cny::Text(engine(), cny::TextKey::GameOverTitle));
     gameOverCanvas->SetActive(true);
-    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}), ScoreLine(BestScore()));
+    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}),
+                 ScoreLine(engine(), BestScore()));
     UpdateHighScore();
-    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextHighScore}), HighScoreLine(highScore));
+    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextHighScore}),
+                 HighScoreLine(engine(), highScore));
     PlaySound(soundGameOver);
 }
 
@@ -76,16 +82,16 @@ cny::Sequence BVLGameController::Victory(float delay) {
     if (victoryCanvas == nullptr) {
         co_return;
     }
-    SetChildText(victoryCanvas, kTextTitle, "恭喜過關");
+    SetChildText(victoryCanvas, kTextTitle, cny::Text(engine(), cny::TextKey::VictoryTitle));
     victoryCanvas->SetActive(true);
     cny::widgets::Label* scoreLabel =
         ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextScore}));
     cny::widgets::Label* highScoreLabel =
         ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextHighScore}));
     if (scoreLabel != nullptr && highScoreLabel != nullptr) {
-        scoreLabel->SetText(ScoreLine(BestScore()));
+        scoreLabel->SetText(ScoreLine(engine(), BestScore()));
         UpdateHighScore();
-        highScoreLabel->SetText(HighScoreLine(highScore));
+        highScoreLabel->SetText(HighScoreLine(engine(), highScore));
     }
     if (cny::GameObject* table = Child(victoryCanvas, PartPath({kScoreTexts, kRankingTable}))) {
         ShowRanking(*table, *victoryCanvas);
@@ -96,7 +102,7 @@ cny::Sequence BVLGameController::Victory(float delay) {
 }
 
 void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& screen) {
-    SetChildText(&screen, kTextTitle, "成績");
+    SetChildText(&screen, kTextTitle, cny::Text(engine(), cny::TextKey::ResultsTitle));
     // Ranked apart from `players`: the turn and the players strip go by slot, and a wheel scene
     // plays on after this screen. Slots out of the game carry -1 and sort after the players.
     std::vector<Types::Player> ranked = players;
@@ -135,7 +141,8 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
     for (std::int32_t i = playing; i < slots; ++i) {
         table.Child(i).SetActive(false);
     }
-    SetChildText(&screen, kTextResult, ResultSentence(ranked, winners));
+    SetChildText(&screen, kTextResult,
+                 ResultSentence(cny::CurrentLanguage(engine()), ranked, winners));
 }
 
 }  // namespace Brisvale

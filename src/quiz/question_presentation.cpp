@@ -1,5 +1,6 @@
 // Putting a question on screen and taking it off again: bonus levels, pictures, answers, the
 // question limit, turns, the close-up reveal, the full-size picture and continue.
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
@@ -84,7 +85,9 @@ void BVLGameController::ShowQuestion(Types::Question& question) {
     SetChildText(questionObject, kAnswerResult, "");
     const Types::Player* player = CurrentPlayerSlot();
     SetChildText(questionObject, kTurnText,
-                 numberOfPlayers > 1 && player != nullptr ? "輪到" + player->name : "");
+                 numberOfPlayers > 1 && player != nullptr
+                     ? cny::FormatText(engine(), cny::TextKey::PlayersTurn, player->name)
+                     : "");
     ShowPicture(question);
     timeLeft = question.time;
     for (cny::GameObject* button : answerObjects) {

@@ -1,7 +1,9 @@
 #include "shell/save_failure_notice.h"
 
+#include "common/texts.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/widgets/label.h"
 
 void SaveFailureNotice::Update() {
     if (notice == nullptr) {
@@ -12,6 +14,9 @@ void SaveFailureNotice::Update() {
     if (!shown_ && engine().SaveFailures() > 0) {
         shown_ = true;
         hideAt_ = now + kShownSeconds;
+        if (noticeText != nullptr) {
+            noticeText->SetText(cny::Text(engine(), cny::TextKey::SaveFailed));
+        }
         notice->SetActive(true);
     } else if (shown_ && notice->activeSelf() && now >= hideAt_) {
         notice->SetActive(false);

@@ -8,13 +8,18 @@
 namespace cny {
 class GameObject;
 }
+namespace cny::widgets {
+class Label;
+}
 
 class SaveFailureNotice final : public cny::Component {
 public:
     static constexpr double kShownSeconds = 4.0;
 
-    // Authored: the notice, hidden until a save fails.
+    // Authored: the notice, hidden until a save fails, and its line, written when it shows (in the
+    // language of that moment: the notice outlives the scenes).
     cny::GameObject* notice = nullptr;
+    cny::widgets::Label* noticeText = nullptr;
 
 protected:
     void Update() override;

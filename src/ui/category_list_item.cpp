@@ -1,9 +1,9 @@
 #include "ui/category_list_item.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
+#include "common/texts.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
@@ -25,17 +25,19 @@ void CategoryListItem::Initialize(const std::string& categoryName, const std::st
 void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
                                              std::int32_t totalCompletedLevels,
                                              std::int32_t nextLevelNumber) {
+    const cny::Language language = cny::CurrentLanguage(engine());
     if (infoText != nullptr) {
-        infoText->SetText(fmt::format("{0} · 關卡進度: {1}/{2}", description, totalCompletedLevels,
-                                      numberOfLevels));
+        infoText->SetText(cny::FormatTextIn(language, cny::TextKey::CategoryProgress, description,
+                                            totalCompletedLevels, numberOfLevels));
     }
     completed = numberOfLevels == totalCompletedLevels;
     if (nextLevelText != nullptr) {
         nextLevelText->SetText(
             completed
-                ? std::string(AllCompletedText)
-                : fmt::format("下一關 {0}", SongLevelTitle(categoryName, nextLevelNumber)
-                                                .value_or(NumberedLevelTitle(nextLevelNumber))));
+                ? cny::Text(engine(), cny::TextKey::AllLevelsCompleted)
+                : cny::FormatTextIn(language, cny::TextKey::NextLevelOfCategory,
+                                    SongLevelTitle(language, categoryName, nextLevelNumber)
+                                        .value_or(NumberedLevelTitle(language, nextLevelNumber))));
     }
     if (completedImage != nullptr) {
         completedImage->gameObject().SetActive(completed);

@@ -15,9 +15,6 @@ class Label;
 
 class CategoryListItem final : public cny::Component {
 public:
-    // Shown under the progress of a category with every level done; a tap replays it.
-    static constexpr const char* AllCompletedText = "全部完成 · 點一下從第 1 關再玩";
-
     using OnItemClicked = std::function<void(const std::string& category, bool completed)>;
 
     // Authored (parts of the row template).
@@ -38,7 +35,8 @@ public:
     void Initialize(const std::string& categoryName, const std::string& description,
                     const std::string& icon, OnItemClicked onItemClicked);
     // `nextLevelNumber`: the first level of the category not completed, counted from 1 (levels can
-    // be done out of order, so it need not follow the completed count).
+    // be done out of order, so it need not follow the completed count). With every level done the
+    // row offers to replay the category instead.
     void UpdateDescriptionText(std::int32_t numberOfLevels, std::int32_t totalCompletedLevels,
                                std::int32_t nextLevelNumber);
     // Bound to the row's button.

@@ -1,5 +1,6 @@
 #include "ui/hint_for_advert.h"
 
+#include "common/texts.h"
 #include "platform/ads.h"
 #include "puzzle/game_manager.h"
 #include "ui/screen_manager.h"
@@ -10,7 +11,7 @@ void HintForAdvert::Grant() {
     }
     if (screens->interstitial == nullptr || !screens->interstitial->IsLoaded()) {
         screens->RequestInterstitial();
-        screens->ShowNotice(AdvertNotReadyText);
+        screens->ShowNotice(cny::Text(engine(), cny::TextKey::AdvertNotReady));
         return;
     }
     screens->interstitial->Show();

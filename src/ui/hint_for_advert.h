@@ -8,8 +8,6 @@ class ScreenUIManager;
 
 class HintForAdvert final : public cny::Component {
 public:
-    static constexpr const char* AdvertNotReadyText = "廣告載入中，請稍後再試";
-
     // Authored.
     GameManager* game = nullptr;
     ScreenUIManager* screens = nullptr;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "common/texts.h"
+
 namespace {
 
 constexpr std::string_view kMandarinSongs = "華語新年歌";
@@ -50,17 +52,18 @@ constexpr std::array<SongTitles, 30> kSongTitles{{
 
 }  // namespace
 
-std::string NumberedLevelTitle(std::int32_t levelNumber) {
-    return fmt::format("第 {0} 關", levelNumber);
+std::string NumberedLevelTitle(cny::Language language, std::int32_t levelNumber) {
+    return cny::FormatTextIn(language, cny::TextKey::NumberedLevel, levelNumber);
 }
 
-std::optional<std::string> SongLevelTitle(std::string_view category, std::int32_t levelNumber) {
+std::optional<std::string> SongLevelTitle(cny::Language language, std::string_view category,
+                                          std::int32_t levelNumber) {
     const bool mandarin = category == kMandarinSongs;
     if (!mandarin && category != kCantoneseSongs) {
         return std::nullopt;
     }
     if (levelNumber < 1 || levelNumber > static_cast<std::int32_t>(kSongTitles.size())) {
-        return NumberedLevelTitle(levelNumber);
+        return NumberedLevelTitle(language, levelNumber);
     }
     const SongTitles& titles = kSongTitles[static_cast<std::size_t>(levelNumber - 1)];
     return fmt::format(fmt::runtime(mandarin ? titles.mandarin : titles.cantonese), levelNumber);

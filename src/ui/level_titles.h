@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
-// "第 N 關".
-std::string NumberedLevelTitle(std::int32_t levelNumber);
+#include "common/language.h"
 
-// The title of level `levelNumber` (counted from 1) of `category`: its song title, or the numbered
-// title for a level beyond the song list; none for a category without song titles.
-std::optional<std::string> SongLevelTitle(std::string_view category, std::int32_t levelNumber);
+// "第 N 關", "Level N".
+std::string NumberedLevelTitle(cny::Language language, std::int32_t levelNumber);
+
+// The title of level `levelNumber` (counted from 1) of `category`: its song title (as written, in
+// every language), or the numbered title for a level beyond the song list; none for a category
+// without song titles.
+std::optional<std::string> SongLevelTitle(cny::Language language, std::string_view category,
+                                          std::int32_t levelNumber);

@@ -60,8 +60,9 @@ void ScreenUIManager::Awake() {
             [this](const std::string&) { chainRefused_ = true; });
         firstMoveConnection_ = letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
             if (shown) {
-                ShowText(selectedWordText, FirstMoveText);
-            } else if (selectedWordText != nullptr && selectedWordText->text() == FirstMoveText) {
+                ShowText(selectedWordText, Text(cny::TextKey::FirstMove));
+            } else if (selectedWordText != nullptr &&
+                       selectedWordText->text() == Text(cny::TextKey::FirstMove)) {
                 ShowText(selectedWordText, "");
             }
         });
@@ -96,7 +97,14 @@ cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
 }
 
 void ScreenUIManager::OfferRestart() {
-    ShowRestartPrompt(BlockedBoardText);
+    // A board restored at start, behind the list, is offered its restart when the player opens it.
+    const Screen* board = GetScreen(BoardScreenId);
+    if (board != nullptr && board->screenRect != nullptr &&
+        board->screenRect->gameObject().activeSelf()) {
+        ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
+    } else {
+        restartOfferedOnOpening_ = true;
+    }
 }
 
 void ScreenUIManager::OnRestartButtonClicked() {
@@ -106,7 +114,7 @@ void ScreenUIManager::OnRestartButtonClicked() {
     }
     const std::vector<bool>& found = gameManager->activeBoardState->foundWords;
     if (std::find(found.begin(), found.end(), true) != found.end()) {
-        ShowRestartPrompt(ConfirmRestartText);
+        ShowRestartPrompt(Text(cny::TextKey::ConfirmRestart));
     } else {
         gameManager->RestartBoard();
     }
@@ -141,18 +149,22 @@ void ScreenUIManager::OnRestartCancelled() {
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
     if (selectedWord.empty() && chainRefused_) {
         chainRefused_ = false;
-        ShowText(selectedWordText, RefusedChainText);
+        ShowText(selectedWordText, Text(cny::TextKey::RefusedChain));
         StartSequence(ClearRefusedChainText(++refusedChainTextsShown_));
         return;
     }
     ShowText(selectedWordText, ToUpperAscii(selectedWord));
 }
 
+std::string ScreenUIManager::Text(cny::TextKey key) const {
+    return cny::Text(engine(), key);
+}
+
 cny::Sequence ScreenUIManager::ClearRefusedChainText(std::int32_t shown) {
     co_await cny::WaitForSeconds{RefusedChainSeconds};
     // A later refusal or a new selection has replaced the text meanwhile.
     if (shown == refusedChainTextsShown_ && selectedWordText != nullptr &&
-        selectedWordText->text() == RefusedChainText) {
+        selectedWordText->text() == Text(cny::TextKey::RefusedChain)) {
         ShowText(selectedWordText, "");
     }
 }
@@ -204,8 +216,11 @@ void ScreenUIManager::UpdateDescriptionText(const std::string& category,
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                                    const std::string& /*icon*/) {
+    // Another board is set up: an offer waiting for the one before is void.
+    restartOfferedOnOpening_ = false;
     ShowText(topBarCategoryText, category);
-    if (std::optional<std::string> title = SongLevelTitle(category, levelNumber)) {
+    if (std::optional<std::string> title =
+            SongLevelTitle(cny::CurrentLanguage(engine()), category, levelNumber)) {
         ShowText(topBarLevelText, std::move(*title));
     }
 }
@@ -224,13 +239,13 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
                                      const std::string& icon, const std::vector<std::string>& words,
                                      Finished finished) {
     ShowText(completedCategoryText, category);
-    ShowText(completedLevelText, NumberedLevelTitle(levelNumber));
+    ShowText(completedLevelText, NumberedLevelTitle(cny::CurrentLanguage(engine()), levelNumber));
     if (completedIconImage != nullptr) {
         completedIconImage->picture = icon;
     }
     ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
-    ShowText(nextLevelButtonText,
-             finished == Finished::Level ? NextLevelButtonLabel : ContinueButtonLabel);
+    ShowText(nextLevelButtonText, Text(finished == Finished::Level ? cny::TextKey::NextLevelButton
+                                                                   : cny::TextKey::ContinueButton));
 
     if (transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
@@ -288,7 +303,7 @@ void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, boo
     if (started) {
         Transition(CategoryListScreenId, BoardScreenId, false);
     } else {
-        ShowNotice(LevelLoadFailedText);
+        ShowNotice(Text(cny::TextKey::LevelLoadFailed));
     }
 }
 
@@ -312,6 +327,10 @@ bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::str
     const float worldStart = side * worldWidth;
     SlideIn(*toScreen, side * toScreen->screenRect->Width(), worldStart, duration);
     SlideOut(*fromScreen, -side * fromScreen->screenRect->Width(), -worldStart, duration);
+    if (toScreenId == BoardScreenId && restartOfferedOnOpening_) {
+        restartOfferedOnOpening_ = false;
+        ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
+    }
     return true;
 }
 
@@ -413,10 +432,12 @@ void ScreenUIManager::Celebrate(Finished finished) {
         return;
     }
     const bool everything = finished == Finished::AllCategories;
-    ShowText(celebrationHeadingText, everything ? AllFinishedHeading : CategoryFinishedHeading);
+    ShowText(celebrationHeadingText, Text(everything ? cny::TextKey::AllFinishedHeading
+                                                     : cny::TextKey::CategoryFinishedHeading));
     ShowText(celebrationText,
-             everything ? std::string(AllFinishedText)
-                        : fmt::format(fmt::runtime(CategoryFinishedText), overlayCategory_));
+             everything
+                 ? Text(cny::TextKey::AllFinishedText)
+                 : cny::FormatText(engine(), cny::TextKey::CategoryFinishedText, overlayCategory_));
     celebrationScreen->gameObject().SetActive(true);
     if (celebrationBurst != nullptr) {
         celebrationBurst->Play();

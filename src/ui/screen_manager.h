@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/texts.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/widgets/event.h"
@@ -34,24 +35,10 @@ class ScreenUIManager final : public cny::Component, public PuzzleScreens {
 public:
     static constexpr const char* BoardScreenId = "board";
     static constexpr const char* CategoryListScreenId = "category_list";
-    // Shown in place of the selected word when a chain that spells a word was refused because it
-    // would leave the other words apart.
-    static constexpr const char* RefusedChainText = "換條路試試";
+    // How long the line that replaces the selected word after a refused chain stays: a chain
+    // that spells a word is refused when it would leave the other words apart.
     static constexpr double RefusedChainSeconds = 1.5;
-    static constexpr const char* LevelLoadFailedText = "關卡載入失敗";
-    // Shown where the selected word goes while the first level's guide glows.
-    static constexpr const char* FirstMoveText = "按住並拖過相連的字";
     static constexpr double NoticeSeconds = 2.5;
-    static constexpr const char* BlockedBoardText = "這一關已經走不通了，重新開始吧";
-    static constexpr const char* ConfirmRestartText = "重新開始這一關？找到的字會清空";
-    // The level-complete screen's button: on to the next level, or on to a celebration.
-    static constexpr const char* NextLevelButtonLabel = "下一關";
-    static constexpr const char* ContinueButtonLabel = "繼續";
-    // The celebrations: a whole category finished ({0} its name), and every category.
-    static constexpr const char* CategoryFinishedHeading = "全部過關！";
-    static constexpr const char* CategoryFinishedText = "{0} 的每一關都完成了";
-    static constexpr const char* AllFinishedHeading = "大功告成！";
-    static constexpr const char* AllFinishedText = "所有關卡都完成了，新年快樂！";
 
     // Authored: one screen, its UI rectangle and the world objects that slide with it.
     struct Screen {
@@ -162,6 +149,8 @@ private:
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
     bool RestartPromptShown() const;
+    // In the language texts are shown in now.
+    std::string Text(cny::TextKey key) const;
 
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
@@ -175,6 +164,8 @@ private:
     bool advanceRequested_ = false;
     bool advanced_ = false;
     bool chainRefused_ = false;
+    // The open board can no longer be finished and was set up while not shown.
+    bool restartOfferedOnOpening_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
     std::int32_t noticesShown_ = 0;
     // End with this screen manager, so a letter board that outlives it never calls it.

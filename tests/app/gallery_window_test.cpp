@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/ui_gallery.h"
+#include "common/language.h"
 #include "platform/widgets/label.h"
 #include "support/scene_window_fixture.h"
 
@@ -14,6 +15,7 @@ protected:
     void SetUp() override {
         testing::SceneWindowFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
+        UseLanguage(engine, Language::English);
         Show(kUiGalleryScene, BuildUiGallery);
     }
 

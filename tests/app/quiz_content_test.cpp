@@ -102,11 +102,11 @@ TEST(QuizContentTest, EveryCategoryFileLoadsCompleteAndBalancedOverTheBonusLevel
         for (const Question& question : file.questions) {
             ++perLevel[question.bonus];
         }
-        ASSERT_EQ(perLevel.size(), std::size(kBonusLevels)) << category.name;
+        ASSERT_EQ(perLevel.size(), std::size(kBonusLevels)) << category.file;
         for (float level : kBonusLevels) {
-            EXPECT_GE(perLevel[level], kFewestPerLevel) << category.name << " at " << level;
+            EXPECT_GE(perLevel[level], kFewestPerLevel) << category.file << " at " << level;
             EXPECT_EQ(perLevel[level], perLevel[kBonusLevels[0]])
-                << category.name << ": the levels are not balanced at " << level;
+                << category.file << ": the levels are not balanced at " << level;
         }
     }
     EXPECT_GE(std::size(kQuizCategories), kFewestCategories);

@@ -11,6 +11,7 @@
 #include "app/scene_registry.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
+#include "common/language.h"
 #include "platform/backend/curl/curl_http_client.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
@@ -56,8 +57,10 @@ protected:
     }
 
     // CS_GameVertical with the address and a client limited to `totalMilliseconds`, past its
-    // start screen.
-    void StartDownloading(const std::string& url, long totalMilliseconds = 5'000) {
+    // start screen, in `language`.
+    void StartDownloading(const std::string& url, long totalMilliseconds = 5'000,
+                          Language language = Language::TraditionalChinese) {
+        UseLanguage(engine(), language);
         engine().services().Provide<HttpClient>(std::make_unique<CurlHttpClient>(
             HttpOptions{.totalTimeoutMilliseconds = totalMilliseconds}));
         engine().services().Provide<QuestionFileAddress>(
@@ -82,18 +85,49 @@ protected:
         return false;
     }
 
-    testing::TempFolder data;
-    HeadlessRunner runner{HeadlessOptions{data.path()}};
-};
-
-TEST_F(QuizDownloadScene, EveryFailureEndsOnTheErrorCardTheFrameTheDownloadEnds) {
-    struct Case {
+    // A download that fails in some way, and what the error card then says.
+    struct FailureCase {
         const char* name;
         std::string response;
         bool answers;
         const char* shown;
     };
-    const Case cases[] = {
+    struct CardTexts {
+        Language language;
+        const char* loading;
+        const char* menu;
+    };
+    // Each failure shows the loading line, then, the frame the download ends, the card with its
+    // reason and a way to the menu; no game starts.
+    template <std::size_t N>
+    void ExpectEachOnTheErrorCard(const FailureCase (&cases)[N], const CardTexts& texts) {
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            LoopbackServer server(c.response, c.answers);
+            StartDownloading(server.Url(), 300, texts.language);
+            EXPECT_TRUE(Shown("XmlLoading"));
+            EXPECT_EQ(LabelOf("XmlLoading", "Text"), texts.loading);
+
+            ASSERT_TRUE(RunWhileLoading());
+
+            EXPECT_TRUE(Shown("XmlLoadError"));
+            EXPECT_EQ(LabelOf("XmlLoadError", "Text"), c.shown);
+            const GameObject* menu = engine().Find("XmlLoadError")->FindChild("MenuButton");
+            EXPECT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
+            EXPECT_EQ(LabelOf("XmlLoadError", "MenuButton/Text"), texts.menu);
+            runner.RunSeconds(2);
+            EXPECT_FALSE(Shown("VictoryCanvas"));
+            EXPECT_FALSE(Shown("Answer1"));
+            BVLGameController::ResetAppRunForTesting();
+        }
+    }
+
+    testing::TempFolder data;
+    HeadlessRunner runner{HeadlessOptions{data.path()}};
+};
+
+TEST_F(QuizDownloadScene, EveryFailureEndsOnTheErrorCardTheFrameTheDownloadEnds) {
+    const FailureCase cases[] = {
         {"server error", HttpResponse("500 Internal Server Error", "oops"), true,
          "未能載入題目：伺服器錯誤 (500)"},
         {"body that is not XML", HttpResponse("200 OK", "Server busy, try later"), true,
@@ -102,24 +136,19 @@ TEST_F(QuizDownloadScene, EveryFailureEndsOnTheErrorCardTheFrameTheDownloadEnds)
          "未能載入題目：題目檔案無法讀取"},
         {"accepts and never answers", "", false, "未能載入題目：網絡連線問題"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoopbackServer server(c.response, c.answers);
-        StartDownloading(server.Url(), 300);
-        EXPECT_TRUE(Shown("XmlLoading"));
-        EXPECT_EQ(LabelOf("XmlLoading", "Text"), "下載題目中…");
+    ExpectEachOnTheErrorCard(cases, {Language::TraditionalChinese, "下載題目中…", "主選單"});
+}
 
-        ASSERT_TRUE(RunWhileLoading());
-
-        EXPECT_TRUE(Shown("XmlLoadError"));
-        EXPECT_EQ(LabelOf("XmlLoadError", "Text"), c.shown);
-        const GameObject* menu = engine().Find("XmlLoadError")->FindChild("MenuButton");
-        EXPECT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
-        runner.RunSeconds(2);
-        EXPECT_FALSE(Shown("VictoryCanvas"));
-        EXPECT_FALSE(Shown("Answer1"));
-        BVLGameController::ResetAppRunForTesting();
-    }
+TEST_F(QuizDownloadScene, InEnglishTheCardSaysWhyInEnglish) {
+    const FailureCase cases[] = {
+        {"missing file", HttpResponse("404 Not Found", "gone"), true,
+         "Could not load questions: Question list can't be found (404)"},
+        {"server error", HttpResponse("503 Service Unavailable", "busy"), true,
+         "Could not load questions: Server error (503)"},
+        {"accepts and never answers", "", false,
+         "Could not load questions: Internet connection problem"},
+    };
+    ExpectEachOnTheErrorCard(cases, {Language::English, "Downloading questions…", "Main menu"});
 }
 
 TEST_F(QuizDownloadScene, AGoodFileIsPlayed) {

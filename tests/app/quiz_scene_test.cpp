@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes/quiz_scene_parts.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
 #include "common/language.h"
@@ -227,30 +228,37 @@ TEST_P(QuizSceneTest, TheWheelShowsEveryCategoryNameWholeInItsSlice) {
         GTEST_SKIP() << "no wheel in this scene";
     }
     constexpr float kLegibleFontSize = 40;  // canvas units: a fifth of the slice's height
-    Tap("StartButton");
-    ASSERT_TRUE(Shown("CategoryWheel"));
-    runner.RunFrames(2);  // the wheel lays its slices out when it first starts
-    GameObject* holder = engine().Find("Categories");
-    ASSERT_NE(holder, nullptr);
-    const auto slices = static_cast<float>(holder->Children().size());
-    ASSERT_GE(slices, 6.0f);
-    for (const GameObject* object : holder->Children()) {
-        const auto* category = object->GetComponent<Brisvale::Types::Category>();
-        ASSERT_NE(category->categoryObject, nullptr) << category->categoryName;
-        GameObject* text = category->categoryObject->FindChild("Text");
-        ASSERT_NE(text, nullptr) << category->categoryName;
-        const auto* label = text->GetComponent<widgets::Label>();
-        const auto* rect = text->GetComponent<widgets::RectTransform>();
-        ASSERT_TRUE(label != nullptr && rect != nullptr) << category->categoryName;
-        EXPECT_EQ(label->text(), category->categoryName);
-        const float size = label->ResolvedFontSize();
-        EXPECT_GE(size, kLegibleFontSize) << category->categoryName;
-        const float drawnWidth = label->MeasureText(0).x * size / label->fontSize();
-        EXPECT_LE(drawnWidth, rect->SizeDelta().x) << category->categoryName << " spills over";
-        // The label's box stays inside the slice's width where it stands.
-        const float radius = glm::length(rect->AnchoredPosition());
-        const float halfSlice = glm::radians(180.0f / slices);
-        EXPECT_LE(rect->SizeDelta().x, 2 * radius * std::tan(halfSlice)) << category->categoryName;
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageName(language)));
+        UseLanguage(engine(), language);
+        runner.BuildScene(GetParam().name, GetParam().build);
+        runner.RunFrames(2);
+        Tap("StartButton");
+        ASSERT_TRUE(Shown("CategoryWheel"));
+        runner.RunFrames(2);  // the wheel lays its slices out when it first starts
+        GameObject* holder = engine().Find("Categories");
+        ASSERT_NE(holder, nullptr);
+        const auto slices = static_cast<float>(holder->Children().size());
+        ASSERT_GE(slices, 6.0f);
+        for (const GameObject* object : holder->Children()) {
+            const auto* category = object->GetComponent<Brisvale::Types::Category>();
+            ASSERT_NE(category->categoryObject, nullptr) << category->categoryName;
+            GameObject* text = category->categoryObject->FindChild("Text");
+            ASSERT_NE(text, nullptr) << category->categoryName;
+            const auto* label = text->GetComponent<widgets::Label>();
+            const auto* rect = text->GetComponent<widgets::RectTransform>();
+            ASSERT_TRUE(label != nullptr && rect != nullptr) << category->categoryName;
+            EXPECT_EQ(label->text(), category->categoryName);
+            const float size = label->ResolvedFontSize();
+            EXPECT_GE(size, kLegibleFontSize) << category->categoryName;
+            const float drawnWidth = label->MeasureText(0).x * size / label->fontSize();
+            EXPECT_LE(drawnWidth, rect->SizeDelta().x) << category->categoryName << " spills over";
+            // The label's box stays inside the slice's width where it stands.
+            const float radius = glm::length(rect->AnchoredPosition());
+            const float halfSlice = glm::radians(180.0f / slices);
+            EXPECT_LE(rect->SizeDelta().x, 2 * radius * std::tan(halfSlice))
+                << category->categoryName;
+        }
     }
 }
 
@@ -445,7 +453,24 @@ TEST_P(QuizGame2Test, ThePlayersSliderMovesByPointerAndByKeys) {
     EXPECT_EQ(controller().numberOfPlayers, 2);
 }
 
+TEST_P(QuizSceneTest, InEnglishTheStartScreenAndTheAnswersSpeakEnglish) {
+    UseLanguage(engine(), Language::English);
+    runner.BuildScene(GetParam().name, GetParam().build);
+    runner.RunFrames(2);
+    EXPECT_EQ(LabelOf("StartCanvas/BestScore"), "Best score 0");
+    EXPECT_EQ(LabelOf("StartButton/Text"), "Start");
+    StartPlaying();
+    EXPECT_EQ(LabelOf("Bonus/Caption"), "Bonus");
+    const int wrong = (CorrectButton() + 1) % quiz::kAnswerButtonCount;
+    Tap("Answer" + std::to_string(wrong + 1));
+    EXPECT_EQ(LabelOf("QuestionPanel/AnswerResult"), "Wrong");
+}
+
+// In English, where the ranking sentence is written as it stands.
 TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
+    UseLanguage(engine(), Language::English);
+    runner.BuildScene(GetParam().name, GetParam().build);
+    runner.RunFrames(2);
     DragTo(3);
     ASSERT_EQ(controller().numberOfPlayers, 3);
     StartPlaying();
@@ -475,15 +500,15 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
         }
     }
     ASSERT_TRUE(Shown("FinalVictoryCanvas"));
-    EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextTitle"), "成績");
+    EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextTitle"), "Results");
     const auto& players = controller().players;
     EXPECT_GT(players[0].score, players[1].score);
     EXPECT_GT(players[1].score, 0.0f);
     EXPECT_EQ(players[2].score, 0.0f);
     EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextResult"),
-              fmt::format("玩家 1 wins with {} points!", players[0].score));
+              fmt::format("Player 1 wins with {} points!", players[0].score));
     EXPECT_EQ(LabelOf("FinalVictoryCanvas/ScoreTexts/TextScore"),
-              fmt::format("分數 {}", players[0].score));
+              fmt::format("Score {}", players[0].score));
     EXPECT_EQ(StoredHighScore(), players[0].score);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/language.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -24,7 +25,9 @@ namespace {
 
 class UiGalleryTest : public ::testing::Test {
 protected:
+    // The gallery's texts are checked in English.
     void SetUp() override {
+        UseLanguage(engine(), Language::English);
         auto device = std::make_unique<RecordingAudioDevice>();
         audio = device.get();
         engine().services().Provide<AudioDevice>(std::move(device));
@@ -57,8 +60,8 @@ protected:
 
 TEST_F(UiGalleryTest, ShowsEveryKindOfWidget) {
     const std::set<std::string> texts = testing::ShownTexts(engine());
-    for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財", "Play sound 播放",
-                             "Disabled 停用", "Value: 6", "Clicks: 0"}) {
+    for (const char* text : {"華語新年歌", "粵語新年歌", "恭喜發財", "Play sound", "Disabled",
+                             "Value: 6", "Clicks: 0"}) {
         EXPECT_TRUE(texts.contains(text)) << text;
     }
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),

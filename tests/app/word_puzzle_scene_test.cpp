@@ -31,6 +31,7 @@
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "shell/advertising.h"
+#include "support/scene_objects.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
 #include "ui/reward_burst.h"
@@ -209,6 +210,29 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
 }
 
+TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsStayAsWritten) {
+    language = Language::English;
+    Start();
+    const auto texts = testing::ShownTexts(engine());
+    EXPECT_TRUE(texts.contains("Word Puzzle"));
+    EXPECT_TRUE(texts.contains("Spell the words of New Year songs"));
+    EXPECT_EQ(Rows().at(0)->CategoryName(), "華語新年歌") << "content as written";
+    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with(" · Levels done: 0/30"));
+    EXPECT_EQ(Rows()[0]->nextLevelText->text(), "Next · 1: 恭喜恭喜");
+
+    OpenCategory(0);
+    ASSERT_TRUE(Shown("BoardScreen"));
+    EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
+    EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
+    EXPECT_EQ(LabelText("SelectedWordText"), "Press and drag across touching tiles");
+    for (const auto& chain : Solution()) {
+        Drag(chain);
+    }
+    ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
+    EXPECT_EQ(LabelText("CompletedLevelText"), "Level 1");
+    EXPECT_TRUE(testing::ShownTexts(engine()).contains("Level complete!"));
+}
+
 TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIsSaved) {
     OpenCategory(0);
     ASSERT_TRUE(Shown("BoardScreen"));
@@ -338,7 +362,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     constexpr std::size_t kNoQuit = 1000;
     for (int level = 0; level < 60; ++level) {
         if (level == 30) {
-            leaveCelebration(ScreenUIManager::CategoryFinishedHeading);
+            leaveCelebration("全部過關！");
             OpenCategory(1);
         }
         ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
@@ -348,7 +372,7 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
         }
     }
     EXPECT_EQ(game().activeBoardState, nullptr);
-    leaveCelebration(ScreenUIManager::AllFinishedHeading);
+    leaveCelebration("大功告成！");
 
     Start();
     for (CategoryListItem* row : Rows()) {
@@ -475,8 +499,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     const auto& played = audio->History();
     EXPECT_TRUE(std::any_of(played.begin(), played.end(),
                             [](const auto& sound) { return sound.clip == "sounds/burst"; }));
-    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(),
-              ScreenUIManager::ContinueButtonLabel);
+    EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(), "繼續");
     Tap(CentreOf(Object("NextLevelButton")));
     ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
     EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");
@@ -491,7 +514,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen"));
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), CategoryListItem::AllCompletedText);
+    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "全部完成 · 點一下從第 1 關再玩");
 
     OpenCategory(1);
     Tap(CentreOf(Object("BackButton")));
@@ -500,6 +523,28 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen")) << "once, when it happened";
     Start();
     EXPECT_FALSE(Shown("CelebrationScreen"));
+}
+
+// Level 22 of 粵語新年歌 saved blocked (四喜臨門 taken from the tiles 五福臨門 needs) by an older
+// version: the restart is offered when the player opens that level, not over the list at start,
+// nor on another category's board.
+TEST_F(WordPuzzleSceneTest, ABoardSavedBlockedOffersItsRestartWhenItIsOpened) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_blocked_cantonese_level_22.json",
+        data.path() / "save.dat");
+    Start();
+    EXPECT_FALSE(Shown("RestartPrompt")) << "the list is what the player sees";
+    OpenCategory(0);
+    EXPECT_FALSE(Shown("RestartPrompt")) << "華語新年歌's board is not blocked";
+    Tap(CentreOf(Object("BackButton")));
+    runner().RunSeconds(0.6);
+    OpenCategory(1);
+    ASSERT_TRUE(Shown("RestartPrompt"));
+    EXPECT_EQ(LabelText("RestartPromptText"), "這一關已經走不通了，重新開始吧");
+    Tap(CentreOf(Object("RestartConfirmButton")));
+    EXPECT_FALSE(Shown("RestartPrompt"));
+    EXPECT_EQ(game().activeBoardState->wordBoardId, "粵語新年歌_21");
+    EXPECT_TRUE(letterBoard().WordsLeftTraceable()) << "started again, it can be finished";
 }
 
 // Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/language.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "puzzle/game_manager.h"
@@ -392,15 +393,12 @@ TEST_F(SavedProgressTest, ASavedBoardOfAnotherSizeThanItsBoardFileRestartsFreshW
 }
 
 TEST_F(SavedProgressTest, AnUnreadableFileIsToldToThePlayerOnceOnScreen) {
+    cny::UseLanguage(runner.engine(), cny::Language::TraditionalChinese);
+    const std::string notice = "ShowNotice 無法恢復先前的進度";
     WriteSave("{\"currentHints\":7,\"savedBo");
     ASSERT_TRUE(StartScene().StartLevel(kMandarin));
-    const auto notices =
-        std::count(screens.calls.begin(), screens.calls.end(),
-                   std::string("ShowNotice ") + GameManager::ProgressNotRestoredText);
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), notice), 1);
     screens.calls.clear();
     StartScene();  // the file the level start wrote reads again
-    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(),
-                         std::string("ShowNotice ") + GameManager::ProgressNotRestoredText),
-              0);
+    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), notice), 0);
 }

@@ -118,6 +118,26 @@ TEST_F(GameEnd, EachScreenNeedsItsOwnLabelsForTheHighScore) {
     EXPECT_EQ(engine->prefs().GetFloat(kHighScoreKey), 500.0f);
 }
 
+TEST_F(GameEnd, InChineseTheRankingNamesTheWinnersInChinese) {
+    struct Case {
+        std::vector<float> scores;
+        std::string result;
+    };
+    const Case cases[] = {
+        {{100, 300}, "Player 2 以 300 分勝出！"},
+        {{300, 500, 500}, "Player 3、Player 2 平手，各得 500 分！"},
+        {{200, 200, 200}, "Player 3、Player 2、Player 1 平手，各得 200 分！"},
+    };
+    for (const Case& c : cases) {
+        StartGame({.playerSlots = 4, .ranking = true}, static_cast<int>(c.scores.size()));
+        SetScores(c.scores);
+        controller->StartSequence(controller->Victory(0.0f));
+        runner->Step();
+        EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "成績") << c.result;
+        EXPECT_EQ(TextOf(victoryCanvas, "TextResult"), c.result);
+    }
+}
+
 TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
     struct Case {
         std::vector<float> scores;
@@ -143,12 +163,13 @@ TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
     for (const Case& c : cases) {
         const int players = static_cast<int>(c.scores.size());
         StartGame({.playerSlots = 4, .ranking = true}, players);
+        cny::UseLanguage(*engine, cny::Language::English);
         SetScores(c.scores);
 
         controller->StartSequence(controller->Victory(0.0f));
         runner->Step();
 
-        EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "成績") << c.result;
+        EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "Results") << c.result;
         EXPECT_EQ(TextOf(victoryCanvas, "TextResult"), c.result);
         for (int i = 0; i < players; ++i) {
             EXPECT_EQ(TextOf(rankingRows[i], ""), c.rows[i]) << c.result << " row " << i;

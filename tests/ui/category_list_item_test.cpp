@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
@@ -39,6 +40,7 @@ struct CategoryListItemTest : ::testing::Test {
     std::optional<Click> lastClick;
 
     CategoryListItemTest() {
+        cny::UseLanguage(engine, cny::Language::TraditionalChinese);
         item.categoryText = &categoryText;
         item.infoText = &infoText;
         item.nextLevelText = &nextLevelText;
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{30, 3, 4, "華語 · 關卡進度: 3/30", false, "下一關 4: 財神到"},
         // Levels 1, 3 and 4 done: level 2 is the one the row opens, not level 4.
         ProgressCase{30, 3, 2, "華語 · 關卡進度: 3/30", false, "下一關 2: 迎春花"},
-        ProgressCase{30, 30, 0, "華語 · 關卡進度: 30/30", true, CategoryListItem::AllCompletedText},
-        ProgressCase{0, 0, 0, "華語 · 關卡進度: 0/0", true, CategoryListItem::AllCompletedText},
+        ProgressCase{30, 30, 0, "華語 · 關卡進度: 30/30", true, "全部完成 · 點一下從第 1 關再玩"},
+        ProgressCase{0, 0, 0, "華語 · 關卡進度: 0/0", true, "全部完成 · 點一下從第 1 關再玩"},
         ProgressCase{30, 0, 1, "華語 · 關卡進度: 0/30", false, "下一關 1: 恭喜恭喜"},
         ProgressCase{1234, 999, 1000, "華語 · 關卡進度: 999/1234", false, "下一關 第 1000 關"}));
 
@@ -111,6 +113,19 @@ TEST_F(CategoryListItemTest, ACategoryWithoutSongTitlesShowsTheNextLevelByNumber
     item.Initialize("其他", "其他", "", nullptr);
     item.UpdateDescriptionText(12, 4, 5);
     EXPECT_EQ(nextLevelText.text(), "下一關 第 5 關");
+}
+
+TEST_F(CategoryListItemTest, InEnglishTheRowSaysTheSameWithTheSongTitlesAsWritten) {
+    cny::UseLanguage(engine, cny::Language::English);
+    InitializeSongs();
+    item.UpdateDescriptionText(30, 3, 4);
+    EXPECT_EQ(infoText.text(), "華語 · Levels done: 3/30");
+    EXPECT_EQ(nextLevelText.text(), "Next · 4: 財神到");
+    item.UpdateDescriptionText(30, 30, 0);
+    EXPECT_EQ(nextLevelText.text(), "All done · tap to play again from level 1");
+    item.Initialize("其他", "其他", "", nullptr);
+    item.UpdateDescriptionText(12, 4, 5);
+    EXPECT_EQ(nextLevelText.text(), "Next · Level 5");
 }
 
 TEST_F(CategoryListItemTest, MarkFollowsTheLatestProgress) {

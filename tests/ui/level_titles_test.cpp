@@ -26,18 +26,26 @@ TEST(SongLevelTitle, EveryShippedLevelShowsItsCatalogueTitle) {
         const auto levels = static_cast<std::int32_t>(category.levels.size());
         for (std::int32_t number = 1; number <= levels; ++number) {
             const CatalogueLevel& level = category.levels[static_cast<std::size_t>(number - 1)];
-            EXPECT_EQ(SongLevelTitle(category.name, number),
+            EXPECT_EQ(SongLevelTitle(cny::Language::TraditionalChinese, category.name, number),
                       fmt::format("{0}: {1}", number, level.title))
                 << category.name << " level " << number;
         }
-        EXPECT_EQ(SongLevelTitle(category.name, levels + 1), NumberedLevelTitle(levels + 1))
+        EXPECT_EQ(SongLevelTitle(cny::Language::TraditionalChinese, category.name, levels + 1),
+                  NumberedLevelTitle(cny::Language::TraditionalChinese, levels + 1))
             << category.name << " has a song title for a level the catalogue does not have";
     }
 }
 
 TEST(SongLevelTitle, OtherCategoriesHaveNoSongTitles) {
-    EXPECT_EQ(SongLevelTitle("其他", 1), std::nullopt);
-    EXPECT_EQ(SongLevelTitle("粵語新年歌", 0), NumberedLevelTitle(0));
+    EXPECT_EQ(SongLevelTitle(cny::Language::TraditionalChinese, "其他", 1), std::nullopt);
+    EXPECT_EQ(SongLevelTitle(cny::Language::TraditionalChinese, "粵語新年歌", 0), "第 0 關");
+}
+
+TEST(SongLevelTitle, SongTitlesStayAsWrittenInEnglishAndOnlyTheNumberedTitleChanges) {
+    EXPECT_EQ(SongLevelTitle(cny::Language::English, "華語新年歌", 1), "1: 恭喜恭喜");
+    EXPECT_EQ(SongLevelTitle(cny::Language::English, "粵語新年歌", 31), "Level 31");
+    EXPECT_EQ(NumberedLevelTitle(cny::Language::English, 7), "Level 7");
+    EXPECT_EQ(NumberedLevelTitle(cny::Language::TraditionalChinese, 7), "第 7 關");
 }
 
 }  // namespace

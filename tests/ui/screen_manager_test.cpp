@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/language.h"
+#include "common/texts.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -496,7 +497,7 @@ TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
 TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes) {
     runner.Step();
     letterBoard->OnFirstMoveGuide.Invoke(true);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::FirstMoveText);
+    EXPECT_EQ(selectedWord->text(), "按住並拖過相連的字");
     letterBoard->OnFirstMoveGuide.Invoke(false);
     EXPECT_EQ(selectedWord->text(), "");
 }
@@ -533,9 +534,9 @@ TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment)
     letterBoard->OnSelectedWordChanged.Invoke("春風");
     letterBoard->OnWordRefused.Invoke("春風");
     letterBoard->OnSelectedWordChanged.Invoke("");
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
-    EXPECT_EQ(selectedWord->text(), ScreenUIManager::RefusedChainText);
+    EXPECT_EQ(selectedWord->text(), "換條路試試");
     RunSeconds(0.4);
     EXPECT_EQ(selectedWord->text(), "");
 
@@ -551,6 +552,8 @@ struct CelebrationCase {
     PuzzleScreens::Finished finished;
     const char* heading;
     const char* text;
+    cny::Language language = cny::Language::TraditionalChinese;
+    const char* goOn = "繼續";
 };
 
 void PrintTo(const CelebrationCase& c, std::ostream* out) {
@@ -564,10 +567,11 @@ class CelebrationTest : public ScreenManagerTest,
 // with the list already under it, and no level is started; its way on leaves the list in front.
 TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompleteScreen) {
     const CelebrationCase& c = GetParam();
+    cny::UseLanguage(engine, c.language);
     InitializeTwoCategories();
     ShowBoardScreen();
     manager->BoardCompleted(kMandarin, 30, "", {}, c.finished);
-    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::ContinueButtonLabel);
+    EXPECT_EQ(nextButtonText->text(), c.goOn);
     RunSeconds(0.6);
     EXPECT_FALSE(Shown(*celebration)) << "the level-complete screen comes first";
     cny::LogCapture log;
@@ -595,20 +599,25 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
 
 INSTANTIATE_TEST_SUITE_P(
     Finished, CelebrationTest,
-    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category,
-                                      ScreenUIManager::CategoryFinishedHeading,
+    ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category, "全部過關！",
                                       "華語新年歌 的每一關都完成了"},
                       CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
-                                      ScreenUIManager::AllFinishedHeading,
-                                      ScreenUIManager::AllFinishedText}),
+                                      "大功告成！", "所有關卡都完成了，新年快樂！"},
+                      CelebrationCase{"CategoryInEnglish", PuzzleScreens::Finished::Category,
+                                      "All levels done!", "Every level of 華語新年歌 is done",
+                                      cny::Language::English, "Continue"},
+                      CelebrationCase{"AllCategoriesInEnglish",
+                                      PuzzleScreens::Finished::AllCategories, "All done!",
+                                      "Every level is done. Happy New Year!",
+                                      cny::Language::English, "Continue"}),
     [](const ::testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });
 
 TEST_F(ScreenManagerTest, ALevelThatFinishesNothingMoreGoesOnWithoutACelebration) {
     InitializeTwoCategories();
     ShowBoardScreen();
-    nextButtonText->SetText(ScreenUIManager::ContinueButtonLabel);
+    nextButtonText->SetText("繼續");
     manager->BoardCompleted(kMandarin, 3, "", {}, kLevelOnly);
-    EXPECT_EQ(nextButtonText->text(), ScreenUIManager::NextLevelButtonLabel);
+    EXPECT_EQ(nextButtonText->text(), "下一關");
     RunSeconds(3.0);
     EXPECT_FALSE(Shown(*celebration));
 }
@@ -874,7 +883,7 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
     EXPECT_FALSE(manager->transitioning);
     EXPECT_FALSE(Shown(*boardScreen));
     ASSERT_TRUE(notice->activeSelf());
-    EXPECT_EQ(noticeText->text(), ScreenUIManager::LevelLoadFailedText);
+    EXPECT_EQ(noticeText->text(), "關卡載入失敗");
     RunSeconds(ScreenUIManager::NoticeSeconds + 0.1);
     EXPECT_FALSE(notice->activeSelf());
 
@@ -909,7 +918,7 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
     game->activeBoardState->foundWords[0] = true;
     manager->OnRestartButtonClicked();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::ConfirmRestartText);
+    EXPECT_EQ(restartPromptText->text(), "重新開始這一關？找到的字會清空");
     EXPECT_TRUE(manager->CoversBoard());
     manager->OnRestartCancelled();
     EXPECT_FALSE(Shown(*restartPrompt));
@@ -923,9 +932,22 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
 
 TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {
     StartScene();
+    Row(0).OnClick();
+    Settle();
     manager->OfferRestart();
     ASSERT_TRUE(Shown(*restartPrompt));
-    EXPECT_EQ(restartPromptText->text(), ScreenUIManager::BlockedBoardText);
+    EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
+}
+
+// Set up behind the list (restored at start), the board is offered its restart once it slides in.
+TEST_F(ScreenManagerWithGameTest, ABlockedBoardSetUpBehindTheListIsOfferedItsRestartWhenOpened) {
+    StartScene();
+    manager->OfferRestart();
+    EXPECT_FALSE(Shown(*restartPrompt)) << "the list is shown";
+    manager->Transition(ScreenUIManager::CategoryListScreenId, ScreenUIManager::BoardScreenId,
+                        false);
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
 }
 
 }  // namespace

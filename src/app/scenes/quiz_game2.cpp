@@ -36,9 +36,10 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
     GameObject& holder = engine.CreateObject("Categories");
     std::vector<Brisvale::Types::Category*> categories;
     for (const QuizCategory& file : kQuizCategories) {
+        const std::string name = Text(engine, file.name);
         auto& category =
-            engine.CreateObject(file.name, &holder).AddComponent<Brisvale::Types::Category>();
-        category.categoryName = file.name;
+            engine.CreateObject(name, &holder).AddComponent<Brisvale::Types::Category>();
+        category.categoryName = name;
         category.categoryIcon = file.icon;
         category.categoryColor = file.color;
         try {
@@ -108,10 +109,10 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 
     GameObject& title = Element(engine, "Title", wheelScreen);
     PinFromTop(title, 180, {900, 150});
-    AddLabel(title, "轉盤選題", 110, kGold).bold = true;
+    AddLabel(title, Text(engine, TextKey::WheelTitle), 110, kGold).bold = true;
     GameObject& info = Element(engine, "Info", wheelScreen);
     PinFromTop(info, 340, {900, 120});
-    AddLabel(info, "轉出三個類別，輪流作答，分數累積。", 44, kCream);
+    AddLabel(info, Text(engine, TextKey::WheelRules), 44, kCream);
 
     GameObject& holder = Element(engine, kWheelHolder, wheelScreen);
     Pin(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWheelSide + 40, kWheelSide + 40});
@@ -150,8 +151,8 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     PinFromTop(chosen, 1395, {800, 80});
     AddLabel(chosen, "", 56, kGold).bold = true;
 
-    widgets::Button& start =
-        CaptionButton(engine, wheelScreen, "WheelStartButton", "開始", {520, 160});
+    widgets::Button& start = CaptionButton(engine, wheelScreen, "WheelStartButton",
+                                           Text(engine, TextKey::StartButton), {520, 160});
     PinFromTop(start.gameObject(), 1490, {520, 160});
     start.onClick.AddListener([&selector, &wheelScreen] {
         selector.StartGame();
@@ -164,15 +165,14 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 }  // namespace
 
 void BuildQuizGame2(Engine& engine) {
-    const QuizSceneObjects scene = BuildQuizScene(
-        engine, {.sceneName = kQuizGame2Scene,
-                 .title = "轉盤問答",
-                 .subtitle = "六個類別 · 轉出三個",
-                 .rules = "一至四位玩家輪流作答。轉盤選出類別，每類答對升級，"
-                          "獎分越來越高；答錯一次獎分減半。三個類別後，分數最高者勝。",
-                 .playerSlots = kPlayerSlots,
-                 .playerSlider = true,
-                 .ranking = true});
+    const QuizSceneObjects scene =
+        BuildQuizScene(engine, {.sceneName = kQuizGame2Scene,
+                                .title = Text(engine, TextKey::Quiz2StartTitle),
+                                .subtitle = Text(engine, TextKey::Quiz2StartSubtitle),
+                                .rules = Text(engine, TextKey::Quiz2Rules),
+                                .playerSlots = kPlayerSlots,
+                                .playerSlider = true,
+                                .ranking = true});
     Brisvale::BVLGameController& controller = *scene.controller;
     // One correct answer per player and bonus level: five rising questions per category.
     controller.questionsPerGroup = 1;
@@ -191,8 +191,8 @@ void BuildQuizGame2(Engine& engine) {
                                   wheelScreen.SetActive(true);
                               });
     GameObject& victory = *scene.victoryCanvas;
-    widgets::Button& next =
-        CaptionButton(engine, victory, "NextCategoryButton", "下一類別", {520, 130});
+    widgets::Button& next = CaptionButton(engine, victory, "NextCategoryButton",
+                                          Text(engine, TextKey::NextCategoryButton), {520, 130});
     PinFromTop(next.gameObject(), 1420, {520, 130});
     widgets::ListenWhileAlive(wheelScreen, next.onClick, [&victory, &wheelScreen] {
         victory.SetActive(false);

@@ -8,6 +8,7 @@
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
 #include "common/preference_keys.h"
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -210,7 +211,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
 // One player's entry in the players strip: name, score and lives bar.
 Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot) {
     Brisvale::Types::Player player;
-    player.name = fmt::format("玩家 {}", slot + 1);
+    player.name = FormatText(engine, TextKey::PlayerName, slot + 1);
     player.color = kPlayerColors[static_cast<std::size_t>(slot) % kPlayerColors.size()];
 
     GameObject& entry = Element(engine, fmt::format("Player{}", slot + 1), strip);
@@ -283,7 +284,7 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     Decoration(bonus, kGold, 43);
     GameObject& caption = Element(engine, "Caption", bonus);
     Pin(caption, {0, 0.5f}, {0, 0.5f}, {18, 0}, {90, 70});
-    AddLabel(caption, "獎分", 34, kDeep);
+    AddLabel(caption, Text(engine, TextKey::BonusCaption), 34, kDeep);
     GameObject& value = Element(engine, kText, bonus);
     Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
     AddLabel(value, "", 50, kDeep).bold = true;
@@ -385,7 +386,7 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     Pin(next, {0.5f, 0}, {0.5f, 1}, {380, -(kFollowupTop - kPanelTop - kPanelSize.y)},
         {220, kFollowupHeight});
     AddImage(next, kGold, 40);
-    TextChild(engine, next, "繼續", 60, kDeep).bold = true;
+    TextChild(engine, next, Text(engine, TextKey::ContinueButton), 60, kDeep).bold = true;
     widgets::ListenWhileAlive(controller.gameObject(), ClickingButton(next).onClick,
                               [&controller] { controller.SkipQuestion(); });
 
@@ -516,7 +517,8 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
         LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
     rules.verticalAlign = widgets::VerticalAlign::Top;
     const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
-    LabelAt(engine, screen, "BestScore", fmt::format("最高分 {}", best), 960, {780, 80}, 50, kGold);
+    LabelAt(engine, screen, "BestScore", FormatText(engine, TextKey::StartBestScore, best), 960,
+            {780, 80}, 50, kGold);
     if (layout.playerSlider) {
         PlayersSlider(engine, screen, controller, 1070);
     }
@@ -524,7 +526,7 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     GameObject& startObject = Element(engine, "StartButton", screen);
     PinFromTop(startObject, layout.playerSlider ? 1230 : 1150, {560, 170});
     AddImage(startObject, kGold, 85);
-    TextChild(engine, startObject, "開始", 84, kDeep).bold = true;
+    TextChild(engine, startObject, Text(engine, TextKey::StartButton), 84, kDeep).bold = true;
     widgets::Button& start = ClickingButton(startObject);
     FocusOnShow(screen, start);
     controller.startCanvas = &screen;
@@ -566,7 +568,8 @@ GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayo
     GameObject& screen = EndScreen(engine, canvas, "VictoryCanvas", 400, {920, 980});
     GameObject& texts = ScoreTexts(engine, screen, 640, 320);
     if (layout.progressStrip) {
-        LabelAt(engine, texts, "ProgressCaption", "答對題數", 210, {860, 50}, 38, kCream);
+        LabelAt(engine, texts, "ProgressCaption", Text(engine, TextKey::CorrectAnswersCaption), 210,
+                {860, 50}, 38, kCream);
         LabelAt(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream).bold = true;
     }
     EndButtons(engine, screen, 1140);
@@ -581,7 +584,7 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
     PinFromTop(picture, 420, {960, 960});
     Decoration(picture, Color::White()).preserveAspect = true;
     Element(engine, kVideo, screen);
-    LabelAt(engine, screen, "Hint", "輕按關閉", 1420, {600, 70}, 44, kCream);
+    LabelAt(engine, screen, "Hint", Text(engine, TextKey::TapToClose), 1420, {600, 70}, 44, kCream);
     ClickingButton(screen).onClick.AddListener([&screen] { screen.SetActive(false); });
     controller.largerImageCanvas = &screen;
 }
@@ -589,11 +592,12 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
 void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoadError");
     PanelCard(engine, screen, 620, {920, 620});
-    LabelAt(engine, screen, kText, "未能載入題目：", 700, {820, 220}, 46, kCream);
+    LabelAt(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220}, 46,
+            kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, 130});
     AddImage(menu, kGold, 65);
-    TextChild(engine, menu, "主選單", 56, kDeep).bold = true;
+    TextChild(engine, menu, Text(engine, TextKey::MainMenuButton), 56, kDeep).bold = true;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
     ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     controller.xmlLoadErrorCanvas = &screen;
@@ -604,8 +608,11 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
 void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoading");
     PanelCard(engine, screen, 700, {820, 440});
-    LabelAt(engine, screen, kText, "下載題目中…", 780, {760, 120}, 60, kCream).bold = true;
-    widgets::Button& back = CaptionButton(engine, screen, "BackButton", "返回", {420, 130});
+    LabelAt(engine, screen, kText, Text(engine, TextKey::DownloadingQuestions), 780, {760, 120}, 60,
+            kCream)
+        .bold = true;
+    widgets::Button& back =
+        CaptionButton(engine, screen, "BackButton", Text(engine, TextKey::BackButton), {420, 130});
     PinFromTop(back.gameObject(), 950, {420, 130});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -615,8 +622,11 @@ void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameControlle
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "PauseScreen");
     PanelCard(engine, screen, 620, {860, 640});
-    LabelAt(engine, screen, "Title", "暫停", 680, {700, 140}, 110, kGold).bold = true;
-    widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton", "繼續遊戲", {520, 130});
+    LabelAt(engine, screen, "Title", Text(engine, TextKey::PausedTitle), 680, {700, 140}, 110,
+            kGold)
+        .bold = true;
+    widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton",
+                                            Text(engine, TextKey::ResumeButton), {520, 130});
     PinFromTop(resume.gameObject(), 860, {520, 130});
     resume.onClick.AddListener([&engine, &screen] {
         if (auto* pause = engine.FindObjectOfType<Brisvale::BVLPause>()) {
@@ -624,7 +634,8 @@ GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
         }
         screen.SetActive(false);
     });
-    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {520, 130});
+    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton",
+                                          Text(engine, TextKey::MainMenuButton), {520, 130});
     PinFromTop(menu.gameObject(), 1020, {520, 130});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -673,14 +684,15 @@ widgets::Button& CaptionButton(Engine& engine, GameObject& parent, std::string n
 }
 
 void EndButtons(Engine& engine, GameObject& screen, float top) {
-    widgets::Button& restart =
-        CaptionButton(engine, screen, "RestartButton", "再玩一次", {380, 130});
+    widgets::Button& restart = CaptionButton(engine, screen, "RestartButton",
+                                             Text(engine, TextKey::PlayAgainButton), {380, 130});
     PinFromTop(restart.gameObject(), top, {380, 130}, -210);
     auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>();
     reload.loadDelay = kLoadDelay;
     restart.onClick.AddListener([&reload] { reload.RestartLevel(); });
 
-    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton", "主選單", {380, 130});
+    widgets::Button& menu = CaptionButton(engine, screen, "MenuButton",
+                                          Text(engine, TextKey::MainMenuButton), {380, 130});
     PinFromTop(menu.gameObject(), top, {380, 130}, 210);
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });

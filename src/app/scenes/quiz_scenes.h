@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/texts.h"
 #include "platform/color.h"
 #include "platform/engine.h"
 #include "quiz/quiz_types.h"
@@ -25,19 +26,24 @@ inline constexpr const char* kQuizVerticalScene = "CS_GameVertical";
 
 // One packaged question file: the category it makes on the wheel (name, icon, slice colour).
 struct QuizCategory {
-    const char* name;
+    TextKey name;
     const char* icon;
     Color color;
     const char* file;
 };
 // Every packaged question file, in the wheel's order; CS_GameVertical mixes them all.
 inline constexpr QuizCategory kQuizCategories[] = {
-    {"歌曲", "Images/quiz/category_songs", Color::FromHex(0xE53935), "cny_songs.xml"},
-    {"習俗", "Images/quiz/red_packet", Color::FromHex(0xF9A825), "cny_customs.xml"},
-    {"美食", "Images/quiz/dumpling", Color::FromHex(0xD84315), "cny_foods.xml"},
-    {"生肖", "Images/quiz/category_zodiac", Color::FromHex(0xAD1457), "cny_zodiac.xml"},
-    {"燈謎", "Images/quiz/category_riddles", Color::FromHex(0x2E7D32), "cny_riddles.xml"},
-    {"各地年俗", "Images/quiz/category_regions", Color::FromHex(0x1565C0), "cny_regions.xml"},
+    {TextKey::CategorySongs, "Images/quiz/category_songs", Color::FromHex(0xE53935),
+     "cny_songs.xml"},
+    {TextKey::CategoryCustoms, "Images/quiz/red_packet", Color::FromHex(0xF9A825),
+     "cny_customs.xml"},
+    {TextKey::CategoryFoods, "Images/quiz/dumpling", Color::FromHex(0xD84315), "cny_foods.xml"},
+    {TextKey::CategoryZodiac, "Images/quiz/category_zodiac", Color::FromHex(0xAD1457),
+     "cny_zodiac.xml"},
+    {TextKey::CategoryRiddles, "Images/quiz/category_riddles", Color::FromHex(0x2E7D32),
+     "cny_riddles.xml"},
+    {TextKey::CategoryRegions, "Images/quiz/category_regions", Color::FromHex(0x1565C0),
+     "cny_regions.xml"},
 };
 
 // A run's choice of where CS_GameVertical downloads its question file from, provided as an

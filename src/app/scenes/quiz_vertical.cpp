@@ -2,6 +2,7 @@
 // the configured web address once per app run.
 #include "app/scenes/quiz_scene_parts.h"
 #include "app/scenes/quiz_scenes.h"
+#include "common/texts.h"
 #include "quiz/game_controller.h"
 
 namespace cny::app {
@@ -14,14 +15,13 @@ constexpr const char* kQuestionFileAddress = "";
 }  // namespace
 
 void BuildQuizVertical(Engine& engine) {
-    const quiz::QuizSceneObjects scene = quiz::BuildQuizScene(
-        engine, {.sceneName = kQuizVerticalScene,
-                 .title = "新春十問",
-                 .subtitle = "十條題目 · 六個類別",
-                 .rules = "十條題目，由淺入深。答對得獎分，答錯一次獎分減半，"
-                          "錯兩次或超時便失去一條命。有圖的題目，按圖可以放大。",
-                 .playerSlots = 1,
-                 .progressStrip = true});
+    const quiz::QuizSceneObjects scene =
+        quiz::BuildQuizScene(engine, {.sceneName = kQuizVerticalScene,
+                                      .title = Text(engine, TextKey::Quiz3StartTitle),
+                                      .subtitle = Text(engine, TextKey::Quiz3StartSubtitle),
+                                      .rules = Text(engine, TextKey::Quiz3Rules),
+                                      .playerSlots = 1,
+                                      .progressStrip = true});
     Brisvale::BVLGameController& controller = *scene.controller;
     // Two correct answers per bonus level: ten questions climb through all five levels.
     controller.questionsPerGroup = 2;

@@ -24,10 +24,12 @@ void AddSaveFailureNotice(Engine& engine) {
     PinFromTop(banner, 40, {980, 150});
     // Shown over play that goes on: the pointer reaches what lies below it.
     AddImage(banner, kDeep, 24).raycastTarget = false;
-    TextChild(engine, banner, "無法儲存進度，遊戲照常進行", 48, kGold);
+    widgets::Label& line = TextChild(engine, banner, "", 48, kGold);
     banner.SetActive(false);
 
-    canvasObject.AddComponent<SaveFailureNotice>().notice = &banner;
+    auto& notice = canvasObject.AddComponent<SaveFailureNotice>();
+    notice.notice = &banner;
+    notice.noticeText = &line;
 }
 
 }  // namespace cny::app

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "app/scenes/building_blocks.h"
+#include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -27,7 +26,8 @@ constexpr Color kBrownInk = Color::FromHex(0x3E2723);
 constexpr Color kJade = Color::FromHex(0x2E7D32);
 
 // Sweeps an image's fill from empty to full and over again, on game time, starting part-way so
-// the first frames already show a clear share.
+// the first frames already show a clear share. Like the gallery's other loop it rests while the
+// player is idle.
 class FillSweep : public Component {
 public:
     widgets::Image* image = nullptr;
@@ -36,9 +36,14 @@ public:
 
 protected:
     void Update() override {
-        const auto t = static_cast<float>(engine().time().time);
-        image->fillAmount = std::fmod(startFraction + t / secondsPerSweep, 1.0f);
+        const GameTime& time = engine().time();
+        sweptSeconds_ += time.deltaTime * time.IdlePace();
+        image->fillAmount =
+            std::fmod(startFraction + static_cast<float>(sweptSeconds_) / secondsPerSweep, 1.0f);
     }
+
+private:
+    double sweptSeconds_ = 0;
 };
 
 // Counts the clicks on the gallery's button, shows the count and plays the click sound.
@@ -50,7 +55,7 @@ public:
 
     void Respond() {
         ++count_;
-        label->SetText(fmt::format("Clicks: {}", count_));
+        label->SetText(FormatText(engine(), TextKey::ClickCount, count_));
         Log::Info("Gallery button clicked ({0})", count_);
         if (sound) {
             source->PlayOneShot(sound);
@@ -78,7 +83,7 @@ Group& Row(GameObject& object, float spacing) {
 }
 
 void AddLabels(Engine& engine, GameObject& content) {
-    Heading(engine, content, "Labels 文字");
+    Heading(engine, content, Text(engine, TextKey::GalleryLabels));
     GameObject& row = Element(engine, "ChineseLabels", content);
     Prefer(row, -1, 96);
     Row<widgets::HorizontalLayoutGroup>(row, 36);
@@ -112,7 +117,7 @@ widgets::Image& FillImage(Engine& engine, GameObject& row, std::string name, glm
 }
 
 void AddFills(Engine& engine, GameObject& content) {
-    Heading(engine, content, "Images: radial and horizontal fill 填充");
+    Heading(engine, content, Text(engine, TextKey::GalleryFills));
     GameObject& row = Element(engine, "Fills", content);
     Prefer(row, -1, 200);
     Row<widgets::HorizontalLayoutGroup>(row, 48);
@@ -151,19 +156,21 @@ widgets::Button& AddButton(Engine& engine, GameObject& row, std::string name, st
 }
 
 widgets::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gallery) {
-    Heading(engine, content, "Buttons 按鈕");
+    Heading(engine, content, Text(engine, TextKey::GalleryButtons));
     GameObject& row = Element(engine, "Buttons", content);
     Prefer(row, -1, 130);
     Row<widgets::HorizontalLayoutGroup>(row, 40);
 
-    widgets::Button& play = AddButton(engine, row, "PlaySoundButton", "Play sound 播放");
-    widgets::Button& disabled = AddButton(engine, row, "DisabledButton", "Disabled 停用");
+    widgets::Button& play =
+        AddButton(engine, row, "PlaySoundButton", Text(engine, TextKey::PlaySoundButton));
+    widgets::Button& disabled =
+        AddButton(engine, row, "DisabledButton", Text(engine, TextKey::DisabledButton));
     disabled.SetInteractable(false);
 
     GameObject& clicks = Element(engine, "ClickCount", content);
     Prefer(clicks, -1, 50);
     auto& responder = clicks.AddComponent<ClickResponder>();
-    responder.label = &AddLabel(clicks, "Clicks: 0", 34, kCream);
+    responder.label = &AddLabel(clicks, FormatText(engine, TextKey::ClickCount, 0), 34, kCream);
     responder.source = &gallery.AddComponent<AudioSource>();
     responder.source->playOnAwake = false;
     responder.sound = AudioClip::Load("sounds/click");
@@ -172,7 +179,7 @@ widgets::Button& AddButtons(Engine& engine, GameObject& content, GameObject& gal
 }
 
 void AddSlider(Engine& engine, GameObject& content) {
-    Heading(engine, content, "Slider 滑桿");
+    Heading(engine, content, Text(engine, TextKey::GallerySlider));
     GameObject& row = Element(engine, "SliderRow", content);
     Prefer(row, -1, 90);
     Row<widgets::HorizontalLayoutGroup>(row, 40);
@@ -216,13 +223,14 @@ void AddSlider(Engine& engine, GameObject& content) {
     slider.handleRect = handle.GetComponent<widgets::RectTransform>();
     slider.SetRange(0, 10);
     slider.SetWholeNumbers(true);
-    slider.onValueChanged.AddListener(
-        [&valueLabel](float value) { valueLabel.SetText(fmt::format("Value: {}", value)); });
+    slider.onValueChanged.AddListener([&engine, &valueLabel](float value) {
+        valueLabel.SetText(FormatText(engine, TextKey::SliderValue, value));
+    });
     slider.SetValue(6);
 }
 
 void AddGrid(Engine& engine, GameObject& content) {
-    Heading(engine, content, "Layout groups 排版: vertical, horizontal, grid");
+    Heading(engine, content, Text(engine, TextKey::GalleryLayouts));
     GameObject& gridObject = Element(engine, "Grid", content);
     Prefer(gridObject, -1, 2 * 110 + 16);
     auto& grid = gridObject.AddComponent<widgets::GridLayoutGroup>();
@@ -251,7 +259,7 @@ std::shared_ptr<AnimationClip> SwingClip() {
 }
 
 void AddAnimation(Engine& engine, GameObject& content) {
-    Heading(engine, content, "Animation 動畫");
+    Heading(engine, content, Text(engine, TextKey::GalleryAnimation));
     GameObject& holder = Element(engine, "LanternHolder", content);
     Prefer(holder, -1, 190);
     GameObject& lantern = Element(engine, "Lantern", holder);
@@ -265,6 +273,7 @@ void AddAnimation(Engine& engine, GameObject& content) {
     TextChild(engine, lantern, "福", 84, kGold);
     auto& animation = lantern.AddComponent<Animation>();
     animation.SetClip(SwingClip());
+    animation.restWhenIdle = true;
 }
 
 }  // namespace
@@ -293,7 +302,7 @@ void BuildUiGallery(Engine& engine) {
 
     GameObject& title = Element(engine, "Title", content);
     Prefer(title, -1, 110);
-    AddLabel(title, "UI gallery 控件一覽", 72, Color::White()).bold = true;
+    AddLabel(title, Text(engine, TextKey::GalleryTitle), 72, Color::White()).bold = true;
 
     AddLabels(engine, content);
     AddFills(engine, content);

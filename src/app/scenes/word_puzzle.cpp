@@ -2,6 +2,7 @@
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -196,10 +197,10 @@ widgets::RectTransform& BuildCategoryList(Engine& engine, GameObject& screen) {
 
     GameObject& title = Element(engine, "Title", screen);
     Band(title, 150, 150);
-    AddLabel(title, "新春尋字", 120, kGold).bold = true;
+    AddLabel(title, Text(engine, TextKey::WordPuzzleTitle), 120, kGold).bold = true;
     GameObject& subtitle = Element(engine, "Subtitle", screen);
     Band(subtitle, 310, 70);
-    AddLabel(subtitle, "新年歌曲 · 連字成詞", 48, kCream);
+    AddLabel(subtitle, Text(engine, TextKey::WordPuzzleSubtitle), 48, kCream);
 
     GameObject& list = Element(engine, "CategoryList", screen);
     Band(list, kCategoryListTop, kCanvasHeight - kCategoryListTop - kBannerReserve, 70);
@@ -300,7 +301,7 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     AddImage(overlay, kDeep.WithAlpha(0.94f));
     GameObject& heading = Element(engine, "Heading", overlay);
     Band(heading, 420, 170);
-    AddLabel(heading, "過關！", 140, kGold).bold = true;
+    AddLabel(heading, Text(engine, TextKey::LevelComplete), 140, kGold).bold = true;
     GameObject& icon = Element(engine, "CompletedIcon", overlay);
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -640}, {320, 320});
     widgets::Image& iconImage = AddImage(icon, Color::White());
@@ -319,7 +320,7 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
 
     GameObject& next = GoldPill(engine, overlay, "NextLevelButton", 1350, 420);
     widgets::Label& nextText =
-        TextChild(engine, next, ScreenUIManager::NextLevelButtonLabel, 64, kDeep);
+        TextChild(engine, next, Text(engine, TextKey::NextLevelButton), 64, kDeep);
     nextText.bold = true;
 
     // Bursts from behind the icon; created last, so the paper flies over the screen's parts.
@@ -357,7 +358,7 @@ Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
     widgets::Label& text = AddLabel(line, "", 60, kCream);
 
     GameObject& back = GoldPill(engine, screen, "CelebrationBackButton", 1250, 480);
-    TextChild(engine, back, "返回列表", 64, kDeep).bold = true;
+    TextChild(engine, back, Text(engine, TextKey::BackToListButton), 64, kDeep).bold = true;
 
     RewardBurst& burst = AddRewardBurst(engine, screen, {0, kCanvasHeight / 2 - 510});
     burst.pieceCount = 70;
@@ -413,9 +414,11 @@ RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
     Band(question, 60, 240, 50);
     widgets::Label& text = AddLabel(question, "", 60, kCream);
     widgets::Button& confirm =
-        PromptButton(engine, panel, "RestartConfirmButton", "重新開始", 200, kGold, kDeep);
+        PromptButton(engine, panel, "RestartConfirmButton", Text(engine, TextKey::RestartConfirm),
+                     200, kGold, kDeep);
     widgets::Button& cancel =
-        PromptButton(engine, panel, "RestartCancelButton", "取消", -200, kDeep, kCream);
+        PromptButton(engine, panel, "RestartCancelButton", Text(engine, TextKey::RestartCancel),
+                     -200, kDeep, kCream);
     prompt.SetActive(false);
     return {prompt.GetComponent<widgets::RectTransform>(), &text, &confirm, &cancel};
 }
