@@ -1,18 +1,23 @@
 // How long one frame takes to render off-screen at the default window size: the scene's step,
 // its draw list, and painting it with the software renderer; the UI gallery painted whole over
-// repetitions, and each scene as it first opens, frame by frame (median, 99th percentile,
-// slowest), painted as the window paints: only where the frame changed, and not at all when
-// nothing did.
+// repetitions, and each scene as it first opens and a word-puzzle board as a player opens and
+// plays it, frame by frame (median, 99th percentile, slowest), painted as the window paints: only
+// where the frame changed, and not at all when nothing did.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/scene_registry.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
 #include "app/scenes/ui_gallery.h"
 #include "app/scenes/word_puzzle.h"
+#include "bench_folder.h"
 #include "frame_times.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/font_text_metrics.h"
@@ -23,6 +28,9 @@
 #include "platform/log.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/draw_list_builder.h"
+#include "platform/widgets/rect_transform.h"
+#include "puzzle/letter_board.h"
+#include "ui/category_list_item.h"
 
 namespace {
 
@@ -30,9 +38,11 @@ namespace {
 class OffscreenScene {
 public:
     enum class Painting { Whole, Changes };
-    explicit OffscreenScene(Painting painting = Painting::Changes)
+    explicit OffscreenScene(Painting painting = Painting::Changes,
+                            cny::HeadlessOptions options = {})
         : fonts_(std::make_shared<cny::sdl::FontLibrary>(cny::sdl::FontLibrary::FromSystem())),
-          target_({540, 960}) {
+          target_({540, 960}),
+          runner_(std::move(options)) {
         cny::Log::SetConsoleEnabled(false);
         engine().services().Provide<cny::widgets::TextMetrics>(
             std::make_unique<cny::sdl::FontTextMetrics>(fonts_));
@@ -114,6 +124,148 @@ SCENE_FRAMES(WordPuzzle, cny::app::kWordPuzzleScene);
 SCENE_FRAMES(Game1, cny::app::kQuizGame1Scene);
 SCENE_FRAMES(Game2, cny::app::kQuizGame2Scene);
 SCENE_FRAMES(GameVertical, cny::app::kQuizVerticalScene);
+
+// --- a word-puzzle board
+
+// The first category's levels before index `level` done, so that a tap on its row opens that
+// level.
+void WriteProgressBefore(const std::filesystem::path& folder, int level) {
+    std::string completed;
+    for (int done = 0; done < level; ++done) {
+        completed +=
+            (done > 0 ? "," : "") + std::string("\"華語新年歌;") + std::to_string(done) + "\"";
+    }
+    std::ofstream(folder / "save.dat")
+        << R"({"currentHints":3,"activeLevelCategory":"","activeLevelIndex":-1,)"
+        << R"("savedBoardStates":[],"completedLevels":[)" << completed << "]}";
+}
+// The first of the category's 6 x 6 boards.
+constexpr int kSixBySixLevel = 21;
+
+glm::vec2 CentreOf(const cny::GameObject& object) {
+    const cny::widgets::ScreenRect bounds =
+        object.GetComponent<cny::widgets::RectTransform>()->ScreenBounds();
+    return bounds.min + bounds.size * 0.5f;
+}
+
+// A word-puzzle run on its category list, in a data folder of its own.
+class PuzzleOnItsList {
+public:
+    PuzzleOnItsList() : scene_(OffscreenScene::Painting::Changes, Options(folder_)) {
+        if (!scene_.Ok()) {
+            return;
+        }
+        cny::app::RegisterScenes(scene_.engine());
+        scene_.engine().LoadSceneNow(cny::app::kWordPuzzleScene);
+        for (int frame = 0; frame < 30; ++frame) {
+            scene_.Frame();
+        }
+    }
+
+    bool Ok() { return scene_.Ok() && scene_.engine().FindObjectOfType<CategoryListItem>(); }
+    OffscreenScene& scene() { return scene_; }
+    cny::Input& input() { return scene_.engine().input(); }
+    // The press on the first category's row, a frame, and the release that the next frame
+    // takes as the tap that opens its level.
+    void TapFirstRow() {
+        const glm::vec2 row =
+            CentreOf(scene_.engine().FindObjectOfType<CategoryListItem>()->gameObject());
+        input().PressMouse(cny::MouseButton::Primary, row);
+        scene_.Frame();
+        input().ReleaseMouse(cny::MouseButton::Primary, row);
+    }
+    bool OnASixBySixBoard() {
+        return scene_.engine().FindObjectOfType<LetterBoard>()->currentBoardSize == 6;
+    }
+    const std::vector<LetterTile*>& Tiles() {
+        return scene_.engine().FindObjectOfType<LetterBoard>()->letterTiles;
+    }
+
+private:
+    static cny::HeadlessOptions Options(const BenchFolder& folder) {
+        WriteProgressBefore(folder.path(), kSixBySixLevel);
+        cny::HeadlessOptions options;
+        options.dataFolder = folder.path();
+        return options;
+    }
+
+    BenchFolder folder_;
+    OffscreenScene scene_;
+};
+
+// The frame of the tap that opens a 6 x 6 board (the level is read, its tiles laid out and first
+// painted) and the frames of the slide that brings the board in. Each opening starts a fresh
+// run, as the player's first board of a session does, with nothing of it cached.
+void BM_RenderBoardOpening(benchmark::State& state) {
+    FrameTimes opening;
+    FrameTimes slide;
+    for (auto _ : state) {
+        PuzzleOnItsList puzzle;
+        if (!puzzle.Ok()) {
+            state.SkipWithError("no SDL libraries, fonts or off-screen target, or no category");
+            return;
+        }
+        puzzle.TapFirstRow();
+        {
+            const FrameTimes::Frame frame(opening);
+            puzzle.scene().Frame();
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            const FrameTimes::Frame timed(slide);
+            puzzle.scene().Frame();
+        }
+        if (!puzzle.OnASixBySixBoard()) {
+            state.SkipWithError("the tap did not open a 6 x 6 board");
+            return;
+        }
+    }
+    opening.Report(state);
+    state.counters["slide_median_ms"] = slide.Percentile(0.5);
+    state.counters["slide_max_ms"] = slide.Percentile(1.0);
+}
+BENCHMARK(BM_RenderBoardOpening)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A 6 x 6 board once it is in, while the player drags across its top row and lets go, again
+// and again.
+void BM_RenderSixBySixBoardFrames(benchmark::State& state) {
+    PuzzleOnItsList puzzle;
+    if (!puzzle.Ok()) {
+        state.SkipWithError("no SDL libraries, fonts or off-screen target, or no category");
+        return;
+    }
+    puzzle.TapFirstRow();
+    for (int frame = 0; frame < 60; ++frame) {
+        puzzle.scene().Frame();
+    }
+    std::vector<glm::vec2> row0;
+    for (LetterTile* tile : puzzle.Tiles()) {
+        if (tile != nullptr && row0.size() < 4) {
+            row0.push_back(CentreOf(tile->gameObject()));
+        }
+    }
+    if (!puzzle.OnASixBySixBoard() || row0.empty()) {
+        state.SkipWithError("the tap did not open a 6 x 6 board");
+        return;
+    }
+    // Press, a move per tile, release, a still frame.
+    const std::size_t cycle = row0.size() + 3;
+    std::size_t step = 0;
+    FrameTimes times;
+    for (auto _ : state) {
+        const std::size_t at = step++ % cycle;
+        if (at == 0) {
+            puzzle.input().PressMouse(cny::MouseButton::Primary, row0.front());
+        } else if (at <= row0.size()) {
+            puzzle.input().MoveMouse(row0[at - 1]);
+        } else if (at == row0.size() + 1) {
+            puzzle.input().ReleaseMouse(cny::MouseButton::Primary, row0.back());
+        }
+        const FrameTimes::Frame frame(times);
+        puzzle.scene().Frame();
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_RenderSixBySixBoardFrames)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The category wheel of CS_Game2 spinning: shown from the start screen, and shown again every
 // 90 frames (each showing spins it for 1.4 s), so most of the frames turn it.

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/scenes/word_puzzle.h"
+#include "bench_folder.h"
 #include "frame_times.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
@@ -49,18 +50,13 @@ private:
     std::thread thread_;
 };
 
-std::filesystem::path BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "cnyplay-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-}
-
 enum class Writer { Thread, OnTheFrame };
 
 // A word puzzle with its first level open.
 void RunFrames(benchmark::State& state, bool saveEachFrame, Writer writer) {
     cny::Log::SetConsoleEnabled(false);
-    const std::filesystem::path folder = BenchFolder();
+    const BenchFolder benchFolder;
+    const std::filesystem::path& folder = benchFolder.path();
     {
         cny::HeadlessOptions options;
         options.dataFolder = folder;
@@ -88,8 +84,6 @@ void RunFrames(benchmark::State& state, bool saveEachFrame, Writer writer) {
         times.Report(state);
         runner.engine().saves().Flush();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void BM_FrameWithoutSave(benchmark::State& state) {

@@ -331,7 +331,9 @@ void Animation::OnEnable() {
 
 void Animation::LateUpdate() {
     const GameTime& time = engine().time();
-    const auto seconds = static_cast<float>(useRealTime ? time.unscaledDeltaTime : time.deltaTime);
+    const double pace = restWhenIdle ? time.IdlePace() : 1.0;
+    const auto seconds =
+        static_cast<float>((useRealTime ? time.unscaledDeltaTime : time.deltaTime) * pace);
     for (auto& state : states_) {
         if (state->enabled) {
             Advance(*state, seconds);

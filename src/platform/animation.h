@@ -142,6 +142,9 @@ public:
     bool playAutomatically = true;
     // Advance on real (unscaled) frame time, so playback goes on while the time scale is 0.
     bool useRealTime = false;
+    // A decorative loop: it comes to rest while the player is idle and goes on at the first
+    // input (GameTime::IdlePace), so an idle screen can stand still.
+    bool restWhenIdle = false;
 
     // The default clip, played by Play() and added to the set under its own name.
     const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }

@@ -349,6 +349,7 @@ void Engine::Step(double deltaSeconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup = realClock_->NowSeconds() - realStart_;
+    time_.idleTime = input_.PlayerActive() ? 0.0 : time_.idleTime + unscaled;
 
     RunStarts();
     RunFixedTicks();

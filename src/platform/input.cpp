@@ -40,7 +40,15 @@ float Input::GetAxis(std::string_view name) const {
     return 0.0f;
 }
 
+bool Input::PlayerActive() const {
+    const auto held = [](const ButtonState& state) { return state.held; };
+    return fed_ || !touches_.empty() || stick_ != glm::vec2(0.0f) ||
+           std::any_of(mouse_.begin(), mouse_.end(), held) ||
+           std::any_of(keys_.begin(), keys_.end(), held);
+}
+
 void Input::EndFrame() {
+    fed_ = false;
     for (auto& state : mouse_) {
         state.down = state.up = false;
     }
@@ -78,14 +86,17 @@ void Input::Release(ButtonState& state) {
 }
 
 void Input::PressKey(Key key) {
+    fed_ = true;
     Press(keys_[static_cast<std::size_t>(key)]);
 }
 
 void Input::ReleaseKey(Key key) {
+    fed_ = true;
     Release(keys_[static_cast<std::size_t>(key)]);
 }
 
 void Input::MoveMouse(glm::vec2 position) {
+    fed_ = true;
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
 }
@@ -107,7 +118,13 @@ Touch* Input::FindTouch(int fingerId) {
     return found == touches_.end() ? nullptr : &*found;
 }
 
+void Input::SetStick(glm::vec2 stick) {
+    fed_ = true;
+    stick_ = stick;
+}
+
 void Input::BeginTouch(int fingerId, glm::vec2 position) {
+    fed_ = true;
     std::erase_if(deferredEnds_, [fingerId](const Touch& end) { return end.fingerId == fingerId; });
     if (Touch* existing = FindTouch(fingerId)) {
         *existing = Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began};
@@ -117,6 +134,7 @@ void Input::BeginTouch(int fingerId, glm::vec2 position) {
 }
 
 void Input::MoveTouch(int fingerId, glm::vec2 position) {
+    fed_ = true;
     Touch* touch = FindTouch(fingerId);
     if (touch == nullptr) {
         return;
@@ -130,6 +148,7 @@ void Input::MoveTouch(int fingerId, glm::vec2 position) {
 }
 
 void Input::FinishTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
+    fed_ = true;
     Touch* touch = FindTouch(fingerId);
     if (touch == nullptr) {
         return;

@@ -68,6 +68,10 @@ public:
 
     glm::vec2 ScreenSize() const { return screenSize_; }
 
+    // Whether the player did anything since the last frame, or still holds a key, a button, a
+    // touch or the stick: what tells an idle player from one who is playing.
+    bool PlayerActive() const;
+
     // --- what backends and scripts feed
     // Called by the engine after each frame: clears the "this frame" flags and ages touch phases,
     // so whatever a backend or script feeds between two frames is seen by the next one.
@@ -80,7 +84,7 @@ public:
     void PressMouse(MouseButton button, glm::vec2 position);
     void ReleaseMouse(MouseButton button, glm::vec2 position);
     // The left stick, each axis in [-1, 1].
-    void SetStick(glm::vec2 stick) { stick_ = stick; }
+    void SetStick(glm::vec2 stick);
 
     void BeginTouch(int fingerId, glm::vec2 position);
     void MoveTouch(int fingerId, glm::vec2 position);
@@ -114,6 +118,8 @@ private:
     std::vector<Touch> touches_;
     // Ends of touches that began this frame, applied by EndFrame.
     std::vector<Touch> deferredEnds_;
+    // Something was fed since the last EndFrame.
+    bool fed_ = false;
 };
 
 }  // namespace cny

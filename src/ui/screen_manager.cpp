@@ -97,7 +97,14 @@ cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
 }
 
 void ScreenUIManager::OfferRestart() {
-    ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
+    // A board restored at start, behind the list, is offered its restart when the player opens it.
+    const Screen* board = GetScreen(BoardScreenId);
+    if (board != nullptr && board->screenRect != nullptr &&
+        board->screenRect->gameObject().activeSelf()) {
+        ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
+    } else {
+        restartOfferedOnOpening_ = true;
+    }
 }
 
 void ScreenUIManager::OnRestartButtonClicked() {
@@ -209,6 +216,8 @@ void ScreenUIManager::UpdateDescriptionText(const std::string& category,
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                                    const std::string& /*icon*/) {
+    // Another board is set up: an offer waiting for the one before is void.
+    restartOfferedOnOpening_ = false;
     ShowText(topBarCategoryText, category);
     if (std::optional<std::string> title =
             SongLevelTitle(cny::CurrentLanguage(engine()), category, levelNumber)) {
@@ -318,6 +327,10 @@ bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::str
     const float worldStart = side * worldWidth;
     SlideIn(*toScreen, side * toScreen->screenRect->Width(), worldStart, duration);
     SlideOut(*fromScreen, -side * fromScreen->screenRect->Width(), -worldStart, duration);
+    if (toScreenId == BoardScreenId && restartOfferedOnOpening_) {
+        restartOfferedOnOpening_ = false;
+        ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
+    }
     return true;
 }
 

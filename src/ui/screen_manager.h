@@ -164,6 +164,8 @@ private:
     bool advanceRequested_ = false;
     bool advanced_ = false;
     bool chainRefused_ = false;
+    // The open board can no longer be finished and was set up while not shown.
+    bool restartOfferedOnOpening_ = false;
     std::int32_t refusedChainTextsShown_ = 0;
     std::int32_t noticesShown_ = 0;
     // End with this screen manager, so a letter board that outlives it never calls it.

@@ -525,6 +525,28 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen"));
 }
 
+// Level 22 of 粵語新年歌 saved blocked (四喜臨門 taken from the tiles 五福臨門 needs) by an older
+// version: the restart is offered when the player opens that level, not over the list at start,
+// nor on another category's board.
+TEST_F(WordPuzzleSceneTest, ABoardSavedBlockedOffersItsRestartWhenItIsOpened) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_blocked_cantonese_level_22.json",
+        data.path() / "save.dat");
+    Start();
+    EXPECT_FALSE(Shown("RestartPrompt")) << "the list is what the player sees";
+    OpenCategory(0);
+    EXPECT_FALSE(Shown("RestartPrompt")) << "華語新年歌's board is not blocked";
+    Tap(CentreOf(Object("BackButton")));
+    runner().RunSeconds(0.6);
+    OpenCategory(1);
+    ASSERT_TRUE(Shown("RestartPrompt"));
+    EXPECT_EQ(LabelText("RestartPromptText"), "這一關已經走不通了，重新開始吧");
+    Tap(CentreOf(Object("RestartConfirmButton")));
+    EXPECT_FALSE(Shown("RestartPrompt"));
+    EXPECT_EQ(game().activeBoardState->wordBoardId, "粵語新年歌_21");
+    EXPECT_TRUE(letterBoard().WordsLeftTraceable()) << "started again, it can be finished";
+}
+
 // Levels 1, 2 and 4 done, level 3 skipped: the row names level 3, the one a tap opens, not the
 // level after the three done.
 TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAGap) {

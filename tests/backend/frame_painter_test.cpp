@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -71,6 +72,21 @@ widgets::DrawList Frame(int t) {
     list.commands.push_back(t == 4 ? green : red);
     list.commands.push_back(t == 4 ? red : green);
     list.commands.push_back(Quad({60, 100}, {150, 30}, Color::FromHex(0x101010).WithAlpha(0.7f)));
+    // A layer that turns, stops, and then changes its picture alone.
+    widgets::DrawLayer wheel{"layer:wheel", {80, 80}, {}};
+    widgets::DrawImage disc = Quad({0, 0}, {80, 80}, Color::FromHex(0xFFD040));
+    disc.cornerRadius = 40;
+    wheel.commands.push_back(disc);
+    widgets::DrawImage slice = Quad({5, 5}, {70, 70}, Color::FromHex(t < 6 ? 0xC02020 : 0x2040C0));
+    slice.fillMethod = widgets::FillMethod::Radial360;
+    slice.fillAmount = 0.3f;
+    wheel.commands.push_back(slice);
+    list.layers.push_back(wheel);
+    widgets::DrawImage spun = Quad({95.5f, 300.25f}, {80, 80}, Color::White());
+    spun.picture = wheel.name;
+    spun.placement.rotationDegrees = std::min(f, 5.0f) * 17;
+    spun.placement.pivot = {135.5f, 340.25f};
+    list.commands.push_back(spun);
     return list;
 }
 

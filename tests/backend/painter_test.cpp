@@ -164,6 +164,40 @@ TEST_F(PainterTest, AlignedTextSitsOnWholePixelsAtTheBoxEdges) {
     EXPECT_EQ(AlignText(text, {30, 10}), (widgets::ScreenRect{{45, 40}, {30, 10}}));
 }
 
+// A picture of a red left half and a green right half, 100 x 50, drawn at (20, 10).
+TEST_F(PainterTest, ALayersPictureShowsItsCommandsWhereItLiesTurnedWithIt) {
+    widgets::DrawLayer layer{"layer:halves", {100, 50}, {}};
+    layer.commands.push_back(Quad({0, 0}, {50, 50}, kRed));
+    layer.commands.push_back(Quad({50, 0}, {50, 50}, Color::FromHex(0x00FF00)));
+    list.layers.push_back(layer);
+    widgets::DrawImage picture = Quad({20, 10}, {100, 50}, Color::White());
+    picture.picture = layer.name;
+    picture.placement.pivot = {70, 35};
+    list.commands.push_back(picture);
+    Paint();
+    EXPECT_EQ(At(25, 15), Rgb(kRed));
+    EXPECT_EQ(At(115, 55), 0x00FF00u);
+    EXPECT_EQ(At(10, 5), Rgb(kBackground));
+    EXPECT_EQ(At(125, 35), Rgb(kBackground));
+
+    // Half a turn counter-clockwise puts the green half on the left.
+    std::get<widgets::DrawImage>(list.commands[0]).placement.rotationDegrees = 180;
+    Paint();
+    EXPECT_EQ(At(25, 15), 0x00FF00u);
+    EXPECT_EQ(At(115, 55), Rgb(kRed));
+    // A quarter turn stands it upright about its centre: 50 wide, 100 high.
+    std::get<widgets::DrawImage>(list.commands[0]).placement.rotationDegrees = 90;
+    Paint();
+    EXPECT_EQ(At(70, 5), Rgb(kRed)) << "the left half turns down";
+    EXPECT_EQ(At(70, 80), 0x00FF00u);
+    EXPECT_EQ(At(30, 35), Rgb(kBackground));
+
+    // New commands for the layer make a new picture, under the same name.
+    list.layers[0].commands[0] = Quad({0, 0}, {50, 50}, Color::FromHex(0x0000FF));
+    Paint();
+    EXPECT_EQ(At(70, 5), 0x0000FFu);
+}
+
 class PainterPictureTest : public PainterTest {
 protected:
     void SetUp() override {

@@ -128,6 +128,53 @@ TEST_F(WindowTest, AStillScreenIsPaintedOnce) {
     EXPECT_EQ(loop->FramesDrawn(), 1);
 }
 
+// What the window shows may have been lost or scaled while the draw list stayed the same, so
+// these events paint the next frame again; other events leave a still screen alone.
+TEST_F(WindowTest, AWindowEventPaintsTheNextFrameOfAStillScreenAgain) {
+    struct Case {
+        const char* name;
+        Uint32 type;
+        Uint8 windowEvent;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"uncovered", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
+        {"shown again", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+        {"restored from the taskbar", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+        {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, true},
+        {"the pointer moved", SDL_MOUSEMOTION, 0, false},
+        {"a key went up", SDL_KEYUP, 0, false},
+    };
+    ASSERT_TRUE(loop->RunFrame());
+    ASSERT_TRUE(loop->RunFrame());
+    ASSERT_EQ(loop->FramesDrawn(), 1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SDL_Event event{};
+        event.type = test.type;
+        if (test.type == SDL_WINDOWEVENT) {
+            event.window.windowID = window->Id();
+            event.window.event = test.windowEvent;
+            event.window.data1 = 540;
+            event.window.data2 = 960;
+        } else if (test.type == SDL_MOUSEMOTION) {
+            event.motion.windowID = window->Id();
+            event.motion.x = 20;
+            event.motion.y = 30;
+        } else {
+            event.key.windowID = window->Id();
+            event.key.keysym.scancode = SDL_SCANCODE_A;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        const std::int64_t before = loop->FramesDrawn();
+        ASSERT_TRUE(loop->RunFrame());
+        EXPECT_EQ(loop->FramesDrawn(), before + (test.repaints ? 1 : 0));
+        ASSERT_TRUE(loop->RunFrame());
+        EXPECT_EQ(loop->FramesDrawn(), before + (test.repaints ? 1 : 0))
+            << "only the frame after the event";
+    }
+}
+
 TEST_F(WindowTest, EveryFrameWhoseDrawListChangedIsPainted) {
     FrameLoop moving(engine, *window, *painter, [](Engine& e, widgets::DrawList& list) {
         widgets::DrawImage quad;

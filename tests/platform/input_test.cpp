@@ -23,6 +23,64 @@ TEST(Input, DownAndUpLastOneFrameWhileHeldLastsUntilRelease) {
     EXPECT_FALSE(input.GetKeyUp(Key::Enter));
 }
 
+// What the frame after the feed sees: anything fed counts once, anything held counts while held.
+TEST(Input, ThePlayerIsActiveInAFrameWithInputAndWhileHoldingSomething) {
+    struct Case {
+        const char* name;
+        void (*feed)(Input&);
+        bool activeTheFrameAfter;
+    };
+    const Case cases[] = {
+        {"a key pressed and held", [](Input& in) { in.PressKey(Key::Space); }, true},
+        {"a key tapped", [](Input& in) { in.PressKey(Key::Space), in.ReleaseKey(Key::Space); },
+         false},
+        {"the pointer moved",
+         [](Input& in) {
+             in.MoveMouse({3, 4});
+         },
+         false},
+        {"a button held",
+         [](Input& in) {
+             in.PressMouse(MouseButton::Primary, {1, 1});
+         },
+         true},
+        {"a click",
+         [](Input& in) {
+             in.PressMouse(MouseButton::Primary, {1, 1});
+             in.ReleaseMouse(MouseButton::Primary, {1, 1});
+         },
+         false},
+        {"a finger held",
+         [](Input& in) {
+             in.BeginTouch(1, {5, 5});
+         },
+         true},
+        {"a finger dragged and lifted",
+         [](Input& in) {
+             in.BeginTouch(1, {5, 5});
+             in.EndFrame();
+             in.MoveTouch(1, {9, 9});
+             in.EndTouch(1, {9, 9});
+         },
+         false},
+        {"the stick pushed",
+         [](Input& in) {
+             in.SetStick({0.5f, 0});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Input input;
+        EXPECT_FALSE(input.PlayerActive()) << "nothing fed yet";
+        test.feed(input);
+        EXPECT_TRUE(input.PlayerActive());
+        input.EndFrame();
+        input.EndFrame();  // a touch that ended is gone only after the frame that reported it
+        EXPECT_EQ(input.PlayerActive(), test.activeTheFrameAfter);
+    }
+}
+
 TEST(Input, AxesCombineKeysAndStickWithinOneUnit) {
     struct Case {
         std::vector<Key> held;

@@ -243,6 +243,47 @@ TEST_F(AnimationTest, TimeScaleZeroFreezesGameTimePlaybackButNotRealTimePlayback
     EXPECT_FLOAT_EQ(realTimeObject.transform().localPosition.x, 0.5f);
 }
 
+TEST_F(AnimationTest, TheIdleTimeCountsRealSecondsWithoutInputAndStartsAgainAtInput) {
+    engine.time().timeScale = 0;  // the player is idle whatever game time does
+    Frames(8);
+    EXPECT_DOUBLE_EQ(engine.time().idleTime, 2.0);
+    engine.input().MoveMouse({10, 10});
+    Frames(1);
+    EXPECT_DOUBLE_EQ(engine.time().idleTime, 0.0) << "the frame that sees the input";
+    Frames(1);
+    EXPECT_DOUBLE_EQ(engine.time().idleTime, 0.25);
+}
+
+TEST_F(AnimationTest, ALoopThatRestsWhenIdleComesToAStopAndGoesOnAtTheNextInput) {
+    GameObject& restingObject = engine.CreateObject("Lantern");
+    Animation& resting = restingObject.AddComponent<Animation>();
+    resting.restWhenIdle = true;
+    const auto angle = [](const GameObject& object) {
+        return object.transform().LocalEulerAngles().z;
+    };
+    // A degree a second, for longer than the test runs.
+    auto sway = std::make_shared<AnimationClip>("sway", WrapMode::Loop);
+    sway->SetCurve(AnimatedChannel::RotationZ, AnimationCurve{{0, 0}, {40, 40}});
+    for (Animation* each : {&animation, &resting}) {
+        each->AddClip(sway, "sway");
+        each->Play("sway");
+    }
+    const double untilRest =
+        cny::GameTime::kRestAfterIdleSeconds + cny::GameTime::kComingToRestSeconds;
+    runner.RunSeconds(cny::GameTime::kRestAfterIdleSeconds, 0.25);
+    EXPECT_NEAR(angle(restingObject), angle(object), 1e-3) << "full pace until the idle time";
+    runner.RunSeconds(untilRest - cny::GameTime::kRestAfterIdleSeconds, 0.25);
+    const float restAngle = angle(restingObject);
+    EXPECT_LT(restAngle, angle(object)) << "slowed down while coming to rest";
+    runner.RunSeconds(5, 0.25);
+    EXPECT_FLOAT_EQ(angle(restingObject), restAngle) << "still at rest";
+    EXPECT_GT(angle(object), restAngle + 4) << "a plain loop goes on";
+
+    engine.input().PressKey(cny::Key::Space);
+    Frames(1);
+    EXPECT_GT(angle(restingObject), restAngle) << "moving again from the frame of the input";
+}
+
 TEST_F(AnimationTest, UnknownClipsAndAMissingDefaultClipAreReportedAndChangeNothing) {
     cny::LogCapture log;
     cny::Log::SetConsoleEnabled(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/language.h"
+#include "common/texts.h"
 #include "platform/ads.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/stand_in/stand_in_ads.h"
@@ -931,7 +932,20 @@ TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
 
 TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {
     StartScene();
+    Row(0).OnClick();
+    Settle();
     manager->OfferRestart();
+    ASSERT_TRUE(Shown(*restartPrompt));
+    EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
+}
+
+// Set up behind the list (restored at start), the board is offered its restart once it slides in.
+TEST_F(ScreenManagerWithGameTest, ABlockedBoardSetUpBehindTheListIsOfferedItsRestartWhenOpened) {
+    StartScene();
+    manager->OfferRestart();
+    EXPECT_FALSE(Shown(*restartPrompt)) << "the list is shown";
+    manager->Transition(ScreenUIManager::CategoryListScreenId, ScreenUIManager::BoardScreenId,
+                        false);
     ASSERT_TRUE(Shown(*restartPrompt));
     EXPECT_EQ(restartPromptText->text(), "這一關已經走不通了，重新開始吧");
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture_layer.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/subscriptions.h"
 #include "quiz/category_wheel.h"
@@ -118,6 +119,8 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     auto& rim = holder.AddComponent<widgets::Image>();
     rim.SetColor(kGold);
     rim.cornerRadius = (kWheelSide + 40) / 2;
+    // The rim, slices, icons and hub spin as one picture; the upright names are drawn over it.
+    holder.AddComponent<widgets::PictureLayer>();
     GameObject& wheel = Element(engine, kWheel, holder);
     Stretch(wheel, 20);
     engine.CreateFromPrefab(kCategorySlice, SlicePrefab, &wheel);

@@ -75,7 +75,10 @@ void AddLantern(Engine& engine, GameObject& canvas, std::string name, float cent
     PinFromTop(tassel, stringLength + kBody.y + 20, {14, 56});
     AddImage(tassel, kGold, 7);
 
-    lantern.AddComponent<Animation>().SetClip(SwayClip(sway));
+    auto& animation = lantern.AddComponent<Animation>();
+    animation.SetClip(SwayClip(sway));
+    // Lanterns that hang still while nobody plays let the idle menu cost next to nothing.
+    animation.restWhenIdle = true;
 }
 
 void AddTitle(Engine& engine, GameObject& canvas) {

@@ -26,7 +26,8 @@ constexpr Color kBrownInk = Color::FromHex(0x3E2723);
 constexpr Color kJade = Color::FromHex(0x2E7D32);
 
 // Sweeps an image's fill from empty to full and over again, on game time, starting part-way so
-// the first frames already show a clear share.
+// the first frames already show a clear share. Like the gallery's other loop it rests while the
+// player is idle.
 class FillSweep : public Component {
 public:
     widgets::Image* image = nullptr;
@@ -35,9 +36,14 @@ public:
 
 protected:
     void Update() override {
-        const auto t = static_cast<float>(engine().time().time);
-        image->fillAmount = std::fmod(startFraction + t / secondsPerSweep, 1.0f);
+        const GameTime& time = engine().time();
+        sweptSeconds_ += time.deltaTime * time.IdlePace();
+        image->fillAmount =
+            std::fmod(startFraction + static_cast<float>(sweptSeconds_) / secondsPerSweep, 1.0f);
     }
+
+private:
+    double sweptSeconds_ = 0;
 };
 
 // Counts the clicks on the gallery's button, shows the count and plays the click sound.
@@ -267,6 +273,7 @@ void AddAnimation(Engine& engine, GameObject& content) {
     TextChild(engine, lantern, "福", 84, kGold);
     auto& animation = lantern.AddComponent<Animation>();
     animation.SetClip(SwingClip());
+    animation.restWhenIdle = true;
 }
 
 }  // namespace

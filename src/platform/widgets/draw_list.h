@@ -88,12 +88,28 @@ struct DrawText {
 
 using DrawCommand = std::variant<DrawImage, DrawText>;
 
+// A picture painted from commands of its own, which a painter keeps while they stay the same: a
+// group of elements that moves or turns as one (a spinning wheel) is drawn as one picture, named
+// by a DrawImage's `picture`, instead of element by element every frame.
+struct DrawLayer {
+    std::string name;
+    // Pixels; the commands' coordinates start at the picture's bottom-left corner.
+    glm::vec2 size{0.0f};
+    std::vector<DrawCommand> commands;
+
+    friend bool operator==(const DrawLayer&, const DrawLayer&) = default;
+};
+
 struct DrawList {
     // The colour behind everything.
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    std::vector<DrawLayer> layers;
 
-    void Clear() { commands.clear(); }
+    void Clear() {
+        commands.clear();
+        layers.clear();
+    }
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };

@@ -3,7 +3,8 @@
 // main camera, in sorting order) first, then the canvases in sorting order, each drawing its
 // elements in hierarchy order with their masks' clipping. Hidden objects and disabled components
 // draw nothing. Layout that is out of date is recomputed first. The clear colour is the main
-// camera's background, black without a camera.
+// camera's background, black without a camera. The images below a PictureLayer go into the
+// list's layer of that name, drawn as one picture where the first of them would have been.
 //
 //   cny::widgets::DrawList frame;
 //   cny::widgets::BuildDrawList(engine, frame);   // every frame, then the backend paints `frame`

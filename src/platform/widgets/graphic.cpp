@@ -13,13 +13,7 @@ void Graphic::OnAttached() {
 }
 
 Placement Graphic::ScreenPlacement() const {
-    rect_->SyncTransform();
-    const Transform& placement = transform();
-    const glm::vec2 pivot(placement.Position());
-    const glm::vec2 scale = glm::abs(glm::vec2(placement.LossyScale()));
-    const Rect rect = rect_->GetRect();
-    const glm::vec2 size = rect.size * scale;
-    return {{pivot + rect.min * scale, size}, placement.EulerAngles().z, pivot};
+    return rect_->ScreenPlacement();
 }
 
 bool Graphic::Contains(glm::vec2 screenPoint) const {

@@ -145,6 +145,15 @@ ScreenRect RectTransform::ScreenBounds() const {
     return {low, high - low};
 }
 
+Placement RectTransform::ScreenPlacement() const {
+    SyncTransform();
+    const Transform& placement = transform();
+    const glm::vec2 pivot(placement.Position());
+    const glm::vec2 scale = glm::abs(glm::vec2(placement.LossyScale()));
+    const Rect rect = GetRect();
+    return {{pivot + rect.min * scale, rect.size * scale}, placement.EulerAngles().z, pivot};
+}
+
 bool RectTransform::ContainsWorldPoint(glm::vec2 point) const {
     SyncTransform();
     const glm::mat4 toWorld = transform().LocalToWorldMatrix();

@@ -84,6 +84,8 @@ public:
     std::array<glm::vec3, 4> WorldCorners() const;
     // The axis-aligned bounds of the world corners; screen pixels under a screen-space canvas.
     ScreenRect ScreenBounds() const;
+    // The rectangle on screen unturned, with the turn about the pivot that places it.
+    Placement ScreenPlacement() const;
     // Whether a world (screen) point lies inside the rectangle, rotation and scale included.
     bool ContainsWorldPoint(glm::vec2 point) const;
 

@@ -56,7 +56,11 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     if (lifecycle_.Paused() && !closed_ && SDL_WaitEventTimeout(&event, 500)) {
         HandleEvent(event);
     }
-    while (!closed_ && SDL_PollEvent(&event)) {
+    // Everything queued, taken without SDL_PollEvent: the wait after a frame that was not
+    // presented leaves SDL's end-of-poll marker in the queue, and polling would stop at it and
+    // leave the event that ended the wait for the frame after.
+    SDL_PumpEvents();
+    while (!closed_ && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         HandleEvent(event);
     }
     if (closed_ || engine_.QuitRequested()) {

@@ -22,8 +22,9 @@ bool FramePainter::Paint(const widgets::DrawList& list, const ViewMapping& view)
     if (shown_ && SameView(view, shownView_) && *shown_ == list) {
         return false;
     }
+    // A layer whose picture changed may be drawn by commands that did not.
     if (!shown_ || target_ == Target::LosesPixels || !SameView(view, shownView_) ||
-        shown_->clearColor != list.clearColor) {
+        shown_->clearColor != list.clearColor || shown_->layers != list.layers) {
         PaintWhole(list, view);
         return true;
     }

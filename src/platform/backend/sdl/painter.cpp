@@ -53,6 +53,11 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Color ToSdl(const Color& color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
@@ -96,13 +101,14 @@ widgets::ScreenRect AlignText(const widgets::DrawText& text, glm::vec2 textSize)
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), texts_(renderer, std::move(fonts)), pictures_(renderer) {
-    SDL_RendererInfo info{};
-    software_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer),
+      texts_(renderer, std::move(fonts)),
+      pictures_(renderer),
+      software_(IsSoftware(renderer)),
+      layers_(renderer, !software_) {}
 
 void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
+    UpdateLayers(list.layers);
     view_ = view;
     region_.reset();
     currentClip_.reset();
@@ -122,12 +128,13 @@ void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
             static_cast<int>(view.viewSize.x), static_cast<int>(view.viewSize.y)};
         SDL_RenderFillRect(renderer_, &viewRect);
     }
-    PaintCommands(list, nullptr);
+    PaintCommands(list.commands, nullptr);
 }
 
 void Painter::Repaint(const widgets::DrawList& list, const ViewMapping& view,
                       const std::vector<SDL_Rect>& regions,
                       const std::vector<std::optional<SDL_Rect>>& bounds) {
+    UpdateLayers(list.layers);
     view_ = view;
     const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1.0f));
     for (const SDL_Rect& region : regions) {
@@ -137,24 +144,42 @@ void Painter::Repaint(const widgets::DrawList& list, const ViewMapping& view,
         UseBlendMode(SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderFillRect(renderer_, &region);
-        PaintCommands(list, &bounds);
+        PaintCommands(list.commands, &bounds);
     }
     region_.reset();
 }
 
+// Each layer's commands painted into its picture as a list of their own would be into a target
+// of the layer's size, over transparency.
+void Painter::UpdateLayers(const std::vector<widgets::DrawLayer>& layers) {
+    UseBlendMode(SDL_BLENDMODE_NONE);
+    layers_.Update(layers, [this](const widgets::DrawLayer& layer) {
+        view_ = ViewMapping::Letterbox(layer.size, layer.size, layer.size);
+        region_.reset();
+        currentClip_.reset();
+        PaintCommands(layer.commands, nullptr);
+    });
+}
+
 // With `bounds`, only the commands that meet the region being repainted.
-void Painter::PaintCommands(const widgets::DrawList& list,
+void Painter::PaintCommands(const std::vector<widgets::DrawCommand>& commands,
                             const std::vector<std::optional<SDL_Rect>>* bounds) {
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
         if (bounds != nullptr &&
             !((*bounds)[i] && SDL_HasIntersection(&*(*bounds)[i], &*region_))) {
             continue;
         }
-        const std::optional<Piece> piece = PieceOf(list.commands[i]);
+        const auto* image = std::get_if<widgets::DrawImage>(&commands[i]);
+        if (SDL_Texture* layer = image ? layers_.Find(image->picture) : nullptr) {
+            ClipTo(image->clip);
+            PaintLayerPicture(*image, layer);
+            continue;
+        }
+        const std::optional<Piece> piece = PieceOf(commands[i]);
         if (!piece) {
             continue;
         }
-        ClipTo(ClipOf(list.commands[i]));
+        ClipTo(ClipOf(commands[i]));
         PaintShape(piece->shape, piece->texture, piece->color);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -178,9 +203,9 @@ std::optional<SDL_Rect> Painter::Bounds(const widgets::DrawCommand& command,
             hi = glm::max(hi, target);
         }
     }
-    // A pixel of slack on each side: renderers round edges either way.
-    const glm::ivec2 low = glm::ivec2(glm::floor(lo)) - 1;
-    const glm::ivec2 high = glm::ivec2(glm::ceil(hi)) + 1;
+    // Slack on each side: renderers round edges either way, and a turned picture by more.
+    const glm::ivec2 low = glm::ivec2(glm::floor(lo)) - 2;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(hi)) + 2;
     const SDL_Rect covered{low.x, low.y, high.x - low.x, high.y - low.y};
     const SDL_Rect clip = ClipRect(ClipOf(command));
     SDL_Rect inside{};
@@ -201,8 +226,30 @@ std::optional<widgets::ScreenRect> Painter::ClipOf(const widgets::DrawCommand& c
     return std::visit([](const auto& element) { return element.clip; }, command);
 }
 
+// A layer's picture is turned as a whole, which renderers do far faster than turned triangles
+// (software ones above all), and it is drawn whole: fills and corners belong to its commands.
+void Painter::PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* picture) {
+    if (image.color.a <= 0.0f || (currentClip_ && SDL_RectEmpty(&*currentClip_))) {
+        return;
+    }
+    const widgets::Placement& placement = image.placement;
+    const glm::vec2 topLeft = view_.ViewToTarget({placement.rect.min.x, placement.rect.max().y});
+    const glm::vec2 pivot = view_.ViewToTarget(placement.pivot);
+    const SDL_FRect target{topLeft.x, topLeft.y, placement.rect.size.x, placement.rect.size.y};
+    const SDL_FPoint centre{pivot.x - topLeft.x, pivot.y - topLeft.y};
+    const SDL_Color tint = ToSdl(image.color);
+    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture, tint.a);
+    // The view's y runs up and SDL's down, so a counter-clockwise turn is a negative angle.
+    SDL_RenderCopyExF(renderer_, picture, nullptr, &target, -placement.rotationDegrees, &centre,
+                      SDL_FLIP_NONE);
+}
+
 std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
+    if (SDL_Texture* layer = layers_.Find(image.picture)) {
+        return Piece{layer, BuildImageShape(image), image.color};
+    }
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);
         if (texture == nullptr) {

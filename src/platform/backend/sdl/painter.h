@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/font_library.h"
+#include "platform/backend/sdl/layer_pictures.h"
 #include "platform/backend/sdl/mesh.h"
 #include "platform/backend/sdl/picture_textures.h"
 #include "platform/backend/sdl/text_textures.h"
@@ -38,7 +39,8 @@ public:
                  const std::vector<SDL_Rect>& regions,
                  const std::vector<std::optional<SDL_Rect>>& bounds);
     // Where a command paints on a target of `view`, in target pixels inside the view and the
-    // command's clip; none when it paints nothing.
+    // command's clip; none when it paints nothing. Layer pictures are those of the last list
+    // painted.
     std::optional<SDL_Rect> Bounds(const widgets::DrawCommand& command, const ViewMapping& view);
 
     // Software renderers paint into memory that keeps its pixels between frames.
@@ -57,8 +59,10 @@ private:
     std::optional<Piece> PieceOf(const widgets::DrawCommand& command);
     std::optional<widgets::ScreenRect> ClipOf(const widgets::DrawCommand& command) const;
 
-    void PaintCommands(const widgets::DrawList& list,
+    void PaintCommands(const std::vector<widgets::DrawCommand>& commands,
                        const std::vector<std::optional<SDL_Rect>>* bounds);
+    void UpdateLayers(const std::vector<widgets::DrawLayer>& layers);
+    void PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* picture);
     SDL_Rect ClipRect(const std::optional<widgets::ScreenRect>& clip) const;
     void ClipTo(const std::optional<widgets::ScreenRect>& clip);
     void PaintShape(const Shape& shape, SDL_Texture* texture, const Color& color);
@@ -69,9 +73,10 @@ private:
     SDL_Renderer* renderer_;
     TextTextures texts_;
     PictureTextures pictures_;
-    ViewMapping view_;
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
     bool software_ = false;
+    LayerPictures layers_;
+    ViewMapping view_;
     // While repainting part of the target, everything is clipped to it too.
     std::optional<SDL_Rect> region_;
     std::optional<SDL_Rect> currentClip_;
