@@ -68,25 +68,25 @@ constexpr std::array kTexts = {
     CNY_TEXT(Quiz1Rules,
              "答對得獎分，答錯一次獎分減半，錯兩次或超時便失去一條命。"
              "每級答對三題升級，獎分越來越高。三條命用完，遊戲結束。",
-             "A right answer earns the bonus; a wrong one halves it, and two wrong answers or "
-             "running out of time cost a life. Three right answers take you up a level, where "
-             "the bonus is higher. The game ends when the three lives are gone."),
+             "Right answers earn the bonus; a wrong one halves it. Two misses or the timer "
+             "running out cost a life. Three right answers raise the level and the bonus. "
+             "Three lives lost end the game."),
     CNY_TEXT(Quiz2StartTitle, "轉盤問答", "Wheel Quiz"),
     CNY_TEXT(Quiz2StartSubtitle, "六個類別 · 轉出三個", "Six categories · three spun"),
     CNY_TEXT(Quiz2Rules,
              "一至四位玩家輪流作答。轉盤選出類別，每類答對升級，"
              "獎分越來越高；答錯一次獎分減半。三個類別後，分數最高者勝。",
-             "One to four players take turns. The wheel picks the category; right answers take "
-             "you up a level, where the bonus is higher, and a wrong answer halves it. After "
-             "three categories the highest score wins."),
-    CNY_TEXT(Quiz3StartTitle, "新春十問", "Ten New Year Questions"),
-    CNY_TEXT(Quiz3StartSubtitle, "十條題目 · 六個類別", "Ten questions · six categories"),
+             "One to four players take turns. The wheel picks each category; right answers "
+             "raise the level and the bonus, a wrong one halves it. After three categories "
+             "the best score wins."),
+    CNY_TEXT(Quiz3StartTitle, "新春十問", "Ten Questions"),
+    CNY_TEXT(Quiz3StartSubtitle, "十條題目 · 六個類別", "Mixed from six categories"),
     CNY_TEXT(Quiz3Rules,
              "十條題目，由淺入深。答對得獎分，答錯一次獎分減半，"
              "錯兩次或超時便失去一條命。有圖的題目，按圖可以放大。",
-             "Ten questions, from easy to hard. A right answer earns the bonus; a wrong one "
-             "halves it, and two wrong answers or running out of time cost a life. Tap a "
-             "question's picture to see it whole."),
+             "Ten questions, easy to hard. Right answers earn the bonus; a wrong one halves "
+             "it. Two misses or the timer running out cost a life. Tap a picture to see it "
+             "whole."),
     CNY_TEXT(StartBestScore, "最高分 {0}", "Best score {0}"),
     CNY_TEXT(StartButton, "開始", "Start"),
     CNY_TEXT(PlayerCount, "{0} 位玩家", "{0} PLAYERS"),

@@ -115,6 +115,7 @@ protected:
             const GameObject* menu = engine().Find("XmlLoadError")->FindChild("MenuButton");
             EXPECT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
             EXPECT_EQ(LabelOf("XmlLoadError", "MenuButton/Text"), texts.menu);
+            EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
             runner.RunSeconds(2);
             EXPECT_FALSE(Shown("VictoryCanvas"));
             EXPECT_FALSE(Shown("Answer1"));

@@ -459,11 +459,13 @@ TEST_P(QuizSceneTest, InEnglishTheStartScreenAndTheAnswersSpeakEnglish) {
     runner.RunFrames(2);
     EXPECT_EQ(LabelOf("StartCanvas/BestScore"), "Best score 0");
     EXPECT_EQ(LabelOf("StartButton/Text"), "Start");
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
     StartPlaying();
     EXPECT_EQ(LabelOf("Bonus/Caption"), "Bonus");
     const int wrong = (CorrectButton() + 1) % quiz::kAnswerButtonCount;
     Tap("Answer" + std::to_string(wrong + 1));
     EXPECT_EQ(LabelOf("QuestionPanel/AnswerResult"), "Wrong");
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
 }
 
 // In English, where the ranking sentence is written as it stands.
@@ -509,6 +511,7 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
               fmt::format("Player 1 wins with {} points!", players[0].score));
     EXPECT_EQ(LabelOf("FinalVictoryCanvas/ScoreTexts/TextScore"),
               fmt::format("Score {}", players[0].score));
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
     EXPECT_EQ(StoredHighScore(), players[0].score);
 }
 

@@ -77,6 +77,7 @@ TEST_F(StartMenuSceneTest, InEnglishTheMenuNamesItsGamesInEnglish) {
         EXPECT_TRUE(texts.contains(text)) << text;
     }
     EXPECT_FALSE(texts.contains("新春尋字"));
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
     EXPECT_FALSE(texts.contains("3800 分解鎖"));
 }
 

@@ -219,18 +219,21 @@ TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsSt
     EXPECT_EQ(Rows().at(0)->CategoryName(), "華語新年歌") << "content as written";
     EXPECT_TRUE(Rows()[0]->infoText->text().ends_with(" · Levels done: 0/30"));
     EXPECT_EQ(Rows()[0]->nextLevelText->text(), "Next · 1: 恭喜恭喜");
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
 
     OpenCategory(0);
     ASSERT_TRUE(Shown("BoardScreen"));
     EXPECT_EQ(LabelText("HintText"), "HINT! (3)");
     EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
     EXPECT_EQ(LabelText("SelectedWordText"), "Press and drag across touching tiles");
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
     for (const auto& chain : Solution()) {
         Drag(chain);
     }
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
     EXPECT_EQ(LabelText("CompletedLevelText"), "Level 1");
     EXPECT_TRUE(testing::ShownTexts(engine()).contains("Level complete!"));
+    EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
 }
 
 TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIsSaved) {

@@ -92,6 +92,11 @@ GameObject& RoundIconFace(Engine& engine, GameObject& object, std::string pictur
     return glyph;
 }
 
+void FitOnOneLine(widgets::Label& label, float smallestSize) {
+    label.SetWrap(false);
+    label.SetBestFit(true, smallestSize, label.fontSize());
+}
+
 widgets::Label& TextChild(Engine& engine, GameObject& parent, std::string text, float size,
                           Color color) {
     GameObject& object = Element(engine, Brisvale::part_names::kText, parent);

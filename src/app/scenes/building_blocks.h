@@ -48,6 +48,9 @@ widgets::Image& AddImage(GameObject& object, Color color, float cornerRadius = 0
                          std::string picture = "");
 widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color color,
                          widgets::HorizontalAlign align = widgets::HorizontalAlign::Center);
+// Keeps the label on one line, shrinking it down to `smallestSize` where a text (a longer
+// language's) would not fit its box at its own size.
+void FitOnOneLine(widgets::Label& label, float smallestSize);
 // A label on its own element, placed from the parent's top.
 widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
                         float top, glm::vec2 size, float fontSize, Color color);

@@ -175,7 +175,9 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     // The device back key leaves for the start menu the way the back button does.
     bar.AddComponent<HandlingBack>().onBack = [&toMenu] { toMenu.LoadLevel(); };
 
-    LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold).bold = true;
+    widgets::Label& title = LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
+    title.bold = true;
+    FitOnOneLine(title, 36);
 
     widgets::Button& pause =
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
@@ -284,7 +286,7 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     Decoration(bonus, kGold, 43);
     GameObject& caption = Element(engine, "Caption", bonus);
     Pin(caption, {0, 0.5f}, {0, 0.5f}, {18, 0}, {90, 70});
-    AddLabel(caption, Text(engine, TextKey::BonusCaption), 34, kDeep);
+    FitOnOneLine(AddLabel(caption, Text(engine, TextKey::BonusCaption), 34, kDeep), 22);
     GameObject& value = Element(engine, kText, bonus);
     Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
     AddLabel(value, "", 50, kDeep).bold = true;
@@ -386,7 +388,10 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     Pin(next, {0.5f, 0}, {0.5f, 1}, {380, -(kFollowupTop - kPanelTop - kPanelSize.y)},
         {220, kFollowupHeight});
     AddImage(next, kGold, 40);
-    TextChild(engine, next, Text(engine, TextKey::ContinueButton), 60, kDeep).bold = true;
+    widgets::Label& nextText =
+        TextChild(engine, next, Text(engine, TextKey::ContinueButton), 60, kDeep);
+    nextText.bold = true;
+    FitOnOneLine(nextText, 30);
     widgets::ListenWhileAlive(controller.gameObject(), ClickingButton(next).onClick,
                               [&controller] { controller.SkipQuestion(); });
 
@@ -455,6 +460,7 @@ widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string tex
     widgets::Label& title =
         LabelAt(engine, screen, kTextTitle, std::move(text), top, {860, 150}, 110, kGold);
     title.bold = true;
+    FitOnOneLine(title, 60);
     auto pop =
         ScaleClip("TitlePop", {{0, Uniform(0.6f)}, {0.3f, Uniform(1.08f)}, {0.45f, Uniform(1)}});
     auto& animation = title.gameObject().AddComponent<Animation>();
@@ -512,10 +518,12 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     GoldRimmedCard(engine, screen, 300, {920, 1200});
 
     PoppingTitle(engine, screen, layout.title, 370);
-    LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream);
+    FitOnOneLine(LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream),
+                 36);
     widgets::Label& rules =
         LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
     rules.verticalAlign = widgets::VerticalAlign::Top;
+    rules.SetBestFit(true, 30, rules.fontSize());
     const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
     LabelAt(engine, screen, "BestScore", FormatText(engine, TextKey::StartBestScore, best), 960,
             {780, 80}, 50, kGold);

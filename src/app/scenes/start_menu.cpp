@@ -128,7 +128,7 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     GameObject& lockTag = Element(engine, "LockCaption", object);
     PinFromTop(lockTag, 214, {230, 56});
     AddImage(lockTag, kDeep, 28);
-    TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold);
+    FitOnOneLine(TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold), 22);
     auto& caption = object.AddComponent<LockCaption>();
     caption.button = &button;
     caption.caption = &lockTag;

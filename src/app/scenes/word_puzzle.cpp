@@ -301,7 +301,10 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     AddImage(overlay, kDeep.WithAlpha(0.94f));
     GameObject& heading = Element(engine, "Heading", overlay);
     Band(heading, 420, 170);
-    AddLabel(heading, Text(engine, TextKey::LevelComplete), 140, kGold).bold = true;
+    widgets::Label& headingLabel =
+        AddLabel(heading, Text(engine, TextKey::LevelComplete), 140, kGold);
+    headingLabel.bold = true;
+    FitOnOneLine(headingLabel, 70);
     GameObject& icon = Element(engine, "CompletedIcon", overlay);
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -640}, {320, 320});
     widgets::Image& iconImage = AddImage(icon, Color::White());
@@ -353,6 +356,7 @@ Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
     Band(heading, 760, 170);
     widgets::Label& headingLabel = AddLabel(heading, "", 130, kGold);
     headingLabel.bold = true;
+    FitOnOneLine(headingLabel, 70);
     GameObject& line = Element(engine, "CelebrationText", screen);
     Band(line, 960, 200, 70);
     widgets::Label& text = AddLabel(line, "", 60, kCream);
@@ -475,6 +479,8 @@ void BuildWordPuzzle(Engine& engine) {
         .SetSizeDelta({kSelectedWordWidth, kSelectedWordHeight});
     widgets::Label& selectedWordLabel = AddLabel(selectedWord, "", 84, kGold);
     selectedWordLabel.bold = true;
+    // The guide's and a refused chain's lines stand here too, longer than a word.
+    FitOnOneLine(selectedWordLabel, 36);
 
     GameObject& letterBoardObject = Element(engine, "LetterBoard", column);
     widgets::EnsureRectTransform(letterBoardObject)
