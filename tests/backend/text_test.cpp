@@ -115,20 +115,30 @@ TEST_F(TextTest, AlignmentPlacesShorterLinesWithinTheWidestLine) {
 
 TEST_F(TextTest, MetricsMeasureWhatThePainterDraws) {
     FontTextMetrics metrics(Fonts());
-    const glm::vec2 one = metrics.Measure("恭喜發財", 32, 0);
-    const glm::vec2 two = metrics.Measure("恭喜發財恭喜發財", 32, 0);
+    const glm::vec2 one = metrics.Measure("恭喜發財", 32, 0, false);
+    const glm::vec2 two = metrics.Measure("恭喜發財恭喜發財", 32, 0, false);
     EXPECT_GT(one.x, 32 * 3);
     EXPECT_NEAR(two.x, 2 * one.x, 2.0f);
     EXPECT_EQ(two.y, one.y);
-    const glm::vec2 wrapped = metrics.Measure("恭喜發財恭喜發財", 32, one.x);
+    const glm::vec2 wrapped = metrics.Measure("恭喜發財恭喜發財", 32, one.x, false);
     EXPECT_LE(wrapped.x, one.x);
     EXPECT_EQ(wrapped.y, 2 * one.y);
-    EXPECT_GT(metrics.Measure("恭喜發財", 64, 0).x, 1.9f * one.x);
-    EXPECT_EQ(metrics.Measure("", 32, 0), glm::vec2(0.0f));
+    EXPECT_GT(metrics.Measure("恭喜發財", 64, 0, false).x, 1.9f * one.x);
+    EXPECT_EQ(metrics.Measure("", 32, 0, false), glm::vec2(0.0f));
 
     // A box exactly as wide as the measured text keeps it on one line.
-    EXPECT_EQ(metrics.Measure("Happy New Year", 32, metrics.Measure("Happy New Year", 32, 0).x).y,
-              one.y);
+    const float oneLine = metrics.Measure("Happy New Year", 32, 0, false).x;
+    EXPECT_EQ(metrics.Measure("Happy New Year", 32, oneLine, false).y, one.y);
+}
+
+// A bold label is sized by the bold weight it is drawn in, which is wider: measured in the
+// regular weight, a best-fit "Continue" spilled over its button.
+TEST_F(TextTest, BoldTextIsMeasuredInTheBoldWeight) {
+    FontTextMetrics metrics(Fonts());
+    const glm::vec2 regular = metrics.Measure("Continue", 48, 0, false);
+    const glm::vec2 bold = metrics.Measure("Continue", 48, 0, true);
+    EXPECT_GT(bold.x, regular.x);
+    EXPECT_EQ(bold.y, regular.y);
 }
 
 TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {
