@@ -98,6 +98,7 @@ constexpr std::array kTexts = {
     CNY_TEXT(WrongAnswer, "答錯了", "Wrong"),
     CNY_TEXT(TimeUp, "時間到！", "Time's up!"),
     CNY_TEXT(ContinueButton, "繼續", "Continue"),
+    CNY_TEXT(NextQuestionButton, "繼續", "Next"),
     CNY_TEXT(TapToClose, "輕按關閉", "Tap to close"),
     CNY_TEXT(PausedTitle, "暫停", "Paused"),
     CNY_TEXT(ResumeButton, "繼續遊戲", "Resume"),

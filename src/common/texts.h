@@ -78,6 +78,7 @@ enum class TextKey {
     WrongAnswer,
     TimeUp,
     ContinueButton,
+    NextQuestionButton,
     TapToClose,
     PausedTitle,
     ResumeButton,

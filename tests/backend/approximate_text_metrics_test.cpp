@@ -12,7 +12,7 @@ namespace {
 
 class FixedMetrics final : public widgets::TextMetrics {
 public:
-    glm::vec2 Measure(std::string_view text, float fontSize, float) const override {
+    glm::vec2 Measure(std::string_view text, float fontSize, float, bool) const override {
         return {static_cast<float>(text.size()) * fontSize, fontSize};
     }
 };
@@ -36,7 +36,7 @@ class ApproximateMeasureTest : public ::testing::TestWithParam<MeasureCase> {};
 
 TEST_P(ApproximateMeasureTest, ApproximatesTheDrawnSize) {
     const MeasureCase& c = GetParam();
-    EXPECT_EQ(ApproximateTextMetrics().Measure(c.text, 20, c.wrapWidth), c.expected);
+    EXPECT_EQ(ApproximateTextMetrics().Measure(c.text, 20, c.wrapWidth, false), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

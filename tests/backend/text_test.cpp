@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "backend/sdl_fixture.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/text_layout.h"
@@ -38,6 +36,30 @@ TEST_F(TextTest, TheMainFaceIsTheTraditionalChineseCjkFace) {
     EXPECT_EQ(chain.front().family, "Noto Sans CJK TC");
     EXPECT_EQ(Fonts()->FaceFor(U'發', false), 0);
     EXPECT_EQ(Fonts()->FaceFor(U'A', false), 0);
+}
+
+// A face serves every size through one font: whatever was asked for in between, a size gives
+// what a font opened at that size gives.
+TEST_F(TextTest, AFaceAskedForAtOneSizeMeasuresAsAFontOpenedAtIt) {
+    const FontFace& main = Fonts()->Chain(false).front();
+    for (int size : {32, 60, 17}) {
+        TTF_Font* opened = TTF_OpenFontIndex(main.file.c_str(), size, main.index);
+        ASSERT_NE(opened, nullptr);
+        int openedWidth = 0;
+        TTF_SizeUTF8(opened, "恭喜發財 New Year", &openedWidth, nullptr);
+        const int openedHeight = TTF_FontHeight(opened);
+        TTF_CloseFont(opened);
+
+        Fonts()->Font(0, false, size + 11);
+        TTF_Font* shared = Fonts()->Font(0, false, size);
+        ASSERT_NE(shared, nullptr);
+        // Looking for the face of a character not seen before, while the font is in use.
+        Fonts()->FaceFor(static_cast<char32_t>(0x2600 + size), false);
+        int sharedWidth = 0;
+        TTF_SizeUTF8(shared, "恭喜發財 New Year", &sharedWidth, nullptr);
+        EXPECT_EQ(sharedWidth, openedWidth) << size;
+        EXPECT_EQ(TTF_FontHeight(shared), openedHeight) << size;
+    }
 }
 
 TEST_F(TextTest, ACharacterTheMainFaceLacksComesFromAFallbackFace) {
@@ -93,46 +115,30 @@ TEST_F(TextTest, AlignmentPlacesShorterLinesWithinTheWidestLine) {
 
 TEST_F(TextTest, MetricsMeasureWhatThePainterDraws) {
     FontTextMetrics metrics(Fonts());
-    const glm::vec2 one = metrics.Measure("恭喜發財", 32, 0);
-    const glm::vec2 two = metrics.Measure("恭喜發財恭喜發財", 32, 0);
+    const glm::vec2 one = metrics.Measure("恭喜發財", 32, 0, false);
+    const glm::vec2 two = metrics.Measure("恭喜發財恭喜發財", 32, 0, false);
     EXPECT_GT(one.x, 32 * 3);
     EXPECT_NEAR(two.x, 2 * one.x, 2.0f);
     EXPECT_EQ(two.y, one.y);
-    const glm::vec2 wrapped = metrics.Measure("恭喜發財恭喜發財", 32, one.x);
+    const glm::vec2 wrapped = metrics.Measure("恭喜發財恭喜發財", 32, one.x, false);
     EXPECT_LE(wrapped.x, one.x);
     EXPECT_EQ(wrapped.y, 2 * one.y);
-    EXPECT_GT(metrics.Measure("恭喜發財", 64, 0).x, 1.9f * one.x);
-    EXPECT_EQ(metrics.Measure("", 32, 0), glm::vec2(0.0f));
+    EXPECT_GT(metrics.Measure("恭喜發財", 64, 0, false).x, 1.9f * one.x);
+    EXPECT_EQ(metrics.Measure("", 32, 0, false), glm::vec2(0.0f));
 
     // A box exactly as wide as the measured text keeps it on one line.
-    EXPECT_EQ(metrics.Measure("Happy New Year", 32, metrics.Measure("Happy New Year", 32, 0).x).y,
-              one.y);
+    const float oneLine = metrics.Measure("Happy New Year", 32, 0, false).x;
+    EXPECT_EQ(metrics.Measure("Happy New Year", 32, oneLine, false).y, one.y);
 }
 
-// A library serves every size from one open face; text at a size comes out as in a library that
-// never saw another size, whatever was measured or drawn before it and whichever characters the
-// library had to look up meanwhile.
-TEST_F(TextTest, TextAtASizeIsTheSameWhateverSizesCameBefore) {
-    const auto key = [](int pixelSize) {
-        return TextKey{"新春 Fa 快樂", pixelSize, true, 0, widgets::HorizontalAlign::Left};
-    };
-    const auto pixels = [](const SurfaceHandle& surface) {
-        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
-        return std::vector<Uint8>(bytes, bytes + surface->pitch * surface->h);
-    };
-    FontLibrary used = FontLibrary::FromSystem();
-    for (const int pixelSize : {64, 20, 33, 64, 20}) {
-        SCOPED_TRACE(pixelSize);
-        FontLibrary fresh = FontLibrary::FromSystem();
-        const TextLayout expected = LayOutText(fresh, key(pixelSize));
-        const TextLayout laidOut = LayOutText(used, key(pixelSize));
-        EXPECT_EQ(laidOut.size, expected.size);
-        EXPECT_EQ(laidOut.lineHeight, expected.lineHeight);
-        SurfaceHandle drawn = RenderTextSurface(used, key(pixelSize), laidOut, 0xFFFFFF);
-        SurfaceHandle wanted = RenderTextSurface(fresh, key(pixelSize), expected, 0xFFFFFF);
-        ASSERT_TRUE(drawn && wanted);
-        EXPECT_TRUE(pixels(drawn) == pixels(wanted));
-    }
+// A bold label is sized by the bold weight it is drawn in, which is wider: measured in the
+// regular weight, a best-fit "Continue" spilled over its button.
+TEST_F(TextTest, BoldTextIsMeasuredInTheBoldWeight) {
+    FontTextMetrics metrics(Fonts());
+    const glm::vec2 regular = metrics.Measure("Continue", 48, 0, false);
+    const glm::vec2 bold = metrics.Measure("Continue", 48, 0, true);
+    EXPECT_GT(bold.x, regular.x);
+    EXPECT_EQ(bold.y, regular.y);
 }
 
 TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {

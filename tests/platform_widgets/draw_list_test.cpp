@@ -241,7 +241,7 @@ TEST_F(DrawFixture, BestFitPicksTheLargestWholeSizeThatFits) {
 
 class FixedMetrics final : public TextMetrics {
 public:
-    glm::vec2 Measure(std::string_view text, float fontSize, float) const override {
+    glm::vec2 Measure(std::string_view text, float fontSize, float, bool) const override {
         return {static_cast<float>(text.size()) * fontSize, fontSize};
     }
 };

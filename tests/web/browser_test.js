@@ -403,9 +403,7 @@ async function main() {
     await player.waitForScene('CS_StartMenu');
     await player.tap(places.settingsButton);
     await player.waitForScene('CS_Settings');
-    before = shot;
-    shot = await player.screenshot('settings');
-    await checkShot(page, shot, before, 'the settings');
+    await player.step('settings', 'the settings');
     await player.tap(places.soundSwitch);
     let prefs = {};
     for (let attempt = 0; attempt < 100 && prefs.SoundVolume !== 0; ++attempt) {

@@ -389,7 +389,7 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
         {220, kFollowupHeight});
     AddImage(next, kGold, 40);
     widgets::Label& nextText =
-        TextChild(engine, next, Text(engine, TextKey::ContinueButton), 60, kDeep);
+        TextChild(engine, next, Text(engine, TextKey::NextQuestionButton), 60, kDeep);
     nextText.bold = true;
     FitOnOneLine(nextText, 30);
     widgets::ListenWhileAlive(controller.gameObject(), ClickingButton(next).onClick,

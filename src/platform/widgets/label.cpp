@@ -37,7 +37,7 @@ void Label::LayoutInputChanged() {
 }
 
 glm::vec2 Label::MeasureText(float wrapWidth) const {
-    return widgets::MeasureText(engine().services(), text_, fontSize_, wrapWidth);
+    return widgets::MeasureText(engine().services(), text_, fontSize_, wrapWidth, bold);
 }
 
 float Label::ResolvedFontSize() const {
@@ -48,7 +48,7 @@ float Label::ResolvedFontSize() const {
     const glm::vec2 box = rectTransform().Size();
     const auto fits = [&](float size) {
         const glm::vec2 measured =
-            widgets::MeasureText(services, text_, size, wrap_ ? box.x : 0.0f);
+            widgets::MeasureText(services, text_, size, wrap_ ? box.x : 0.0f, bold);
         return measured.x <= box.x + 1e-3f && measured.y <= box.y + 1e-3f;
     };
     // The largest whole size that fits; sizes grow monotonically with the text.

@@ -5,9 +5,9 @@
 namespace cny::widgets {
 
 glm::vec2 MeasureText(const Services& services, std::string_view text, float fontSize,
-                      float wrapWidth) {
+                      float wrapWidth, bool bold) {
     const TextMetrics* installed = services.Get<TextMetrics>();
-    return installed ? installed->Measure(text, fontSize, wrapWidth) : glm::vec2(0.0f);
+    return installed ? installed->Measure(text, fontSize, wrapWidth, bold) : glm::vec2(0.0f);
 }
 
 }  // namespace cny::widgets

@@ -15,14 +15,15 @@ namespace cny::widgets {
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
-    // The size in pixels of `text` drawn at `fontSize`, broken into lines no wider than
-    // `wrapWidth` when it is positive.
-    virtual glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const = 0;
+    // The size in pixels of `text` drawn at `fontSize` (in the bold weight when `bold`: it is
+    // wider), broken into lines no wider than `wrapWidth` when it is positive.
+    virtual glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth,
+                              bool bold) const = 0;
 };
 
 // The size `text` takes by the metrics a backend installed in `services`; nothing when it installed
 // none.
 glm::vec2 MeasureText(const Services& services, std::string_view text, float fontSize,
-                      float wrapWidth);
+                      float wrapWidth, bool bold = false);
 
 }  // namespace cny::widgets

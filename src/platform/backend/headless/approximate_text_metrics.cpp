@@ -116,8 +116,8 @@ private:
 
 }  // namespace
 
-glm::vec2 ApproximateTextMetrics::Measure(std::string_view text, float fontSize,
-                                          float wrapWidth) const {
+glm::vec2 ApproximateTextMetrics::Measure(std::string_view text, float fontSize, float wrapWidth,
+                                          bool /*bold*/) const {
     if (text.empty()) {
         return glm::vec2(0.0f);
     }

@@ -7,7 +7,9 @@ namespace cny {
 
 class ApproximateTextMetrics final : public widgets::TextMetrics {
 public:
-    glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const override;
+    // The same for both weights.
+    glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth,
+                      bool bold) const override;
 
     // Line height as a multiple of the font size.
     static constexpr float kLineSpacing = 1.2f;

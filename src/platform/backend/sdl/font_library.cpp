@@ -18,42 +18,38 @@ FontLibrary::FontLibrary(std::vector<FontFace> regular, std::vector<FontFace> bo
 FontLibrary::~FontLibrary() = default;
 
 TTF_Font* FontLibrary::Font(int face, bool bold, int pixelSize) {
+    return FontIn(fonts_, face, bold, pixelSize);
+}
+
+TTF_Font* FontLibrary::FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize) {
     const std::vector<FontFace>& chain = Chain(bold);
     if (face < 0 || face >= static_cast<int>(chain.size())) {
         return nullptr;
     }
-    pixelSize = std::max(pixelSize, 1);
-    OpenFace& open = Opened(fonts_, face, bold, pixelSize);
-    if (open.font != nullptr && open.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) {
-            Log::Warning("Cannot set font {0} to {1} pixels: {2}",
-                         chain[static_cast<std::size_t>(face)].file.string(), pixelSize,
-                         TTF_GetError());
+    const int size = std::max(pixelSize, 1);
+    const FontKey key{face, bold};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        const FontFace& wanted = chain[static_cast<std::size_t>(face)];
+        TTF_Font* font = TTF_OpenFontIndex(wanted.file.c_str(), size, wanted.index);
+        if (font == nullptr) {
+            // Remembered as missing, so a broken face is reported once and not reopened.
+            Log::Warning("Cannot open font {0}: {1}", wanted.file.string(), TTF_GetError());
+        } else if (wanted.emboldened) {
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        found =
+            fonts.emplace(key, SizedFont{std::unique_ptr<TTF_Font, CloseFont>(font), size}).first;
+    }
+    SizedFont& sized = found->second;
+    if (sized.font && sized.pixelSize != size) {
+        if (TTF_SetFontSize(sized.font.get(), size) != 0) {
+            Log::Warning("Cannot set a font to {0} pixels: {1}", size, TTF_GetError());
             return nullptr;
         }
-        open.pixelSize = pixelSize;
+        sized.pixelSize = size;
     }
-    return open.font.get();
-}
-
-FontLibrary::OpenFace& FontLibrary::Opened(std::map<FaceKey, OpenFace>& faces, int face, bool bold,
-                                           int pixelSize) {
-    const FaceKey key{face, bold};
-    auto found = faces.find(key);
-    if (found != faces.end()) {
-        return found->second;
-    }
-    const FontFace& wanted = Chain(bold)[static_cast<std::size_t>(face)];
-    OpenFace open;
-    open.font.reset(TTF_OpenFontIndex(wanted.file.c_str(), pixelSize, wanted.index));
-    open.pixelSize = pixelSize;
-    if (open.font == nullptr) {
-        // Remembered as missing, so a broken face is reported once and not reopened every frame.
-        Log::Warning("Cannot open font {0}: {1}", wanted.file.string(), TTF_GetError());
-    } else if (wanted.emboldened) {
-        TTF_SetFontStyle(open.font.get(), TTF_STYLE_BOLD);
-    }
-    return faces.emplace(key, std::move(open)).first->second;
+    return sized.font.get();
 }
 
 int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
@@ -63,7 +59,7 @@ int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
     }
     int chosen = 0;
     for (int face = 0; face < static_cast<int>(Chain(bold).size()); ++face) {
-        TTF_Font* probe = Opened(probes_, face, bold, kProbePixelSize).font.get();
+        TTF_Font* probe = FontIn(probes_, face, bold, kProbePixelSize);
         if (probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint)) {
             chosen = face;
             break;

@@ -45,30 +45,30 @@ public:
     const std::vector<FontFace>& Chain(bool bold) const { return bold ? bold_ : regular_; }
 
     // Face number `face` of a chain at `pixelSize`; null when it cannot be opened. Each face is
-    // opened once and set to the size asked for, so the font is at that size until the next
-    // call for the same face; opening a face takes milliseconds, a new size next to nothing.
+    // opened once and set to the size asked for (opening a CJK face costs milliseconds for every
+    // size, setting its size a fraction of that), so the font keeps that size only until the
+    // same face is asked for at another.
     TTF_Font* Font(int face, bool bold, int pixelSize);
     // The chain's first face that has a glyph for `codePoint`; the main face when none has.
     int FaceFor(char32_t codePoint, bool bold);
 
 private:
-    using FaceKey = std::pair<int, bool>;
+    using FontKey = std::pair<int, bool>;
     struct CloseFont {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
-    struct OpenFace {
+    struct SizedFont {
         std::unique_ptr<TTF_Font, CloseFont> font;
         int pixelSize = 0;
     };
-    // The face opened at `pixelSize` the first time; null when it cannot be opened.
-    OpenFace& Opened(std::map<FaceKey, OpenFace>& faces, int face, bool bold, int pixelSize);
+    using OpenFonts = std::map<FontKey, SizedFont>;
+    TTF_Font* FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize);
 
     std::vector<FontFace> regular_;
     std::vector<FontFace> bold_;
-    // Faces that text is measured and drawn with, and apart from them the ones FaceFor asks,
-    // so that probing a character never changes the size of a font in use.
-    std::map<FaceKey, OpenFace> fonts_;
-    std::map<FaceKey, OpenFace> probes_;
+    OpenFonts fonts_;
+    // Asking which face has a glyph must not change the size of a font in use.
+    OpenFonts probes_;
     std::unordered_map<char32_t, int> regularFaceOf_;
     std::unordered_map<char32_t, int> boldFaceOf_;
 };

@@ -22,8 +22,9 @@ TextKey MakeTextKey(std::string_view text, float fontSize, bool bold, float wrap
 FontTextMetrics::FontTextMetrics(std::shared_ptr<FontLibrary> fonts)
     : fonts_(std::move(fonts)), cache_(kCachedMeasurements) {}
 
-glm::vec2 FontTextMetrics::Measure(std::string_view text, float fontSize, float wrapWidth) const {
-    TextKey key = MakeTextKey(text, fontSize, false, wrapWidth, widgets::HorizontalAlign::Left);
+glm::vec2 FontTextMetrics::Measure(std::string_view text, float fontSize, float wrapWidth,
+                                   bool bold) const {
+    TextKey key = MakeTextKey(text, fontSize, bold, wrapWidth, widgets::HorizontalAlign::Left);
     if (const glm::vec2* cached = cache_.Find(key)) {
         return *cached;
     }

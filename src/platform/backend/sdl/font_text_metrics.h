@@ -17,7 +17,8 @@ TextKey MakeTextKey(std::string_view text, float fontSize, bool bold, float wrap
 class FontTextMetrics final : public widgets::TextMetrics {
 public:
     explicit FontTextMetrics(std::shared_ptr<FontLibrary> fonts);
-    glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth) const override;
+    glm::vec2 Measure(std::string_view text, float fontSize, float wrapWidth,
+                      bool bold) const override;
 
 private:
     std::shared_ptr<FontLibrary> fonts_;
