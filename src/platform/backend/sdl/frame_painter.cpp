@@ -51,6 +51,7 @@ bool FramePainter::Paint(const widgets::DrawList& list, const ViewMapping& view)
             damaged.Add(*shownBounds_[dropped]);
         }
     }
+    TakeInWhole(list, bounds, damaged);
     const double viewArea = static_cast<double>(view.viewSize.x) * view.viewSize.y;
     if (static_cast<double>(damaged.Area()) > kMostRepaintedShare * viewArea) {
         PaintWhole(list, view);
@@ -60,6 +61,30 @@ bool FramePainter::Paint(const widgets::DrawList& list, const ViewMapping& view)
     shown_ = list;
     shownBounds_ = std::move(bounds);
     return true;
+}
+
+// A command that does not cut cleanly is repainted whole or not at all: where the damaged area
+// cuts one, it grows to take all of it in (which may cut others, so until none is cut).
+void FramePainter::TakeInWhole(const widgets::DrawList& list,
+                               const std::vector<std::optional<SDL_Rect>>& bounds,
+                               DamagedArea& damaged) {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < list.commands.size(); ++i) {
+            if (!bounds[i] || Painter::CutsCleanly(list.commands[i])) {
+                continue;
+            }
+            for (const SDL_Rect& rect : damaged.Rectangles()) {
+                SDL_Rect both{};
+                if (SDL_IntersectRect(&*bounds[i], &rect, &both) &&
+                    !SDL_RectEquals(&both, &*bounds[i])) {
+                    damaged.Add(*bounds[i]);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void FramePainter::PaintWhole(const widgets::DrawList& list, const ViewMapping& view) {

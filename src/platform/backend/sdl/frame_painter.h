@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/backend/sdl/damaged_area.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/view_mapping.h"
 #include "platform/widgets/draw_list.h"
@@ -33,6 +34,8 @@ public:
     static constexpr double kMostRepaintedShare = 0.6;
 
 private:
+    void TakeInWhole(const widgets::DrawList& list,
+                     const std::vector<std::optional<SDL_Rect>>& bounds, DamagedArea& damaged);
     void PaintWhole(const widgets::DrawList& list, const ViewMapping& view);
 
     Painter& painter_;

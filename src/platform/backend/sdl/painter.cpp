@@ -215,6 +215,13 @@ std::optional<SDL_Rect> Painter::Bounds(const widgets::DrawCommand& command,
     return inside;
 }
 
+bool Painter::CutsCleanly(const widgets::DrawCommand& command) {
+    if (const auto* image = std::get_if<widgets::DrawImage>(&command)) {
+        return image->picture.empty();
+    }
+    return std::get<widgets::DrawText>(command).placement.rotationDegrees == 0.0f;
+}
+
 std::optional<Painter::Piece> Painter::PieceOf(const widgets::DrawCommand& command) {
     if (const auto* image = std::get_if<widgets::DrawImage>(&command)) {
         return ImagePiece(*image);

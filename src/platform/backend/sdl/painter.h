@@ -43,6 +43,11 @@ public:
     // painted.
     std::optional<SDL_Rect> Bounds(const widgets::DrawCommand& command, const ViewMapping& view);
 
+    // Whether painting a command clipped to part of its bounds gives the same pixels there as
+    // painting it whole: true of plain colours and upright text; pictures drawn as triangles or
+    // scaled are sampled from where the clip starts, off by a texel at times.
+    static bool CutsCleanly(const widgets::DrawCommand& command);
+
     // Software renderers paint into memory that keeps its pixels between frames.
     bool Software() const { return software_; }
     const TextTextures& Texts() const { return texts_; }
