@@ -38,6 +38,30 @@ TEST_F(TextTest, TheMainFaceIsTheTraditionalChineseCjkFace) {
     EXPECT_EQ(Fonts()->FaceFor(U'A', false), 0);
 }
 
+// A face serves every size through one font: whatever was asked for in between, a size gives
+// what a font opened at that size gives.
+TEST_F(TextTest, AFaceAskedForAtOneSizeMeasuresAsAFontOpenedAtIt) {
+    const FontFace& main = Fonts()->Chain(false).front();
+    for (int size : {32, 60, 17}) {
+        TTF_Font* opened = TTF_OpenFontIndex(main.file.c_str(), size, main.index);
+        ASSERT_NE(opened, nullptr);
+        int openedWidth = 0;
+        TTF_SizeUTF8(opened, "恭喜發財 New Year", &openedWidth, nullptr);
+        const int openedHeight = TTF_FontHeight(opened);
+        TTF_CloseFont(opened);
+
+        Fonts()->Font(0, false, size + 11);
+        TTF_Font* shared = Fonts()->Font(0, false, size);
+        ASSERT_NE(shared, nullptr);
+        // Looking for the face of a character not seen before, while the font is in use.
+        Fonts()->FaceFor(static_cast<char32_t>(0x2600 + size), false);
+        int sharedWidth = 0;
+        TTF_SizeUTF8(shared, "恭喜發財 New Year", &sharedWidth, nullptr);
+        EXPECT_EQ(sharedWidth, openedWidth) << size;
+        EXPECT_EQ(TTF_FontHeight(shared), openedHeight) << size;
+    }
+}
+
 TEST_F(TextTest, ACharacterTheMainFaceLacksComesFromAFallbackFace) {
     // Armenian is not in the CJK faces; the generic sans-serif face has it.
     const int face = Fonts()->FaceFor(U'Ա', false);

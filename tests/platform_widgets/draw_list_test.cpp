@@ -160,6 +160,46 @@ TEST_F(DrawFixture, MasksClipWhatIsBelowThem) {
     EXPECT_TRUE(inside.Contains({540 + 140, 960})) << "the graphic itself reaches that far";
 }
 
+// The screen is 1080 x 1920 with the canvas centred on it; each element is 100 x 100 and
+// placed by its centre's offset from the screen's centre.
+TEST_F(DrawFixture, WhatLiesWhollyOutsideTheViewIsLeftOut) {
+    struct Case {
+        const char* name;
+        bool text;
+        glm::vec2 offset;
+        float rotation;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"an image in the middle", false, {0, 0}, 0, true},
+        {"an image half over the right edge", false, {530, 0}, 0, true},
+        {"an image just past the right edge", false, {600, 0}, 0, false},
+        {"an image a screen to the right, as a screen waiting to slide in",
+         false,
+         {1080, 0},
+         0,
+         false},
+        {"an image below the bottom", false, {0, -1020}, 0, false},
+        {"an image past a corner that turns into the view", false, {590, 0}, 45, true},
+        {"an image past the edge by half its side", false, {640, 0}, 0, false},
+        {"a text there, whose letters may spill past its box", true, {640, 0}, 0, true},
+        {"a text far past the edge", true, {800, 0}, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& object = Element(test.name, canvasObject, {100, 100});
+        if (test.text) {
+            object.AddComponent<Label>().SetText("年");
+        } else {
+            object.AddComponent<Image>();
+        }
+        RectOf(object).SetAnchoredPosition(test.offset);
+        object.transform().SetLocalEulerAngles({0, 0, test.rotation});
+        EXPECT_EQ(Frame().commands.size(), test.drawn ? 1u : 0u);
+        object.SetActive(false);
+    }
+}
+
 TEST_F(DrawFixture, LabelsDrawTheirTextAlignedAtTheCanvasScale) {
     engine.input().SetScreenSize({540, 960});
     auto& label = Element("Title", canvasObject, {400, 100}).AddComponent<Label>();

@@ -18,24 +18,38 @@ FontLibrary::FontLibrary(std::vector<FontFace> regular, std::vector<FontFace> bo
 FontLibrary::~FontLibrary() = default;
 
 TTF_Font* FontLibrary::Font(int face, bool bold, int pixelSize) {
+    return FontIn(fonts_, face, bold, pixelSize);
+}
+
+TTF_Font* FontLibrary::FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize) {
     const std::vector<FontFace>& chain = Chain(bold);
     if (face < 0 || face >= static_cast<int>(chain.size())) {
         return nullptr;
     }
-    const FontKey key{face, bold, std::max(pixelSize, 1)};
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) {
-        return found->second.get();
+    const int size = std::max(pixelSize, 1);
+    const FontKey key{face, bold};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        const FontFace& wanted = chain[static_cast<std::size_t>(face)];
+        TTF_Font* font = TTF_OpenFontIndex(wanted.file.c_str(), size, wanted.index);
+        if (font == nullptr) {
+            // Remembered as missing, so a broken face is reported once and not reopened.
+            Log::Warning("Cannot open font {0}: {1}", wanted.file.string(), TTF_GetError());
+        } else if (wanted.emboldened) {
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        found =
+            fonts.emplace(key, SizedFont{std::unique_ptr<TTF_Font, CloseFont>(font), size}).first;
     }
-    const FontFace& wanted = chain[static_cast<std::size_t>(face)];
-    TTF_Font* font = TTF_OpenFontIndex(wanted.file.c_str(), std::get<2>(key), wanted.index);
-    if (font == nullptr) {
-        // Remembered as missing, so a broken face is reported once and not reopened every frame.
-        Log::Warning("Cannot open font {0}: {1}", wanted.file.string(), TTF_GetError());
-    } else if (wanted.emboldened) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    SizedFont& sized = found->second;
+    if (sized.font && sized.pixelSize != size) {
+        if (TTF_SetFontSize(sized.font.get(), size) != 0) {
+            Log::Warning("Cannot set a font to {0} pixels: {1}", size, TTF_GetError());
+            return nullptr;
+        }
+        sized.pixelSize = size;
     }
-    return fonts_.emplace(key, font).first->second.get();
+    return sized.font.get();
 }
 
 int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
@@ -45,7 +59,7 @@ int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
     }
     int chosen = 0;
     for (int face = 0; face < static_cast<int>(Chain(bold).size()); ++face) {
-        TTF_Font* probe = Font(face, bold, kProbePixelSize);
+        TTF_Font* probe = FontIn(probes_, face, bold, kProbePixelSize);
         if (probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint)) {
             chosen = face;
             break;

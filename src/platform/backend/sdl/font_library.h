@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace cny::sdl {
@@ -44,20 +44,31 @@ public:
     bool Empty() const { return regular_.empty(); }
     const std::vector<FontFace>& Chain(bool bold) const { return bold ? bold_ : regular_; }
 
-    // Face number `face` of a chain at `pixelSize`; null when it cannot be opened.
+    // Face number `face` of a chain at `pixelSize`; null when it cannot be opened. Each face is
+    // opened once and set to the size asked for (opening a CJK face costs milliseconds for every
+    // size, setting its size a fraction of that), so the font keeps that size only until the
+    // same face is asked for at another.
     TTF_Font* Font(int face, bool bold, int pixelSize);
     // The chain's first face that has a glyph for `codePoint`; the main face when none has.
     int FaceFor(char32_t codePoint, bool bold);
 
 private:
-    using FontKey = std::tuple<int, bool, int>;
+    using FontKey = std::pair<int, bool>;
     struct CloseFont {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
+    struct SizedFont {
+        std::unique_ptr<TTF_Font, CloseFont> font;
+        int pixelSize = 0;
+    };
+    using OpenFonts = std::map<FontKey, SizedFont>;
+    TTF_Font* FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize);
 
     std::vector<FontFace> regular_;
     std::vector<FontFace> bold_;
-    std::map<FontKey, std::unique_ptr<TTF_Font, CloseFont>> fonts_;
+    OpenFonts fonts_;
+    // Asking which face has a glyph must not change the size of a font in use.
+    OpenFonts probes_;
     std::unordered_map<char32_t, int> regularFaceOf_;
     std::unordered_map<char32_t, int> boldFaceOf_;
 };
