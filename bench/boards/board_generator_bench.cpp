@@ -48,6 +48,37 @@ void PerLetterCount(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
+// One board through the service, as the authoring tool asks for it.
+boardgen::GenerationOutcome ThroughTheService(boardgen::GenerationRunner& runner,
+                                              const std::vector<std::string>& words,
+                                              std::size_t list, std::int32_t seed) {
+    const boardgen::GenerationJob job{"Bench_" + std::to_string(list), words, SeedFor(list, seed),
+                                      boardgen::kDefaultRestartMilliseconds, std::nullopt};
+    return runner.Run({job}, 1).front();
+}
+
+// The same board searched on the calling thread without a time limit, in microseconds. Any
+// caller turns the words into letters and seeds the board's generator before it searches, so the
+// time counts those steps too (seeding alone is over a microsecond, a sixth of a 9-letter search).
+double SearchAlone(const std::vector<std::string>& words, std::size_t list, std::int32_t seed,
+                   bool& succeeded) {
+    WordBoard board;
+    board.words = words;
+    board.restartTime = BoardFilling::kNoTimeLimit;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::u16string> letters;
+    for (const std::string& word : words) {
+        letters.push_back(*BoardText::ToUtf16(word));
+    }
+    board.randSeed = SeedFor(list, seed);
+    board.rand.emplace(board.randSeed);
+    BoardFilling::ProcessBoard(board, letters);
+    const double microseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    succeeded = board.boardState == WordBoard::BoardState::DoneSuccess;
+    return microseconds;
+}
+
 // Every list of one size with several seeds, one board at a time so that no board waits for a
 // core.
 void BM_BoardsPerSize(benchmark::State& state) {
@@ -61,10 +92,7 @@ void BM_BoardsPerSize(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t list = 0; list < lists.size(); ++list) {
             for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
-                const boardgen::GenerationJob job{
-                    "Bench_" + std::to_string(list), lists[list], SeedFor(list, seed),
-                    boardgen::kDefaultRestartMilliseconds, std::nullopt};
-                const boardgen::GenerationOutcome outcome = runner.Run({job}, 1).front();
+                const auto outcome = ThroughTheService(runner, lists[list], list, seed);
                 microseconds.push_back(outcome.milliseconds * 1000.0);
                 restarts += outcome.restarts;
                 failures += outcome.succeeded ? 0 : 1;
@@ -82,8 +110,8 @@ void BM_BoardsPerSize(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardsPerSize)->Apply(PerLetterCount);
 
-// The search alone, on the calling thread and without a time limit, for the same lists and
-// seeds: what the service adds on top of it is handing the board to a worker and the poll.
+// The search alone for the same lists and seeds: what the service adds on top of it is handing
+// the board to a worker and the poll.
 void BM_SearchPerSize(benchmark::State& state) {
     const int letters = static_cast<int>(state.range(0));
     const auto lists = corpus::WordLists(letters, kListsPerSize);
@@ -91,22 +119,10 @@ void BM_SearchPerSize(benchmark::State& state) {
     std::int64_t failures = 0;
     for (auto _ : state) {
         for (std::size_t list = 0; list < lists.size(); ++list) {
-            std::vector<std::u16string> words;
-            for (const std::string& word : lists[list]) {
-                words.push_back(*BoardText::ToUtf16(word));
-            }
             for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
-                WordBoard board;
-                board.words = lists[list];
-                board.randSeed = SeedFor(list, seed);
-                board.rand.emplace(board.randSeed);
-                board.restartTime = BoardFilling::kNoTimeLimit;
-                const auto start = std::chrono::steady_clock::now();
-                BoardFilling::ProcessBoard(board, words);
-                microseconds.push_back(std::chrono::duration<double, std::micro>(
-                                           std::chrono::steady_clock::now() - start)
-                                           .count());
-                failures += board.boardState == WordBoard::BoardState::DoneSuccess ? 0 : 1;
+                bool succeeded = false;
+                microseconds.push_back(SearchAlone(lists[list], list, seed, succeeded));
+                failures += succeeded ? 0 : 1;
             }
         }
     }
@@ -114,6 +130,35 @@ void BM_SearchPerSize(benchmark::State& state) {
     state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_SearchPerSize)->Apply(PerLetterCount);
+
+// The service against the search alone, board by board in turn, so that both meet the same
+// machine: on a shared machine two benchmarks run a minute apart see different loads. Reports
+// both medians and their ratio.
+void BM_ServiceOverSearch(benchmark::State& state) {
+    const int letters = static_cast<int>(state.range(0));
+    const auto lists = corpus::WordLists(letters, kListsPerSize);
+    boardgen::GenerationRunner runner;
+    std::vector<double> service;
+    std::vector<double> search;
+    for (auto _ : state) {
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
+                bool succeeded = false;
+                search.push_back(SearchAlone(lists[list], list, seed, succeeded));
+                service.push_back(ThroughTheService(runner, lists[list], list, seed).milliseconds *
+                                  1000.0);
+            }
+        }
+    }
+    std::sort(service.begin(), service.end());
+    std::sort(search.begin(), search.end());
+    const double serviceMedian = Percentile(service, 0.5);
+    const double searchMedian = Percentile(search, 0.5);
+    state.counters["service_median_us"] = serviceMedian;
+    state.counters["search_median_us"] = searchMedian;
+    state.counters["ratio"] = serviceMedian / searchMedian;
+}
+BENCHMARK(BM_ServiceOverSearch)->Apply(PerLetterCount);
 
 // A board with no words through the service: the cost of its worker and poll alone.
 void BM_ServiceRoundTrip(benchmark::State& state) {
