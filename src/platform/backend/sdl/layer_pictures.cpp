@@ -52,18 +52,43 @@ bool LayerPictures::Paint(Picture& picture, const widgets::DrawLayer& layer,
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     paint(layer);
-    SDL_SetRenderTarget(renderer_, previous);
     picture.shows = layer;
+    if (keepPixels_) {
+        ReadPixels(picture, width, height);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
     return true;
 }
 
-SDL_Texture* LayerPictures::Find(std::string_view name) const {
-    for (const Picture& picture : pictures_) {
-        if (picture.shows.name == name) {
-            return picture.texture.get();
-        }
+// From the picture while it is still the renderer's target.
+void LayerPictures::ReadPixels(Picture& picture, int width, int height) {
+    PixelGrid& grid = picture.pixels;
+    grid.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    grid.version = ++paints_;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, grid.pixels.data(),
+                             width * static_cast<int>(sizeof(Uint32))) != 0) {
+        Log::Warning("Cannot read the picture of {0}: {1}", picture.shows.name, SDL_GetError());
+        grid = {};
+        return;
     }
-    return nullptr;
+    grid.width = width;
+    grid.height = height;
+}
+
+const LayerPictures::Picture* LayerPictures::FindPicture(std::string_view name) const {
+    auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                              [name](const Picture& p) { return p.shows.name == name; });
+    return found == pictures_.end() ? nullptr : &*found;
+}
+
+SDL_Texture* LayerPictures::Find(std::string_view name) const {
+    const Picture* picture = FindPicture(name);
+    return picture ? picture->texture.get() : nullptr;
+}
+
+const PixelGrid* LayerPictures::FindPixels(std::string_view name) const {
+    const Picture* picture = FindPicture(name);
+    return picture && picture->pixels.width > 0 ? &picture->pixels : nullptr;
 }
 
 }  // namespace cny::sdl

@@ -3,11 +3,13 @@
 // only when a layer's commands change; layers a frame no longer has are let go.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend/sdl/sdl_handles.h"
+#include "platform/backend/sdl/turned_picture.h"
 #include "platform/widgets/draw_list.h"
 
 namespace cny::sdl {
@@ -19,22 +21,31 @@ public:
     using LayerPainter = std::function<void(const widgets::DrawLayer& layer)>;
 
     // `smooth`: sampled linearly when drawn scaled or turned (GPUs do it for free).
-    LayerPictures(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {}
+    // `keepPixels`: each picture's pixels are read back too, for turning them ourselves.
+    LayerPictures(SDL_Renderer* renderer, bool smooth, bool keepPixels)
+        : renderer_(renderer), smooth_(smooth), keepPixels_(keepPixels) {}
 
     // Brings the pictures up to `layers`, painting those that changed with `paint`.
     void Update(const std::vector<widgets::DrawLayer>& layers, const LayerPainter& paint);
     // The picture of the layer of that name, or none.
     SDL_Texture* Find(std::string_view name) const;
+    // The pixels of the layer of that name, if they are kept and could be read.
+    const PixelGrid* FindPixels(std::string_view name) const;
 
 private:
     struct Picture {
         widgets::DrawLayer shows;
         TextureHandle texture;
+        PixelGrid pixels;
     };
     bool Paint(Picture& picture, const widgets::DrawLayer& layer, const LayerPainter& paint);
+    void ReadPixels(Picture& picture, int width, int height);
+    const Picture* FindPicture(std::string_view name) const;
 
     SDL_Renderer* renderer_;
     bool smooth_;
+    bool keepPixels_;
+    std::uint64_t paints_ = 0;
     std::vector<Picture> pictures_;
 };
 

@@ -105,7 +105,8 @@ Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
       texts_(renderer, std::move(fonts)),
       pictures_(renderer),
       software_(IsSoftware(renderer)),
-      layers_(renderer, !software_) {}
+      layers_(renderer, !software_, software_),
+      turned_(renderer) {}
 
 void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
     UpdateLayers(list.layers);
@@ -245,11 +246,20 @@ void Painter::PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* pi
     const SDL_FRect target{topLeft.x, topLeft.y, placement.rect.size.x, placement.rect.size.y};
     const SDL_FPoint centre{pivot.x - topLeft.x, pivot.y - topLeft.y};
     const SDL_Color tint = ToSdl(image.color);
+    // The view's y runs up and SDL's down, so a counter-clockwise turn is a negative angle.
+    const double degrees = -placement.rotationDegrees;
+    // Software renderers turn a texture slowly and anew for every region repainted; an unscaled
+    // picture is turned here instead, once per angle, within the element's clip.
+    const PixelGrid* pixels = software_ ? layers_.FindPixels(image.picture) : nullptr;
+    if (pixels != nullptr && static_cast<float>(pixels->width) == target.w &&
+        static_cast<float>(pixels->height) == target.h &&
+        turned_.Draw(*pixels, {{target.x, target.y}, centre, degrees}, ClipRect(image.clip),
+                     tint)) {
+        return;
+    }
     SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture, tint.a);
-    // The view's y runs up and SDL's down, so a counter-clockwise turn is a negative angle.
-    SDL_RenderCopyExF(renderer_, picture, nullptr, &target, -placement.rotationDegrees, &centre,
-                      SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, picture, nullptr, &target, degrees, &centre, SDL_FLIP_NONE);
 }
 
 std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {

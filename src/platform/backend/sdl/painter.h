@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/mesh.h"
 #include "platform/backend/sdl/picture_textures.h"
 #include "platform/backend/sdl/text_textures.h"
+#include "platform/backend/sdl/turned_picture.h"
 #include "platform/backend/sdl/view_mapping.h"
 #include "platform/widgets/draw_list.h"
 
@@ -81,6 +82,7 @@ private:
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
     bool software_ = false;
     LayerPictures layers_;
+    TurnedPicture turned_;
     ViewMapping view_;
     // While repainting part of the target, everything is clipped to it too.
     std::optional<SDL_Rect> region_;
