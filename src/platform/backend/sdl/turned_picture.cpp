@@ -19,6 +19,37 @@ Turning TurningOf(double degrees) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+// The columns [first, last) where `start + column * step` lies in [0, size << 16) for both
+// coordinates, roughly.
+struct Run {
+    int first;
+    int last;
+};
+Run CoveredRun(std::int64_t u, std::int64_t v, std::int64_t stepX, std::int64_t stepY,
+               std::int64_t width, std::int64_t height, int columns) {
+    double first = 0.0;
+    double last = columns;
+    const auto narrow = [&](std::int64_t start, std::int64_t step, std::int64_t size) {
+        const double limit = static_cast<double>(size << 16);
+        if (step == 0) {
+            if (start < 0 || start >= (size << 16)) {
+                last = first;
+            }
+            return;
+        }
+        const double a = -static_cast<double>(start) / static_cast<double>(step);
+        const double b = (limit - static_cast<double>(start)) / static_cast<double>(step);
+        first = std::max(first, std::min(a, b));
+        last = std::min(last, std::max(a, b));
+    };
+    narrow(u, stepX, width);
+    narrow(v, stepY, height);
+    if (last <= first) {
+        return {0, 0};
+    }
+    return {static_cast<int>(std::ceil(first)), static_cast<int>(std::ceil(last))};
+}
+
 }  // namespace
 
 SDL_Rect TurnedBounds(int width, int height, const PictureTurn& turn) {
@@ -50,7 +81,8 @@ SDL_Rect TurnedBounds(int width, int height, const PictureTurn& turn) {
 }
 
 // Walks each row in 16.16 fixed point: the texel under a pixel is the one under its left
-// neighbour plus one constant step.
+// neighbour plus one constant step. Along a row the picture covers one run of pixels, so only its
+// two ends are searched for and the run is copied without bounds checks.
 void TurnPixels(const PixelGrid& source, const PictureTurn& turn, const SDL_Rect& area, Uint32* out,
                 int pitch) {
     constexpr double kOne = 65536.0;
@@ -59,23 +91,46 @@ void TurnPixels(const PixelGrid& source, const PictureTurn& turn, const SDL_Rect
     const double pivotY = turn.topLeft.y + turn.centre.y;
     const auto stepX = static_cast<std::int64_t>(std::llround(cosine * kOne));
     const auto stepY = static_cast<std::int64_t>(std::llround(-sine * kOne));
-    const auto width = static_cast<std::uint64_t>(source.width);
-    const auto height = static_cast<std::uint64_t>(source.height);
+    const auto width = static_cast<std::int64_t>(source.width);
+    const auto height = static_cast<std::int64_t>(source.height);
     for (int row = 0; row < area.h; ++row) {
         const double fromX = area.x + 0.5 - pivotX;
         const double fromY = area.y + row + 0.5 - pivotY;
         // The turn undone: target pixel to picture position.
-        auto u = static_cast<std::int64_t>(
+        const auto u = static_cast<std::int64_t>(
             std::llround((turn.centre.x + cosine * fromX + sine * fromY) * kOne));
-        auto v = static_cast<std::int64_t>(
+        const auto v = static_cast<std::int64_t>(
             std::llround((turn.centre.y - sine * fromX + cosine * fromY) * kOne));
-        Uint32* pixel = out + static_cast<std::ptrdiff_t>(row) * pitch;
-        for (int column = 0; column < area.w; ++column, u += stepX, v += stepY) {
-            // A negative position wraps to a huge one and falls outside too.
-            const auto x = static_cast<std::uint64_t>(u >> 16);
-            const auto y = static_cast<std::uint64_t>(v >> 16);
-            pixel[column] = x < width && y < height ? source.pixels[y * width + x] : 0u;
+        const auto inside = [&](int column) {
+            const std::int64_t x = (u + column * stepX) >> 16;
+            const std::int64_t y = (v + column * stepY) >> 16;
+            return x >= 0 && x < width && y >= 0 && y < height;
+        };
+        const auto [first, last] = CoveredRun(u, v, stepX, stepY, width, height, area.w);
+        int begin = std::clamp(first, 0, area.w);
+        int end = std::clamp(last, begin, area.w);
+        // The run's ends worked out in floating point may be a pixel off either way.
+        while (begin > 0 && inside(begin - 1)) {
+            --begin;
         }
+        while (begin < end && !inside(begin)) {
+            ++begin;
+        }
+        end = std::max(end, begin);
+        while (end < area.w && inside(end)) {
+            ++end;
+        }
+        while (end > begin && !inside(end - 1)) {
+            --end;
+        }
+        Uint32* pixel = out + static_cast<std::ptrdiff_t>(row) * pitch;
+        std::fill(pixel, pixel + begin, 0u);
+        std::int64_t x = u + begin * stepX;
+        std::int64_t y = v + begin * stepY;
+        for (int column = begin; column < end; ++column, x += stepX, y += stepY) {
+            pixel[column] = source.pixels[static_cast<std::size_t>((y >> 16) * width + (x >> 16))];
+        }
+        std::fill(pixel + end, pixel + area.w, 0u);
     }
 }
 
