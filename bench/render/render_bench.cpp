@@ -17,7 +17,6 @@
 #include "app/scenes/start_menu.h"
 #include "app/scenes/ui_gallery.h"
 #include "app/scenes/word_puzzle.h"
-#include "bench_folder.h"
 #include "frame_times.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/font_text_metrics.h"
@@ -30,6 +29,7 @@
 #include "platform/widgets/draw_list_builder.h"
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
+#include "support/temp_folder.h"
 #include "ui/category_list_item.h"
 
 namespace {
@@ -182,14 +182,14 @@ public:
     }
 
 private:
-    static cny::HeadlessOptions Options(const BenchFolder& folder) {
+    static cny::HeadlessOptions Options(const cny::testing::TempFolder& folder) {
         WriteProgressBefore(folder.path(), kSixBySixLevel);
         cny::HeadlessOptions options;
         options.dataFolder = folder.path();
         return options;
     }
 
-    BenchFolder folder_;
+    cny::testing::TempFolder folder_;
     OffscreenScene scene_;
 };
 

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "app/scenes/word_puzzle.h"
-#include "bench_folder.h"
 #include "frame_times.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
 #include "puzzle/game_manager.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ enum class Writer { Thread, OnTheFrame };
 // A word puzzle with its first level open.
 void RunFrames(benchmark::State& state, bool saveEachFrame, Writer writer) {
     cny::Log::SetConsoleEnabled(false);
-    const BenchFolder benchFolder;
+    const cny::testing::TempFolder benchFolder;
     const std::filesystem::path& folder = benchFolder.path();
     {
         cny::HeadlessOptions options;
