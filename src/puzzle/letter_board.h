@@ -125,6 +125,10 @@ private:
                           char16_t letter);
     // The first tile, in board order, whose touch square holds the screen point.
     LetterTile* TileUnderPointer(glm::vec2 pointer) const;
+    // Not selected, not found, and touching the selection's last tile (any tile, when empty).
+    bool Addable(const LetterTile& tile) const;
+    // Adds, in the order the segment enters them, each tile it crosses that is addable then.
+    void AddTilesAlong(glm::vec2 from, glm::vec2 to);
     // Takes a chain that spells `word` unless it would block a board that can still be finished.
     void JudgeChain(const std::string& word);
     void StartShake(const std::vector<LetterTile*>& tiles);
@@ -136,6 +140,7 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
+    glm::vec2 lastPointer_{0.0f};             // where the drag's path had reached by the last frame
     std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;

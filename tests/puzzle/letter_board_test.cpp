@@ -285,6 +285,52 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     EXPECT_EQ(board.state, LetterBoard::State::Idle);
 }
 
+// A swipe faster than the frames: the places fed between two frames, and the straight way between
+// them, take every tile they cross in order, each by the usual rules; a tile crossed that cannot
+// be added (already selected, not a neighbour) is passed over, not a reason to drop the rest.
+TEST_F(LetterBoardTest, AFastSwipeTakesEveryTileItsPathCrossesBetweenFrames) {
+    struct Swipe {
+        const char* what;
+        std::vector<int> places;  // pressed on the first, let go on the last, all in one frame
+        std::vector<std::int32_t> taken;
+    };
+    const Swipe swipes[] = {
+        {"each place a tile", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"one stretch across a row", {4, 7}, {4, 5, 6, 7}},
+        {"down a column then back up it", {1, 13, 1}, {1, 5, 9, 13}},
+        {"a diagonal between centres", {0, 15}, {0, 5, 10, 15}},
+        {"a turn", {0, 2, 10}, {0, 1, 2, 6, 10}},
+    };
+    for (const Swipe& swipe : swipes) {
+        SCOPED_TRACE(swipe.what);
+        Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財"}));
+        std::vector<std::string> reported;
+        const auto subscription = board.OnSelectedWordChanged.Connect(
+            [&reported](const std::string& word) { reported.push_back(word); });
+        cny::Input& input = engine.input();
+        input.PressMouse(MouseButton::Primary, CellCentre(swipe.places.front()));
+        for (std::size_t i = 1; i < swipe.places.size(); ++i) {
+            input.MoveMouse(CellCentre(swipe.places[i]));
+        }
+        runner.Step();
+        EXPECT_EQ(SelectedIndices(), swipe.taken);
+        EXPECT_EQ(reported.size(), swipe.taken.size()) << "each tile is reported as it is added";
+        input.ReleaseMouse(MouseButton::Primary, input.MousePosition());
+        runner.Step();
+        EXPECT_TRUE(board.selectedLetterTiles.empty());
+    }
+    // Pressed, swiped and let go between two frames: the word is found.
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財"}));
+    foundWords.clear();
+    engine.input().PressMouse(MouseButton::Primary, CellCentre(4));
+    engine.input().MoveMouse(CellCentre(6));
+    engine.input().ReleaseMouse(MouseButton::Primary, CellCentre(7));
+    runner.Step();
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "恭喜發財");
+    EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{4, 5, 6, 7}));
+}
+
 TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
     Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
     struct Step {
@@ -310,8 +356,20 @@ TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
         SCOPED_TRACE("from " + std::to_string(step.from) + " to " + std::to_string(step.to));
         Press(CellCentre(step.from));
         MoveTo(CellCentre(step.to));
-        EXPECT_EQ(SelectedIndices(), (step.addable ? std::vector<std::int32_t>{step.from, step.to}
-                                                   : std::vector<std::int32_t>{step.from}));
+        // A jump to a tile that is not a neighbour takes the tiles the path crosses on the way,
+        // each a neighbour of the one before, but never that tile straight after the first.
+        const std::vector<std::int32_t> selected = SelectedIndices();
+        if (step.addable) {
+            EXPECT_EQ(selected, (std::vector<std::int32_t>{step.from, step.to}));
+        } else {
+            ASSERT_FALSE(selected.empty());
+            EXPECT_EQ(selected.front(), step.from);
+            EXPECT_TRUE(selected.size() < 2 || selected[1] != step.to);
+            for (std::size_t i = 1; i < selected.size(); ++i) {
+                EXPECT_LE(std::abs(selected[i] / 4 - selected[i - 1] / 4), 1);
+                EXPECT_LE(std::abs(selected[i] % 4 - selected[i - 1] % 4), 1);
+            }
+        }
         Release();
         EXPECT_TRUE(board.selectedLetterTiles.empty());
     }
