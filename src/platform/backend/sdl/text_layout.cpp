@@ -9,11 +9,9 @@
 namespace cny::sdl {
 namespace {
 
-// Characters between which a line may break without a space: CJK scripts and their punctuation.
+// Characters between which a line may break without a space.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    return utf8::WrittenWithoutSpaces(c);
 }
 
 // Punctuation that must not start a line; it stays with the character before it.
