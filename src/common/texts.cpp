@@ -55,7 +55,7 @@ constexpr std::array kTexts = {
     CNY_TEXT(LevelComplete, "過關！", "Level complete!"),
     CNY_TEXT(NextLevelButton, "下一關", "Next level"),
     CNY_TEXT(CategoryFinishedHeading, "全部過關！", "All levels done!"),
-    CNY_TEXT(CategoryFinishedText, "{0} 的每一關都完成了", "Every level of {0} is done"),
+    CNY_TEXT(CategoryFinishedText, "{0}的每一關都完成了", "Every level of {0} is done"),
     CNY_TEXT(AllFinishedHeading, "大功告成！", "All done!"),
     CNY_TEXT(AllFinishedText, "所有關卡都完成了，新年快樂！",
              "Every level is done. Happy New Year!"),

@@ -600,7 +600,7 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
 INSTANTIATE_TEST_SUITE_P(
     Finished, CelebrationTest,
     ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category, "全部過關！",
-                                      "華語新年歌 的每一關都完成了"},
+                                      "華語新年歌的每一關都完成了"},
                       CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
                                       "大功告成！", "所有關卡都完成了，新年快樂！"},
                       CelebrationCase{"CategoryInEnglish", PuzzleScreens::Finished::Category,

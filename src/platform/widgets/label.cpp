@@ -43,10 +43,13 @@ glm::vec2 Label::MeasureText(float wrapWidth) const {
     return widgets::MeasureText(engine().services(), text_, fontSize_, wrapWidth, bold);
 }
 
+// Measured as drawn: in pixels, at the whole pixel size the text is drawn at, since glyphs do not
+// grow in proportion to the size (a text that fits at the canvas's size may not at the screen's).
 bool Label::Fits(float size, std::string_view text) const {
-    const glm::vec2 box = rectTransform().Size();
+    const float scale = std::max(std::abs(transform().LossyScale().y), 1e-6f);
+    const glm::vec2 box = rectTransform().Size() * scale;
     const glm::vec2 measured =
-        widgets::MeasureText(engine().services(), text, size, wrap_ ? box.x : 0.0f, bold);
+        widgets::MeasureText(engine().services(), text, size * scale, wrap_ ? box.x : 0.0f, bold);
     return measured.x <= box.x + 1e-3f && measured.y <= box.y + 1e-3f;
 }
 

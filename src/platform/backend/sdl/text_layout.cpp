@@ -82,10 +82,15 @@ private:
             const TokenKind kind = point == U'\n'  ? TokenKind::LineFeed
                                    : point == U' ' ? TokenKind::Space
                                                    : TokenKind::Word;
+            const char32_t previous = tokens.empty() ? 0 : tokens.back().points.back();
+            // Latin letters join into words; CJK characters into phrases up to the punctuation
+            // that ends one, so lines break between the text's own words where it has them and
+            // between characters only inside a phrase wider than the line.
             const bool joinsPrevious =
                 !tokens.empty() && kind != TokenKind::LineFeed && tokens.back().kind == kind &&
                 (kind == TokenKind::Space || ClosesPhrase(point) ||
-                 (!BreaksAnywhere(point) && !BreaksAnywhere(tokens.back().points.back())));
+                 (!BreaksAnywhere(point) && !BreaksAnywhere(previous)) ||
+                 (BreaksAnywhere(point) && BreaksAnywhere(previous) && !ClosesPhrase(previous)));
             if (joinsPrevious) {
                 tokens.back().points.push_back(point);
             } else {
@@ -103,8 +108,17 @@ private:
                 result.push_back(std::move(token));
                 continue;
             }
+            // Closing punctuation stays with the character before it.
+            std::vector<std::vector<char32_t>> pieces;
             for (const char32_t point : token.points) {
-                result.push_back({TokenKind::Word, {point}, Width(std::vector<char32_t>{point})});
+                if (pieces.empty() || !ClosesPhrase(point)) {
+                    pieces.emplace_back();
+                }
+                pieces.back().push_back(point);
+            }
+            for (std::vector<char32_t>& piece : pieces) {
+                const float width = Width(piece);
+                result.push_back({TokenKind::Word, std::move(piece), width});
             }
         }
         return result;
