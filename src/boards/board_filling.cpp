@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -67,9 +66,13 @@ void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
         return;
     }
     const auto total = static_cast<std::int32_t>(letterCount);
-    const float side = std::sqrt(static_cast<float>(total));
-    const auto lower = static_cast<std::int32_t>(std::floor(side));
-    const auto size = static_cast<std::int32_t>(std::ceil(side));
+    // The smallest side whose square holds every letter, in whole numbers so that every build
+    // sizes a board alike; `lower` is the side of the square that the letters fill whole.
+    std::int32_t size = 0;
+    while (size * size < total) {
+        ++size;
+    }
+    const std::int32_t lower = size * size == total ? size : size - 1;
     board.size = size;
     board.wordTiles.assign(static_cast<std::size_t>(size * size), WordBoard::WordTile{});
     for (std::int32_t row = 0; row < lower; ++row) {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <random>
 
-#include "boardgen/board_blocking.h"
+#include "boards/board_blocking.h"
 #include "boardgen/board_check.h"
 #include "boardgen/board_writing.h"
 #include "boardgen/catalogue.h"

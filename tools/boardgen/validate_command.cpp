@@ -6,7 +6,7 @@
 #include <ostream>
 #include <set>
 
-#include "boardgen/board_blocking.h"
+#include "boards/board_blocking.h"
 #include "boardgen/board_check.h"
 #include "boardgen/catalogue.h"
 #include "boardgen/command_line.h"
