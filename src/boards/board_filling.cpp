@@ -43,7 +43,7 @@ private:
 
 template <std::size_t Words>
 bool Search(WordBoard& board, const std::vector<std::u16string>& words,
-            std::int32_t extraTilesToPick, const std::stop_token& stop) {
+            std::int32_t extraTilesToPick, const cny::compat::stop_token& stop) {
     BoardSearch<Words> search(board, words, stop);
     const bool complete = search.CompleteBoard(extraTilesToPick, search.AllWords());
     search.StoreTiles();
@@ -55,7 +55,7 @@ bool Search(WordBoard& board, const std::vector<std::u16string>& words,
 namespace BoardFilling {
 
 void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
-                  const std::stop_token& stop) {
+                  const cny::compat::stop_token& stop) {
     const std::int64_t letterCount =
         std::accumulate(words.begin(), words.end(), std::int64_t{0},
                         [](std::int64_t sum, const std::u16string& word) {
@@ -98,7 +98,7 @@ void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
 
 template <std::size_t Words>
 BoardSearch<Words>::BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
-                                std::stop_token stop)
+                                cny::compat::stop_token stop)
     : board_(board),
       words_(words),
       stop_(std::move(stop)),

@@ -63,7 +63,7 @@ std::size_t SharedLettersAllowed(std::int32_t attempt) {
     return attempt < kAttemptsWithLettersOnce + kAttemptsSharingOneLetter ? 1 : kLongestBankWord;
 }
 
-std::optional<DailyRejection> LayOut(WordBoard& board, const std::stop_token& stop) {
+std::optional<DailyRejection> LayOut(WordBoard& board, const cny::compat::stop_token& stop) {
     std::vector<std::u16string> letters;
     for (const std::string& word : board.words) {
         letters.push_back(BoardText::ToUtf16(word).value_or(u""));
@@ -153,7 +153,7 @@ BlockingLimits DailyBlockingLimits() {
 }
 
 DailyOutcome MakeDailyBoard(const WordBank& bank, const CalendarDate& date,
-                            const std::stop_token& stop) {
+                            const cny::compat::stop_token& stop) {
     DailyOutcome outcome;
     for (std::int32_t attempt = 0; attempt < kDailyAttempts; ++attempt) {
         const std::vector<const WordBankEntry*> entries = ChooseDailyWords(bank, date, attempt);

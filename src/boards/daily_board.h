@@ -7,7 +7,6 @@
 // arithmetic on our own seeded generator, so every build makes the same board for a date.
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "boards/calendar_date.h"
 #include "boards/word_bank.h"
 #include "boards/word_board.h"
+#include "platform/std_compat.h"
 
 // Monday's board is the smallest, Sunday's the largest.
 std::int32_t DailyBoardSize(const CalendarDate& date);
@@ -67,4 +67,4 @@ BlockingLimits DailyBlockingLimits();
 
 // Makes the date's board; runs on the calling thread (the game calls it on a worker).
 DailyOutcome MakeDailyBoard(const WordBank& bank, const CalendarDate& date,
-                            const std::stop_token& stop = {});
+                            const cny::compat::stop_token& stop = {});

@@ -176,7 +176,7 @@ TEST(DailyBoard, ABankThatCannotFillTheBoardOrAStopRequestGivesNoBoard) {
     EXPECT_EQ(unfilled.rejected,
               std::vector<DailyRejection>(kDailyAttempts, DailyRejection::NoWords));
 
-    std::stop_source stop;
+    cny::compat::stop_source stop;
     stop.request_stop();
     const DailyOutcome stopped = MakeDailyBoard(ShippedBank(), {2027, 1, 4}, stop.get_token());
     EXPECT_FALSE(stopped.daily);

@@ -77,9 +77,9 @@ TEST(ShippedWordBank, HoldsNoSimplifiedCharacter) {
     const std::set<char32_t> simplified = Characters(kSimplifiedOnly);
     ASSERT_GT(simplified.size(), 400u);
     for (const WordBankTheme& theme : ShippedBank().themes) {
-        EXPECT_TRUE(std::ranges::none_of(Characters(theme.chineseName), [&](char32_t c) {
-            return simplified.contains(c);
-        })) << theme.chineseName;
+        for (const char32_t c : Characters(theme.chineseName)) {
+            EXPECT_FALSE(simplified.contains(c)) << theme.chineseName;
+        }
         for (const WordBankEntry& entry : theme.entries) {
             for (const char32_t c : Characters(entry.word)) {
                 EXPECT_FALSE(simplified.contains(c)) << entry.word << " is written in Simplified";
