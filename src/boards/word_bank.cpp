@@ -231,5 +231,5 @@ WordBankReading LoadWordBank(const std::filesystem::path& file) {
 }
 
 std::filesystem::path WordBankPath() {
-    return cny::Resources::ApplicationDataPath() / "puzzle" / "word_bank.txt";
+    return cny::Resources::ApplicationDataPath() / "puzzle" / "word_bank.tsv";
 }

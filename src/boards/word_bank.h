@@ -1,5 +1,5 @@
 #pragma once
-// The daily board's word bank (assets/puzzle/word_bank.txt): New Year words and phrases grouped
+// The daily board's word bank (assets/puzzle/word_bank.tsv): New Year words and phrases grouped
 // by theme, each with where it is said and a short English gloss. A plain text file, so content
 // is edited without code:
 //
@@ -58,5 +58,5 @@ inline constexpr std::size_t kLargestWordBankBytes = 1 << 20;
 WordBankReading ParseWordBank(std::string_view text, std::string_view source);
 WordBankReading LoadWordBank(const std::filesystem::path& file);
 
-// <application data>/puzzle/word_bank.txt
+// <application data>/puzzle/word_bank.tsv
 std::filesystem::path WordBankPath();

@@ -16,7 +16,7 @@ using testing::CommandRun;
 using testing::Lines;
 using testing::RunCommand;
 
-const std::string kBank = std::string(CNY_TEST_ASSETS_DIR) + "/puzzle/word_bank.txt";
+const std::string kBank = std::string(CNY_TEST_ASSETS_DIR) + "/puzzle/word_bank.tsv";
 
 TEST(DailyCommand, WritesOneBoardFileADayNamedByItsDateExactlyAsTheGameMakesIt) {
     cny::testing::TempFolder folder;

@@ -14,7 +14,7 @@ namespace {
 
 const WordBank& ShippedBank() {
     static const WordBank bank =
-        LoadWordBank(std::filesystem::path(CNY_TEST_ASSETS_DIR) / "puzzle" / "word_bank.txt")
+        LoadWordBank(std::filesystem::path(CNY_TEST_ASSETS_DIR) / "puzzle" / "word_bank.tsv")
             .bank.value_or(WordBank{});
     return bank;
 }

@@ -13,7 +13,7 @@ namespace {
 
 WordBank ShippedBank() {
     WordBankReading reading =
-        LoadWordBank(std::filesystem::path(CNY_TEST_ASSETS_DIR) / "puzzle" / "word_bank.txt");
+        LoadWordBank(std::filesystem::path(CNY_TEST_ASSETS_DIR) / "puzzle" / "word_bank.tsv");
     for (const std::string& fault : reading.faults) {
         ADD_FAILURE() << fault;
     }
@@ -161,7 +161,7 @@ TEST(WordBankReader, ListsEveryFaultInFileOrderAndRefusesAnOversizedOrMissingFil
     ASSERT_EQ(oversized.faults.size(), 1u);
     EXPECT_NE(oversized.faults[0].find("larger than"), std::string::npos);
 
-    const WordBankReading missing = LoadWordBank("/nonexistent/word_bank.txt");
+    const WordBankReading missing = LoadWordBank("/nonexistent/word_bank.tsv");
     EXPECT_FALSE(missing.bank);
     ASSERT_EQ(missing.faults.size(), 1u);
     EXPECT_NE(missing.faults[0].find("cannot be read"), std::string::npos);
