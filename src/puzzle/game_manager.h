@@ -2,6 +2,7 @@
 // The heart of the word puzzle: the catalogue of categories and levels, which level is played,
 // the play state of every opened board, hints, completion, and the saved progress file.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,7 +88,7 @@ public:
     std::unique_ptr<ObjectPool> letterTilePool;
     std::map<std::string, std::vector<Level>> levels;
 
-    std::string SaveDataPath() const;
+    std::filesystem::path SaveDataPath() const;
     const std::string& BoardFilesDirectory() const { return boardFilesDirectory; }
     const std::vector<CategoryInfo>& CategoryInfos() const { return categoryInfos; }
 
