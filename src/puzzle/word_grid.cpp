@@ -210,7 +210,7 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>
                          OnTweenFinished callback) {
     const auto entry = allGridTiles.find(word);
     if (entry == allGridTiles.end()) {
-        cny::Log::Error("There is no word \"{0}\" on the WordGrid. Hidding the GameTiles.", word);
+        cny::Log::Error("There is no word \"{0}\" on the WordGrid. Hiding the GameTiles.", word);
         for (LetterTile* tile : tiles) {
             if (tile != nullptr) {
                 tile->gameObject().SetActive(false);

@@ -204,7 +204,7 @@ void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& optio
         cny::Log::Warning(
             "Some of the questions in the Xml file have more answers than the maximum number of "
             "Answer Objects you have in the game. Increase the number of Answer Objects to {0} to "
-            "accomodate the extra answers. Read more about it in the documentation file.",
+            "accommodate the extra answers. Read more about it in the documentation file.",
             largestExtraAnswer + 1);
     }
 }

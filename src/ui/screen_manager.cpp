@@ -344,7 +344,7 @@ bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::str
     Screen* toScreen = GetScreen(toScreenId);
     if (fromScreen == nullptr || toScreen == nullptr || fromScreen->screenRect == nullptr ||
         toScreen->screenRect == nullptr) {
-        cny::Log::Error("One of the screen ids doesnt exist");
+        cny::Log::Error("One of the screen ids does not exist");
         return false;
     }
     transitioning_ = true;

@@ -62,7 +62,7 @@ TEST_F(CheckQuestions, ReportsWhatTheGameLoadsWithItsWarningsWordForWord) {
     EXPECT_EQ(report["warnings"],
               (nlohmann::json{"Some of the questions in the Xml file have more answers than the "
                               "maximum number of Answer Objects you have in the game. Increase "
-                              "the number of Answer Objects to 5 to accomodate the extra "
+                              "the number of Answer Objects to 5 to accommodate the extra "
                               "answers. Read more about it in the documentation file."}));
 }
 

@@ -13,7 +13,7 @@ file(RENAME "${WORK}/installed" "${WORK}/moved")
 set(prefix "${WORK}/moved")
 
 foreach(expected
-    bin/cnyplay bin/boardgen
+    games/cnyplay games/boardgen
     share/cnyplay/puzzle/catalogue.json share/cnyplay/quiz/cny_songs.xml
     share/cnyplay/sounds/click.wav share/cnyplay/Resources/Images/icons/cnyplay_128.png
     share/applications/com.brisvale.cnyplay.desktop share/metainfo/com.brisvale.cnyplay.metainfo.xml
@@ -21,7 +21,8 @@ foreach(expected
     share/icons/hicolor/128x128/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/256x256/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/512x512/apps/com.brisvale.cnyplay.png
-    share/man/man6/cnyplay.6 share/man/man1/boardgen.1)
+    share/man/man6/cnyplay.6.gz share/man/man1/boardgen.1.gz
+    share/doc/cnyplay/copyright share/doc/cnyplay/changelog.gz)
   if(NOT EXISTS "${prefix}/${expected}")
     message(FATAL_ERROR "the install lacks ${expected}")
   endif()
@@ -33,7 +34,7 @@ endif()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=CNY_ASSETS_DIR
-          "${prefix}/bin/cnyplay" --headless --frames 5 --data-dir "${WORK}/data"
+          "${prefix}/games/cnyplay" --headless --frames 5 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}/elsewhere"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -48,7 +49,7 @@ endif()
 
 # The moved boardgen works on the installed boards too, and its usage names them.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=CNY_ASSETS_DIR "${prefix}/bin/boardgen" --help
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CNY_ASSETS_DIR "${prefix}/games/boardgen" --help
   WORKING_DIRECTORY "${WORK}/elsewhere"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT out MATCHES "${prefix}/share/cnyplay/Resources/Boards/")

@@ -419,7 +419,7 @@ TEST_F(WordGridTest, AWordNotOnTheGridHidesItsTilesAndChangesNothingElse) {
     grid.FoundWord("恭喜", tiles, [&](GameObject&, const BundleObjects&) { called = true; });
     EXPECT_EQ(log.Texts(cny::LogLevel::Error),
               (std::vector<std::string>{
-                  "There is no word \"恭喜\" on the WordGrid. Hidding the GameTiles."}));
+                  "There is no word \"恭喜\" on the WordGrid. Hiding the GameTiles."}));
     for (LetterTile* tile : tiles) {
         EXPECT_FALSE(tile->gameObject().activeSelf());
         EXPECT_EQ(tile->gameObject().Parent(), &boardObject);

@@ -22,7 +22,7 @@ using Brisvale::Types::QuestionFileOptions;
 
 const std::string kExtraAnswersWarning =
     "Some of the questions in the Xml file have more answers than the maximum number of Answer "
-    "Objects you have in the game. Increase the number of Answer Objects to {0} to accomodate the "
+    "Objects you have in the game. Increase the number of Answer Objects to {0} to accommodate the "
     "extra answers. Read more about it in the documentation file.";
 const std::string kVideoWarningStart =
     "You have imported a question that contains a video while using a mobile platform.";

@@ -469,7 +469,7 @@ TEST_F(ScreenManagerTest, TransitionNamingAnUnknownScreenMovesNothing) {
         cny::LogCapture log;
         EXPECT_FALSE(manager->Transition(from, to, true)) << from << " -> " << to;
         EXPECT_EQ(log.Texts(cny::LogLevel::Error),
-                  std::vector<std::string>{"One of the screen ids doesnt exist"});
+                  std::vector<std::string>{"One of the screen ids does not exist"});
         EXPECT_FALSE(manager->Transitioning());
     }
     Settle();

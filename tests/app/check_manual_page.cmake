@@ -1,0 +1,22 @@
+# Checks a generated manual page: it names the package's data folder (DATA_DIR) and no folder of
+# the build machine, and has each of the SECTIONS (a list of headings).
+# PAGE: the page (roff source); DATA_DIR: the installed data folder; SOURCE_DIR: the source tree.
+file(READ "${PAGE}" page)
+set(faults "")
+if(NOT page MATCHES "${DATA_DIR}/")
+  string(APPEND faults "it does not name the installed data folder ${DATA_DIR}/\n")
+endif()
+foreach(foreign "/usr/local/" "${SOURCE_DIR}/")
+  string(FIND "${page}" "${foreign}" at)
+  if(NOT at EQUAL -1)
+    string(APPEND faults "it names ${foreign}, which the package does not install\n")
+  endif()
+endforeach()
+foreach(section ${SECTIONS})
+  if(NOT page MATCHES "\n\\.SH \"?${section}\"?\n")
+    string(APPEND faults "it has no ${section} section\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${PAGE}:\n${faults}")
+endif()
