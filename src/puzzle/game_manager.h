@@ -2,6 +2,7 @@
 // The heart of the word puzzle: the catalogue of categories and levels, which level is played,
 // the play state of every opened board, hints, completion, and the saved progress file.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,7 +90,7 @@ public:
     // None until the first tile is asked for or the scene starts.
     const ObjectPool* LetterTilePool() const { return letterTilePool_.get(); }
 
-    std::string SaveDataPath() const;
+    std::filesystem::path SaveDataPath() const;
 
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;

@@ -160,8 +160,11 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadHintLetter(
 // The game manager's side of the progress file: the document built from its state, written
 // whole, and read back at scene start.
 
-std::string GameManager::SaveDataPath() const {
-    return engine().DataFolder().string() + "/save.dat";
+// None when the run has no data folder: progress then lasts for the run only, and is never
+// written where a path built on an empty folder would lead (the root, or the current folder).
+std::filesystem::path GameManager::SaveDataPath() const {
+    const std::filesystem::path& folder = engine().DataFolder();
+    return folder.empty() ? std::filesystem::path{} : folder / "save.dat";
 }
 
 void GameManager::Save() {
@@ -179,6 +182,9 @@ void GameManager::Save() {
     }
     completedLevels.insert(completedLevels.end(), unplacedCompletedLevels_.begin(),
                            unplacedCompletedLevels_.end());
+    if (SaveDataPath().empty()) {
+        return;
+    }
     const JsonValue document = JsonValue::Map{
         {"currentHints", currentHints_},
         {"activeLevelCategory", activeLevel_ != nullptr ? activeLevel_->category : std::string()},
@@ -193,7 +199,7 @@ bool GameManager::LoadSave() {
     engine().saves().Flush();
     const std::filesystem::path path = SaveDataPath();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (path.empty() || !std::filesystem::exists(path, error)) {
         return false;
     }
     const std::optional<std::string> text = cny::ReadTextFile(path);
@@ -255,11 +261,7 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
 }
 
 void GameManager::KeepCopyOfSave() const {
-    const std::string path = SaveDataPath();
-    std::error_code error;
-    std::filesystem::copy_file(path, path + ".bad",
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
+    if (const std::error_code error = cny::KeepDamagedCopy(SaveDataPath())) {
         cny::Log::Warning("[GameManager] Could not keep a copy of the progress file: {0}",
                           error.message());
     }
