@@ -42,6 +42,7 @@ constexpr std::array kTexts = {
     CNY_TEXT(HintButton, "提示 ({0})", "HINT! ({0})"),
     CNY_TEXT(FirstMove, "按住並拖過相連的字", "Press and drag across touching tiles"),
     CNY_TEXT(RefusedChain, "換條路試試", "Try another way"),
+    CNY_TEXT(AlreadyFound, "這個詞已經找到了", "Already found"),
     CNY_TEXT(LevelLoadFailed, "關卡載入失敗", "The level could not be loaded"),
     CNY_TEXT(BlockedBoard, "這一關已經走不通了，重新開始吧",
              "This board can no longer be finished: start it again"),

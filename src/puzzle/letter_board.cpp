@@ -406,6 +406,11 @@ void LetterBoard::TrySelectWord() {
 
 void LetterBoard::JudgeChain(const std::string& word) {
     if (finishable_ && !WordsLeftTraceable(selectedLetterTiles, &word)) {
+        // The word is right: only its other tiles are taken. Saying so costs nothing.
+        if (FoundBefore(word)) {
+            OnWordAlreadyFound.Invoke(word);
+            return;
+        }
         cny::Log::Info(
             "[LetterBoard] The chain spelling {0} is refused: the other words could no "
             "longer be traced.",
@@ -418,6 +423,15 @@ void LetterBoard::JudgeChain(const std::string& word) {
     if (!finishable_) {
         finishable_ = WordsLeftTraceable();
     }
+}
+
+bool LetterBoard::FoundBefore(const std::string& word) const {
+    for (std::size_t i = 0; i < currentWords.size() && i < foundWords.size(); ++i) {
+        if (foundWords[i] && currentWords[i] == word) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool LetterBoard::WordsLeftTraceable(const std::vector<LetterTile*>& taken,

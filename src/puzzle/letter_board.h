@@ -74,6 +74,9 @@ public:
     // board's words but would leave the words still to find untraceable over the tiles left. The
     // chain is not taken; its tiles shake.
     cny::widgets::Event<const std::string&> OnWordRefused;
+    // Raised on release, in place of OnWordRefused, for such a chain that spells a word already
+    // found: the word is right, the player is told so, nothing is taken and nothing shakes.
+    cny::widgets::Event<const std::string&> OnWordAlreadyFound;
     // Raised when the first-move guide starts glowing (true) and when it stops (false).
     cny::widgets::Event<bool> OnFirstMoveGuide;
 
@@ -140,6 +143,7 @@ private:
     void AddTilesAlong(glm::vec2 from, glm::vec2 to);
     // Takes a chain that spells `word` unless it would block a board that can still be finished.
     void JudgeChain(const std::string& word);
+    bool FoundBefore(const std::string& word) const;
     void StartShake(const std::vector<LetterTile*>& tiles);
     void StepShake();
     void StopShake();

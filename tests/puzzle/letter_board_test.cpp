@@ -579,17 +579,37 @@ TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
     EXPECT_EQ(tile.transform().localPosition.x, 0.0f);
 }
 
-TEST_F(LetterBoardTest, AWordAlreadyFoundIsRefusedOverTheTilesOfAnotherWord) {
-    // 新年 / 年新: once 新年 is found, 新年 spelled again over 年新's tiles would leave 年新
-    // nowhere to lie.
+// A word found before, spelled again over tiles the other words need, is neither refused nor
+// taken: the board says it is already found (it was refused as if only the path were wrong), and
+// nothing shakes. Where taking it again harms nothing (a word listed twice) it is taken.
+TEST_F(LetterBoardTest, AWordAlreadyFoundSaysSoAndTakesNothing) {
+    std::vector<std::string> alreadyFound;
+    const auto subscription = board.OnWordAlreadyFound.Connect(
+        [&alreadyFound](const std::string& word) { alreadyFound.push_back(word); });
+    // 新年 / 年新: once 新年 is found, 新年 spelled over 年新's tiles.
     Open(MakeBoard(3, u"新年.年新....", {"新年", "年新"}));
     Drag({0, 1});
     Drag({4, 3});
     ASSERT_EQ(foundWords.size(), 1u);
-    EXPECT_EQ(refusedWords, (std::vector<std::string>{"新年"}));
+    EXPECT_EQ(alreadyFound, (std::vector<std::string>{"新年"}));
+    EXPECT_TRUE(refusedWords.empty()) << "not refused: the word is right and found";
+    EXPECT_FALSE(board.letterTiles[3]->Found);
     EXPECT_FALSE(board.letterTiles[4]->Found);
+    EXPECT_FALSE(board.letterTiles[4]->Selected);
+    EXPECT_EQ(selectedWords.back(), "");
+    runner.Step();
+    EXPECT_EQ(board.letterTiles[4]->transform().localPosition.x, 0.0f) << "no shake";
     Drag({3, 4});
     ASSERT_EQ(foundWords.size(), 2u);
+    EXPECT_TRUE(foundWords[1].foundAllWords);
+
+    alreadyFound.clear();
+    foundWords.clear();
+    Open(MakeBoard(3, u"新年.新年....", {"新年", "新年"}));
+    Drag({0, 1});
+    Drag({3, 4});
+    EXPECT_TRUE(alreadyFound.empty());
+    ASSERT_EQ(foundWords.size(), 2u) << "the second entry of a word listed twice";
     EXPECT_TRUE(foundWords[1].foundAllWords);
 }
 
