@@ -5,6 +5,7 @@
 // where the frame changed, and not at all when nothing did.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -139,8 +140,9 @@ void WriteProgressBefore(const std::filesystem::path& folder, int level) {
         << R"({"currentHints":3,"activeLevelCategory":"","activeLevelIndex":-1,)"
         << R"("savedBoardStates":[],"completedLevels":[)" << completed << "]}";
 }
-// The first of the category's 6 x 6 boards.
+// The first of the category's 6 x 6 boards, and the first whose 36 cells all hold a tile.
 constexpr int kSixBySixLevel = 21;
+constexpr int kFullSixBySixLevel = 29;
 
 glm::vec2 CentreOf(const cny::GameObject& object) {
     const cny::widgets::ScreenRect bounds =
@@ -148,10 +150,12 @@ glm::vec2 CentreOf(const cny::GameObject& object) {
     return bounds.min + bounds.size * 0.5f;
 }
 
-// A word-puzzle run on its category list, in a data folder of its own.
+// A word-puzzle run on its category list, in a data folder of its own, the levels before `level`
+// done.
 class PuzzleOnItsList {
 public:
-    PuzzleOnItsList() : scene_(OffscreenScene::Painting::Changes, Options(folder_)) {
+    explicit PuzzleOnItsList(int level = kSixBySixLevel)
+        : scene_(OffscreenScene::Painting::Changes, Options(folder_, level)) {
         if (!scene_.Ok()) {
             return;
         }
@@ -177,13 +181,16 @@ public:
     bool OnASixBySixBoard() {
         return scene_.engine().FindObjectOfType<LetterBoard>()->currentBoardSize == 6;
     }
+    std::size_t SelectedCount() {
+        return scene_.engine().FindObjectOfType<LetterBoard>()->selectedLetterTiles.size();
+    }
     const std::vector<LetterTile*>& Tiles() {
         return scene_.engine().FindObjectOfType<LetterBoard>()->letterTiles;
     }
 
 private:
-    static cny::HeadlessOptions Options(const cny::testing::TempFolder& folder) {
-        WriteProgressBefore(folder.path(), kSixBySixLevel);
+    static cny::HeadlessOptions Options(const cny::testing::TempFolder& folder, int level) {
+        WriteProgressBefore(folder.path(), level);
         cny::HeadlessOptions options;
         options.dataFolder = folder.path();
         return options;
@@ -266,6 +273,58 @@ void BM_RenderSixBySixBoardFrames(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_RenderSixBySixBoardFrames)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A drag over all 36 tiles of a full 6 x 6 board, row by row and back along the next, one tile a
+// frame, then the release and a still frame, again and again: the selected word grows to 36
+// letters and its label is laid out anew every frame.
+void BM_RenderLongDragFrames(benchmark::State& state) {
+    PuzzleOnItsList puzzle(kFullSixBySixLevel);
+    if (!puzzle.Ok()) {
+        state.SkipWithError("no SDL libraries, fonts or off-screen target, or no category");
+        return;
+    }
+    puzzle.TapFirstRow();
+    for (int frame = 0; frame < 60; ++frame) {
+        puzzle.scene().Frame();
+    }
+    const std::vector<LetterTile*>& tiles = puzzle.Tiles();
+    constexpr int kSide = 6;
+    std::vector<glm::vec2> path;
+    for (int row = 0; row < kSide; ++row) {
+        for (int step = 0; step < kSide; ++step) {
+            const int column = row % 2 == 0 ? step : kSide - 1 - step;
+            if (const LetterTile* tile = tiles[static_cast<std::size_t>(row * kSide + column)]) {
+                path.push_back(CentreOf(tile->gameObject()));
+            }
+        }
+    }
+    if (!puzzle.OnASixBySixBoard() || path.size() != kSide * kSide) {
+        state.SkipWithError("the tap did not open a full 6 x 6 board");
+        return;
+    }
+    const std::size_t cycle = path.size() + 2;
+    std::size_t step = 0;
+    std::size_t longest = 0;
+    FrameTimes times;
+    for (auto _ : state) {
+        const std::size_t at = step++ % cycle;
+        if (at == 0) {
+            puzzle.input().PressMouse(cny::MouseButton::Primary, path.front());
+        } else if (at < path.size()) {
+            puzzle.input().MoveMouse(path[at]);
+        } else if (at == path.size()) {
+            puzzle.input().ReleaseMouse(cny::MouseButton::Primary, path.back());
+        }
+        {
+            const FrameTimes::Frame frame(times);
+            puzzle.scene().Frame();
+        }
+        longest = std::max(longest, puzzle.SelectedCount());
+    }
+    times.Report(state);
+    state.counters["longest_selection"] = static_cast<double>(longest);
+}
+BENCHMARK(BM_RenderLongDragFrames)->Unit(benchmark::kMillisecond)->Iterations(2 * (36 + 2));
 
 // The category wheel of CS_Game2 spinning: shown from the start screen, and shown again every
 // 90 frames (each showing spins it for 1.4 s), so most of the frames turn it.

@@ -142,15 +142,28 @@ private:
     std::vector<std::string> faults_;
 };
 
+// A catalogue is four levels deep; the writer that rewrites one (boardgen reseed) recurses once
+// per level, so a document nested deeper is refused before it can exhaust the stack.
+constexpr int kMaximumCatalogueDepth = 32;
+struct NestedTooDeep {};
+
 }  // namespace
 
 CatalogueReading ParseCatalogue(std::string_view text, std::string_view source) {
     CatalogueReader reader(source);
     Json document;
     try {
-        document = Json::parse(text);
+        document = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaximumCatalogueDepth) {
+                throw NestedTooDeep{};
+            }
+            return true;
+        });
     } catch (const Json::exception& error) {  // malformed, or a number beyond double range
         reader.Fail(cny::Log::Format("not JSON ({0})", error.what()));
+        return reader.Refused();
+    } catch (const NestedTooDeep&) {
+        reader.Fail(cny::Log::Format("nested deeper than {0} levels", kMaximumCatalogueDepth));
         return reader.Refused();
     }
     return reader.Read(document);

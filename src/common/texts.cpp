@@ -62,6 +62,10 @@ constexpr std::array kTexts = {
     CNY_TEXT(BackToListButton, "返回列表", "Back to the list"),
 
     CNY_TEXT(SaveFailed, "無法儲存進度，遊戲照常進行", "Progress cannot be saved; play goes on"),
+    CNY_TEXT(NoPlayerFolder, "沒有存放進度的資料夾，進度只保留到遊戲結束",
+             "No folder to keep progress in: it lasts until the game closes"),
+    CNY_TEXT(SettingsSetAside, "設定檔已損壞，讀得到的設定都已保留",
+             "The settings file was damaged; what could be read is kept"),
 
     CNY_TEXT(Quiz1StartTitle, "新春問答", "New Year Quiz"),
     CNY_TEXT(Quiz1StartSubtitle, "新年歌曲", "New Year songs"),

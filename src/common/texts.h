@@ -57,6 +57,8 @@ enum class TextKey {
     BackToListButton,
     // Every scene: a save that failed.
     SaveFailed,
+    NoPlayerFolder,
+    SettingsSetAside,
     // The quiz: start screens, questions, end screens and the wheel.
     Quiz1StartTitle,
     Quiz1StartSubtitle,

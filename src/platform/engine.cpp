@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -19,9 +20,7 @@ std::filesystem::path ChooseFolder(const EngineOptions& options, bool settings) 
                           : options.defaultDataFolder->Locate();
     }
     if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
+        if (const std::error_code error = CreatePlayerFolders(folder)) {
             Log::Error("Could not create the {0} folder {1}: {2}", settings ? "settings" : "data",
                        folder.string(), error.message());
         }

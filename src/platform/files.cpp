@@ -1,13 +1,17 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -52,6 +56,21 @@ bool IsTemporaryName(std::string_view name) {
            digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// The file a chain of symbolic links ends at (which may not exist yet); `path` itself when it is
+// no link. A chain too long to be anything but a loop is left to fail at the rename.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    constexpr int kMostLinks = 40;  // as the kernel's own limit
+    std::error_code error;
+    for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(path, error); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
     std::random_device device;
     std::ostringstream name;
@@ -62,6 +81,11 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
 }  // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+    return ReadTextFile(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::size_t maximumBytes) {
     // A folder opens like a file and then reads as nothing.
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -71,12 +95,17 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() < maximumBytes && in) {
+        in.read(chunk, static_cast<std::streamsize>(
+                           std::min<std::size_t>(sizeof chunk, maximumBytes - text.size())));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& folder) {
@@ -97,8 +126,42 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
+std::error_code CreatePlayerFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at, error);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) {
+            break;
+        }
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (::mkdir(at->c_str(), 0700) != 0 && errno != EEXIST) {
+            return {errno, std::generic_category()};
+        }
+    }
+    if (!std::filesystem::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    return error;
+}
+
+std::filesystem::path DamagedCopyName(const std::filesystem::path& file) {
+    std::filesystem::path copy = file;
+    copy += ".bad";
+    return copy;
+}
+
+std::error_code KeepDamagedCopy(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::copy_file(file, DamagedCopyName(file),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    return error;
+}
+
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
-    : target_(std::move(target)), temporary_(TemporaryNameFor(target_)) {}
+    : target_(FollowLinks(std::move(target))) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (prepared_) {
@@ -108,11 +171,19 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 bool AtomicFileWriter::Prepare(std::string_view text) {
-    std::error_code error;
     if (!target_.parent_path().empty()) {
-        std::filesystem::create_directories(target_.parent_path(), error);
+        CreatePlayerFolders(target_.parent_path());
     }
-    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of our own: never one that exists, nor a link someone placed under its name.
+    constexpr int kMostNames = 8;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
+        temporary_ = TemporaryNameFor(target_);
+        fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (fd < 0) {
         Log::Error("Could not write {0}: {1}", temporary_.string(), std::strerror(errno));
         return false;

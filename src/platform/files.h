@@ -2,14 +2,29 @@
 // Whole-file text reads and writes. A write of a player's file never leaves a half-written file:
 // the text goes to a temporary file in the same folder, is flushed to disk, and is renamed over
 // the old file, so a crash at any moment leaves either the old or the new content.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace cny {
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+// At most the first `maximumBytes` of the file.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::size_t maximumBytes);
+
+// Creates `folder` and every folder missing above it, open to the player only (mode 0700, whatever
+// the umask): the player's files are nobody else's to read or replace. Folders that exist are
+// left as they are. An error when it cannot, or when something else stands there.
+std::error_code CreatePlayerFolders(const std::filesystem::path& folder);
+
+// Copies a file found damaged to FILE.bad beside it (replacing an older copy), so that what the
+// game could not read is still there for the player; the copy's path, or the error.
+std::filesystem::path DamagedCopyName(const std::filesystem::path& file);
+std::error_code KeepDamagedCopy(const std::filesystem::path& file);
 
 // Logs an error and returns false when the file cannot be written; the old file is then intact.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
@@ -20,7 +35,8 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view tex
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The two steps of an atomic write, apart so a test can stop between them. A writer destroyed
-// without Commit removes its temporary file.
+// without Commit removes its temporary file. A target that is a symbolic link stays one: the
+// file it leads to is the one replaced (a save linked into a synced folder keeps syncing).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::filesystem::path target);

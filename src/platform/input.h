@@ -41,6 +41,7 @@ enum class Key {
     GamepadDown,
     GamepadLeft,
     GamepadRight,
+    GamepadStart,
     Count
 };
 
@@ -61,6 +62,8 @@ public:
     bool GetKey(Key key) const { return Keys(key).held; }
     bool GetKeyDown(Key key) const { return Keys(key).down; }
     bool GetKeyUp(Key key) const { return Keys(key).up; }
+    // The device back key (Escape) or the gamepad's B was let go this frame.
+    bool BackReleased() const { return GetKeyUp(Key::Escape) || GetKeyUp(Key::GamepadB); }
 
     // "Horizontal" and "Vertical" in [-1, 1] from arrows, WASD, the d-pad and the left stick;
     // "Mouse X" and "Mouse Y": the pointer's movement this frame, in pixels. 0 for other names.

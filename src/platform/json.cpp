@@ -66,9 +66,7 @@ public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     std::optional<JsonNode> ReadDocument() {
-        if (text_.starts_with(kByteOrderMark)) {
-            at_ = kByteOrderMark.size();
-        }
+        SkipByteOrderMark();
         std::optional<JsonNode> value = ReadValue(0);
         SkipWhitespace();
         if (!value || at_ != text_.size()) {
@@ -77,7 +75,26 @@ public:
         return value;
     }
 
+    // The members of a document that is one object, up to the first fault.
+    JsonMembers ReadDocumentMembers() {
+        JsonMembers read;
+        SkipByteOrderMark();
+        if (!Consume('{')) {
+            return read;
+        }
+        read.whole = ReadMembers(0, read.members);
+        SkipWhitespace();
+        read.whole = read.whole && at_ == text_.size();
+        return read;
+    }
+
 private:
+    void SkipByteOrderMark() {
+        if (text_.starts_with(kByteOrderMark)) {
+            at_ = kByteOrderMark.size();
+        }
+    }
+
     std::optional<JsonNode> ReadValue(int depth) {
         if (depth >= kMaximumJsonDepth) {
             return std::nullopt;
@@ -103,25 +120,34 @@ private:
     std::optional<JsonNode> ReadObject(int depth) {
         ++at_;  // '{'
         std::vector<JsonNode::Member> members;
+        if (!ReadMembers(depth, members)) {
+            return std::nullopt;
+        }
+        return JsonNode::Object(std::move(members));
+    }
+
+    // The members after an object's '{' and its closing '}'; false at a fault, with the members
+    // before it in `members`.
+    bool ReadMembers(int depth, std::vector<JsonNode::Member>& members) {
         if (Consume('}')) {
-            return JsonNode::Object(std::move(members));
+            return true;
         }
         do {
             SkipWhitespace();
             if (at_ >= text_.size() || text_[at_] != '"') {
-                return std::nullopt;
+                return false;
             }
             std::optional<std::string> key = ReadString();
             if (!key || !Consume(':')) {
-                return std::nullopt;
+                return false;
             }
             std::optional<JsonNode> value = ReadValue(depth + 1);
             if (!value) {
-                return std::nullopt;
+                return false;
             }
             members.emplace_back(std::move(*key), std::move(*value));
         } while (Consume(','));
-        return Consume('}') ? std::optional(JsonNode::Object(std::move(members))) : std::nullopt;
+        return Consume('}');
     }
 
     std::optional<JsonNode> ReadArray(int depth) {
@@ -331,8 +357,17 @@ const std::string& JsonNode::AsString() const {
     return kind_ == Kind::String ? text_ : empty;
 }
 
+const std::string& JsonNode::NumberText() const {
+    static const std::string empty;
+    return kind_ == Kind::Number ? text_ : empty;
+}
+
 std::optional<JsonNode> ParseJson(std::string_view text) {
     return Parser(text).ReadDocument();
+}
+
+JsonMembers ReadJsonMembers(std::string_view text) {
+    return Parser(text).ReadDocumentMembers();
 }
 
 }  // namespace cny

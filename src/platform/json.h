@@ -41,6 +41,8 @@ public:
     std::int32_t AsInt32() const;
     // The text of a string; "" for every other kind.
     const std::string& AsString() const;
+    // A number as written; "" for every other kind.
+    const std::string& NumberText() const;
     // The value of a boolean; false for every other kind.
     bool AsBool() const { return kind_ == Kind::Boolean && boolean_; }
 
@@ -59,5 +61,14 @@ private:
 std::optional<JsonNode> ParseJson(std::string_view text);
 
 inline constexpr int kMaximumJsonDepth = 128;
+
+// The members of a document meant to be one object, read in order up to the first fault, so that
+// a damaged file still gives what lies before the damage.
+struct JsonMembers {
+    std::vector<JsonNode::Member> members;
+    // True when the text is exactly one object, as ParseJson reads it.
+    bool whole = false;
+};
+JsonMembers ReadJsonMembers(std::string_view text);
 
 }  // namespace cny

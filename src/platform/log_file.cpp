@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace cny {
@@ -65,8 +66,13 @@ struct LogFile::State {
 
 std::unique_ptr<LogFile> LogFile::Open(const std::filesystem::path& folder,
                                        const LogFileOptions& options) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // Without a folder of the player's the log is kept nowhere: a name on its own would put it
+    // in whatever folder the game was started from.
+    if (folder.empty()) {
+        Log::Warning("There is no data folder; this run keeps no log file.");
+        return nullptr;
+    }
+    CreatePlayerFolders(folder);
     RotateRuns(folder, options);
     auto state = std::make_shared<State>();
     state->maximumBytes = options.maximumBytes;

@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/save_writer.h"
+#include "platform/utf8.h"
 
 namespace cny {
 namespace {
@@ -22,40 +25,108 @@ float ClampToFloat(double value) {
     return static_cast<float>(value);
 }
 
+// The text with every byte that starts no well-formed character replaced by U+FFFD, as the
+// writer can only write characters.
+std::string WellFormed(std::string_view text) {
+    std::string out;
+    utf8::ForEachCodePoint(text, [&out](const utf8::CodePoint& point) {
+        if (point.value == utf8::kReplacementCharacter) {
+            utf8::Append(out, point.value);
+        } else {
+            out += point.bytes;
+        }
+    });
+    return out;
+}
+
+// The game's reader takes a few number forms JSON does not ("01", "1."); they are written as
+// the number they stand for.
+nlohmann::json ToNumber(const std::string& text) {
+    nlohmann::json number = nlohmann::json::parse(text, nullptr, false);
+    return number.is_discarded() ? nlohmann::json(std::strtod(text.c_str(), nullptr)) : number;
+}
+
+// A value read by the game's JSON reader, for the writer; its depth is bounded by that reader.
+nlohmann::json ToDocument(const JsonNode& node) {
+    switch (node.kind()) {
+        case JsonNode::Kind::Null:
+            return nullptr;
+        case JsonNode::Kind::Boolean:
+            return node.AsBool();
+        case JsonNode::Kind::Number:
+            return ToNumber(node.NumberText());
+        case JsonNode::Kind::String:
+            return WellFormed(node.AsString());
+        case JsonNode::Kind::Array: {
+            nlohmann::json array = nlohmann::json::array();
+            for (const JsonNode& element : node.Elements()) {
+                array.push_back(ToDocument(element));
+            }
+            return array;
+        }
+        case JsonNode::Kind::Object: {
+            nlohmann::json object = nlohmann::json::object();
+            for (const auto& [key, value] : node.Members()) {
+                object[WellFormed(key)] = ToDocument(value);
+            }
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::string Dump(const nlohmann::json& document, int indent = -1) {
+    return document.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void AddEntry(PrefsEntries& entries, const std::string& key, const JsonNode& value) {
+    entries.values.erase(key);
+    entries.others.erase(key);
+    if (value.kind() != JsonNode::Kind::Number) {
+        entries.others[key] = Dump(ToDocument(value));
+        return;
+    }
+    // strtod, unlike from_chars, tells a number too large (±HUGE_VAL) from one too small (0).
+    const double number = std::strtod(value.NumberText().c_str(), nullptr);
+    const float stored = ClampToFloat(number);
+    if (std::abs(number) > kLargest) {
+        Log::Warning(
+            "The preference {0} holds {1}, beyond what the game can hold; it reads as {2}.", key,
+            value.NumberText(), stored);
+        // Beyond double range too, it has no text to keep but the clamped float's.
+        if (const nlohmann::json kept = ToNumber(value.NumberText());
+            std::isfinite(kept.get<double>())) {
+            entries.others[key] = Dump(kept);
+        }
+    }
+    entries.values[key] = stored;
+}
+
 }  // namespace
 
-std::optional<PrefsEntries> ParsePrefs(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        return std::nullopt;
+PrefsReading ReadPrefs(std::string_view text) {
+    const JsonMembers read = ReadJsonMembers(text);
+    PrefsReading reading;
+    reading.damaged = !read.whole;
+    for (const auto& [key, value] : read.members) {
+        AddEntry(reading.entries, WellFormed(key), value);
     }
-    PrefsEntries entries;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_number()) {
-            entries.others[key] = value.dump();
-            continue;
-        }
-        const double number = value.get<double>();
-        const float stored = ClampToFloat(number);
-        if (std::abs(number) > kLargest) {
-            Log::Warning(
-                "The preference {0} holds {1}, beyond what the game can hold; it reads as {2}.",
-                key, value.dump(), stored);
-        }
-        entries.values[key] = stored;
-    }
-    return entries;
+    return reading;
 }
 
 std::string FormatPrefs(const PrefsEntries& entries) {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, text] : entries.others) {
-        document[key] = nlohmann::json::parse(text);
-    }
     for (const auto& [key, value] : entries.values) {
         document[key] = value;
     }
-    return document.dump(2);
+    // Last: a number beyond float range is written as it was read.
+    for (const auto& [key, text] : entries.others) {
+        if (nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+            !value.is_discarded()) {
+            document[key] = std::move(value);
+        }
+    }
+    return Dump(document, 2);
 }
 
 Prefs::Prefs(std::filesystem::path file, SaveWriter* writer)
@@ -107,17 +178,37 @@ void Prefs::Load() {
     if (file_.empty()) {
         return;
     }
-    auto text = ReadTextFile(file_);
+    std::optional<std::string> text = ReadTextFile(file_, kMaximumPrefsBytes + 1);
     if (!text) {
         return;
     }
-    std::optional<PrefsEntries> entries = ParsePrefs(*text);
-    if (!entries) {
-        Log::Warning("The preference file {0} is unreadable; starting with no preferences.",
-                     file_.string());
-        return;
+    const bool tooLong = text->size() > kMaximumPrefsBytes;
+    if (tooLong) {
+        text->resize(kMaximumPrefsBytes);
     }
-    entries_ = std::move(*entries);
+    PrefsReading reading = ReadPrefs(*text);
+    entries_ = std::move(reading.entries);
+    if (tooLong || reading.damaged) {
+        SetAsideDamagedFile();
+    }
+}
+
+// The damaged file is copied, not moved: should the copy of what was read fail to be written,
+// the next run still finds it.
+void Prefs::SetAsideDamagedFile() {
+    if (const std::error_code error = KeepDamagedCopy(file_)) {
+        Log::Warning(
+            "The preference file {0} is damaged and could not be copied aside: {1}; the {2} "
+            "preferences that could be read are kept.",
+            file_.string(), error.message(), entries_.values.size() + entries_.others.size());
+    } else {
+        damagedCopy_ = DamagedCopyName(file_);
+        Log::Warning(
+            "The preference file {0} is damaged; the {1} preferences that could be read are kept, "
+            "and the file as it was is in {2}.",
+            file_.string(), entries_.values.size() + entries_.others.size(), damagedCopy_.string());
+    }
+    Save();
 }
 
 void Prefs::Save() const {

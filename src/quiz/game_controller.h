@@ -121,6 +121,9 @@ public:
     std::int32_t currentPlayer = 0;
     float livesBarWidth = 128.0f;
     cny::widgets::RectTransform* playersObject = nullptr;
+    // Authored: the players strip slides to centre the current player's entry; off, it centres
+    // the entries of everyone playing and stays, for a strip that shows them all at once.
+    bool slidePlayersStrip = true;
     cny::GameObject* imageObject = nullptr;
     cny::GameObject* videoObject = nullptr;
     std::int32_t defaultQuestionsPerGroup = 0;

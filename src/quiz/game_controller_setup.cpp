@@ -399,8 +399,10 @@ void BVLGameController::StepCurrentPlayer(float frameTime) {
     if (player->nameText != nullptr && bonusObject != nullptr && playersObject != nullptr &&
         WorldX(*bonusObject) != WorldX(player->nameText->gameObject())) {
         glm::vec2 position = playersObject->AnchoredPosition();
-        position.x = Lerp(position.x, -200.0f * static_cast<float>(currentPlayer) - 100.0f,
-                          10.0f * frameTime);
+        const float target = slidePlayersStrip
+                                 ? -200.0f * static_cast<float>(currentPlayer) - 100.0f
+                                 : -100.0f * static_cast<float>(numberOfPlayers);
+        position.x = Lerp(position.x, target, 10.0f * frameTime);
         playersObject->SetAnchoredPosition(position);
     }
     if (player->score < player->scoreCount) {

@@ -4,7 +4,7 @@
 #include "platform/input.h"
 
 void HandlingBack::Update() {
-    if (!engine().input().GetKeyUp(cny::Key::Escape)) {
+    if (!engine().input().BackReleased()) {
         return;
     }
     if (onBack) {

@@ -1,7 +1,7 @@
 #pragma once
-// The device back key (Escape on desktop), one component for every scene: when the key is
-// released, the scene's back action runs; a scene that sets none quits the app, as the start menu
-// does. The key going down does nothing.
+// The device back key (Escape on desktop, B on a gamepad), one component for every scene: when
+// the key is released, the scene's back action runs; a scene that sets none quits the app, as the
+// start menu does. The key going down does nothing.
 #include <functional>
 
 #include "platform/component.h"

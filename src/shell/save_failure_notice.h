@@ -1,8 +1,12 @@
 #pragma once
-// Tells the player, once a run, that progress cannot be saved (the data folder is read-only, or
-// a file where a folder should be): the engine counts failed writes of the player's files, and
-// this shows its notice over every scene for a few seconds the first time one fails. Play goes
-// on meanwhile.
+// Tells the player, each once a run and over every scene for a few seconds, what became of their
+// files: that there is no folder to keep them in (no usable home), that the settings file was
+// damaged and set aside, and that progress cannot be saved (the data folder is read-only, or a
+// file where a folder should be: the engine counts failed writes of the player's files). Play
+// goes on meanwhile.
+#include <optional>
+
+#include "common/texts.h"
 #include "platform/component.h"
 
 namespace cny {
@@ -25,6 +29,11 @@ protected:
     void Update() override;
 
 private:
-    bool shown_ = false;
+    // The first thing to tell that has happened and was not told yet, marked told.
+    std::optional<cny::TextKey> NextUntold();
+
+    bool toldNoFolder_ = false;
+    bool toldSetAside_ = false;
+    bool toldSaveFailed_ = false;
     double hideAt_ = 0;
 };

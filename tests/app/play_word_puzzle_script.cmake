@@ -12,15 +12,9 @@ endif()
 if(NOT FRAMES)
   set(FRAMES 300)
 endif()
-execute_process(
-  COMMAND "${CNYPLAY}" --headless --scene CS_WordPuzzle --data-dir "${DATA_DIR}" --frames ${FRAMES}
-          --input "${SCRIPT}"
-  RESULT_VARIABLE result
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cnyplay failed with ${result}: ${output}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/run_cnyplay.cmake")
+run_cnyplay(output COMMAND "${CNYPLAY}" --headless --scene CS_WordPuzzle --data-dir "${DATA_DIR}"
+                           --frames ${FRAMES} --input "${SCRIPT}")
 if(OUTPUT_HAS)
   string(FIND "${output}" "${OUTPUT_HAS}" at)
   if(at EQUAL -1)

@@ -13,6 +13,7 @@
 #include "app/scenes/start_menu.h"
 #include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/sdl/input_translator.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -308,17 +309,69 @@ TEST_P(QuizSceneTest, LosingTheFocusPausesARunningQuiz) {
     EXPECT_LT(controller().timeLeft, timeLeft);
 }
 
-// The device back key leaves for the start menu the way the top bar's back button does: after
-// the scene-loading delay, and not while the key is only held.
-TEST_P(QuizSceneTest, ReleasingTheBackKeyLeavesForTheStartMenu) {
+// The back key (Escape, or B on a gamepad through SDL's controller events) leaves for the start
+// menu before the game begins, after the scene-loading delay and not while only held; during the
+// questions it asks first: the pause screen shows, back again returns to the game, and its
+// 主選單 leaves. The gamepad's Start pauses and resumes.
+TEST_P(QuizSceneTest, BackBeforeTheGameLeavesAndDuringItAsksFirst) {
     engine().RegisterScene(kStartMenuScene, [](Engine& e) { e.CreateObject("StartMenuStandIn"); });
-    StartPlaying();
+    sdl::InputTranslator translator;
+    const auto button = [&](SDL_GameControllerButton which, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.button = static_cast<Uint8>(which);
+        translator.Translate(event, engine().input());
+        runner.Step();
+    };
+    const auto pressBack = [&](bool gamepad) {
+        if (gamepad) {
+            button(SDL_CONTROLLER_BUTTON_B, true);
+            button(SDL_CONTROLLER_BUTTON_B, false);
+        } else {
+            engine().input().PressKey(Key::Escape);
+            runner.Step();
+            engine().input().ReleaseKey(Key::Escape);
+            runner.Step();
+        }
+    };
+    for (const bool gamepad : {false, true}) {
+        SCOPED_TRACE(gamepad ? "gamepad B" : "Escape");
+        runner.BuildScene(GetParam().name, GetParam().build);
+        runner.RunFrames(2);
+        StartPlaying();
+        pressBack(gamepad);
+        runner.RunSeconds(1.0);
+        EXPECT_EQ(engine().CurrentSceneName(), GetParam().name) << "a game in play is not lost";
+        ASSERT_TRUE(Shown("PauseScreen"));
+        const float timeLeft = controller().timeLeft;
+        runner.RunSeconds(1.0);
+        EXPECT_EQ(controller().timeLeft, timeLeft) << "paused while it asks";
+        pressBack(gamepad);
+        EXPECT_FALSE(Shown("PauseScreen"));
+        runner.RunSeconds(1.0);
+        EXPECT_LT(controller().timeLeft, timeLeft) << "back again returns to the game";
+
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        EXPECT_TRUE(Shown("PauseScreen")) << "Start pauses";
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        EXPECT_FALSE(Shown("PauseScreen")) << "and Start again resumes";
+
+        pressBack(gamepad);
+        Tap("MenuButton");
+        runner.RunSeconds(1.0);
+        EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+    }
+
+    runner.BuildScene(GetParam().name, GetParam().build);
+    runner.RunFrames(2);
     engine().input().PressKey(Key::Escape);
     runner.RunSeconds(1.0);
     EXPECT_EQ(engine().CurrentSceneName(), GetParam().name) << "held, not released";
     engine().input().ReleaseKey(Key::Escape);
     runner.RunSeconds(1.0);
-    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene) << "no game yet: back leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kScenes),
@@ -451,6 +504,34 @@ TEST_P(QuizGame2Test, ThePlayersSliderMovesByPointerAndByKeys) {
     PressKey(Key::Left);
     PressKey(Key::Left);
     EXPECT_EQ(controller().numberOfPlayers, 2);
+}
+
+// With four players every score shows whole on the screen, turn after turn, and only the entry
+// of the player whose turn it is carries the turn mark (Player 4 was cut off at the right).
+TEST_P(QuizGame2Test, FourPlayersScoresAllShowWithTheCurrentPlayerMarked) {
+    DragTo(4);
+    ASSERT_EQ(controller().numberOfPlayers, 4);
+    StartPlaying();
+    const widgets::ScreenRect screen{{0, 0}, engine().input().ScreenSize()};
+    for (int turn = 0; turn < 5; ++turn) {
+        runner.RunSeconds(1.0);  // the strip has settled
+        const int current = controller().currentPlayer;
+        for (int slot = 0; slot < 4; ++slot) {
+            SCOPED_TRACE(fmt::format("turn {}, Player{}", turn, slot + 1));
+            GameObject& entry = testing::ShownObject(engine(), fmt::format("Player{}", slot + 1));
+            const widgets::ScreenRect bounds =
+                entry.GetComponent<widgets::RectTransform>()->ScreenBounds();
+            EXPECT_GE(bounds.min.x, screen.min.x);
+            EXPECT_LE(bounds.min.x + bounds.size.x, screen.min.x + screen.size.x);
+            EXPECT_TRUE(entry.FindChild("Score")->ActiveInHierarchy());
+            const GameObject* mark = entry.FindChild("TurnMark");
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->activeSelf(), slot == current);
+        }
+        AnswerCorrectly();
+        ASSERT_TRUE(RunUntilAsking());
+        EXPECT_NE(controller().currentPlayer, current) << "the turn passes";
+    }
 }
 
 TEST_P(QuizSceneTest, InEnglishTheStartScreenAndTheAnswersSpeakEnglish) {

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "common/texts.h"
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/files.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/widgets/label.h"
 #include "shell/save_failure_notice.h"
+#include "support/temp_folder.h"
+
+#include <string>
 
 namespace cny::app {
 namespace {
@@ -57,6 +64,43 @@ TEST_F(SaveFailureNoticeTest, StaysOverEverySceneTheGameOpens) {
     runner.BuildScene("Next", [](Engine&) {});
     runner.Step();
     EXPECT_TRUE(Shown());
+}
+
+// Shown objects only: whether the notice is up, and its line.
+std::string NoticeText(HeadlessRunner& runner) {
+    GameObject* line = runner.engine().Find("SaveFailureNotice/Banner");
+    if (line == nullptr) {
+        return {};
+    }
+    const auto* label = line->GetComponentInChildren<widgets::Label>();
+    return label != nullptr ? label->text() : std::string{};
+}
+
+// What the player is told at the start, each once: that nothing can be kept (no folder), and that
+// the settings file was damaged; then a failed save is told as before.
+TEST(StorageNotice, TellsOfEachTroubleWithThePlayersFilesOnceInTurn) {
+    const QuietLog quiet;
+    cny::testing::TempFolder folder;
+    ASSERT_TRUE(WriteTextFileAtomic(folder / "prefs.json", R"({"Language": 2, "Sound)"));
+    HeadlessRunner withDamagedSettings{HeadlessOptions{.dataFolder = folder.path()}};
+    HeadlessRunner withoutFolder;
+    struct Case {
+        const char* what;
+        HeadlessRunner& runner;
+        TextKey told;
+    };
+    for (const Case& c :
+         {Case{"no folder", withoutFolder, TextKey::NoPlayerFolder},
+          Case{"damaged settings", withDamagedSettings, TextKey::SettingsSetAside}}) {
+        SCOPED_TRACE(c.what);
+        c.runner.BuildScene("Empty", [](Engine& engine) { AddSaveFailureNotice(engine); });
+        c.runner.Step();
+        EXPECT_EQ(NoticeText(c.runner), Text(c.runner.engine(), c.told));
+        c.runner.RunSeconds(SaveFailureNotice::kShownSeconds + 0.1);
+        EXPECT_EQ(NoticeText(c.runner), "");
+        c.runner.RunFrames(10);
+        EXPECT_EQ(NoticeText(c.runner), "") << "told once a run";
+    }
 }
 
 }  // namespace

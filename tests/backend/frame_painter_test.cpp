@@ -159,6 +159,28 @@ TEST_P(FramePainterTest, EveryFramePaintedWhereItChangedEqualsItPaintedWhole) {
     }
 }
 
+// A layer's picture is drawn whole even when its command asks for a fill, so a change beneath the
+// part the fill would leave out is painted over by it again.
+TEST_P(FramePainterTest, ALayerPictureDrawnWithAFillIsRepaintedWhereverItLies) {
+    for (const Color beneath : {Color::FromHex(0xFF0000), Color::FromHex(0x0000FF)}) {
+        widgets::DrawList list;
+        list.clearColor = kBackground;
+        list.commands.push_back(Quad({20, 20}, {20, 20}, beneath));
+        widgets::DrawLayer layer{"layer:card", {100, 100}, {}};
+        layer.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
+        list.layers.push_back(layer);
+        widgets::DrawImage card = Quad({10, 10}, {100, 100}, Color::White());
+        card.picture = layer.name;
+        card.fillMethod = widgets::FillMethod::Horizontal;
+        card.fillAmount = 0.25f;
+        card.fillFromRight = true;
+        list.commands.push_back(card);
+        framePainter.Paint(list, changes.View());
+        wholePainter.Paint(list, whole.View());
+        ASSERT_EQ(FirstDifference(), "");
+    }
+}
+
 TEST_P(FramePainterTest, AFrameLikeTheLastIsNotPaintedAgain) {
     EXPECT_TRUE(framePainter.Paint(Frame(1), changes.View()));
     EXPECT_FALSE(framePainter.Paint(Frame(1), changes.View()));

@@ -182,6 +182,13 @@ TEST_F(InputTranslatorTest, AxesFromArrowsWasdDpadAndTheLeftStick) {
     Feed(ControllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
     Feed(ControllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
     EXPECT_TRUE(input.GetKeyDown(cny::Key::GamepadA));
+    Feed(ControllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    EXPECT_TRUE(input.GetKeyDown(cny::Key::GamepadStart));
+    // B let go is the back key, as Escape is.
+    Feed(ControllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+    EXPECT_FALSE(input.BackReleased());
+    Feed(ControllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B));
+    EXPECT_TRUE(input.BackReleased());
 
     // The stick: y points down in SDL, up in the game; a small deflection is rest.
     Feed(ControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));

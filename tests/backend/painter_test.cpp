@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "backend/sdl_fixture.h"
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/log.h"
@@ -81,6 +83,33 @@ TEST_F(PainterTest, ClippingKeepsDrawingInsideTheClipRectangle) {
     EXPECT_EQ(At(15, 15), Rgb(kBackground));
     EXPECT_EQ(At(25, 55), Rgb(kBackground));
     EXPECT_EQ(At(100, 80), Rgb(kBackground));
+}
+
+// A clip is taken at its word however far it reaches: one beyond any target keeps what lies
+// inside it, one beyond the view on one side shows nothing, and one of NaN, which lies nowhere,
+// shows nothing either.
+TEST_F(PainterTest, ClipsBeyondAnyTargetOrOfNaNAreTakenAtTheirWord) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        widgets::ScreenRect clip;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"all around", {{-3e9f, -3e9f}, {6e9f, 6e9f}}, true},
+        {"beyond the right", {{3e9f, 0}, {1e30f, 100}}, false},
+        {"beyond the top", {{0, 3e9f}, {200, 3e9f}}, false},
+        {"NaN corner", {{kNaN, 0}, {200, 100}}, false},
+        {"NaN size", {{0, 0}, {200, kNaN}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        widgets::DrawImage image = Quad({0, 0}, {200, 100}, kRed);
+        image.clip = c.clip;
+        list.commands = {image};
+        Paint();
+        EXPECT_EQ(At(100, 50), Rgb(c.shows ? kRed : kBackground));
+    }
 }
 
 TEST_F(PainterTest, RoundedQuadsAtFractionalPositionsHaveNoSeams) {

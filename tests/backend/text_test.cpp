@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "backend/sdl_fixture.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/sdl/text_layout.h"
 #include "platform/backend/sdl/text_textures.h"
+#include "platform/utf8.h"
 
 namespace cny::sdl {
 namespace {
@@ -17,7 +20,9 @@ protected:
     static std::string LineText(const TextLine& line) {
         std::string text;
         for (const TextRun& run : line.runs) {
-            text += run.text;
+            for (const char32_t point : run.text) {
+                utf8::Append(text, point);
+            }
         }
         return text;
     }
@@ -74,7 +79,7 @@ TEST_F(TextTest, ACharacterTheMainFaceLacksComesFromAFallbackFace) {
     const TextLayout layout = LayOutText(*Fonts(), Key("恭喜Աբ發財"));
     ASSERT_EQ(layout.lines.size(), 1u);
     ASSERT_EQ(layout.lines[0].runs.size(), 3u);
-    EXPECT_EQ(layout.lines[0].runs[1].text, "Աբ");
+    EXPECT_EQ(layout.lines[0].runs[1].text, U"Աբ");
     EXPECT_EQ(layout.lines[0].runs[1].face, face);
     EXPECT_EQ(layout.lines[0].runs[2].x, layout.lines[0].runs[1].x + layout.lines[0].runs[1].width);
 }
@@ -139,6 +144,74 @@ TEST_F(TextTest, BoldTextIsMeasuredInTheBoldWeight) {
     const glm::vec2 bold = metrics.Measure("Continue", 48, 0, true);
     EXPECT_GT(bold.x, regular.x);
     EXPECT_EQ(bold.y, regular.y);
+}
+
+// Question files carry tabs and characters no installed face has (a private-use code point here):
+// a tab is drawn as a space, such a character not at all, where both used to be boxes.
+TEST_F(TextTest, ATabIsASpaceAndACharacterNoFaceHasIsLeftOut) {
+    const struct {
+        std::string text;
+        std::string drawnAs;
+    } cases[] = {
+        {"Happy\tNew Year", "Happy New Year"},
+        {"\t恭喜", " 恭喜"},
+        {"恭喜\xEE\x80\x80發財", "恭喜發財"},
+        {"A\xEE\x80\x80\xEE\x80\x81 B\r", "A B"},
+    };
+    for (const auto& [text, drawnAs] : cases) {
+        const TextLayout layout = LayOutText(*Fonts(), Key(text));
+        const TextLayout expected = LayOutText(*Fonts(), Key(drawnAs));
+        EXPECT_EQ(Lines(Key(text)), Lines(Key(drawnAs))) << text;
+        EXPECT_EQ(layout.size, expected.size) << text;
+        SurfaceHandle drawn = RenderTextSurface(*Fonts(), Key(text), layout, 0);
+        SurfaceHandle wanted = RenderTextSurface(*Fonts(), Key(drawnAs), expected, 0);
+        ASSERT_TRUE(drawn && wanted);
+        EXPECT_EQ(0, std::memcmp(drawn->pixels, wanted->pixels,
+                                 static_cast<std::size_t>(drawn->pitch) * drawn->h))
+            << text;
+    }
+}
+
+// Text is drawn from kept glyphs: it looks as SDL_ttf draws the whole string, and once a text
+// was drawn at a size, measuring and drawing it again there, after other sizes, makes no glyph.
+TEST_F(TextTest, GlyphsAreKeptAcrossSizesAndDrawTheStringAsSdlTtfDoes) {
+    const std::string text = "恭喜發財 Gong Xi";
+    const TextKey key{text, 40, false, 0, widgets::HorizontalAlign::Left};
+    const TextLayout layout = LayOutText(*Fonts(), key);
+    SurfaceHandle ours = RenderTextSurface(*Fonts(), key, layout, 0);
+    ASSERT_TRUE(ours);
+    TTF_Font* font = Fonts()->Font(0, false, 40);
+    ASSERT_NE(font, nullptr);
+    SurfaceHandle whole(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    ASSERT_TRUE(whole);
+    SurfaceHandle theirs(SDL_ConvertSurfaceFormat(whole.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_NEAR(ours->w, theirs->w, 2);
+    EXPECT_EQ(ours->h, theirs->h);
+    // The ink lies in the same places: the coverage of each column agrees closely.
+    const int columns = std::min(ours->w, theirs->w);
+    long difference = 0;
+    long total = 0;
+    for (int x = 0; x < columns; ++x) {
+        long mine = 0;
+        long reference = 0;
+        for (int y = 0; y < ours->h; ++y) {
+            mine += static_cast<const Uint32*>(ours->pixels)[y * ours->pitch / 4 + x] >> 24;
+            reference +=
+                static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] >> 24;
+        }
+        difference += std::abs(mine - reference);
+        total += reference;
+    }
+    EXPECT_LT(difference, total / 20) << "the glyphs are placed as the string draws them";
+
+    for (int size : {24, 33, 57}) {
+        LayOutText(*Fonts(), TextKey{text, size, false, 0, widgets::HorizontalAlign::Left});
+    }
+    const std::size_t made = Fonts()->GlyphsMade();
+    const TextLayout again = LayOutText(*Fonts(), key);
+    EXPECT_TRUE(RenderTextSurface(*Fonts(), key, again, 0));
+    EXPECT_EQ(Fonts()->GlyphsMade(), made);
+    EXPECT_EQ(again.size, layout.size);
 }
 
 TEST_F(TextTest, RenderedTextHasCoverageWhereTheGlyphsAre) {

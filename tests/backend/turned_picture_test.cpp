@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -75,6 +77,24 @@ TEST(TurnedBoundsTest, CoverTheTurnedCornersOnWholePixels) {
     const SDL_Rect shifted = TurnedBounds(4, 2, {{10.5f, 20.0f}, {2.0f, 1.0f}, 0.0});
     EXPECT_EQ(shifted.x, 10);
     EXPECT_EQ(shifted.w, 5);
+}
+
+// Bounds are whole pixels on the side the turn lies, however far; a turn of NaN lies nowhere.
+TEST(TurnedBoundsTest, AreClampedBeyondAnyTargetAndEmptyForNaN) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const SDL_Rect right = TurnedBounds(4, 2, {{3e9f, 20.0f}, {2.0f, 1.0f}, 30.0});
+    EXPECT_GT(right.x, 1 << 20);
+    EXPECT_GE(right.w, 0);
+    const SDL_Rect above = TurnedBounds(4, 2, {{10.0f, -1e30f}, {2.0f, 1.0f}, 0.0});
+    EXPECT_LT(above.y, -(1 << 20));
+    EXPECT_GE(above.h, 0);
+    for (const PictureTurn& nowhere :
+         {PictureTurn{{kNaN, 20.0f}, {2.0f, 1.0f}, 0.0},
+          PictureTurn{{10.0f, 20.0f}, {2.0f, kNaN}, 0.0},
+          PictureTurn{{10.0f, 20.0f}, {2.0f, 1.0f}, std::numeric_limits<double>::infinity()}}) {
+        const SDL_Rect bounds = TurnedBounds(4, 2, nowhere);
+        EXPECT_TRUE(bounds.x == 0 && bounds.y == 0 && bounds.w == 0 && bounds.h == 0);
+    }
 }
 
 class TurnedPictureTest : public SdlFixture {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "support/temp_folder.h"
@@ -62,6 +69,39 @@ TEST_F(XdgPlayerFoldersTest, AFileAlreadyAtItsNewPlaceIsNotOverwrittenAndTheOldO
     EXPECT_EQ(Text(".local/share/Brisvale/CNYPlay/save.dat"), "old progress");
     EXPECT_EQ(Text(".config/cnyplay/prefs.json"), "old settings");
     EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+}
+
+// Sets the environment variables for one test and puts back what was there.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name);
+            saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            value ? ::setenv(name, value, 1) : ::unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_) {
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without an absolute home, there is no folder for the player's files: neither the root (an
+// empty home) nor the folder the game was started from (a relative one).
+TEST(XdgPlayerFolders, WithoutAnAbsoluteHomeThereIsNoFolder) {
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(home ? home : "unset");
+        const Environment environment{
+            {"HOME", home}, {"XDG_DATA_HOME", nullptr}, {"XDG_CONFIG_HOME", "relative"}};
+        const XdgPlayerFolders folders = XdgPlayerFolders::FromEnvironment("cnyplay");
+        EXPECT_EQ(folders.Locate(), std::filesystem::path{});
+        EXPECT_EQ(folders.LocateSettings(), std::filesystem::path{});
+    }
 }
 
 }  // namespace

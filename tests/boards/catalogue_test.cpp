@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ParseCatalogue, ReadsCategoriesLevelsAndPinnedSeeds) {
@@ -117,6 +119,19 @@ TEST(ParseCatalogue, KeepsEverySoundEntryAroundFaultyOnes) {
     EXPECT_EQ(categories[0].levels[0].position, 0);
     EXPECT_EQ(categories[0].levels[1].position, 2);
     EXPECT_EQ(categories[1].name, "C");
+}
+
+// Any member may hold anything, but not so deep that rewriting the file (boardgen reseed) would
+// exhaust the stack.
+TEST(ParseCatalogue, RefusesADocumentNestedDeeperThanACatalogueIs) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const CatalogueReading reading = ParseCatalogue(
+        R"({"notes": )" + deep +
+            R"(, "categories": [{"name": "A", "description": "a", "icon": "i", "levels": []}]})",
+        "c.json");
+    EXPECT_FALSE(reading.catalogue);
+    ASSERT_EQ(reading.faults.size(), 1u);
+    EXPECT_NE(reading.faults[0].find("nested deeper than"), std::string::npos) << reading.faults[0];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -160,6 +161,37 @@ TEST(JsonReader, RefusesNestingDeeperThanItsLimitInsteadOfExhaustingTheStack) {
     EXPECT_TRUE(ParseJson(nested(cny::kMaximumJsonDepth)).has_value());
     EXPECT_FALSE(ParseJson(nested(cny::kMaximumJsonDepth + 1)).has_value());
     EXPECT_FALSE(ParseJson(std::string(100000, '[')).has_value());
+}
+
+// A damaged object still gives every member before the damage, and says it is not whole.
+TEST(JsonReader, ReadsTheMembersOfAnObjectUpToItsFirstFault) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> keys;
+        bool whole;
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "b": [2]})", {"a", "b"}, true},
+        {"\xEF\xBB\xBF {}", {}, true},
+        {R"({"a": 1, "b": [2)", {"a"}, false},
+        {R"({"a": 1, "b": )", {"a"}, false},
+        {R"({"a": 1} x)", {"a"}, false},
+        {R"({"a": 1 "b": 2})", {"a"}, false},
+        {R"([1, 2])", {}, false},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const cny::JsonMembers read = cny::ReadJsonMembers(c.text);
+        std::vector<std::string> keys;
+        for (const auto& member : read.members) {
+            keys.push_back(member.first);
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(read.whole, c.whole);
+        const std::optional<cny::JsonNode> document = ParseJson(c.text);
+        EXPECT_EQ(read.whole, document && document->IsObject());
+    }
 }
 
 }  // namespace

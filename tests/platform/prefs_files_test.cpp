@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
@@ -67,6 +70,67 @@ TEST(Prefs, AnUnreadableFileStartsEmptyInsteadOfFailing) {
     EXPECT_FALSE(prefs.HasKey("x"));
     prefs.SetFloat("x", 1);
     EXPECT_FLOAT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("x"), 1.0f);
+}
+
+// A player's preferences, and what has become of the file around them.
+std::string DeeplyNested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+struct DamagedPrefs {
+    const char* what;
+    std::string text;
+};
+
+// Each file is one the game once lost the player's best score and language to, or could not
+// start with: what can still be read is kept, the file as it was is kept beside it, and the file
+// written in its place reads whole.
+TEST(Prefs, ADamagedFileKeepsEveryValueThatCanBeReadAndIsSetAside) {
+    const std::string kept = R"({"Language": 2, "CS_Game1HighScore": 4000, )";
+    const DamagedPrefs files[] = {
+        {"cut short", kept + R"("MusicVol)"},
+        {"nested 100,000 deep", kept + R"("x": )" + DeeplyNested(100'000) + "}"},
+        {"an unclosed bracket per byte", kept + R"("x": )" + std::string(2'000'000, '[')},
+        {"longer than a preference file can be",
+         kept + R"("x": ")" + std::string(cny::kMaximumPrefsBytes, 'a') + R"("})"},
+        {"trailing bytes after the object", kept + R"("MusicVolume": 0.5} ,)"},
+    };
+    for (const DamagedPrefs& file : files) {
+        SCOPED_TRACE(file.what);
+        TempFolder folder;
+        ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "prefs.json", file.text));
+        cny::LogCapture log;
+        cny::Prefs prefs(folder / "prefs.json");
+        EXPECT_EQ(prefs.GetFloat("Language"), 2.0f);
+        EXPECT_EQ(prefs.GetFloat("CS_Game1HighScore"), 4000.0f);
+        EXPECT_EQ(prefs.DamagedCopy(), folder / "prefs.json.bad");
+        EXPECT_EQ(cny::ReadTextFile(folder / "prefs.json.bad"), file.text);
+        EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
+
+        prefs.SetFloat("MusicVolume", 0.0f);
+        const cny::PrefsReading written = cny::ReadPrefs(*cny::ReadTextFile(folder / "prefs.json"));
+        EXPECT_FALSE(written.damaged);
+        EXPECT_EQ(written.entries.values,
+                  (std::map<std::string, float, std::less<>>{
+                      {"CS_Game1HighScore", 4000.0f}, {"Language", 2.0f}, {"MusicVolume", 0.0f}}));
+        EXPECT_TRUE(cny::Prefs(folder / "prefs.json").DamagedCopy().empty());
+    }
+}
+
+// A lone surrogate escape, which no UTF-8 can hold, reads as U+FFFD; nothing else is lost.
+TEST(Prefs, AStringNoTextCanHoldKeepsTheFileAndEveryValue) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(
+        folder / "prefs.json", R"({"Language": 2, "Name": "\uD800", "CS_Game1HighScore": 4000})"));
+    cny::Prefs prefs(folder / "prefs.json");
+    prefs.SetFloat("MusicVolume", 0.0f);
+    const cny::PrefsReading written = cny::ReadPrefs(*cny::ReadTextFile(folder / "prefs.json"));
+    EXPECT_FALSE(written.damaged);
+    EXPECT_EQ(written.entries.values.size(), 3u);
+    EXPECT_EQ(written.entries.values.at("CS_Game1HighScore"), 4000.0f);
+    EXPECT_EQ(written.entries.others,
+              (std::map<std::string, std::string, std::less<>>{{"Name", "\"\uFFFD\""}}));
 }
 
 // A platform that answers with a fixed folder and counts how often it was asked.
@@ -153,6 +217,22 @@ TEST(Prefs, AValueBeyondFloatRangeIsClampedWithAWarningAndSurvivesTheNextSave) {
     EXPECT_EQ(reread.GetFloat("b"), -std::numeric_limits<float>::max());
 }
 
+// The game reads such a number as the largest float, but until it sets the value itself the file
+// keeps what was there.
+TEST(Prefs, ANumberBeyondFloatRangeIsWrittenBackAsItWasUntilTheGameSetsIt) {
+    TempFolder folder;
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "prefs.json", R"({"a": 1e39, "b": -1e300})"));
+    cny::Prefs prefs(folder / "prefs.json");
+    prefs.SetFloat("c", 1);
+    cny::PrefsReading written = cny::ReadPrefs(*cny::ReadTextFile(folder / "prefs.json"));
+    EXPECT_EQ(written.entries.others,
+              (std::map<std::string, std::string, std::less<>>{{"a", "1e+39"}, {"b", "-1e+300"}}));
+    prefs.SetFloat("a", 5);
+    written = cny::ReadPrefs(*cny::ReadTextFile(folder / "prefs.json"));
+    EXPECT_EQ(written.entries.values.at("a"), 5.0f);
+    EXPECT_EQ(written.entries.others.count("a"), 0u);
+}
+
 TEST(Prefs, EntriesThatAreNoNumberAreWrittenBackAsTheyWere) {
     TempFolder folder;
     ASSERT_TRUE(cny::WriteTextFileAtomic(
@@ -161,9 +241,9 @@ TEST(Prefs, EntriesThatAreNoNumberAreWrittenBackAsTheyWere) {
     cny::Prefs prefs(folder / "prefs.json");
     EXPECT_FALSE(prefs.HasKey("name"));
     prefs.SetFloat("n", 3);
-    const std::optional<cny::PrefsEntries> entries =
-        cny::ParsePrefs(*cny::ReadTextFile(folder / "prefs.json"));
-    ASSERT_TRUE(entries);
+    const cny::PrefsReading reading = cny::ReadPrefs(*cny::ReadTextFile(folder / "prefs.json"));
+    ASSERT_FALSE(reading.damaged);
+    const cny::PrefsEntries* entries = &reading.entries;
     EXPECT_EQ(entries->values, (std::map<std::string, float, std::less<>>{{"n", 3.0f}}));
     EXPECT_EQ(entries->others,
               (std::map<std::string, std::string, std::less<>>{
@@ -197,6 +277,62 @@ TEST(Prefs, ANonFiniteValueIsNotStoredAsItIs) {
     EXPECT_EQ(cny::Prefs(folder / "prefs.json").GetFloat("v"),
               std::numeric_limits<float>::lowest());
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u);
+}
+
+// Whatever the umask, the folders the game makes for the player's files are the player's alone;
+// folders that were there stay as they were.
+TEST(DataFolder, EveryFolderTheGameMakesIsOpenToThePlayerOnly) {
+    struct Maker {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Maker makers[] = {
+        {"the engine's data folder",
+         [](const std::filesystem::path& folder) {
+             const FixedDataFolder platform(folder);
+             cny::Engine engine(cny::EngineOptions{{}, nullptr, std::nullopt, &platform});
+         }},
+        {"the log's folder",
+         [](const std::filesystem::path& folder) { cny::LogFile::Open(folder); }},
+        {"a saved file's folder",
+         [](const std::filesystem::path& folder) {
+             cny::WriteTextFileAtomic(folder / "save.dat", "{}");
+         }},
+    };
+    const mode_t umaskBefore = ::umask(0);
+    for (const Maker& maker : makers) {
+        SCOPED_TRACE(maker.what);
+        TempFolder root;
+        std::filesystem::permissions(root.path(), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::group_exec);
+        maker.make(root / "share" / "cnyplay");
+        for (const std::filesystem::path& made : {root / "share", root / "share" / "cnyplay"}) {
+            EXPECT_EQ(std::filesystem::status(made).permissions(),
+                      std::filesystem::perms::owner_all)
+                << made;
+        }
+        EXPECT_EQ(std::filesystem::status(root.path()).permissions(),
+                  std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                      std::filesystem::perms::group_exec);
+    }
+    ::umask(umaskBefore);
+}
+
+// A save that is a link into another folder (one a sync tool watches, say) stays a link, and the
+// file it leads to gets the new text, written as atomically as any other.
+TEST(AtomicWrite, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "synced");
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "synced" / "save.dat", "old"));
+    std::filesystem::create_symlink("synced/save.dat", folder / "link.dat");
+    std::filesystem::create_symlink(folder / "link.dat", folder / "save.dat");
+
+    ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "save.dat", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.dat"));
+    EXPECT_EQ(cny::ReadTextFile(folder / "synced" / "save.dat"), "new");
+    EXPECT_EQ(cny::RemoveStaleTemporaries(folder / "synced"), 0) << "no temporary left behind";
 }
 
 TEST(AtomicWrite, AProcessKilledBetweenWritingAndRenamingLeavesTheOldFile) {

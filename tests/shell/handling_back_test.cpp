@@ -36,19 +36,23 @@ public:
     cny::HeadlessRunner runner{cny::HeadlessOptions{data.path()}};
 };
 
+// Escape (the device back key) and the gamepad's B are both the back key.
 TEST(HandlingBack, QuitsOnTheBackKeysReleaseNotWhileItIsHeld) {
-    BackKeyScene scene;
-    scene.Press(cny::Key::Escape);
-    EXPECT_FALSE(scene.Quit());
-    scene.runner.RunFrames(30);
-    EXPECT_FALSE(scene.Quit()) << "held for half a second";
-    scene.Release(cny::Key::Escape);
-    EXPECT_TRUE(scene.Quit());
+    for (cny::Key back : {cny::Key::Escape, cny::Key::GamepadB}) {
+        BackKeyScene scene;
+        scene.Press(back);
+        EXPECT_FALSE(scene.Quit());
+        scene.runner.RunFrames(30);
+        EXPECT_FALSE(scene.Quit()) << "held for half a second";
+        scene.Release(back);
+        EXPECT_TRUE(scene.Quit());
+    }
 }
 
 TEST(HandlingBack, OtherKeysDoNotQuit) {
     BackKeyScene scene;
-    for (cny::Key key : {cny::Key::Enter, cny::Key::Backspace, cny::Key::GamepadB}) {
+    for (cny::Key key :
+         {cny::Key::Enter, cny::Key::Backspace, cny::Key::GamepadA, cny::Key::GamepadStart}) {
         scene.Press(key);
         scene.Release(key);
     }

@@ -32,6 +32,7 @@
 #include "quiz_components/global_music.h"
 #include "quiz_components/load_level.h"
 #include "quiz_components/pause.h"
+#include "quiz_components/pause_on_start_button.h"
 #include "quiz_components/pause_when_away.h"
 #include "quiz_components/play_sound.h"
 #include "quiz_components/question_text_placement.h"
@@ -53,6 +54,8 @@ constexpr Color kVeil = Color{0.16f, 0.02f, 0.02f, 0.88f};
 const std::array<Color, 4> kPlayerColors = {Color::FromHex(0xFFD54F), Color::FromHex(0x80DEEA),
                                             Color::FromHex(0xC5E1A5), Color::FromHex(0xF8BBD0)};
 
+constexpr const char* kTurnMark = "TurnMark";
+
 // Configuration: the ad unit this scene's interstitials are served from.
 constexpr const char* kInterstitialAdUnitId = "cnyplay-quiz-interstitial";
 
@@ -60,6 +63,7 @@ constexpr const char* kInterstitialAdUnitId = "cnyplay-quiz-interstitial";
 // free for the banner advert.
 constexpr float kTopBarTop = 20;
 constexpr float kTopBarHeight = 150;
+constexpr float kCanvasWidth = 1080;
 constexpr float kStripTop = 185;
 constexpr float kStripHeight = 140;
 constexpr float kEntryWidth = 200;  // the players strip moves 200 units per turn
@@ -163,17 +167,38 @@ Brisvale::BVLLoadLevel& MenuLoader(GameObject& object) {
 }
 
 void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layout,
-                 GameObject& pauseScreen) {
+                 BVLGameController& controller, GameObject& pauseScreen) {
     GameObject& bar = Element(engine, "TopBar", screen);
     PinFromTop(bar, kTopBarTop, {1040, kTopBarHeight});
     Decoration(bar, kDeep, 40);
 
+    auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
+    pauser.pauseOnStart = false;
+    const auto pauseGame = [&pauser, &pauseScreen] {
+        pauser.Pause();
+        pauseScreen.SetActive(true);
+    };
+    const auto resumeGame = [&pauser, &pauseScreen] {
+        pauser.Resume();
+        pauseScreen.SetActive(false);
+    };
     widgets::Button& back =
         *RoundButton(engine, bar, "BackButton", 20, {0, 0.5f}, "Images/icon_back").button;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
-    back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
-    // The device back key leaves for the start menu the way the back button does.
-    bar.AddComponent<HandlingBack>().onBack = [&toMenu] { toMenu.LoadLevel(); };
+    // Once the questions have begun, leaving would throw the game away: back (the button, the
+    // device key, the gamepad's B) pauses and lets the pause screen ask, and back again there
+    // takes the player back to the game. Before the first question and after the last it leaves.
+    const auto goBack = [&controller, &toMenu, &pauseScreen, pauseGame, resumeGame] {
+        if (pauseScreen.activeSelf()) {
+            resumeGame();
+        } else if (controller.currentQuestion >= 0 && !controller.isGameOver) {
+            pauseGame();
+        } else {
+            toMenu.LoadLevel();
+        }
+    };
+    back.onClick.AddListener(goBack);
+    bar.AddComponent<HandlingBack>().onBack = goBack;
 
     widgets::Label& title = LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
     title.bold = true;
@@ -181,15 +206,17 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
 
     widgets::Button& pause =
         *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
-    auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
-    pauser.pauseOnStart = false;
-    const auto pauseGame = [&pauser, &pauseScreen] {
-        pauser.Pause();
-        pauseScreen.SetActive(true);
-    };
     widgets::ListenWhileAlive(bar, pause.onClick, pauseGame);
     // A player who turns to another window comes back to a paused game, not a lost life.
     bar.AddComponent<Brisvale::PauseWhenAway>().onAway = pauseGame;
+    bar.AddComponent<Brisvale::PauseOnStartButton>().onStart = [&pauseScreen, pauseGame,
+                                                                resumeGame] {
+        if (pauseScreen.activeSelf()) {
+            resumeGame();
+        } else {
+            pauseGame();
+        }
+    };
 
     const RoundButtonParts sound =
         RoundButton(engine, bar, "SoundButton", -20, {1, 0.5f}, "Images/quiz/icon_sound");
@@ -220,6 +247,14 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     Pin(entry, {0, 1}, {0, 1}, {kEntryWidth * static_cast<float>(slot) + 5, 0},
         {kEntryWidth - 10, kStripHeight});
     Decoration(entry, kDeep, 30);
+    // A gold rim round the entry of the player whose turn it is.
+    GameObject& mark = Element(engine, kTurnMark, entry);
+    Stretch(mark);
+    Decoration(mark, kGold, 30);
+    GameObject& face = Element(engine, "Face", mark);
+    Stretch(face, 6);
+    Decoration(face, kDeep, 24);
+    mark.SetActive(false);
     player.nameText = &LabelAt(engine, entry, "Name", "", 8, {180, 44}, 34, player.color);
     player.scoreText = &LabelAt(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
     player.scoreText->bold = true;
@@ -233,8 +268,27 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     return player;
 }
 
-// "PlayersObject": entry i sits 200 units right of entry i - 1; the controller slides the strip
-// so that the current player's entry is centred on `anchorX` (a fraction of the canvas width).
+// Shows the turn mark of the player whose turn it is, when several play.
+class TurnMarks final : public Component {
+public:
+    BVLGameController* controller = nullptr;
+
+protected:
+    void Update() override {
+        const GameObject& strip = gameObject();
+        for (std::size_t slot = 0; slot < strip.ChildCount(); ++slot) {
+            if (GameObject* mark = strip.Child(slot).FindChild(kTurnMark)) {
+                mark->SetActive(controller->numberOfPlayers > 1 &&
+                                static_cast<std::size_t>(controller->currentPlayer) == slot);
+            }
+        }
+    }
+};
+
+// "PlayersObject": entry i sits 200 units right of entry i - 1. When every slot fits across the
+// canvas, the strip stays with the entries of those playing centred on `anchorX` (a fraction of
+// the canvas width) and the current player's entry is marked; otherwise the controller slides it
+// so that the current player's entry is centred there.
 void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& controller, int slots,
                        float anchorX) {
     GameObject& strip = Element(engine, kPlayersObject, screen);
@@ -243,6 +297,9 @@ void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& co
     for (int slot = 0; slot < slots; ++slot) {
         controller.players.push_back(PlayerEntry(engine, strip, slot));
     }
+    const float room = 2 * std::min(anchorX, 1 - anchorX) * kCanvasWidth;
+    controller.slidePlayersStrip = kEntryWidth * static_cast<float>(slots) > room;
+    strip.AddComponent<TurnMarks>().controller = &controller;
 }
 
 // "ProgressObject": one numbered tab per question of the limit, made from the template "Tab",
@@ -776,7 +833,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     BuildDownloadIndicator(engine, canvasObject, controller);
     // Last, so that it covers every other screen.
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
-    BuildTopBar(engine, game, layout, pauseScreen);
+    BuildTopBar(engine, game, layout, controller, pauseScreen);
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;

@@ -17,7 +17,7 @@ namespace {
 
 using Kind = ScriptedEvent::Kind;
 
-constexpr std::array<std::pair<std::string_view, Key>, 19> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 20> kKeyNames{{
     {"Escape", Key::Escape},
     {"Enter", Key::Enter},
     {"Space", Key::Space},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 19> kKeyNames{{
     {"GamepadDown", Key::GamepadDown},
     {"GamepadLeft", Key::GamepadLeft},
     {"GamepadRight", Key::GamepadRight},
+    {"GamepadStart", Key::GamepadStart},
 }};
 
 std::vector<std::string_view> Words(std::string_view line) {

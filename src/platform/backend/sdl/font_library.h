@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/sdl/lru_cache.h"
+
 namespace cny::sdl {
 
 struct FontFace {
@@ -20,6 +22,20 @@ struct FontFace {
     std::string family;
     // The face has no bold weight of its own: SDL_ttf emboldens it.
     bool emboldened = false;
+};
+
+// One character of one face at one size: how far it moves the pen, the columns its ink spans
+// from the pen, and, once it is drawn, its coverage (one byte per pixel) as SDL_ttf draws it
+// alone. The coverage's row 0 is the top of the face's line.
+struct Glyph {
+    int advance = 0;
+    int inkLeft = 0;
+    int inkRight = 0;
+    bool drawn = false;
+    int left = 0;  // the coverage's first column, from the pen; negative for a glyph that overhangs
+    int width = 0;
+    int height = 0;
+    std::vector<Uint8> coverage;  // width × height
 };
 
 // Families tried in order for the main face; whatever fontconfig finds for "sans-serif" follows
@@ -49,8 +65,19 @@ public:
     // size, setting its size a fraction of that), so the font keeps that size only until the
     // same face is asked for at another.
     TTF_Font* Font(int face, bool bold, int pixelSize);
-    // The chain's first face that has a glyph for `codePoint`; the main face when none has.
+    // The chain's first face that has a glyph for `codePoint`; kNoFace when none has (the
+    // character is left out rather than drawn as a box).
+    static constexpr int kNoFace = -1;
     int FaceFor(char32_t codePoint, bool bold);
+    // `codePoint` of face number `face` at `pixelSize`, measured once and kept, its coverage
+    // too once `drawn` is asked for: asking a face for another size makes SDL_ttf forget every
+    // glyph it loaded, and loading them again reads the font file, so text that changes every
+    // frame (a growing selection, a best-fit label tried at several sizes) would read it again
+    // every frame. Measuring needs no coverage.
+    const Glyph& GlyphOf(int face, bool bold, int pixelSize, char32_t codePoint,
+                         bool drawn = false);
+    // How many glyphs were made rather than found kept.
+    std::size_t GlyphsMade() const { return glyphsMade_; }
 
 private:
     using FontKey = std::pair<int, bool>;
@@ -71,6 +98,20 @@ private:
     OpenFonts probes_;
     std::unordered_map<char32_t, int> regularFaceOf_;
     std::unordered_map<char32_t, int> boldFaceOf_;
+    struct GlyphKey {
+        int face = 0;
+        bool bold = false;
+        int pixelSize = 0;
+        char32_t codePoint = 0;
+        friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+    };
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const;
+    };
+    // Enough for every character on screen at the sizes in use, a few megabytes at most.
+    static constexpr std::size_t kKeptGlyphs = 4096;
+    LruCache<GlyphKey, Glyph, GlyphKeyHash> glyphs_{kKeptGlyphs};
+    std::size_t glyphsMade_ = 0;
 };
 
 }  // namespace cny::sdl

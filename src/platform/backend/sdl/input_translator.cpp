@@ -55,6 +55,8 @@ std::optional<Key> KeyFor(SDL_GameControllerButton button) {
             return Key::GamepadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
             return Key::GamepadRight;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::GamepadStart;
         default:
             return std::nullopt;
     }

@@ -205,8 +205,8 @@ std::optional<SDL_Rect> Painter::Bounds(const widgets::DrawCommand& command,
         }
     }
     // Slack on each side: renderers round edges either way, and a turned picture by more.
-    const glm::ivec2 low = glm::ivec2(glm::floor(lo)) - 2;
-    const glm::ivec2 high = glm::ivec2(glm::ceil(hi)) + 2;
+    const glm::ivec2 low(ClampedPixel(std::floor(lo.x)) - 2, ClampedPixel(std::floor(lo.y)) - 2);
+    const glm::ivec2 high(ClampedPixel(std::ceil(hi.x)) + 2, ClampedPixel(std::ceil(hi.y)) + 2);
     const SDL_Rect covered{low.x, low.y, high.x - low.x, high.y - low.y};
     const SDL_Rect clip = ClipRect(ClipOf(command));
     SDL_Rect inside{};
@@ -265,7 +265,10 @@ void Painter::PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* pi
 std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
     if (SDL_Texture* layer = layers_.Find(image.picture)) {
-        return Piece{layer, BuildImageShape(image), image.color};
+        // Drawn whole (PaintLayerPicture), so measured whole: a fill belongs to its commands.
+        widgets::DrawImage whole = image;
+        whole.fillMethod = widgets::FillMethod::None;
+        return Piece{layer, BuildImageShape(whole), image.color};
     }
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);
@@ -308,16 +311,19 @@ void Painter::PaintShape(const Shape& shape, SDL_Texture* texture, const Color& 
 SDL_Rect Painter::ClipRect(const std::optional<widgets::ScreenRect>& clip) const {
     glm::vec2 lo(0.0f);
     glm::vec2 hi = view_.viewSize;
+    if (clip && (glm::any(glm::isnan(clip->min)) || glm::any(glm::isnan(clip->size)))) {
+        return {0, 0, 0, 0};  // a clip that lies nowhere shows nothing
+    }
     if (clip) {
         lo = glm::max(lo, clip->min);
         hi = glm::min(hi, clip->max());
     }
     const glm::vec2 topLeft = glm::round(view_.ViewToTarget({lo.x, hi.y}));
     const glm::vec2 bottomRight = glm::round(view_.ViewToTarget({hi.x, lo.y}));
-    const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-                        std::max(0, static_cast<int>(bottomRight.x - topLeft.x)),
-                        std::max(0, static_cast<int>(bottomRight.y - topLeft.y))};
-    return rect;
+    const int left = ClampedPixel(topLeft.x);
+    const int top = ClampedPixel(topLeft.y);
+    return {left, top, std::max(0, ClampedPixel(bottomRight.x) - left),
+            std::max(0, ClampedPixel(bottomRight.y) - top)};
 }
 
 void Painter::ClipTo(const std::optional<widgets::ScreenRect>& clip) {
@@ -380,9 +386,10 @@ void Painter::Submit(const Mesh& mesh, SDL_Texture* texture, const Color& color)
 void Painter::FillRectangle(const widgets::ScreenRect& rect) {
     const glm::vec2 topLeft = glm::floor(view_.ViewToTarget({rect.min.x, rect.max().y}));
     const glm::vec2 bottomRight = glm::floor(view_.ViewToTarget({rect.max().x, rect.min.y}));
-    const SDL_Rect target{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-                          static_cast<int>(bottomRight.x - topLeft.x),
-                          static_cast<int>(bottomRight.y - topLeft.y)};
+    const int left = ClampedPixel(topLeft.x);
+    const int top = ClampedPixel(topLeft.y);
+    const SDL_Rect target{left, top, ClampedPixel(bottomRight.x) - left,
+                          ClampedPixel(bottomRight.y) - top};
     SDL_RenderFillRect(renderer_, &target);
 }
 

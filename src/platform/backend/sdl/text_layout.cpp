@@ -26,12 +26,12 @@ enum class TokenKind { Word, Space, LineFeed };
 
 struct Piece {
     int face;
-    std::string text;
+    std::u32string text;
 };
 
 struct Token {
     TokenKind kind = TokenKind::Word;
-    std::vector<utf8::CodePoint> points;
+    std::vector<char32_t> points;
     float width = 0.0f;
 };
 
@@ -40,7 +40,7 @@ public:
     LineBuilder(FontLibrary& fonts, const TextKey& key) : fonts_(fonts), key_(key) {}
 
     TextLayout Build() {
-        std::vector<Token> tokens = Tokenise(utf8::Decode(key_.text));
+        std::vector<Token> tokens = Tokenise(DrawnCharacters(key_.text));
         for (Token& token : tokens) {
             token.width = Width(token.points);
         }
@@ -65,18 +65,29 @@ public:
     }
 
 private:
-    static std::vector<Token> Tokenise(const std::vector<utf8::CodePoint>& points) {
+    // A tab is drawn as a space; other control characters are not drawn at all.
+    static std::vector<char32_t> DrawnCharacters(std::string_view text) {
+        std::vector<char32_t> drawn;
+        utf8::ForEachCodePoint(text, [&drawn](const utf8::CodePoint& point) {
+            if (point.value == U'\t') {
+                drawn.push_back(U' ');
+            } else if (point.value == U'\n' || point.value >= 0x20) {
+                drawn.push_back(point.value);
+            }
+        });
+        return drawn;
+    }
+
+    static std::vector<Token> Tokenise(const std::vector<char32_t>& points) {
         std::vector<Token> tokens;
-        for (const utf8::CodePoint& point : points) {
-            const TokenKind kind = point.value == U'\n' ? TokenKind::LineFeed
-                                   : (point.value == U' ' || point.value == U'\t')
-                                       ? TokenKind::Space
-                                       : TokenKind::Word;
-            const bool joinsPrevious = !tokens.empty() && kind != TokenKind::LineFeed &&
-                                       tokens.back().kind == kind &&
-                                       (kind == TokenKind::Space || ClosesPhrase(point.value) ||
-                                        (!BreaksAnywhere(point.value) &&
-                                         !BreaksAnywhere(tokens.back().points.back().value)));
+        for (const char32_t point : points) {
+            const TokenKind kind = point == U'\n'  ? TokenKind::LineFeed
+                                   : point == U' ' ? TokenKind::Space
+                                                   : TokenKind::Word;
+            const bool joinsPrevious =
+                !tokens.empty() && kind != TokenKind::LineFeed && tokens.back().kind == kind &&
+                (kind == TokenKind::Space || ClosesPhrase(point) ||
+                 (!BreaksAnywhere(point) && !BreaksAnywhere(tokens.back().points.back())));
             if (joinsPrevious) {
                 tokens.back().points.push_back(point);
             } else {
@@ -94,33 +105,37 @@ private:
                 result.push_back(std::move(token));
                 continue;
             }
-            for (const utf8::CodePoint& point : token.points) {
-                result.push_back({TokenKind::Word, {point}, Width({point})});
+            for (const char32_t point : token.points) {
+                result.push_back({TokenKind::Word, {point}, Width(std::vector<char32_t>{point})});
             }
         }
         return result;
     }
 
-    std::vector<std::vector<const Token*>> BreakLines(const std::vector<Token>& tokens) const {
+    // A word moves to the next line when the line would be wider with it, measured as a whole:
+    // the ink of the glyphs at the words' ends overhangs only once.
+    std::vector<std::vector<const Token*>> BreakLines(const std::vector<Token>& tokens) {
         std::vector<std::vector<const Token*>> lines(1);
-        float width = 0.0f;
+        std::vector<char32_t> linePoints;
         for (const Token& token : tokens) {
             if (token.kind == TokenKind::LineFeed) {
                 lines.emplace_back();
-                width = 0.0f;
+                linePoints.clear();
                 continue;
             }
+            std::vector<char32_t> longer = linePoints;
+            longer.insert(longer.end(), token.points.begin(), token.points.end());
             const bool overflows = key_.wrapWidth > 0 && !lines.back().empty() &&
                                    token.kind == TokenKind::Word &&
-                                   width + token.width > static_cast<float>(key_.wrapWidth);
+                                   Width(longer) > static_cast<float>(key_.wrapWidth);
             // The spaces before the word that moves down stay behind, trimmed off the full line.
             if (overflows) {
                 TrimTrailingSpace(lines.back());
                 lines.emplace_back();
-                width = 0.0f;
+                longer = token.points;
             }
             lines.back().push_back(&token);
-            width += token.width;
+            linePoints = std::move(longer);
         }
         for (auto& line : lines) {
             TrimTrailingSpace(line);
@@ -137,29 +152,28 @@ private:
         }
     }
 
-    std::vector<Piece> Pieces(const std::vector<utf8::CodePoint>& points) {
+    // Characters no face has are left out.
+    std::vector<Piece> Pieces(const std::vector<char32_t>& points) {
         std::vector<Piece> pieces;
-        for (const utf8::CodePoint& point : points) {
-            const int face = fonts_.FaceFor(point.value, key_.bold);
+        for (const char32_t point : points) {
+            const int face = fonts_.FaceFor(point, key_.bold);
+            if (face == FontLibrary::kNoFace) {
+                continue;
+            }
             if (pieces.empty() || pieces.back().face != face) {
                 pieces.push_back({face, {}});
             }
-            pieces.back().text.append(point.bytes);
+            pieces.back().text.push_back(point);
         }
         return pieces;
     }
 
     float Width(const Piece& piece) {
-        TTF_Font* font = fonts_.Font(piece.face, key_.bold, key_.pixelSize);
-        int width = 0;
-        int height = 0;
-        if (font == nullptr || TTF_SizeUTF8(font, piece.text.c_str(), &width, &height) != 0) {
-            return 0.0f;
-        }
-        return static_cast<float>(width);
+        return static_cast<float>(
+            MeasureRun(fonts_, piece.face, key_.bold, key_.pixelSize, piece.text).width);
     }
 
-    float Width(const std::vector<utf8::CodePoint>& points) {
+    float Width(const std::vector<char32_t>& points) {
         float width = 0.0f;
         for (const Piece& piece : Pieces(points)) {
             width += Width(piece);
@@ -168,7 +182,7 @@ private:
     }
 
     TextLine PlaceLine(const std::vector<const Token*>& tokens, int mainAscent) {
-        std::vector<utf8::CodePoint> points;
+        std::vector<char32_t> points;
         for (const Token* token : tokens) {
             points.insert(points.end(), token->points.begin(), token->points.end());
         }
@@ -219,6 +233,21 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
 
 TextLayout LayOutText(FontLibrary& fonts, const TextKey& key) {
     return LineBuilder(fonts, key).Build();
+}
+
+RunExtent MeasureRun(FontLibrary& fonts, int face, bool bold, int pixelSize,
+                     std::u32string_view text) {
+    int pen = 0;
+    int leftmost = 0;
+    int rightmost = 0;
+    for (const char32_t point : text) {
+        const Glyph& glyph = fonts.GlyphOf(face, bold, pixelSize, point);
+        leftmost = std::min(leftmost, pen + glyph.inkLeft);
+        rightmost = std::max(rightmost, pen + glyph.inkRight);
+        pen += glyph.advance;
+        rightmost = std::max(rightmost, pen);
+    }
+    return RunExtent{rightmost - leftmost, -leftmost};
 }
 
 }  // namespace cny::sdl

@@ -28,7 +28,7 @@ struct TextKeyHash {
 
 struct TextRun {
     int face = 0;
-    std::string text;
+    std::u32string text;
     float x = 0.0f;
     float width = 0.0f;
     // Moves this face's glyphs down so every face of the line shares the main face's baseline.
@@ -48,5 +48,14 @@ struct TextLayout {
 
 // Runs are placed for `key.align` within the widest line.
 TextLayout LayOutText(FontLibrary& fonts, const TextKey& key);
+
+// A run of one face drawn from its kept glyphs: its width from the leftmost to the rightmost
+// pixel it touches (the pen's end at least), and where the pen starts inside it.
+struct RunExtent {
+    int width = 0;
+    int penStart = 0;
+};
+RunExtent MeasureRun(FontLibrary& fonts, int face, bool bold, int pixelSize,
+                     std::u32string_view text);
 
 }  // namespace cny::sdl

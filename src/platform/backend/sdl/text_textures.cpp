@@ -8,26 +8,23 @@
 namespace cny::sdl {
 namespace {
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};  // coverage only; the colour is set after
-
-// Runs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
+// Glyphs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
 // larger coverage of the two joins them without the transparent margin of one erasing the other.
-void MergeCoverage(const SDL_Surface& run, SDL_Surface& target, int left, int top, Uint32 rgb) {
-    for (int y = 0; y < run.h; ++y) {
+void MergeCoverage(const Glyph& glyph, SDL_Surface& target, int left, int top, Uint32 rgb) {
+    for (int y = 0; y < glyph.height; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target.h) {
             continue;
         }
-        const auto* source =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(run.pixels) + y * run.pitch);
+        const Uint8* source = glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width;
         auto* destination =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
-        for (int x = 0; x < run.w; ++x) {
+        for (int x = 0; x < glyph.width; ++x) {
             const int tx = left + x;
-            if (tx < 0 || tx >= target.w) {
+            if (tx < 0 || tx >= target.w || source[x] == 0) {
                 continue;
             }
-            const Uint32 alpha = std::max(source[x] >> 24, destination[tx] >> 24);
+            const Uint32 alpha = std::max<Uint32>(source[x], destination[tx] >> 24);
             destination[tx] = (alpha << 24) | rgb;
         }
     }
@@ -54,21 +51,14 @@ SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const Te
     for (std::size_t lineIndex = 0; lineIndex < layout.lines.size(); ++lineIndex) {
         const float top = layout.lineHeight * static_cast<float>(lineIndex);
         for (const TextRun& run : layout.lines[lineIndex].runs) {
-            TTF_Font* font = fonts.Font(run.face, key.bold, key.pixelSize);
-            if (font == nullptr || run.text.empty()) {
-                continue;
+            const int glyphTop = static_cast<int>(std::lround(top + run.baselineShift));
+            int pen = static_cast<int>(std::lround(run.x)) +
+                      MeasureRun(fonts, run.face, key.bold, key.pixelSize, run.text).penStart;
+            for (const char32_t point : run.text) {
+                const Glyph& glyph = fonts.GlyphOf(run.face, key.bold, key.pixelSize, point, true);
+                MergeCoverage(glyph, *target, pen + glyph.left, glyphTop, rgb);
+                pen += glyph.advance;
             }
-            SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, run.text.c_str(), kWhite));
-            if (!rendered) {
-                continue;
-            }
-            SurfaceHandle argb(
-                SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (!argb) {
-                continue;
-            }
-            MergeCoverage(*argb, *target, static_cast<int>(std::lround(run.x)),
-                          static_cast<int>(std::lround(top + run.baselineShift)), rgb);
         }
     }
     return target;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/backend/sdl/view_mapping.h"
 #include "platform/log.h"
 
 namespace cny::sdl {
@@ -50,6 +51,14 @@ Run CoveredRun(std::int64_t u, std::int64_t v, std::int64_t stepX, std::int64_t 
     return {static_cast<int>(std::ceil(first)), static_cast<int>(std::ceil(last))};
 }
 
+// A turn whose numbers are all finite and within any target's reach, so that the fixed-point
+// walk of TurnPixels cannot overflow; any other draws nothing.
+bool Turnable(const PictureTurn& turn) {
+    const auto near = [](double value) { return std::abs(value) <= kFarthestPixel; };
+    return near(turn.topLeft.x) && near(turn.topLeft.y) && near(turn.centre.x) &&
+           near(turn.centre.y) && std::isfinite(turn.degrees);
+}
+
 }  // namespace
 
 SDL_Rect TurnedBounds(int width, int height, const PictureTurn& turn) {
@@ -74,10 +83,12 @@ SDL_Rect TurnedBounds(int width, int height, const PictureTurn& turn) {
             first = false;
         }
     }
-    const int left = static_cast<int>(std::floor(minX));
-    const int top = static_cast<int>(std::floor(minY));
-    return {left, top, static_cast<int>(std::ceil(maxX)) - left,
-            static_cast<int>(std::ceil(maxY)) - top};
+    if (!std::isfinite(minX + minY + maxX + maxY)) {
+        return {0, 0, 0, 0};  // NaN lies nowhere
+    }
+    const int left = ClampedPixel(std::floor(minX));
+    const int top = ClampedPixel(std::floor(minY));
+    return {left, top, ClampedPixel(std::ceil(maxX)) - left, ClampedPixel(std::ceil(maxY)) - top};
 }
 
 // Walks each row in 16.16 fixed point: the texel under a pixel is the one under its left
@@ -86,6 +97,12 @@ SDL_Rect TurnedBounds(int width, int height, const PictureTurn& turn) {
 void TurnPixels(const PixelGrid& source, const PictureTurn& turn, const SDL_Rect& area, Uint32* out,
                 int pitch) {
     constexpr double kOne = 65536.0;
+    if (!Turnable(turn)) {
+        for (int row = 0; row < area.h; ++row) {
+            std::fill_n(out + static_cast<std::ptrdiff_t>(row) * pitch, area.w, 0u);
+        }
+        return;
+    }
     const auto [cosine, sine] = TurningOf(turn.degrees);
     const double pivotX = turn.topLeft.x + turn.centre.x;
     const double pivotY = turn.topLeft.y + turn.centre.y;
@@ -138,7 +155,7 @@ bool TurnedPicture::Draw(const PixelGrid& source, const PictureTurn& turn, const
                          SDL_Color tint) {
     const SDL_Rect bounds = TurnedBounds(source.width, source.height, turn);
     SDL_Rect area{};
-    if (!SDL_IntersectRect(&bounds, &within, &area)) {
+    if (!Turnable(turn) || !SDL_IntersectRect(&bounds, &within, &area)) {
         return true;
     }
     const Shown wanted{source.version, turn, area};

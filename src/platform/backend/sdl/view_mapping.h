@@ -4,7 +4,20 @@
 // bars on the other axis. Converts window points to game-view pixels (origin bottom-left, y up).
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace cny::sdl {
+
+// Far beyond any target, yet the difference of two fits an int.
+inline constexpr double kFarthestPixel = 1 << 29;
+
+// A whole target coordinate (already floored, ceiled or rounded) as an int: a coordinate beyond
+// any target is clamped, and NaN, which lies nowhere, is taken as 0.
+inline int ClampedPixel(double whole) {
+    return std::isnan(whole) ? 0
+                             : static_cast<int>(std::clamp(whole, -kFarthestPixel, kFarthestPixel));
+}
 
 // Portrait reference resolution of the game's layouts.
 inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace cny::sdl {
@@ -16,15 +17,17 @@ std::filesystem::path BaseDirectory(const char* variable, const char* fallbackBe
     if (value != nullptr && std::filesystem::path(value).is_absolute()) {
         return value;
     }
+    // A relative HOME would name a folder below wherever the game was started.
     const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? std::filesystem::path(home) / fallbackBelowHome
-                                            : std::filesystem::path{};
+    return home != nullptr && std::filesystem::path(home).is_absolute()
+               ? std::filesystem::path(home) / fallbackBelowHome
+               : std::filesystem::path{};
 }
 
 // A rename, or a copy then removal when the two folders lie on different file systems.
 bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    CreatePlayerFolders(to.parent_path());
     std::error_code error;
-    std::filesystem::create_directories(to.parent_path(), error);
     std::filesystem::rename(from, to, error);
     if (!error) {
         return true;
