@@ -17,6 +17,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/object_pool.h"
+#include "puzzle/recording_screens.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ struct FoundReport {
 };
 
 struct LetterBoardTest : ::testing::Test {
+    puzzle_testing::RecordingScreens screens;
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
     GameObject& canvasObject = engine.CreateObject("Canvas");
@@ -96,6 +98,11 @@ struct LetterBoardTest : ::testing::Test {
     GameObject& tileTemplate = engine.CreateFromPrefab("LetterTileTemplate", BuildLetterTile);
     GameObject& managerObject = engine.CreateObject("GameManager");
     GameManager& manager = managerObject.AddComponent<GameManager>();
+    LetterBoard::Parts boardParts{.gameManager = &manager,
+                                  .uiCanvas = &canvas,
+                                  .letterTileContainer = &grid,
+                                  .tileTouchOffset = 1.0f,
+                                  .tileSpacing = kSpacing};
 
     std::vector<std::string> selectedWords;  // every OnSelectedWordChanged, in order
     std::vector<FoundReport> foundWords;
@@ -110,14 +117,9 @@ struct LetterBoardTest : ::testing::Test {
         // Only the tile pool of the game manager is wanted here, not its scene
         // start.
         manager.SetEnabled(false);
-        manager.letterTilePrefab = &tileTemplate;
-        manager.letterTilePool =
-            std::make_unique<ObjectPool>(tileTemplate, 16, &managerObject.transform());
+        manager.Attach({.screenUIManager = screens, .letterTilePrefab = &tileTemplate});
 
-        board.uiCanvas = &canvas;
-        board.letterTileContainer = &grid;
-        board.tileSpacing = kSpacing;
-        board.tileTouchOffset = 1.0f;
+        board.Attach(boardParts);
         board.Initialize();
         board.OnSelectedWordChanged.AddListener(
             [this](const std::string& word) { selectedWords.push_back(word); });
@@ -533,7 +535,8 @@ class TouchSquareTest : public LetterBoardTest,
 TEST_P(TouchSquareTest, APressStartsASelectionOnlyInsideTheTouchSquare) {
     const TouchSquareCase& c = GetParam();
     engine.input().SetScreenSize(c.screen);
-    board.tileTouchOffset = c.tileTouchOffset;
+    boardParts.tileTouchOffset = c.tileTouchOffset;
+    board.Attach(boardParts);
     Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
 
     Press(CellCentre(5) + c.offsetFromCentre);
@@ -599,7 +602,7 @@ TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
 TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
     Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "新年"}));
     bool covered = false;
-    board.isCovered = [&covered] { return covered; };
+    board.SetCoverCheck([&covered] { return covered; });
     Press(CellCentre(0));
     MoveTo(CellCentre(1));
     covered = true;  // the level-complete screen slides in mid-drag
@@ -641,7 +644,8 @@ TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
     const glm::vec3 first = board.letterTiles[0]->transform().Position();
     EXPECT_NEAR(first.x, CellCentre(0).x, 1e-3f) << "laid out without the old cells";
     EXPECT_NEAR(first.y, CellCentre(0).y, 1e-3f);
-    EXPECT_EQ(manager.letterTilePool->instantiatedObjects.size(), 16u) << "no new tiles were made";
+    EXPECT_EQ(manager.LetterTilePool()->instantiatedObjects.size(), 16u)
+        << "no new tiles were made";
     EXPECT_TRUE(board.selectedLetterTiles.empty());
     EXPECT_EQ(board.selectedWord, "") << "the held drag does not carry into the new board";
     EXPECT_EQ(selectedWords.back(), "");
@@ -659,18 +663,22 @@ TEST_F(LetterBoardTest, ASetupWithoutItsPartsLogsAndBuildsNothing) {
     cny::LogCapture log;
     const GameManager::BoardState state = MakeBoard(2, u"新年恭喜", {"新年"});
 
-    board.letterTileContainer = nullptr;
+    LetterBoard::Parts parts = boardParts;
+    parts.letterTileContainer = nullptr;
+    board.Attach(parts);
     board.Setup(state);
-    board.letterTileContainer = &grid;
-    board.uiCanvas = nullptr;
+    parts = boardParts;
+    parts.uiCanvas = nullptr;
+    board.Attach(parts);
     board.Setup(state);
-    board.uiCanvas = &canvas;
+    board.Attach(boardParts);
     board.Setup(MakeBoard(3, u"新年恭喜", {"新年"}));  // fewer tiles than the side says
     EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 3u);
     EXPECT_EQ(containerObject.ChildCount(), 0u);
 
-    engine.Destroy(managerObject);
-    runner.Step();
+    parts = boardParts;
+    parts.gameManager = nullptr;
+    board.Attach(parts);
     log.Clear();
     board.Setup(state);
     EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
