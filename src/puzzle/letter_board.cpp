@@ -285,12 +285,14 @@ void LetterBoard::StepGuide() {
     if (guideTiles_.empty()) {
         return;
     }
-    // A glow that runs along the word, one tile after the other, once a second.
+    // A glow that runs along the word, one tile after the other, once a second. While nobody
+    // plays it settles into a steady glow, so the still board has nothing to repaint.
     const double seconds = (Utilities::SystemTimeInMilliseconds() - guideStart_) / 1000.0;
+    const double pace = engine().time().IdlePace();
     for (std::size_t i = 0; i < guideTiles_.size(); ++i) {
         const double phase = seconds - static_cast<double>(i) * 0.2;
-        const auto glow = static_cast<float>(0.5 + 0.5 * std::sin(phase * 2.0 * std::numbers::pi));
-        guideTiles_[i]->SetGlow(0.8f * glow);
+        const double running = 0.5 + 0.5 * std::sin(phase * 2.0 * std::numbers::pi);
+        guideTiles_[i]->SetGlow(0.8f * static_cast<float>(pace * running + (1.0 - pace)));
     }
 }
 
