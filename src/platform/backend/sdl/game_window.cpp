@@ -122,7 +122,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     // makes the window again for some renderers), while a position read back is the window's
     // own. Once the frame is known the window is placed again: a first window fits with its
     // title bar on screen, and a remembered one stands exactly where the last run left it.
-    if (!options.fullscreen) {
+    if (!options.fullscreen && (options.fitDisplay || remembered)) {
         const FrameBorders frame = WaitForFrame(window.get());
         size = fitted(frame);
         SDL_SetWindowSize(window.get(), size.x, size.y);

@@ -23,7 +23,8 @@ struct WindowOptions {
     // centred in the display's usable area when none, or when no display shows it.
     std::optional<glm::ivec2> position;
     // Whether the size may shrink, keeping its shape, so that the window with its frame fits the
-    // display's usable area; false keeps the size as asked.
+    // display's usable area; false keeps the size as asked (and a window without a position
+    // where the desktop puts it).
     bool fitDisplay = true;
 };
 
