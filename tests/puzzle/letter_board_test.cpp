@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/headless/headless_runner.h"
@@ -475,6 +477,32 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
             EXPECT_EQ(tile->backgroundImage->GetColor(), kBackgroundNormal) << tile->TileIndex;
         }
     }
+}
+
+// The guide's glow runs on the wall clock; while nobody plays it settles into a steady glow, so
+// an idle board holds still. Three looks a quarter second apart see a running glow change.
+TEST_F(LetterBoardTest, TheFirstMoveGuideHoldsASteadyGlowWhileNobodyPlays) {
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
+    board.ShowFirstMove();
+    const LetterTile& guided = *board.FirstMoveTiles().front();
+    // How many different colours the tile shows in three looks.
+    const auto threeLooks = [&] {
+        std::vector<cny::Color> colours;
+        for (int look = 0; look < 3; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            runner.Step();
+            const cny::Color colour = guided.backgroundImage->GetColor();
+            if (std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+                colours.push_back(colour);
+            }
+        }
+        return colours.size();
+    };
+    EXPECT_GT(threeLooks(), 1u) << "the glow runs while the player is about";
+    runner.RunSeconds(cny::GameTime::kRestAfterIdleSeconds + cny::GameTime::kComingToRestSeconds,
+                      0.25);
+    EXPECT_EQ(threeLooks(), 1u) << "a steady glow at rest";
+    EXPECT_NE(guided.backgroundImage->GetColor(), kBackgroundNormal) << "still glowing";
 }
 
 TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
