@@ -1,12 +1,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/BackendHeaderGuards.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerGuards.cmake)
 
-# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ... [BACKEND | CORE]): one library per src/
-# folder, headers beside sources, included as "folder/header.h". LINKS are what its headers
-# include, PRIVATE_LINKS what only its sources do. A game library cannot include a backend's
-# headers (SDL, OpenAL, curl, XML); BACKEND marks a backend or the composition root, which may,
-# CORE the engine core, which may include the XML library only.
+# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ... [BACKEND | CORE] [LAYER folder]): one
+# library per src/ folder, headers beside sources, included as "folder/header.h". LINKS are what
+# its headers include, PRIVATE_LINKS what only its sources do. A game library cannot include a
+# backend's headers (SDL, OpenAL, curl, XML); BACKEND marks a backend or the composition root,
+# which may, CORE the engine core, which may include the XML library only. Nor can a library
+# include the game's folders beside or above its own (cmake/LayerGuards.cmake); its layer is the
+# folder it is defined in unless LAYER names one.
 function(cny_library name)
-  cmake_parse_arguments(ARG "BACKEND;CORE" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKEND;CORE" "LAYER" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
@@ -14,6 +17,14 @@ function(cny_library name)
     cny_guard_headers(${name} media)
   elseif(NOT ARG_BACKEND)
     cny_guard_headers(${name} media xml)
+  endif()
+  if(DEFINED ARG_LAYER)
+    set(layer "${ARG_LAYER}")
+  else()
+    cny_layer_of("${CMAKE_CURRENT_SOURCE_DIR}" layer)
+  endif()
+  if(NOT layer STREQUAL "")
+    cny_guard_layer(${name} ${layer})
   endif()
 endfunction()
 
