@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "boards/board_trace.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/widgets/event.h"
@@ -144,6 +145,10 @@ private:
     // Takes a chain that spells `word` unless it would block a board that can still be finished.
     void JudgeChain(const std::string& word);
     bool FoundBefore(const std::string& word) const;
+    TraceOutcome TraceWordsLeft(const std::vector<LetterTile*>& taken = {},
+                                const std::string* takenWord = nullptr) const;
+    // Passes `outcome` on; an undecided one turns the guard off for this board, saying so.
+    TraceOutcome GuardCanDecide(TraceOutcome outcome);
     void StartShake(const std::vector<LetterTile*>& tiles);
     void StepShake();
     void StopShake();
@@ -156,6 +161,8 @@ private:
     // left to keep finishable.
     bool finishable_ = false;
     glm::vec2 lastPointer_{0.0f};             // where the drag's path had reached by the last frame
+    // The tracer could not decide this board within its bound: the guard is off until the next.
+    bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;
