@@ -43,8 +43,8 @@ function(cny_test name)
                        PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
-# cny_window_test(NAME COMMAND ... ENVIRONMENT ...): a test that needs a display, run inside its
-# own virtual X server. -noreset keeps the server up between the clients one test opens in turn:
+# cny_window_test(NAME [SCREEN WxH] COMMAND ... ENVIRONMENT ...): a test that needs a display, run
+# inside its own virtual X server (of 1280x1024 unless SCREEN says). -noreset keeps the server up between the clients one test opens in turn:
 # a resetting server refuses the next connection for a moment. xvfb-run picks a free display
 # number racily, so window tests take turns. Skipped where xvfb-run is missing.
 find_program(CNY_XVFB_RUN xvfb-run)
@@ -57,12 +57,15 @@ else()
   set(CNY_WINDOW_TEST_ASAN_OPTIONS "")
 endif()
 function(cny_window_test name)
-  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "COMMAND;ENVIRONMENT" ${ARGN})
   if(NOT CNY_XVFB_RUN)
     return()
   endif()
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1280x1024)
+  endif()
   add_test(NAME ${name}
-           COMMAND ${CNY_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset" ${ARG_COMMAND})
+           COMMAND ${CNY_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 -noreset" ${ARG_COMMAND})
   set(environment ${ARG_ENVIRONMENT} ${CNY_WINDOW_TEST_ASAN_OPTIONS})
   set_tests_properties(${name} PROPERTIES RESOURCE_LOCK virtual_display)
   if(environment)
