@@ -133,7 +133,7 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         jobs.push_back(target.job);
     }
     ProgressLine progress(console.progress);
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto runStart = std::chrono::steady_clock::now();
     const std::vector<GenerationOutcome> outcomes = runner.Run(
         jobs, settings.jobs,

@@ -114,7 +114,7 @@ int ReseedCommand(std::span<const std::string> arguments, Console& console) {
                             settings->restartMilliseconds, settings->maximumRestarts});
         }
     }
-    GenerationRunner runner;
+    CreatorLoop runner;
     const std::vector<GenerationOutcome> outcomes = runner.Run(jobs, settings->jobs);
 
     const auto text = ReadInputFile(cataloguePath, "the catalogue");
