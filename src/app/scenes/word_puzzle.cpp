@@ -13,6 +13,7 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/subscriptions.h"
+#include "puzzle/board_keys.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "puzzle/puzzle_sounds.h"
@@ -578,13 +579,28 @@ void BuildWordPuzzle(Engine& engine) {
     // The player always starts on the category list; a level left open resumes from there.
     boardScreen.SetActive(false);
     managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
-    managers.AddComponent<HandlingBack>().onBack = [&screens] {
-        GoBackInPuzzle(screens, kStartMenuScene);
+    // Keys and the gamepad play the board: a cursor ring over the tile it is on.
+    GameObject& cursor = Element(engine, "KeyboardCursor", letterBoard.gameObject());
+    Stretch(cursor, -6);
+    FocusRingBars(engine, cursor, 8, kGold);
+    cursor.SetActive(false);
+    auto& boardKeys = letterBoard.gameObject().AddComponent<BoardKeys>();
+    boardKeys.Attach({.letterBoard = &letterBoard, .cursor = &cursor});
+    // The back key drops a chain in progress before it leaves the board.
+    managers.AddComponent<HandlingBack>().onBack = [&screens, &boardKeys] {
+        if (!boardKeys.CancelChain()) {
+            GoBackInPuzzle(screens, kStartMenuScene);
+        }
     };
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>();
+    // On the board, uncovered, the keys play it rather than move the focus over the buttons.
+    AddFocusRing(engine);
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
+        [&boardScreen, &letterBoard] {
+            return boardScreen.ActiveInHierarchy() && !letterBoard.IsCovered();
+        };
 }
 
 }  // namespace cny::app
