@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/scene_registry.h"
+#include "boards/calendar_date.h"
 
 namespace cny::app {
 namespace {
@@ -53,6 +54,7 @@ std::string UsageText() {
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
         "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
+        "  --date YYYY-MM-DD   open the game as if it were that day (its daily board)\n"
         "  --language en|zh-Hant\n"
         "                      show the texts in English or Traditional Chinese in this run\n"
         "                      (default: the language chosen in the game, else the locale's)\n"
@@ -91,10 +93,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         if (argument == "--check-questions") {
             return UsageError{"--check-questions takes one question file and no other option."};
         }
-        const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
-                                argument == "--window" || argument == "--frames" ||
-                                argument == "--screenshot" || argument == "--input" ||
-                                argument == "--questions-url" || argument == "--language";
+        const bool takesValue =
+            argument == "--scene" || argument == "--data-dir" || argument == "--window" ||
+            argument == "--frames" || argument == "--screenshot" || argument == "--input" ||
+            argument == "--questions-url" || argument == "--language" || argument == "--date";
         if (!takesValue) {
             return UsageError{
                 fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
@@ -114,6 +116,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             options.inputScript = std::filesystem::path(value);
         } else if (argument == "--questions-url") {
             options.questionsUrl = value;
+        } else if (argument == "--date") {
+            if (!CalendarDate::Parse(value)) {
+                return UsageError{
+                    fmt::format("--date takes a day written YYYY-MM-DD, not \"{}\".", value)};
+            }
+            options.date = std::string(value);
         } else if (argument == "--language") {
             options.language = LanguageFromCode(value);
             if (!options.language) {

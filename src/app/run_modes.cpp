@@ -11,6 +11,7 @@
 #include "platform/backend/headless/input_script.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/clipboard_sharing.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
@@ -21,6 +22,7 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -104,6 +106,7 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     engine.services().Provide<WindowService>(std::make_unique<sdl::GameWindowService>(window));
+    engine.services().Provide<TextSharing>(std::make_unique<sdl::ClipboardSharing>());
     if (const auto icon = Resources::FindPicture(kWindowIcon)) {
         window->SetIcon(*icon);
     }
@@ -140,6 +143,7 @@ int RunHeadless(const Options& options) {
     RemoveInterruptedSaves(engine);
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
+    engine.services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
 
     sdl::OffscreenTarget target(options.windowSize);
     if (!target.Ok()) {
