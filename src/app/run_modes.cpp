@@ -23,6 +23,7 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/simulated_frames.h"
 #include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
@@ -159,6 +160,7 @@ int RunHeadless(const Options& options) {
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
     engine.services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
+    engine.services().Provide<SimulatedFrames>(std::make_unique<SimulatedFrames>());
 
     sdl::OffscreenTarget target(options.windowSize);
     if (!target.Ok()) {

@@ -2,7 +2,8 @@
 // Makes the day's board for the game without a frame ever waiting for it. Where there are
 // threads, all attempts run on a worker of its own; in a build without them (the browser's), one
 // attempt runs per frame: an attempt takes well under a millisecond as a rule and a few at most,
-// while a whole date at once can take a hundred milliseconds there.
+// while a whole date at once can take a hundred milliseconds there. In a run whose frames are
+// simulated (cny::SimulatedFrames) the frame waits for the worker, so such runs repeat exactly.
 //
 //   auto& maker = engine.CreateObject("Daily").AddComponent<DailyBoardMaker>();
 //   maker.Make(bank, today, [](DailyOutcome outcome) { if (outcome.daily) ... });

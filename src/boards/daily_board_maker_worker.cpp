@@ -1,5 +1,7 @@
 #include "boards/daily_board_maker.h"
 #include "boards/worker_pool.h"
+#include "platform/engine.h"
+#include "platform/simulated_frames.h"
 
 struct DailyBoardMaker::Work {
     std::shared_ptr<const WordBank> bank;
@@ -41,7 +43,13 @@ void DailyBoardMaker::Make(std::shared_ptr<const WordBank> bank, const CalendarD
 }
 
 void DailyBoardMaker::Update() {
-    if (!work_ || (work_->task && !work_->task->HasFinished())) {
+    if (!work_) {
+        return;
+    }
+    if (work_->task && engine().services().Get<cny::SimulatedFrames>() != nullptr) {
+        work_->pool.Wait(*work_->task);
+    }
+    if (work_->task && !work_->task->HasFinished()) {
         return;
     }
     std::unique_ptr<Work> done = std::move(work_);
