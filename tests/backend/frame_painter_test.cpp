@@ -159,25 +159,49 @@ TEST_P(FramePainterTest, EveryFramePaintedWhereItChangedEqualsItPaintedWhole) {
     }
 }
 
-// A layer's picture is drawn whole even when its command asks for a fill, so a change beneath the
-// part the fill would leave out is painted over by it again.
-TEST_P(FramePainterTest, ALayerPictureDrawnWithAFillIsRepaintedWhereverItLies) {
-    for (const Color beneath : {Color::FromHex(0xFF0000), Color::FromHex(0x0000FF)}) {
-        widgets::DrawList list;
-        list.clearColor = kBackground;
-        list.commands.push_back(Quad({20, 20}, {20, 20}, beneath));
-        widgets::DrawLayer layer{"layer:card", {100, 100}, {}};
-        layer.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
-        list.layers.push_back(layer);
-        widgets::DrawImage card = Quad({10, 10}, {100, 100}, Color::White());
-        card.picture = layer.name;
-        card.fillMethod = widgets::FillMethod::Horizontal;
-        card.fillAmount = 0.25f;
-        card.fillFromRight = true;
-        list.commands.push_back(card);
-        framePainter.Paint(list, changes.View());
-        wholePainter.Paint(list, whole.View());
-        ASSERT_EQ(FirstDifference(), "");
+// A layer's picture is drawn whole even when its command asks for a fill or rounded corners, so
+// a change beneath the part they would leave out is painted over by it again, and where it went
+// nothing of it stays.
+TEST_P(FramePainterTest, ALayerPictureIsRepaintedWhereverItLiesWhateverItsCommandAsks) {
+    struct Asked {
+        const char* what;
+        std::function<void(widgets::DrawImage&)> ask;
+    };
+    const Asked cases[] = {
+        {"a fill from the right",
+         [](widgets::DrawImage& card) {
+             card.fillMethod = widgets::FillMethod::Horizontal;
+             card.fillAmount = 0.25f;
+             card.fillFromRight = true;
+         }},
+        {"rounded corners, turned",
+         [](widgets::DrawImage& card) {
+             card.cornerRadius = 30;
+             card.placement.rotationDegrees = 45;
+             card.placement.pivot = {60, 60};
+         }},
+    };
+    for (const Asked& asked : cases) {
+        SCOPED_TRACE(asked.what);
+        framePainter.Forget();
+        for (int frame = 0; frame < 3; ++frame) {
+            widgets::DrawList list;
+            list.clearColor = kBackground;
+            list.commands.push_back(
+                Quad({12, 12}, {20, 20}, Color::FromHex(frame == 0 ? 0xFF0000 : 0x0000FF)));
+            widgets::DrawLayer layer{"layer:card", {100, 100}, {}};
+            layer.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
+            list.layers.push_back(layer);
+            widgets::DrawImage card = Quad({10, 10}, {100, 100}, Color::White());
+            card.picture = layer.name;
+            asked.ask(card);
+            if (frame < 2) {
+                list.commands.push_back(card);
+            }
+            framePainter.Paint(list, changes.View());
+            wholePainter.Paint(list, whole.View());
+            ASSERT_EQ(FirstDifference(), "") << "frame " << frame;
+        }
     }
 }
 

@@ -265,10 +265,9 @@ void Painter::PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* pi
 std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
     if (SDL_Texture* layer = layers_.Find(image.picture)) {
-        // Drawn whole (PaintLayerPicture), so measured whole: a fill belongs to its commands.
-        widgets::DrawImage whole = image;
-        whole.fillMethod = widgets::FillMethod::None;
-        return Piece{layer, BuildImageShape(whole), image.color};
+        // Drawn whole (PaintLayerPicture), so measured whole: fills and corners belong to the
+        // layer's commands.
+        return Piece{layer, {BuildRectMesh(image.placement.rect, image.placement)}, image.color};
     }
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);
