@@ -7,9 +7,13 @@ namespace cny::sdl {
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer)
     : engine_(engine),
       window_(window),
-      painter_(painter, painter.Software() ? FramePainter::Target::KeepsPixels
-                                           : FramePainter::Target::LosesPixels),
+      painter_(painter, painter.Software() || KeptBackBuffer::Supported(window.Renderer())
+                            ? FramePainter::Target::KeepsPixels
+                            : FramePainter::Target::LosesPixels),
       drawer_(std::move(drawer)) {
+    if (!painter.Software() && KeptBackBuffer::Supported(window.Renderer())) {
+        backBuffer_.emplace(window.Renderer());
+    }
     UpdateView();
 }
 
@@ -20,6 +24,12 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         // Shown again, resized, uncovered: what the window shows may no longer be the last frame.
+        repaint_ = true;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        if (backBuffer_) {
+            backBuffer_->Lose();
+        }
         repaint_ = true;
     }
     if (lifecycle_.Handle(event)) {
@@ -84,8 +94,19 @@ bool FrameLoop::RunFrame(Pacing pacing) {
         painter_.Forget();
         repaint_ = false;
     }
+    // The browser's canvas is presented whole every frame anyway: no texture in between.
+    const bool buffered = backBuffer_ && pacing == Pacing::SleepOutRefresh;
+    if (buffered && !backBuffer_->Bind(glm::ivec2(translator_.View().drawableSize))) {
+        painter_.Forget();
+    }
     const bool paint = painter_.Paint(list_, translator_.View());
+    if (buffered) {
+        backBuffer_->Unbind();
+    }
     if (paint) {
+        if (buffered) {
+            backBuffer_->Show();
+        }
         SDL_RenderPresent(window_.Renderer());
         ++framesDrawn_;
     }

@@ -4,8 +4,9 @@
 // went are cleared and painted again, clipped to them, which gives the same pixels as painting
 // the whole list. When most of the view changed, or the view itself, it paints everything.
 //
-// Only targets that keep their pixels between frames allow this (software renderers do; a GPU's
-// back buffer is undefined after presenting): on others every changed frame is painted whole.
+// Only targets that keep their pixels between frames allow this (software renderers do, and so
+// does a kept back buffer; a GPU's own back buffer is undefined after presenting): on others every
+// changed frame is painted whole.
 #include <SDL.h>
 
 #include <optional>
