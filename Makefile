@@ -68,11 +68,14 @@ serve-web: web
 	python3 scripts/serve-web build-web/src/app $(WEB_PORT)
 
 # The engine's and the game rules' test suites as WebAssembly under node, then the page played by
-# touch in headless chromium (screenshots in build-web/browser-test/).
+# touch in headless chromium (screenshots in build-web/browser-test/), then the page as a phone
+# app: closing, hiding, idling (build-web/phone-app-test/).
 test-web: web
 	ctest --preset web -j $(JOBS)
 	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/browser_test.js \
 		build-web/src/app build-web/browser-test
+	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/phone_app_test.js \
+		build-web/src/app build-web/phone-app-test
 
 format:
 	find src tests tools bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -3,6 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/game_start.h"
 #include "platform/audio.h"
@@ -37,6 +40,29 @@ struct BrowserGame {
     std::unique_ptr<sdl::FrameLoop> loop;
 };
 
+// What the page is told, each when it changes (Module.cnyStatus): the scene showing, the game's
+// time scale (0 while paused) and how many frames were painted.
+class ShownOnPage {
+public:
+    void Update(const Engine& engine, const sdl::FrameLoop& loop) {
+        Show("scene", engine.CurrentSceneName(), scene_);
+        Show("timeScale", fmt::format("{}", engine.time().timeScale), timeScale_);
+        Show("framesPainted", std::to_string(loop.FramesDrawn()), framesPainted_);
+    }
+
+private:
+    static void Show(const char* name, std::string value, std::string& shown) {
+        if (value != shown) {
+            shown = std::move(value);
+            web::ShowOnPage(name, shown);
+        }
+    }
+
+    std::string scene_;
+    std::string timeScale_;
+    std::string framesPainted_;
+};
+
 }  // namespace
 
 int RunInBrowser(const Options& options) {
@@ -69,14 +95,12 @@ int RunInBrowser(const Options& options) {
     if (!OpenFirstScene(engine, options, std::make_unique<web::FetchHttpClient>())) {
         return 1;
     }
-    game->loop = std::make_unique<sdl::FrameLoop>(engine, *game->window, *game->painter, DrawScene);
-    // The page is told which scene is showing (Module.cnyStatus.scene).
-    web::RunInBrowserFrames([game, shownScene = std::string()]() mutable {
+    // A hidden page (the player switched apps or tabs) is the game's background.
+    game->loop = std::make_unique<sdl::FrameLoop>(engine, *game->window, *game->painter, DrawScene,
+                                                  sdl::HiddenWindow::IsBackground);
+    web::RunInBrowserFrames([game, shown = ShownOnPage()]() mutable {
         const bool running = game->loop->RunFrame(sdl::FrameLoop::Pacing::ByCaller);
-        if (game->engine->CurrentSceneName() != shownScene) {
-            shownScene = game->engine->CurrentSceneName();
-            web::ShowOnPage("scene", shownScene);
-        }
+        shown.Update(*game->engine, *game->loop);
         return running;
     });
     return 0;

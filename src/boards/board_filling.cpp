@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -44,7 +43,7 @@ private:
 
 template <std::size_t Words>
 bool Search(WordBoard& board, const std::vector<std::u16string>& words,
-            std::int32_t extraTilesToPick, const std::stop_token& stop) {
+            std::int32_t extraTilesToPick, const cny::compat::stop_token& stop) {
     BoardSearch<Words> search(board, words, stop);
     const bool complete = search.CompleteBoard(extraTilesToPick, search.AllWords());
     search.StoreTiles();
@@ -56,7 +55,7 @@ bool Search(WordBoard& board, const std::vector<std::u16string>& words,
 namespace BoardFilling {
 
 void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
-                  const std::stop_token& stop) {
+                  const cny::compat::stop_token& stop) {
     const std::int64_t letterCount =
         std::accumulate(words.begin(), words.end(), std::int64_t{0},
                         [](std::int64_t sum, const std::u16string& word) {
@@ -67,9 +66,13 @@ void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
         return;
     }
     const auto total = static_cast<std::int32_t>(letterCount);
-    const float side = std::sqrt(static_cast<float>(total));
-    const auto lower = static_cast<std::int32_t>(std::floor(side));
-    const auto size = static_cast<std::int32_t>(std::ceil(side));
+    // The smallest side whose square holds every letter, in whole numbers so that every build
+    // sizes a board alike; `lower` is the side of the square that the letters fill whole.
+    std::int32_t size = 0;
+    while (size * size < total) {
+        ++size;
+    }
+    const std::int32_t lower = size * size == total ? size : size - 1;
     board.size = size;
     board.wordTiles.assign(static_cast<std::size_t>(size * size), WordBoard::WordTile{});
     for (std::int32_t row = 0; row < lower; ++row) {
@@ -95,7 +98,7 @@ void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
 
 template <std::size_t Words>
 BoardSearch<Words>::BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
-                                std::stop_token stop)
+                                cny::compat::stop_token stop)
     : board_(board),
       words_(words),
       stop_(std::move(stop)),

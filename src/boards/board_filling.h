@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "boards/tile_set.h"
 #include "boards/word_board.h"
 #include "boards/word_fitting.h"
+#include "platform/std_compat.h"
 
 namespace BoardFilling {
 
@@ -31,7 +31,7 @@ inline constexpr std::int64_t kNoTimeLimit = std::numeric_limits<std::int64_t>::
 // board. A requested `stop` makes it return as soon as it notices. Words with more than
 // kMaxBoardTiles letters in all fail at once.
 void ProcessBoard(WordBoard& board, const std::vector<std::u16string>& words,
-                  const std::stop_token& stop = {});
+                  const cny::compat::stop_token& stop = {});
 
 }  // namespace BoardFilling
 
@@ -43,7 +43,8 @@ public:
     using WordList = std::span<const std::int32_t>;
 
     // Takes the board's `used` flags; the board must be sized.
-    BoardSearch(WordBoard& board, const std::vector<std::u16string>& words, std::stop_token stop);
+    BoardSearch(WordBoard& board, const std::vector<std::u16string>& words,
+                cny::compat::stop_token stop);
 
     // Every word of the attempt, in board order.
     WordList AllWords() const { return allWords_; }
@@ -88,7 +89,7 @@ private:
 
     WordBoard& board_;
     const std::vector<std::u16string>& words_;
-    const std::stop_token stop_;
+    const cny::compat::stop_token stop_;
     const BoardGeometry<Words> geometry_;
     std::vector<std::int32_t> allWords_;
     Tiles used_;

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "boards/word_board.h"
 #include "boards/worker_pool.h"
 #include "platform/component.h"
+#include "platform/std_compat.h"
 
 class WordBoardCreator : public cny::Component {
 public:
@@ -39,7 +39,7 @@ public:
         std::shared_ptr<const WorkerPool::Task> task;
         std::unique_ptr<WordBoard> board;
         OnBoardFinished callback;
-        std::stop_source stop;
+        cny::compat::stop_source stop;
         std::vector<std::u16string> letters;  // the words as the worker reads them
     };
 

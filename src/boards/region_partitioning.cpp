@@ -202,7 +202,7 @@ void RegionMap<Words>::ConvertRegionForCrossroad(std::int32_t fromRegion, std::i
 
 template <std::size_t Words>
 bool RegionMap<Words>::ForEachRegionCombination(const CombinationVisitor& visit,
-                                                const std::stop_token& stop) {
+                                                const cny::compat::stop_token& stop) {
     if (stop.stop_requested()) {
         return false;
     }
@@ -235,7 +235,7 @@ template <std::size_t Words>
 bool RegionMap<Words>::VisitJoinedThroughCrossroad(std::int32_t crossroad, std::int32_t keep,
                                                    std::int32_t absorbed,
                                                    const CombinationVisitor& visit,
-                                                   const std::stop_token& stop) const {
+                                                   const cny::compat::stop_token& stop) const {
     RegionMap copy = *this;
     copy.regions_[static_cast<std::size_t>(crossroad)] = static_cast<std::int16_t>(keep);
     copy.locked_.Insert(crossroad);
@@ -247,7 +247,7 @@ bool RegionMap<Words>::VisitJoinedThroughCrossroad(std::int32_t crossroad, std::
 template <std::size_t Words>
 bool RegionMap<Words>::VisitAbsorbedIntoOwnRegion(std::int32_t own, std::int32_t absorbed,
                                                   const CombinationVisitor& visit,
-                                                  const std::stop_token& stop) const {
+                                                  const cny::compat::stop_token& stop) const {
     RegionMap copy = *this;
     copy.ConvertRegionForCrossroad(own, own);
     copy.ConvertRegionForCrossroad(absorbed, own);

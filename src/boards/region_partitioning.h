@@ -10,12 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <stop_token>
 #include <vector>
 
 #include "boards/board_geometry.h"
 #include "boards/tile_set.h"
 #include "boards/word_board.h"
+#include "platform/std_compat.h"
 
 // Calls `visit` with each region that FillRegions numbers, in numbering order: the free tiles
 // reached by horizontal and vertical steps through free tiles from each free tile of
@@ -104,7 +104,7 @@ public:
     // true and returns true; false when every visit returned false or `stop` was requested.
     using CombinationVisitor = std::function<bool(const RegionMap& combination)>;
     bool ForEachRegionCombination(const CombinationVisitor& visit,
-                                  const std::stop_token& stop = {});
+                                  const cny::compat::stop_token& stop = {});
 
 private:
     bool HasOrthogonalNeighbourInRegion(std::int32_t tile, std::int32_t region) const;
@@ -113,10 +113,10 @@ private:
     void AbsorbCorner(std::int32_t corner, std::int32_t toRegion);
     bool VisitJoinedThroughCrossroad(std::int32_t crossroad, std::int32_t keep,
                                      std::int32_t absorbed, const CombinationVisitor& visit,
-                                     const std::stop_token& stop) const;
+                                     const cny::compat::stop_token& stop) const;
     bool VisitAbsorbedIntoOwnRegion(std::int32_t own, std::int32_t absorbed,
                                     const CombinationVisitor& visit,
-                                    const std::stop_token& stop) const;
+                                    const cny::compat::stop_token& stop) const;
 
     const Geometry* geometry_;
     Tiles free_;

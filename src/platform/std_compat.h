@@ -5,11 +5,16 @@
 // - coroutines: that library has only <experimental/coroutine>, whose types the compiler accepts;
 // - floating-point from_chars: replaced by one built on strtod that accepts exactly the same text;
 // - ranges algorithms: use <algorithm>'s iterator forms instead (there are none to alias);
-// - stop_token and jthread: only the board generator uses them, and the browser build leaves the
-//   generator out (boards are files there).
+// - stop_token and stop_source: the board search takes a stop request, and the browser build runs
+//   the search (for the day's board), so a small stand-in serves there; jthread is not used.
+#include <atomic>
 #include <charconv>
 #include <concepts>
+#include <memory>
 #include <system_error>
+#if __has_include(<stop_token>)
+#include <stop_token>
+#endif
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
@@ -24,6 +29,34 @@ using std::suspend_always;
 #else
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
+#endif
+
+#if __has_include(<stop_token>)
+using std::stop_source;
+using std::stop_token;
+#else
+// A stop request shared by a source and its tokens, as the standard ones are (no callbacks).
+class stop_token {
+public:
+    stop_token() = default;
+    bool stop_requested() const noexcept { return state_ && state_->load(); }
+
+private:
+    friend class stop_source;
+    explicit stop_token(std::shared_ptr<std::atomic<bool> > state) : state_(std::move(state)) {}
+    std::shared_ptr<std::atomic<bool> > state_;
+};
+
+class stop_source {
+public:
+    stop_source() : state_(std::make_shared<std::atomic<bool> >(false)) {}
+    bool request_stop() noexcept { return !state_->exchange(true); }
+    bool stop_requested() const noexcept { return state_->load(); }
+    stop_token get_token() const noexcept { return stop_token(state_); }
+
+private:
+    std::shared_ptr<std::atomic<bool> > state_;
+};
 #endif
 
 // std::from_chars(first, last, value) for floating point in the general format, through

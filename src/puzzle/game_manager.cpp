@@ -78,52 +78,65 @@ bool NoLettersLeft(const BoardState& state) {
 
 // --- scene start and catalogue
 
+void GameManager::Attach(Parts parts) {
+    screenUIManager_ = &parts.screenUIManager.get();
+    letterBoard_ = parts.letterBoard;
+    wordGrid_ = parts.wordGrid;
+    letterTilePrefab_ = parts.letterTilePrefab;
+    startingHints_ = parts.startingHints;
+    categoryInfos_ = std::move(parts.categoryInfos);
+    boardFilesDirectory_ = std::move(parts.boardFilesDirectory);
+}
+
 void GameManager::Start() {
-    savedBoardStates.clear();
-    activeBoardState = nullptr;
+    if (screenUIManager_ == nullptr) {
+        cny::Log::Error("[GameManager] Started without its parts; nothing is shown.");
+    }
+    savedBoardStates_.clear();
+    activeBoardState_ = nullptr;
     CreateLetterTilePool();
     BuildCatalogue();
     if (!LoadSave()) {
-        currentHints = startingHints;
+        currentHints_ = startingHints_;
     }
-    if (letterBoard != nullptr) {
-        letterBoard->Initialize();
+    if (letterBoard_ != nullptr) {
+        letterBoard_->Initialize();
     }
-    if (wordGrid != nullptr) {
-        wordGrid->Initialize();
+    if (wordGrid_ != nullptr) {
+        wordGrid_->Initialize();
     }
-    if (screenUIManager != nullptr) {
-        screenUIManager->Initialize(categoryInfos, activeLevel != nullptr);
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->Initialize(categoryInfos_, activeLevel_ != nullptr);
         // Said once when the progress file could not be read at start.
         if (progressNotRestored_) {
-            screenUIManager->ShowNotice(cny::Text(engine(), cny::TextKey::ProgressNotRestored));
+            screenUIManager_->ShowNotice(cny::Text(engine(), cny::TextKey::ProgressNotRestored));
         }
     }
-    if (activeLevel != nullptr) {
-        if (activeLevel->completed) {
+    if (activeLevel_ != nullptr) {
+        if (activeLevel_->completed) {
             StartNextLevel();
-        } else if (activeBoardState != nullptr && NoLettersLeft(*activeBoardState)) {
+        } else if (activeBoardState_ != nullptr && NoLettersLeft(*activeBoardState_)) {
             SetupActiveBoard();  // completes it, with its overlay
-        } else if (activeBoardState != nullptr) {
+        } else if (activeBoardState_ != nullptr) {
             // Through the board file, so a saved state that no longer fits it is dropped.
-            StartLevel(*activeLevel);
+            StartLevel(*activeLevel_);
         }
     }
-    for (const CategoryInfo& info : categoryInfos) {
+    for (const CategoryInfo& info : categoryInfos_) {
         ShowCategoryProgress(info.name);
     }
-    if (letterBoard != nullptr) {
-        wordFoundConnection_ = letterBoard->OnWordFound.Connect(
+    if (letterBoard_ != nullptr) {
+        wordFoundConnection_ = letterBoard_->OnWordFound.Connect(
             [this](const std::string& word, const std::vector<LetterTile*>& tiles,
                    bool foundAllWords) { OnWordFound(word, tiles, foundAllWords); });
     }
-    if (screenUIManager != nullptr) {
-        screenUIManager->UpdateHintText(currentHints);
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateHintText(currentHints_);
     }
 }
 
 void GameManager::CreateLetterTilePool() {
-    cny::GameObject* tileTemplate = letterTilePrefab;
+    cny::GameObject* tileTemplate = letterTilePrefab_;
     if (tileTemplate == nullptr) {
         cny::Log::Error(
             "[GameManager] No letter-tile template is set; plain letter tiles stand in.");
@@ -131,19 +144,20 @@ void GameManager::CreateLetterTilePool() {
             "letter_tile", [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); });
         tileTemplate->SetActive(false);
     }
-    letterTilePool = std::make_unique<ObjectPool>(*tileTemplate, kLetterTilePoolSize, &transform());
+    letterTilePool_ =
+        std::make_unique<ObjectPool>(*tileTemplate, kLetterTilePoolSize, &transform());
 }
 
 void GameManager::BuildCatalogue() {
-    levels.clear();
-    activeLevel = nullptr;
-    for (const CategoryInfo& info : categoryInfos) {
-        if (levels.contains(info.name)) {
+    levels_.clear();
+    activeLevel_ = nullptr;
+    for (const CategoryInfo& info : categoryInfos_) {
+        if (levels_.contains(info.name)) {
             cny::Log::Warning(
                 "There is more than one CategoryInfo with the same name: {0}, they will be merged.",
                 info.name);
         }
-        std::vector<Level>& categoryLevels = levels[info.name];
+        std::vector<Level>& categoryLevels = levels_[info.name];
         for (const LevelInfo& levelInfo : info.levelInfos) {
             categoryLevels.push_back(
                 Level{.index = static_cast<std::int32_t>(categoryLevels.size()),
@@ -158,7 +172,7 @@ void GameManager::BuildCatalogue() {
 std::vector<std::string> GameManager::CategoryOrder() const {
     std::vector<std::string> order;
     std::set<std::string> seen;
-    for (const CategoryInfo& info : categoryInfos) {
+    for (const CategoryInfo& info : categoryInfos_) {
         if (seen.insert(info.name).second) {
             order.push_back(info.name);
         }
@@ -167,8 +181,8 @@ std::vector<std::string> GameManager::CategoryOrder() const {
 }
 
 GameManager::Level* GameManager::FindLevel(const std::string& category, std::int32_t index) {
-    const auto found = levels.find(category);
-    if (found == levels.end() || index < 0 ||
+    const auto found = levels_.find(category);
+    if (found == levels_.end() || index < 0 ||
         static_cast<std::size_t>(index) >= found->second.size()) {
         return nullptr;
     }
@@ -178,7 +192,7 @@ GameManager::Level* GameManager::FindLevel(const std::string& category, std::int
 // --- level flow
 
 bool GameManager::StartLevel(const std::string& category) {
-    if (!levels.contains(category)) {
+    if (!levels_.contains(category)) {
         cny::Log::Error(
             "[GameManager] Could not start a new level because the category \"{0}\" does not "
             "exist.",
@@ -186,16 +200,16 @@ bool GameManager::StartLevel(const std::string& category) {
         return false;
     }
     CompleteAllFoundLevel();
-    Level* level = activeLevel != nullptr && activeLevel->category == category
-                       ? NextReplayedLevel(*activeLevel)
+    Level* level = activeLevel_ != nullptr && activeLevel_->category == category
+                       ? NextReplayedLevel(*activeLevel_)
                        : nullptr;
     if (level == nullptr) {
-        level = GetNextLevel(category, -1);
+        level = FindNextLevel(category, -1);
     }
     return level != nullptr && StartLevel(*level);
 }
 
-bool GameManager::StartLevel(Level& level) {
+bool GameManager::StartLevel(const Level& level) {
     // activeLevel must point into the catalogue, whichever copy of the level the caller holds.
     Level* catalogueLevel = FindLevel(level.category, level.index);
     if (catalogueLevel == nullptr) {
@@ -205,30 +219,30 @@ bool GameManager::StartLevel(Level& level) {
     }
     const std::string id =
         Utilities::FormatBoardId(catalogueLevel->category, catalogueLevel->index);
-    const std::optional<WordBoard> board = LoadBoard(boardFilesDirectory, id);
+    const std::optional<WordBoard> board = LoadBoard(boardFilesDirectory_, id);
     if (!board) {
         cny::Log::Error("Could not load WordBoard with the boardId: " + id);
         return false;
     }
     CompleteAllFoundLevel();
-    activeLevel = catalogueLevel;
-    if (catalogueLevel->category != replayedCategory) {
-        replayedCategory.clear();
+    activeLevel_ = catalogueLevel;
+    if (catalogueLevel->category != replayedCategory_) {
+        replayedCategory_.clear();
     }
-    activeBoardState = GetSavedBoardState(*activeLevel);
-    if (activeBoardState != nullptr && !StateFitsBoard(*activeBoardState, *board)) {
+    activeBoardState_ = FindSavedBoardState(*activeLevel_);
+    if (activeBoardState_ != nullptr && !StateFitsBoard(*activeBoardState_, *board)) {
         cny::Log::Warning(
             "[GameManager] The saved board {0} does not fit its board file; the level starts "
             "afresh.",
             id);
-        std::erase_if(savedBoardStates, [this](const std::unique_ptr<BoardState>& state) {
-            return state.get() == activeBoardState;
+        std::erase_if(savedBoardStates_, [this](const std::unique_ptr<BoardState>& state) {
+            return state.get() == activeBoardState_;
         });
-        activeBoardState = nullptr;
+        activeBoardState_ = nullptr;
     }
-    if (activeBoardState == nullptr) {
-        savedBoardStates.push_back(CreateNewBoardState(*board));
-        activeBoardState = savedBoardStates.back().get();
+    if (activeBoardState_ == nullptr) {
+        savedBoardStates_.push_back(CreateNewBoardState(*board));
+        activeBoardState_ = savedBoardStates_.back().get();
     }
     Save();
     SetupActiveBoard();
@@ -244,21 +258,21 @@ bool GameManager::ReplayCategory(const std::string& category) {
     if (!StartLevel(*first)) {
         return false;
     }
-    replayedCategory = category;
+    replayedCategory_ = category;
     return true;
 }
 
 bool GameManager::StartNextLevel() {
-    if (activeLevel == nullptr) {
+    if (activeLevel_ == nullptr) {
         cny::Log::Error("[GameManager] StartNextLevel was called while there was no activeLevel.");
         return false;
     }
-    Level* next = NextReplayedLevel(*activeLevel);
+    Level* next = NextReplayedLevel(*activeLevel_);
     if (next == nullptr) {
-        next = GetNextLevel(activeLevel->category, activeLevel->index);
+        next = FindNextLevel(activeLevel_->category, activeLevel_->index);
     }
     if (next == nullptr) {
-        activeLevel = nullptr;
+        activeLevel_ = nullptr;
         return false;
     }
     return StartLevel(*next);
@@ -267,26 +281,30 @@ bool GameManager::StartNextLevel() {
 // A category played again from its first level walks its own levels in order, instead of leaving
 // for the first level not yet done elsewhere.
 GameManager::Level* GameManager::NextReplayedLevel(const Level& level) {
-    const auto found = levels.find(level.category);
-    if (found == levels.end()) {
+    const auto found = levels_.find(level.category);
+    if (found == levels_.end()) {
         return nullptr;
     }
     std::vector<Level>& categoryLevels = found->second;
     const auto next = static_cast<std::size_t>(level.index) + 1;
-    if (level.category != replayedCategory || level.index < 0 || next >= categoryLevels.size()) {
+    if (level.category != replayedCategory_ || level.index < 0 || next >= categoryLevels.size()) {
         return nullptr;
     }
     return &categoryLevels[next];
 }
 
-GameManager::Level* GameManager::GetNextLevel(std::string category, std::int32_t levelIndex) {
+const GameManager::Level* GameManager::GetNextLevel(std::string category, std::int32_t levelIndex) {
+    return FindNextLevel(std::move(category), levelIndex);
+}
+
+GameManager::Level* GameManager::FindNextLevel(std::string category, std::int32_t levelIndex) {
     // Wide enough that stepping past the largest index cannot overflow.
     std::int64_t index = std::max<std::int64_t>(levelIndex, -1);
     while (true) {
         ++index;
-        const auto found = levels.find(category);
+        const auto found = levels_.find(category);
         const std::int64_t count =
-            found == levels.end() ? 0 : static_cast<std::int64_t>(found->second.size());
+            found == levels_.end() ? 0 : static_cast<std::int64_t>(found->second.size());
         if (index >= count) {
             const std::optional<std::string> next = GetNextCategory(category);
             if (!next || next->empty()) {
@@ -320,37 +338,37 @@ std::int32_t GameManager::GetCompletedLevels(const std::vector<Level>& levelList
 }
 
 void GameManager::SetupActiveBoard() {
-    if (activeBoardState == nullptr) {
+    if (activeBoardState_ == nullptr) {
         cny::Log::Error("[GameManager] No activeBoardState when SetupActiveBoard was called.");
         return;
     }
-    if (screenUIManager != nullptr) {
-        screenUIManager->UpdateGameUI(activeLevel->category, activeLevel->index + 1,
-                                      activeLevel->categoryIcon);
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateGameUI(activeLevel_->category, activeLevel_->index + 1,
+                                       activeLevel_->categoryIcon);
     }
-    if (letterBoard != nullptr) {
-        letterBoard->Setup(*activeBoardState);
+    if (letterBoard_ != nullptr) {
+        letterBoard_->Setup(*activeBoardState_);
     }
-    if (wordGrid != nullptr) {
-        wordGrid->Setup(*activeBoardState);
+    if (wordGrid_ != nullptr) {
+        wordGrid_->Setup(*activeBoardState_);
     }
     // The last word was still flying when the app ended or the board was opened again, and
     // taking the board down stopped that flight: finish the level now rather than leave a board
     // with nothing left to select.
     RefreshHintAvailability();
-    const bool firstLevel = activeLevel->index == 0 && !categoryInfos.empty() &&
-                            activeLevel->category == categoryInfos.front().name;
-    if (letterBoard != nullptr && firstLevel &&
-        std::find(activeBoardState->foundWords.begin(), activeBoardState->foundWords.end(), true) ==
-            activeBoardState->foundWords.end()) {
-        letterBoard->ShowFirstMove();
+    const bool firstLevel = activeLevel_->index == 0 && !categoryInfos_.empty() &&
+                            activeLevel_->category == categoryInfos_.front().name;
+    if (letterBoard_ != nullptr && firstLevel &&
+        std::find(activeBoardState_->foundWords.begin(), activeBoardState_->foundWords.end(),
+                  true) == activeBoardState_->foundWords.end()) {
+        letterBoard_->ShowFirstMove();
     }
-    if (NoLettersLeft(*activeBoardState)) {
+    if (NoLettersLeft(*activeBoardState_)) {
         BoardComplete();
-    } else if (letterBoard != nullptr && screenUIManager != nullptr &&
-               !letterBoard->WordsLeftTraceable()) {
+    } else if (letterBoard_ != nullptr && screenUIManager_ != nullptr &&
+               !letterBoard_->WordsLeftTraceable()) {
         // Saved before wrong chains were refused: no way through is left.
-        screenUIManager->OfferRestart();
+        screenUIManager_->OfferRestart();
     }
 }
 
@@ -369,73 +387,78 @@ std::unique_ptr<BoardState> GameManager::CreateNewBoardState(const WordBoard& bo
     return state;
 }
 
-BoardState* GameManager::GetSavedBoardState(const Level& level) const {
+const BoardState* GameManager::GetSavedBoardState(const Level& level) const {
+    return FindSavedBoardState(level);
+}
+
+BoardState* GameManager::FindSavedBoardState(const Level& level) const {
     const std::string id = Utilities::FormatBoardId(level.category, level.index);
     const auto found = std::find_if(
-        savedBoardStates.begin(), savedBoardStates.end(),
+        savedBoardStates_.begin(), savedBoardStates_.end(),
         [&id](const std::unique_ptr<BoardState>& state) { return state->wordBoardId == id; });
-    return found == savedBoardStates.end() ? nullptr : found->get();
+    return found == savedBoardStates_.end() ? nullptr : found->get();
 }
 
 // --- play
 
 void GameManager::OnWordFound(const std::string& word, const std::vector<LetterTile*>& tiles,
                               bool foundAllWords) {
-    if (activeBoardState == nullptr) {
+    if (activeBoardState_ == nullptr) {
         cny::Log::Warning("[GameManager] The word \"{0}\" was found while no board was open.",
                           word);
         return;
     }
     for (const LetterTile* tile : tiles) {
         if (tile->TileIndex >= 0 &&
-            static_cast<std::size_t>(tile->TileIndex) < activeBoardState->tileStates.size()) {
-            activeBoardState->tileStates[tile->TileIndex] = TileState::Found;
+            static_cast<std::size_t>(tile->TileIndex) < activeBoardState_->tileStates.size()) {
+            activeBoardState_->tileStates[tile->TileIndex] = TileState::Found;
         }
     }
-    for (std::size_t i = 0; i < activeBoardState->words.size(); ++i) {
-        if (activeBoardState->words[i] == word) {
-            activeBoardState->foundWords[i] = true;
+    for (std::size_t i = 0; i < activeBoardState_->words.size(); ++i) {
+        if (activeBoardState_->words[i] == word) {
+            activeBoardState_->foundWords[i] = true;
         }
     }
     Save();
-    if (wordGrid != nullptr) {
+    if (wordGrid_ != nullptr) {
         OnTweenFinished completion;
         if (foundAllWords) {
             completion = [this](cny::GameObject&, const BundleObjects&) { BoardComplete(); };
         }
-        wordGrid->FoundWord(word, tiles, std::move(completion));
+        wordGrid_->FoundWord(word, tiles, std::move(completion));
     }
     RefreshHintAvailability();
 }
 
 void GameManager::RefreshHintAvailability() {
-    if (screenUIManager != nullptr) {
-        screenUIManager->UpdateHintAvailability(activeBoardState != nullptr && currentHints > 0 &&
-                                                wordGrid != nullptr && wordGrid->HasHiddenLetter());
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateHintAvailability(activeBoardState_ != nullptr &&
+                                                 currentHints_ > 0 && wordGrid_ != nullptr &&
+                                                 wordGrid_->HasHiddenLetter());
     }
 }
 
 void GameManager::CompleteAllFoundLevel() {
-    if (activeLevel == nullptr || activeBoardState == nullptr ||
-        !NoLettersLeft(*activeBoardState)) {
+    if (activeLevel_ == nullptr || activeBoardState_ == nullptr ||
+        !NoLettersLeft(*activeBoardState_)) {
         return;
     }
     CompleteActiveLevel();
-    ShowCategoryProgress(activeLevel->category);
+    ShowCategoryProgress(activeLevel_->category);
 }
 
 void GameManager::ShowCategoryProgress(const std::string& category) {
-    if (screenUIManager == nullptr) {
+    if (screenUIManager_ == nullptr) {
         return;
     }
-    const std::vector<Level>& categoryLevels = levels.at(category);
-    screenUIManager->UpdateDescriptionText(
+    const std::vector<Level>& categoryLevels = levels_.at(category);
+    screenUIManager_->UpdateDescriptionText(
         category, static_cast<std::int32_t>(categoryLevels.size()),
         GetCompletedLevels(categoryLevels), FirstOpenLevelNumber(categoryLevels));
 }
 
 bool GameManager::EveryLevelCompleted() const {
-    return std::all_of(levels.begin(), levels.end(), [](const auto& category) {
+    return std::all_of(levels_.begin(), levels_.end(), [](const auto& category) {
         return FirstOpenLevelNumber(category.second) == 0;
     });
 }
@@ -448,95 +471,95 @@ std::int32_t GameManager::FirstOpenLevelNumber(const std::vector<Level>& levelLi
 
 void GameManager::CompleteActiveLevel() {
     // A level played again is completed already; its board state is still dropped.
-    if (activeLevel == nullptr || activeBoardState == nullptr) {
+    if (activeLevel_ == nullptr || activeBoardState_ == nullptr) {
         return;
     }
-    activeLevel->completed = true;
-    activeBoardState = nullptr;
-    const BoardState* finished = GetSavedBoardState(*activeLevel);
-    std::erase_if(savedBoardStates, [finished](const std::unique_ptr<BoardState>& state) {
+    activeLevel_->completed = true;
+    activeBoardState_ = nullptr;
+    const BoardState* finished = GetSavedBoardState(*activeLevel_);
+    std::erase_if(savedBoardStates_, [finished](const std::unique_ptr<BoardState>& state) {
         return state.get() == finished;
     });
     Save();
 }
 
 void GameManager::BoardComplete() {
-    if (activeLevel == nullptr) {
+    if (activeLevel_ == nullptr) {
         cny::Log::Warning("[GameManager] BoardComplete was called while there was no activeLevel.");
         return;
     }
     // The board's own words, taken before its state is dropped.
     const std::vector<std::string> words =
-        activeBoardState != nullptr ? activeBoardState->words : activeLevel->levelInfo.words;
-    const std::vector<Level>& categoryLevels = levels.at(activeLevel->category);
+        activeBoardState_ != nullptr ? activeBoardState_->words : activeLevel_->levelInfo.words;
+    const std::vector<Level>& categoryLevels = levels_.at(activeLevel_->category);
     const bool categoryWasDone = FirstOpenLevelNumber(categoryLevels) == 0;
     const bool everythingWasDone = EveryLevelCompleted();
     // A category played again from level 1 is finished again at its last level.
     const bool replayEnds =
-        activeLevel->category == replayedCategory &&
-        static_cast<std::size_t>(activeLevel->index) + 1 == categoryLevels.size();
+        activeLevel_->category == replayedCategory_ &&
+        static_cast<std::size_t>(activeLevel_->index) + 1 == categoryLevels.size();
     CompleteActiveLevel();
-    ShowCategoryProgress(activeLevel->category);
+    ShowCategoryProgress(activeLevel_->category);
     PuzzleScreens::Finished finished = PuzzleScreens::Finished::Level;
     if (EveryLevelCompleted() && !everythingWasDone) {
         finished = PuzzleScreens::Finished::AllCategories;
     } else if (FirstOpenLevelNumber(categoryLevels) == 0 && (!categoryWasDone || replayEnds)) {
         finished = PuzzleScreens::Finished::Category;
     }
-    if (screenUIManager != nullptr) {
-        screenUIManager->BoardCompleted(activeLevel->category, activeLevel->index + 1,
-                                        activeLevel->categoryIcon, words, finished);
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->BoardCompleted(activeLevel_->category, activeLevel_->index + 1,
+                                         activeLevel_->categoryIcon, words, finished);
     }
 }
 
 void GameManager::DisplayNextHint() {
-    if (activeBoardState == nullptr || currentHints < 1 || wordGrid == nullptr) {
+    if (activeBoardState_ == nullptr || currentHints_ < 1 || wordGrid_ == nullptr) {
         return;
     }
     std::int32_t wordIndex = -1;
     std::int32_t letterIndex = -1;
-    if (!wordGrid->DisplayNextHint(activeBoardState->nextHintIndex, wordIndex, letterIndex)) {
+    if (!wordGrid_->DisplayNextHint(activeBoardState_->nextHintIndex, wordIndex, letterIndex)) {
         return;
     }
-    currentHints -= 1;
-    if (screenUIManager != nullptr) {
-        screenUIManager->UpdateHintText(currentHints);
+    currentHints_ -= 1;
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateHintText(currentHints_);
     }
-    activeBoardState->hintLettersShown.emplace_back(wordIndex, letterIndex);
+    activeBoardState_->hintLettersShown.emplace_back(wordIndex, letterIndex);
     Save();
     RefreshHintAvailability();
 }
 
 void GameManager::AddHint() {
-    currentHints = std::min(currentHints, MostHints - 1) + 1;
-    if (screenUIManager != nullptr) {
-        screenUIManager->UpdateHintText(currentHints);
+    currentHints_ = std::min(currentHints_, MostHints - 1) + 1;
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateHintText(currentHints_);
     }
     Save();
     RefreshHintAvailability();
 }
 
 void GameManager::RestartBoard() {
-    if (activeBoardState == nullptr) {
+    if (activeBoardState_ == nullptr) {
         return;
     }
-    std::fill(activeBoardState->foundWords.begin(), activeBoardState->foundWords.end(), false);
+    std::fill(activeBoardState_->foundWords.begin(), activeBoardState_->foundWords.end(), false);
     const std::size_t tileCount =
-        std::min(activeBoardState->tileStates.size(), activeBoardState->tileLetters.size());
+        std::min(activeBoardState_->tileStates.size(), activeBoardState_->tileLetters.size());
     for (std::size_t i = 0; i < tileCount; ++i) {
-        activeBoardState->tileStates[i] = activeBoardState->tileLetters[i] != u'\0'
-                                              ? TileState::UsedButNotFound
-                                              : TileState::NotUsed;
+        activeBoardState_->tileStates[i] = activeBoardState_->tileLetters[i] != u'\0'
+                                               ? TileState::UsedButNotFound
+                                               : TileState::NotUsed;
     }
     Save();
     SetupActiveBoard();
 }
 
 LetterTile& GameManager::GetLetterTileInstance(bool /*hintTile*/) {
-    if (letterTilePool == nullptr) {
+    if (letterTilePool_ == nullptr) {
         CreateLetterTilePool();
     }
-    cny::GameObject& object = letterTilePool->GetObject();
+    cny::GameObject& object = letterTilePool_->GetObject();
     LetterTile* tile = object.GetComponent<LetterTile>();
     return tile != nullptr ? *tile : object.AddComponent<LetterTile>();
 }

@@ -3,6 +3,7 @@
 // the play state of every opened board, hints, completion, and the saved progress file.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,41 +64,40 @@ public:
         std::vector<std::pair<std::int32_t, std::int32_t>> hintLettersShown;  // (word, letter)
     };
 
-    // Authored settings.
-    LetterBoard* letterBoard = nullptr;
-    WordGrid* wordGrid = nullptr;
-    PuzzleScreens* screenUIManager = nullptr;     // the screen manager
-    cny::GameObject* letterTilePrefab = nullptr;  // carries a LetterTile
-    std::int32_t startingHints = 0;
-    std::vector<CategoryInfo> categoryInfos;
-    std::string boardFilesDirectory;
+    // What the game manager works with, handed over once when it is attached (Attach), before
+    // the scene starts. The screens are required; a scene without a letter board or word grid
+    // plays its levels without them.
+    struct Parts {
+        std::reference_wrapper<PuzzleScreens> screenUIManager;  // the screen manager
+        LetterBoard* letterBoard = nullptr;
+        WordGrid* wordGrid = nullptr;
+        cny::GameObject* letterTilePrefab = nullptr;  // carries a LetterTile
+        std::int32_t startingHints = 0;
+        std::vector<CategoryInfo> categoryInfos = {};
+        std::string boardFilesDirectory = {};
+    };
+    void Attach(Parts parts);
 
-    // Run-time state.
-    std::int32_t currentHints = 0;
-    // Points into `levels` (the catalogue is built once, so the pointer stays good); none before
-    // the first level.
-    Level* activeLevel = nullptr;
-    // The category ReplayCategory started; its levels then follow in order, done or not.
-    std::string replayedCategory;
-    // Points into savedBoardStates; none when no board is open.
-    BoardState* activeBoardState = nullptr;
-    std::vector<std::unique_ptr<BoardState>> savedBoardStates;
-    // Completed levels of the progress file that name no level of this catalogue (a category
-    // that could not be read, say): written back as they were, so they return with it.
-    std::vector<std::string> unplacedCompletedLevels;
-    std::unique_ptr<ObjectPool> letterTilePool;
-    std::map<std::string, std::vector<Level>> levels;
+    std::int32_t CurrentHints() const { return currentHints_; }
+    // None before the first level.
+    const Level* ActiveLevel() const { return activeLevel_; }
+    // None when no board is open.
+    const BoardState* ActiveBoardState() const { return activeBoardState_; }
+    const std::vector<std::unique_ptr<BoardState>>& SavedBoardStates() const {
+        return savedBoardStates_;
+    }
+    const std::map<std::string, std::vector<Level>>& Levels() const { return levels_; }
+    // None until the first tile is asked for or the scene starts.
+    const ObjectPool* LetterTilePool() const { return letterTilePool_.get(); }
 
     std::filesystem::path SaveDataPath() const;
-    const std::string& BoardFilesDirectory() const { return boardFilesDirectory; }
-    const std::vector<CategoryInfo>& CategoryInfos() const { return categoryInfos; }
 
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;
 
     // False when the category has no level left to play or its board file cannot be loaded.
     bool StartLevel(const std::string& category);
-    bool StartLevel(Level& level);
+    bool StartLevel(const Level& level);
     bool StartNextLevel();
     // Plays a category again from its first level; the completions it has stay.
     bool ReplayCategory(const std::string& category);
@@ -119,22 +119,27 @@ public:
     // double quote or a backslash.
     static std::unique_ptr<BoardState> CreateBoardStateFromJson(const cny::JsonNode& node);
 
-    // Internal steps, public for the tests that drive them.
+    // Sets the open board up on the letter board and word grid, completing it at once when it
+    // has no letter left.
     void SetupActiveBoard();
-    Level* GetNextLevel(std::string category, std::int32_t levelIndex);
-    // The level after `level` while its category is being played again from its first level.
-    Level* NextReplayedLevel(const Level& level);
+    // The first level not completed after `levelIndex` of `category`, then of the categories
+    // after it; none when every later level is done.
+    const Level* GetNextLevel(std::string category, std::int32_t levelIndex);
     std::optional<std::string> GetNextCategory(const std::string& category) const;
     static std::int32_t GetCompletedLevels(const std::vector<Level>& levelList);
     // The number (index + 1) of the first level not completed; 0 when all are.
     static std::int32_t FirstOpenLevelNumber(const std::vector<Level>& levelList);
     static std::unique_ptr<BoardState> CreateNewBoardState(const WordBoard& board);
-    BoardState* GetSavedBoardState(const Level& level) const;
+    const BoardState* GetSavedBoardState(const Level& level) const;
 
 protected:
     void Start() override;
 
 private:
+    // The level after `level` while its category is being played again from its first level.
+    Level* NextReplayedLevel(const Level& level);
+    Level* FindNextLevel(std::string category, std::int32_t levelIndex);
+    BoardState* FindSavedBoardState(const Level& level) const;
     void CreateLetterTilePool();
     void BuildCatalogue();
     // Category names in the order the catalogue first met them, each once.
@@ -154,6 +159,28 @@ private:
     // Tells the screens whether the hint control can reveal anything now.
     void RefreshHintAvailability();
 
+    // From the Parts; the screens are never null once attached.
+    PuzzleScreens* screenUIManager_ = nullptr;
+    LetterBoard* letterBoard_ = nullptr;
+    WordGrid* wordGrid_ = nullptr;
+    cny::GameObject* letterTilePrefab_ = nullptr;
+    std::int32_t startingHints_ = 0;
+    std::vector<CategoryInfo> categoryInfos_;
+    std::string boardFilesDirectory_;
+
+    std::int32_t currentHints_ = 0;
+    // Points into `levels_` (the catalogue is built once, so the pointer stays good).
+    Level* activeLevel_ = nullptr;
+    // The category ReplayCategory started; its levels then follow in order, done or not.
+    std::string replayedCategory_;
+    // Points into savedBoardStates_.
+    BoardState* activeBoardState_ = nullptr;
+    std::vector<std::unique_ptr<BoardState>> savedBoardStates_;
+    // Completed levels of the progress file that name no level of this catalogue (a category
+    // that could not be read, say): written back as they were, so they return with it.
+    std::vector<std::string> unplacedCompletedLevels_;
+    std::unique_ptr<ObjectPool> letterTilePool_;
+    std::map<std::string, std::vector<Level>> levels_;
     bool progressNotRestored_ = false;
 
     // Ends with this game manager, so a letter board that outlives it never calls it.

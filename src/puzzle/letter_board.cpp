@@ -74,7 +74,7 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     Reset();
     letterTiles.clear();
     EndSelectionInProgress();
-    if (uiCanvas == nullptr || letterTileContainer == nullptr) {
+    if (parts_.uiCanvas == nullptr || parts_.letterTileContainer == nullptr) {
         cny::Log::Error("[LetterBoard] The canvas or the letter tile container is not set.");
         return;
     }
@@ -86,7 +86,7 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
                         boardState.wordBoardId, n);
         return;
     }
-    GameManager* gameManager = GameManager::Instance();
+    GameManager* gameManager = parts_.gameManager;
     if (gameManager == nullptr) {
         cny::Log::Error("[LetterBoard] No GameManager to take letter tiles from.");
         return;
@@ -122,13 +122,13 @@ void LetterBoard::EndSelectionInProgress() {
 
 void LetterBoard::LayOutCells() {
     const float width =
-        cny::widgets::EnsureRectTransform(letterTileContainer->gameObject()).Width();
+        cny::widgets::EnsureRectTransform(parts_.letterTileContainer->gameObject()).Width();
     const auto n = static_cast<float>(currentBoardSize);
-    currentTileSize = (width - tileSpacing * (n - 1.0f)) / n;
-    letterTileContainer->SetCellSize({currentTileSize, currentTileSize});
-    letterTileContainer->SetSpacing({tileSpacing, tileSpacing});
-    letterTileContainer->SetConstraint(cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount,
-                                       currentBoardSize);
+    currentTileSize = (width - parts_.tileSpacing * (n - 1.0f)) / n;
+    parts_.letterTileContainer->SetCellSize({currentTileSize, currentTileSize});
+    parts_.letterTileContainer->SetSpacing({parts_.tileSpacing, parts_.tileSpacing});
+    parts_.letterTileContainer->SetConstraint(
+        cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount, currentBoardSize);
 }
 
 void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
@@ -145,13 +145,13 @@ void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
         lastColumn = std::max(lastColumn, i % n);
     }
     cny::widgets::RectTransform& rect =
-        cny::widgets::EnsureRectTransform(letterTileContainer->gameObject());
+        cny::widgets::EnsureRectTransform(parts_.letterTileContainer->gameObject());
     if (!containerHome_) {
         containerHome_ = rect.AnchoredPosition();
     }
     glm::vec2 shift{0.0f};
     if (lastColumn >= 0) {
-        const float step = currentTileSize + tileSpacing;
+        const float step = currentTileSize + parts_.tileSpacing;
         shift.x = static_cast<float>((n - 1 - lastColumn) - firstColumn) * step / 2.0f;
         shift.y = static_cast<float>(firstRow) * step;
     }
@@ -161,7 +161,7 @@ void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
 cny::GameObject& LetterBoard::CreateCell() {
     cny::GameObject& cell = engine().CreateObject("grid_object");
     cny::widgets::EnsureRectTransform(cell);
-    cell.SetParent(&letterTileContainer->gameObject(), false);
+    cell.SetParent(&parts_.letterTileContainer->gameObject(), false);
     gridCells.push_back(&cell);
     return cell;
 }
@@ -196,8 +196,7 @@ void LetterBoard::Update() {
     StepShake();
     StepGuide();
     const cny::Input& input = engine().input();
-    if ((isCovered && isCovered()) ||
-        (state == State::Selecting && Utilities::PointerCancelled(input))) {
+    if (IsCovered() || (state == State::Selecting && Utilities::PointerCancelled(input))) {
         CancelSelection();
         return;
     }
@@ -221,10 +220,11 @@ void LetterBoard::Update() {
 }
 
 LetterTile* LetterBoard::TileUnderPointer(glm::vec2 pointer) const {
-    if (uiCanvas == nullptr) {
+    if (parts_.uiCanvas == nullptr) {
         return nullptr;
     }
-    const float half = currentTileSize * uiCanvas->ScaleFactor() * tileTouchOffset * 0.5f;
+    const float half =
+        currentTileSize * parts_.uiCanvas->ScaleFactor() * parts_.tileTouchOffset * 0.5f;
     for (LetterTile* tile : letterTiles) {
         if (tile != nullptr &&
             InsideTouchSquare(pointer, glm::vec2(tile->transform().Position()), half)) {
@@ -285,12 +285,14 @@ void LetterBoard::StepGuide() {
     if (guideTiles_.empty()) {
         return;
     }
-    // A glow that runs along the word, one tile after the other, once a second.
+    // A glow that runs along the word, one tile after the other, once a second. While nobody
+    // plays it settles into a steady glow, so the still board has nothing to repaint.
     const double seconds = (Utilities::SystemTimeInMilliseconds() - guideStart_) / 1000.0;
+    const double pace = engine().time().IdlePace();
     for (std::size_t i = 0; i < guideTiles_.size(); ++i) {
         const double phase = seconds - static_cast<double>(i) * 0.2;
-        const auto glow = static_cast<float>(0.5 + 0.5 * std::sin(phase * 2.0 * std::numbers::pi));
-        guideTiles_[i]->SetGlow(0.8f * glow);
+        const double running = 0.5 + 0.5 * std::sin(phase * 2.0 * std::numbers::pi);
+        guideTiles_[i]->SetGlow(0.8f * static_cast<float>(pace * running + (1.0 - pace)));
     }
 }
 

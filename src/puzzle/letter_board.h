@@ -57,11 +57,16 @@ class LetterBoard final : public cny::Component {
 public:
     enum class State : std::int32_t { Idle = 0, Selecting = 1 };
 
-    // Authored.
-    cny::widgets::Canvas* uiCanvas = nullptr;
-    cny::widgets::GridLayoutGroup* letterTileContainer = nullptr;
-    float tileTouchOffset = 1.0f;
-    float tileSpacing = 0.0f;
+    // What the letter board works with, handed over when it is attached (Attach). Without the
+    // game manager (which gives the letter tiles), the canvas or the container no board is set up.
+    struct Parts {
+        GameManager* gameManager = nullptr;
+        cny::widgets::Canvas* uiCanvas = nullptr;
+        cny::widgets::GridLayoutGroup* letterTileContainer = nullptr;
+        float tileTouchOffset = 1.0f;
+        float tileSpacing = 0.0f;
+    };
+    void Attach(Parts parts) { parts_ = parts; }
 
     cny::widgets::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
     cny::widgets::Event<const std::string&> OnSelectedWordChanged;
@@ -78,7 +83,8 @@ public:
 
     // Set by the screens: true while something covers the board (an overlay, an advert, a
     // slide between screens). A covered board takes no input and ends a drag in progress.
-    std::function<bool()> isCovered;
+    void SetCoverCheck(std::function<bool()> isCovered) { isCovered_ = std::move(isCovered); }
+    bool IsCovered() const { return isCovered_ && isCovered_(); }
 
     // Run-time state.
     std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
@@ -133,6 +139,8 @@ private:
     void StepGuide();
     void StopGuide();
 
+    Parts parts_;
+    std::function<bool()> isCovered_;
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;

@@ -169,26 +169,26 @@ std::filesystem::path GameManager::SaveDataPath() const {
 
 void GameManager::Save() {
     JsonValue::List boardStates;
-    for (const std::unique_ptr<BoardState>& state : savedBoardStates) {
+    for (const std::unique_ptr<BoardState>& state : savedBoardStates_) {
         boardStates.push_back(ConvertBoardStateToJson(*state));
     }
     JsonValue::List completedLevels;
     for (const std::string& category : CategoryOrder()) {
-        for (const Level& level : levels.at(category)) {
+        for (const Level& level : levels_.at(category)) {
             if (level.completed) {
                 completedLevels.emplace_back(cny::Log::Format("{0};{1}", category, level.index));
             }
         }
     }
-    completedLevels.insert(completedLevels.end(), unplacedCompletedLevels.begin(),
-                           unplacedCompletedLevels.end());
+    completedLevels.insert(completedLevels.end(), unplacedCompletedLevels_.begin(),
+                           unplacedCompletedLevels_.end());
     if (SaveDataPath().empty()) {
         return;
     }
     const JsonValue document = JsonValue::Map{
-        {"currentHints", currentHints},
-        {"activeLevelCategory", activeLevel != nullptr ? activeLevel->category : std::string()},
-        {"activeLevelIndex", activeLevel != nullptr ? activeLevel->index : -1},
+        {"currentHints", currentHints_},
+        {"activeLevelCategory", activeLevel_ != nullptr ? activeLevel_->category : std::string()},
+        {"activeLevelIndex", activeLevel_ != nullptr ? activeLevel_->index : -1},
         {"savedBoardStates", std::move(boardStates)},
         {"completedLevels", std::move(completedLevels)},
     };
@@ -216,14 +216,14 @@ bool GameManager::LoadSave() {
 }
 
 void GameManager::ApplySave(const cny::JsonNode& document) {
-    currentHints = std::clamp(document["currentHints"].AsInt32(), 0, MostHints);
+    currentHints_ = std::clamp(document["currentHints"].AsInt32(), 0, MostHints);
 
-    activeBoardState = nullptr;
-    savedBoardStates.clear();
+    activeBoardState_ = nullptr;
+    savedBoardStates_.clear();
     bool droppedBoardState = false;
     for (const cny::JsonNode& node : document["savedBoardStates"].Elements()) {
         if (std::unique_ptr<BoardState> state = CreateBoardStateFromJson(node)) {
-            savedBoardStates.push_back(std::move(state));
+            savedBoardStates_.push_back(std::move(state));
         } else {
             cny::Log::Warning(
                 "[GameManager] The saved board \"{0}\" does not fit its own sizes and is left out.",
@@ -235,13 +235,19 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
         KeepCopyOfSave();
     }
 
-    activeLevel = FindLevel(document["activeLevelCategory"].AsString(),
-                            document["activeLevelIndex"].AsInt32());
-    if (activeLevel != nullptr) {
-        activeBoardState = GetSavedBoardState(*activeLevel);
+    activeLevel_ = FindLevel(document["activeLevelCategory"].AsString(),
+                             document["activeLevelIndex"].AsInt32());
+    if (activeLevel_ != nullptr) {
+        activeBoardState_ = FindSavedBoardState(*activeLevel_);
     }
 
-    unplacedCompletedLevels.clear();
+    // Read again over a catalogue played meanwhile, the file alone says what is done.
+    for (auto& [category, categoryLevels] : levels_) {
+        for (Level& level : categoryLevels) {
+            level.completed = false;
+        }
+    }
+    unplacedCompletedLevels_.clear();
     for (const cny::JsonNode& entry : document["completedLevels"].Elements()) {
         const auto nameAndIndex = SplitNameAndIndex(entry.AsString(), ';');
         Level* level =
@@ -249,7 +255,7 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
         if (level != nullptr) {
             level->completed = true;
         } else if (entry.kind() == cny::JsonNode::Kind::String && Writable(entry.AsString())) {
-            unplacedCompletedLevels.push_back(entry.AsString());
+            unplacedCompletedLevels_.push_back(entry.AsString());
         }
     }
 }

@@ -45,22 +45,22 @@ void WordGrid::Initialize() {
     allGridTiles.clear();
     currentWords.clear();
     rowObjects.clear();
-    if (tilePrefab == nullptr) {
+    if (parts_.tilePrefab == nullptr) {
         cny::Log::Error("[WordGrid] No tilePrefab is set; the word grid stays empty.");
     } else {
-        tilePool = std::make_unique<ObjectPool>(*tilePrefab, kSlotPoolSize, &transform());
+        tilePool = std::make_unique<ObjectPool>(*parts_.tilePrefab, kSlotPoolSize, &transform());
     }
     SetupTileContainer();
 }
 
 void WordGrid::SetupTileContainer() {
-    if (tileContainer == nullptr) {
+    if (parts_.tileContainer == nullptr) {
         cny::Log::Error("[WordGrid] No tileContainer is set; the word grid stays empty.");
         return;
     }
-    cny::GameObject& container = tileContainer->gameObject();
+    cny::GameObject& container = parts_.tileContainer->gameObject();
     auto& rows = GetOrAddComponent<cny::widgets::VerticalLayoutGroup>(container);
-    rows.SetSpacing(spaceBetweenRows);
+    rows.SetSpacing(parts_.spaceBetweenRows);
     rows.SetChildControlSize(true, true);
     rows.SetChildForceExpand(true, false);
     GetOrAddComponent<cny::widgets::ContentSizeFitter>(container).SetVerticalFit(
@@ -70,12 +70,12 @@ void WordGrid::SetupTileContainer() {
 cny::GameObject& WordGrid::CreateNewTileRow() {
     cny::GameObject& row = engine().CreateObject("tile_row");
     auto& letters = row.AddComponent<cny::widgets::HorizontalLayoutGroup>();
-    letters.SetSpacing(spaceBetweenLetters);
+    letters.SetSpacing(parts_.spaceBetweenLetters);
     letters.SetChildAlignment(cny::widgets::ChildAlignment::MiddleCenter);
     letters.SetChildControlSize(true, true);
     letters.SetChildForceExpand(false, false);
-    if (tileContainer != nullptr) {
-        row.SetParent(&tileContainer->gameObject(), false);
+    if (parts_.tileContainer != nullptr) {
+        row.SetParent(&parts_.tileContainer->gameObject(), false);
     }
     rowObjects.push_back(&row);
     return row;
@@ -83,16 +83,16 @@ cny::GameObject& WordGrid::CreateNewTileRow() {
 
 void WordGrid::AddTileLayoutElement(cny::GameObject& object) const {
     auto& element = GetOrAddComponent<cny::widgets::LayoutElement>(object);
-    element.SetPreferredWidth(tileSize);
-    element.SetPreferredHeight(tileSize);
+    element.SetPreferredWidth(parts_.tileSize);
+    element.SetPreferredHeight(parts_.tileSize);
     // A word wider than its row overflows it; squeezed slots would land tiles squashed.
-    element.SetMinWidth(tileSize);
-    element.SetMinHeight(tileSize);
+    element.SetMinWidth(parts_.tileSize);
+    element.SetMinHeight(parts_.tileSize);
 }
 
 void WordGrid::Setup(const GameManager::BoardState& boardState) {
     Reset();
-    if (tilePool == nullptr || tileContainer == nullptr) {
+    if (tilePool == nullptr || parts_.tileContainer == nullptr) {
         cny::Log::Error("[WordGrid] Cannot set up board {0}: the word grid is not initialised.",
                         boardState.wordBoardId);
         return;
@@ -103,22 +103,22 @@ void WordGrid::Setup(const GameManager::BoardState& boardState) {
     for (const std::string& word : boardState.words) {
         const std::u16string letters = BoardText::ToUtf16(word).value_or(std::u16string());
         const auto length = static_cast<float>(letters.size());
-        float need = tileSize * length + spaceBetweenLetters * (length - 1.0f);
+        float need = parts_.tileSize * length + parts_.spaceBetweenLetters * (length - 1.0f);
         if (any) {
-            need += spaceBetweenWords;
+            need += parts_.spaceBetweenWords;
         }
-        if (rowWidth + need <= tileContainer->Width()) {
+        if (rowWidth + need <= parts_.tileContainer->Width()) {
             if (any) {
                 AddWordSpace(*row);
             }
         } else if (any) {
             row = &CreateNewTileRow();
             rowWidth = 0.0f;
-            need -= spaceBetweenWords;
+            need -= parts_.spaceBetweenWords;
         } else {
             cny::Log::Warning(
                 "The word \"{0}\" is to large to fit in the tileContainer using a size of {1}",
-                word, tileSize);
+                word, parts_.tileSize);
         }
         allGridTiles[word] = PlaceWordSlots(*row, letters);
         currentWords.push_back(word);
@@ -131,7 +131,7 @@ void WordGrid::Setup(const GameManager::BoardState& boardState) {
 void WordGrid::AddWordSpace(cny::GameObject& row) {
     cny::GameObject& gap = engine().CreateObject("word_space");
     cny::widgets::EnsureRectTransform(gap);
-    gap.AddComponent<cny::widgets::LayoutElement>().SetPreferredWidth(spaceBetweenWords);
+    gap.AddComponent<cny::widgets::LayoutElement>().SetPreferredWidth(parts_.spaceBetweenWords);
     gap.SetParent(&row, false);
 }
 
@@ -176,7 +176,7 @@ void WordGrid::DisplayLetter(GridTile& gridTile, bool hinted) {
     if (gridTile.displayed || gridTile.gridTileObject == nullptr) {
         return;
     }
-    GameManager* gameManager = GameManager::Instance();
+    GameManager* gameManager = parts_.gameManager;
     if (gameManager == nullptr) {
         cny::Log::Error("[WordGrid] No GameManager to take a letter tile from.");
         return;
@@ -199,7 +199,8 @@ void WordGrid::DisplayLetter(GridTile& gridTile, bool hinted) {
     container.SetSiblingIndex(slot.SiblingIndex());
     slot.SetActive(false);
 
-    const float scale = SizeRatio(tileSize, cny::widgets::EnsureRectTransform(tileObject).Width());
+    const float scale =
+        SizeRatio(parts_.tileSize, cny::widgets::EnsureRectTransform(tileObject).Width());
     tileObject.SetParent(&container, false);
     tileObject.transform().localScale = glm::vec3(scale, scale, 1.0f);
     tileObject.transform().localPosition = glm::vec3(0.0f);
@@ -235,10 +236,11 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>
 }
 
 void WordGrid::BringLayoutUpToDate() const {
-    if (tileContainer == nullptr) {
+    if (parts_.tileContainer == nullptr) {
         return;
     }
-    if (cny::widgets::Canvas* canvas = cny::widgets::RootCanvasOf(tileContainer->gameObject())) {
+    if (cny::widgets::Canvas* canvas =
+            cny::widgets::RootCanvasOf(parts_.tileContainer->gameObject())) {
         canvas->UpdateLayout();
     }
 }
@@ -246,19 +248,19 @@ void WordGrid::BringLayoutUpToDate() const {
 void WordGrid::TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
                                      cny::widgets::RectTransform& target,
                                      OnTweenFinished callback) {
-    if (animationContainer == nullptr) {
+    if (parts_.animationContainer == nullptr) {
         cny::Log::Error("[WordGrid] No animationContainer is set; the found tiles stay put.");
         return;
     }
     cny::GameObject& tile = letterTile.gameObject();
-    tile.SetParent(&animationContainer->gameObject(), true);
+    tile.SetParent(&parts_.animationContainer->gameObject(), true);
     cny::Transform& placement = tile.transform();
     const glm::vec3 from = placement.Position();
     const glm::vec3 to = target.transform().Position();
     // The scale at which the tile is as large as its target: a slot's own size, or a hint
     // letter's size as shown, which is scaled down to the slot.
     const glm::vec3 targetScale = target.transform().LossyScale();
-    const glm::vec3 layerScale = animationContainer->transform().LossyScale();
+    const glm::vec3 layerScale = parts_.animationContainer->transform().LossyScale();
     const float toScaleX =
         SizeRatio(target.Width() * targetScale.x, letterTile.Width() * layerScale.x);
     const float toScaleY =

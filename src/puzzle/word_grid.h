@@ -28,14 +28,19 @@ public:
         char16_t letter = u'\0';
     };
 
-    // Authored.
-    cny::GameObject* tilePrefab = nullptr;
-    cny::widgets::RectTransform* tileContainer = nullptr;
-    cny::widgets::RectTransform* animationContainer = nullptr;
-    float tileSize = 0.0f;
-    float spaceBetweenLetters = 0.0f;
-    float spaceBetweenWords = 0.0f;
-    float spaceBetweenRows = 0.0f;
+    // What the word grid works with, handed over when it is attached (Attach). The game manager
+    // gives the letter tiles that fill its slots.
+    struct Parts {
+        GameManager* gameManager = nullptr;
+        cny::GameObject* tilePrefab = nullptr;
+        cny::widgets::RectTransform* tileContainer = nullptr;
+        cny::widgets::RectTransform* animationContainer = nullptr;
+        float tileSize = 0.0f;
+        float spaceBetweenLetters = 0.0f;
+        float spaceBetweenWords = 0.0f;
+        float spaceBetweenRows = 0.0f;
+    };
+    void Attach(Parts parts) { parts_ = parts; }
 
     // Run-time state.
     std::unique_ptr<ObjectPool> tilePool;
@@ -74,6 +79,7 @@ private:
     // back to its old target (or completes the old board) when its window ends.
     void StopFlights();
 
+    Parts parts_;
     // Letter tiles sent flying since the last Reset.
     std::vector<cny::GameObject*> flownTiles;
 };

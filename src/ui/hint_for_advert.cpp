@@ -1,20 +1,16 @@
 #include "ui/hint_for_advert.h"
 
 #include "common/texts.h"
-#include "platform/ads.h"
 #include "puzzle/game_manager.h"
 #include "ui/screen_manager.h"
 
 void HintForAdvert::Grant() {
-    if (game == nullptr || screens == nullptr) {
+    ScreenUIManager& screens = parts_.screens;
+    if (!screens.ShowLoadedInterstitial()) {
+        screens.RequestInterstitial();
+        screens.ShowNotice(cny::Text(engine(), cny::TextKey::AdvertNotReady));
         return;
     }
-    if (screens->interstitial == nullptr || !screens->interstitial->IsLoaded()) {
-        screens->RequestInterstitial();
-        screens->ShowNotice(cny::Text(engine(), cny::TextKey::AdvertNotReady));
-        return;
-    }
-    screens->interstitial->Show();
-    game->AddHint();
-    screens->RequestInterstitial();
+    parts_.game.AddHint();
+    screens.RequestInterstitial();
 }

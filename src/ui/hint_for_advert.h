@@ -8,10 +8,16 @@ class ScreenUIManager;
 
 class HintForAdvert final : public cny::Component {
 public:
-    // Authored.
-    GameManager* game = nullptr;
-    ScreenUIManager* screens = nullptr;
+    // The game manager that grants the hint and the screens that show the advert.
+    struct Parts {
+        GameManager& game;
+        ScreenUIManager& screens;
+    };
+    explicit HintForAdvert(Parts parts) : parts_(parts) {}
 
     // Bound to the board screen's more-hints button.
     void Grant();
+
+private:
+    Parts parts_;
 };

@@ -52,47 +52,65 @@ void SetWorldX(cny::GameObject& object, float x) {
 
 }  // namespace
 
+void ScreenUIManager::Attach(Parts parts) {
+    parts_ = std::move(parts);
+}
+
+CategoryListItem* ScreenUIManager::CategoryRow(const std::string& category) const {
+    const auto found = categoryListItems_.find(category);
+    return found == categoryListItems_.end() ? nullptr : found->second;
+}
+
+bool ScreenUIManager::ShowLoadedInterstitial() {
+    if (interstitial_ == nullptr || !interstitial_->IsLoaded()) {
+        return false;
+    }
+    interstitial_->Show();
+    return true;
+}
+
 void ScreenUIManager::Awake() {
-    if (letterBoard != nullptr) {
-        selectedWordConnection_ = letterBoard->OnSelectedWordChanged.Connect(
+    if (parts_.letterBoard != nullptr) {
+        selectedWordConnection_ = parts_.letterBoard->OnSelectedWordChanged.Connect(
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
-        refusedChainConnection_ = letterBoard->OnWordRefused.Connect(
+        refusedChainConnection_ = parts_.letterBoard->OnWordRefused.Connect(
             [this](const std::string&) { chainRefused_ = true; });
-        firstMoveConnection_ = letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
+        firstMoveConnection_ = parts_.letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
             if (shown) {
-                ShowText(selectedWordText, Text(cny::TextKey::FirstMove));
-            } else if (selectedWordText != nullptr &&
-                       selectedWordText->text() == Text(cny::TextKey::FirstMove)) {
-                ShowText(selectedWordText, "");
+                ShowText(parts_.selectedWordText, Text(cny::TextKey::FirstMove));
+            } else if (parts_.selectedWordText != nullptr &&
+                       parts_.selectedWordText->text() == Text(cny::TextKey::FirstMove)) {
+                ShowText(parts_.selectedWordText, "");
             }
         });
-        letterBoard->isCovered = [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
-            const auto screens = self.lock();
-            return screens != nullptr && (*screens)->CoversBoard();
-        };
+        parts_.letterBoard->SetCoverCheck(
+            [self = std::weak_ptr<const ScreenUIManager* const>(self_)] {
+                const auto screens = self.lock();
+                return screens != nullptr && (*screens)->CoversBoard();
+            });
     }
-    ShowText(selectedWordText, "");
+    ShowText(parts_.selectedWordText, "");
 }
 
 bool ScreenUIManager::CoversBoard() const {
-    return transitioning || overlayShown_ || RestartPromptShown() || CelebrationShown() ||
-           (interstitial != nullptr && interstitial->IsShowing());
+    return transitioning_ || overlayShown_ || RestartPromptShown() || CelebrationShown() ||
+           (interstitial_ != nullptr && interstitial_->IsShowing());
 }
 
 void ScreenUIManager::ShowNotice(const std::string& text) {
-    if (notice == nullptr || noticeText == nullptr) {
+    if (parts_.notice == nullptr || parts_.noticeText == nullptr) {
         cny::Log::Warning("There is no notice line to say: {0}", text);
         return;
     }
-    noticeText->SetText(text);
-    notice->SetActive(true);
+    parts_.noticeText->SetText(text);
+    parts_.notice->SetActive(true);
     StartSequence(HideNotice(++noticesShown_));
 }
 
 cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
     co_await cny::WaitForSeconds{NoticeSeconds};
     if (shown == noticesShown_) {
-        notice->SetActive(false);
+        parts_.notice->SetActive(false);
     }
 }
 
@@ -108,11 +126,11 @@ void ScreenUIManager::OfferRestart() {
 }
 
 void ScreenUIManager::OnRestartButtonClicked() {
-    GameManager* gameManager = GameManager::Instance();
-    if (gameManager == nullptr || gameManager->activeBoardState == nullptr || CoversBoard()) {
+    GameManager* gameManager = parts_.gameManager;
+    if (gameManager == nullptr || gameManager->ActiveBoardState() == nullptr || CoversBoard()) {
         return;
     }
-    const std::vector<bool>& found = gameManager->activeBoardState->foundWords;
+    const std::vector<bool>& found = gameManager->ActiveBoardState()->foundWords;
     if (std::find(found.begin(), found.end(), true) != found.end()) {
         ShowRestartPrompt(Text(cny::TextKey::ConfirmRestart));
     } else {
@@ -121,39 +139,39 @@ void ScreenUIManager::OnRestartButtonClicked() {
 }
 
 void ScreenUIManager::ShowRestartPrompt(const std::string& text) {
-    if (restartPrompt == nullptr) {
+    if (parts_.restartPrompt == nullptr) {
         cny::Log::Error("There is no restart prompt.");
         return;
     }
-    ShowText(restartPromptText, text);
-    restartPrompt->gameObject().SetActive(true);
+    ShowText(parts_.restartPromptText, text);
+    parts_.restartPrompt->gameObject().SetActive(true);
 }
 
 bool ScreenUIManager::RestartPromptShown() const {
-    return restartPrompt != nullptr && restartPrompt->gameObject().activeSelf();
+    return parts_.restartPrompt != nullptr && parts_.restartPrompt->gameObject().activeSelf();
 }
 
 void ScreenUIManager::OnRestartConfirmed() {
     OnRestartCancelled();
-    if (GameManager* gameManager = GameManager::Instance()) {
-        gameManager->RestartBoard();
+    if (parts_.gameManager != nullptr) {
+        parts_.gameManager->RestartBoard();
     }
 }
 
 void ScreenUIManager::OnRestartCancelled() {
-    if (restartPrompt != nullptr) {
-        restartPrompt->gameObject().SetActive(false);
+    if (parts_.restartPrompt != nullptr) {
+        parts_.restartPrompt->gameObject().SetActive(false);
     }
 }
 
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
     if (selectedWord.empty() && chainRefused_) {
         chainRefused_ = false;
-        ShowText(selectedWordText, Text(cny::TextKey::RefusedChain));
+        ShowText(parts_.selectedWordText, Text(cny::TextKey::RefusedChain));
         StartSequence(ClearRefusedChainText(++refusedChainTextsShown_));
         return;
     }
-    ShowText(selectedWordText, ToUpperAscii(selectedWord));
+    ShowText(parts_.selectedWordText, ToUpperAscii(selectedWord));
 }
 
 std::string ScreenUIManager::Text(cny::TextKey key) const {
@@ -163,27 +181,27 @@ std::string ScreenUIManager::Text(cny::TextKey key) const {
 cny::Sequence ScreenUIManager::ClearRefusedChainText(std::int32_t shown) {
     co_await cny::WaitForSeconds{RefusedChainSeconds};
     // A later refusal or a new selection has replaced the text meanwhile.
-    if (shown == refusedChainTextsShown_ && selectedWordText != nullptr &&
-        selectedWordText->text() == Text(cny::TextKey::RefusedChain)) {
-        ShowText(selectedWordText, "");
+    if (shown == refusedChainTextsShown_ && parts_.selectedWordText != nullptr &&
+        parts_.selectedWordText->text() == Text(cny::TextKey::RefusedChain)) {
+        ShowText(parts_.selectedWordText, "");
     }
 }
 
 void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
                                  bool /*startOnBoardScreen*/) {
-    categoryListItems.clear();
-    if (categoryListItemPrefab == nullptr || categoryListContainer == nullptr) {
+    categoryListItems_.clear();
+    if (parts_.categoryListItemPrefab == nullptr || parts_.categoryListContainer == nullptr) {
         cny::Log::Error("The category list has no row template or no container.");
     } else {
         for (const GameManager::CategoryInfo& info : categoryInfos) {
-            if (categoryListItems.contains(info.name)) {
+            if (categoryListItems_.contains(info.name)) {
                 // The game manager merges the levels of such categories, so one row shows them.
                 cny::Log::Warning("Category {0} is listed more than once; it keeps its first row.",
                                   info.name);
                 continue;
             }
             cny::GameObject& row = engine().Instantiate(
-                *categoryListItemPrefab, &categoryListContainer->gameObject(), false);
+                *parts_.categoryListItemPrefab, &parts_.categoryListContainer->gameObject(), false);
             // The template may be kept hidden in the scene; its rows are shown.
             row.SetActive(true);
             auto* item = row.GetComponent<CategoryListItem>();
@@ -196,7 +214,7 @@ void ScreenUIManager::Initialize(const std::vector<GameManager::CategoryInfo>& c
                              [this](const std::string& categoryName, bool completed) {
                                  OnCategoryItemClicked(categoryName, completed);
                              });
-            categoryListItems.emplace(info.name, item);
+            categoryListItems_.emplace(info.name, item);
         }
     }
     RequestInterstitial();
@@ -206,8 +224,8 @@ void ScreenUIManager::UpdateDescriptionText(const std::string& category,
                                             std::int32_t numberOfLevels,
                                             std::int32_t totalCompletedLevels,
                                             std::int32_t nextLevelNumber) {
-    auto found = categoryListItems.find(category);
-    if (found == categoryListItems.end()) {
+    auto found = categoryListItems_.find(category);
+    if (found == categoryListItems_.end()) {
         cny::Log::Warning("There is no category row for {0}.", category);
         return;
     }
@@ -218,41 +236,43 @@ void ScreenUIManager::UpdateGameUI(const std::string& category, std::int32_t lev
                                    const std::string& /*icon*/) {
     // Another board is set up: an offer waiting for the one before is void.
     restartOfferedOnOpening_ = false;
-    ShowText(topBarCategoryText, category);
+    ShowText(parts_.topBarCategoryText, category);
     if (std::optional<std::string> title =
             SongLevelTitle(cny::CurrentLanguage(engine()), category, levelNumber)) {
-        ShowText(topBarLevelText, std::move(*title));
+        ShowText(parts_.topBarLevelText, std::move(*title));
     }
 }
 
 void ScreenUIManager::UpdateHintText(std::int32_t hints) {
-    ShowText(hintButtonText, cny::FormatText(engine(), cny::TextKey::HintButton, hints));
+    ShowText(parts_.hintButtonText, cny::FormatText(engine(), cny::TextKey::HintButton, hints));
 }
 
 void ScreenUIManager::UpdateHintAvailability(bool available) {
-    if (hintButton != nullptr) {
-        hintButton->SetInteractable(available);
+    if (parts_.hintButton != nullptr) {
+        parts_.hintButton->SetInteractable(available);
     }
 }
 
 void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t levelNumber,
                                      const std::string& icon, const std::vector<std::string>& words,
                                      Finished finished) {
-    ShowText(completedCategoryText, category);
-    ShowText(completedLevelText, NumberedLevelTitle(cny::CurrentLanguage(engine()), levelNumber));
-    if (completedIconImage != nullptr) {
-        completedIconImage->picture = icon;
+    ShowText(parts_.completedCategoryText, category);
+    ShowText(parts_.completedLevelText,
+             NumberedLevelTitle(cny::CurrentLanguage(engine()), levelNumber));
+    if (parts_.completedIconImage != nullptr) {
+        parts_.completedIconImage->picture = icon;
     }
-    ShowText(completedWordsText, fmt::format("{}", fmt::join(words, "　")));
-    ShowText(nextLevelButtonText, Text(finished == Finished::Level ? cny::TextKey::NextLevelButton
-                                                                   : cny::TextKey::ContinueButton));
+    ShowText(parts_.completedWordsText, fmt::format("{}", fmt::join(words, "　")));
+    ShowText(parts_.nextLevelButtonText,
+             Text(finished == Finished::Level ? cny::TextKey::NextLevelButton
+                                              : cny::TextKey::ContinueButton));
 
-    if (transitionLevelScreen == nullptr) {
+    if (parts_.transitionLevelScreen == nullptr) {
         cny::Log::Error("There is no level-complete screen.");
     } else {
-        const float width = transitionLevelScreen->Width();
-        SetAnchoredX(*transitionLevelScreen, width);
-        transitionLevelScreen->gameObject().SetActive(true);
+        const float width = parts_.transitionLevelScreen->Width();
+        SetAnchoredX(*parts_.transitionLevelScreen, width);
+        parts_.transitionLevelScreen->gameObject().SetActive(true);
         overlayShown_ = true;
         overlayCategory_ = category;
         overlayFinished_ = finished;
@@ -266,8 +286,8 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
                     return;
                 }
                 overlayIn_ = true;
-                if (rewardBurst != nullptr) {
-                    rewardBurst->Play();
+                if (parts_.rewardBurst != nullptr) {
+                    parts_.rewardBurst->Play();
                 }
                 if (advanceRequested_) {
                     AdvanceFromOverlay();
@@ -277,7 +297,7 @@ void ScreenUIManager::BoardCompleted(const std::string& category, std::int32_t l
             });
     }
 
-    if (interstitial == nullptr || !interstitial->IsLoaded()) {
+    if (interstitial_ == nullptr || !interstitial_->IsLoaded()) {
         RequestInterstitial();
     } else if (levelNumber % 2 == 0) {
         StartSequence(ExecuteAfterTime(kInterstitialDelaySeconds));
@@ -291,10 +311,10 @@ void ScreenUIManager::OnGameScreenBackButtonClicked() {
 
 void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool completed) {
     // A tap while the screens slide would open a level on a screen that is leaving.
-    if (transitioning) {
+    if (transitioning_) {
         return;
     }
-    GameManager* gameManager = GameManager::Instance();
+    GameManager* gameManager = GameManagerFor(categoryName);
     if (gameManager == nullptr) {
         return;
     }
@@ -307,9 +327,17 @@ void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, boo
     }
 }
 
+GameManager* ScreenUIManager::GameManagerFor(const std::string& category) const {
+    if (parts_.gameManager == nullptr) {
+        cny::Log::Warning("[ScreenUIManager] There is no game manager to open a level of {0}.",
+                          category);
+    }
+    return parts_.gameManager;
+}
+
 bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::string& toScreenId,
                                  bool fromLeft) {
-    if (transitioning) {
+    if (transitioning_) {
         return false;
     }
     Screen* fromScreen = GetScreen(fromScreenId);
@@ -319,10 +347,10 @@ bool ScreenUIManager::Transition(const std::string& fromScreenId, const std::str
         cny::Log::Error("One of the screen ids does not exist");
         return false;
     }
-    transitioning = true;
+    transitioning_ = true;
 
     const float side = fromLeft ? -1.0f : 1.0f;
-    const float duration = static_cast<float>(screenTransitionSpeed);
+    const float duration = static_cast<float>(parts_.screenTransitionSpeed);
     const float worldWidth = Utilities::WorldWidth(engine());
     const float worldStart = side * worldWidth;
     SlideIn(*toScreen, side * toScreen->screenRect->Width(), worldStart, duration);
@@ -362,9 +390,9 @@ void ScreenUIManager::SlideOut(Screen& screen, float rectX, float worldX, float 
 }
 
 ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
-    auto found = std::find_if(screens.begin(), screens.end(),
+    auto found = std::find_if(parts_.screens.begin(), parts_.screens.end(),
                               [&screenId](const Screen& screen) { return screen.id == screenId; });
-    return found == screens.end() ? nullptr : &*found;
+    return found == parts_.screens.end() ? nullptr : &*found;
 }
 
 void ScreenUIManager::SetScreenVisibility(Screen& screen, bool visible) {
@@ -378,12 +406,12 @@ void ScreenUIManager::SetScreenVisibility(Screen& screen, bool visible) {
 
 void ScreenUIManager::OnTweenOutFinished(cny::GameObject& obj,
                                          const BundleObjects& /*bundleObjects*/) {
-    transitioning = false;
+    transitioning_ = false;
     obj.SetActive(false);
 }
 
 Tween& ScreenUIManager::SlideOverlay(Tween::TweenStyle style, float fromX, float toX) {
-    return Tween::PositionX(transitionLevelScreen->transform(), style, fromX, toX,
+    return Tween::PositionX(parts_.transitionLevelScreen->transform(), style, fromX, toX,
                             kOverlaySlideMilliseconds)
         .SetUseRectTransform(true);
 }
@@ -411,7 +439,7 @@ void ScreenUIManager::AdvanceFromOverlay() {
     advanced_ = true;
     if (overlayFinished_ != Finished::Level) {
         Celebrate(overlayFinished_);
-    } else if (GameManager* gameManager = GameManager::Instance();
+    } else if (GameManager* gameManager = GameManagerFor(overlayCategory_);
                gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
         // A player who went back meanwhile is on the list already; a hidden board would never
         // finish sliding out and would hold the transition lock for good.
@@ -421,31 +449,32 @@ void ScreenUIManager::AdvanceFromOverlay() {
             Transition(BoardScreenId, CategoryListScreenId, true);
         }
     }
-    SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, transitionLevelScreen->Width())
+    SlideOverlay(Tween::TweenStyle::EaseIn, 0.0f, parts_.transitionLevelScreen->Width())
         .SetFinishCallback(
             [this](cny::GameObject&, const BundleObjects&) { overlayShown_ = false; });
 }
 
 void ScreenUIManager::Celebrate(Finished finished) {
-    if (celebrationScreen == nullptr) {
+    if (parts_.celebrationScreen == nullptr) {
         cny::Log::Error("There is no celebration screen.");
         return;
     }
     const bool everything = finished == Finished::AllCategories;
-    ShowText(celebrationHeadingText, Text(everything ? cny::TextKey::AllFinishedHeading
-                                                     : cny::TextKey::CategoryFinishedHeading));
-    ShowText(celebrationText,
+    ShowText(parts_.celebrationHeadingText,
+             Text(everything ? cny::TextKey::AllFinishedHeading
+                             : cny::TextKey::CategoryFinishedHeading));
+    ShowText(parts_.celebrationText,
              everything
                  ? Text(cny::TextKey::AllFinishedText)
                  : cny::FormatText(engine(), cny::TextKey::CategoryFinishedText, overlayCategory_));
-    celebrationScreen->gameObject().SetActive(true);
-    if (celebrationBurst != nullptr) {
-        celebrationBurst->Play();
+    parts_.celebrationScreen->gameObject().SetActive(true);
+    if (parts_.celebrationBurst != nullptr) {
+        parts_.celebrationBurst->Play();
     }
     // A slide already under way (the player went back) ends on the list by itself.
     Screen* board = GetScreen(BoardScreenId);
     Screen* list = GetScreen(CategoryListScreenId);
-    if (!transitioning && board != nullptr && list != nullptr && list->screenRect != nullptr) {
+    if (!transitioning_ && board != nullptr && list != nullptr && list->screenRect != nullptr) {
         SetScreenVisibility(*board, false);
         SetAnchoredX(*list->screenRect, 0.0f);
         SetScreenVisibility(*list, true);
@@ -453,19 +482,20 @@ void ScreenUIManager::Celebrate(Finished finished) {
 }
 
 bool ScreenUIManager::CelebrationShown() const {
-    return celebrationScreen != nullptr && celebrationScreen->gameObject().activeSelf();
+    return parts_.celebrationScreen != nullptr &&
+           parts_.celebrationScreen->gameObject().activeSelf();
 }
 
 void ScreenUIManager::OnCelebrationClosed() {
-    if (celebrationScreen != nullptr) {
-        celebrationScreen->gameObject().SetActive(false);
+    if (parts_.celebrationScreen != nullptr) {
+        parts_.celebrationScreen->gameObject().SetActive(false);
     }
 }
 
 cny::Sequence ScreenUIManager::ExecuteAfterTime(float time) {
     co_await cny::WaitForSeconds{time};
-    if (interstitial != nullptr) {
-        interstitial->Show();
+    if (interstitial_ != nullptr) {
+        interstitial_->Show();
     }
 }
 
@@ -478,6 +508,6 @@ void ScreenUIManager::RequestInterstitial() {
         }
         return;
     }
-    interstitial = ads->CreateInterstitial(interstitialAdUnitId);
-    interstitial->LoadAd(cny::AdsProvider::BuildDefaultRequest());
+    interstitial_ = ads->CreateInterstitial(parts_.interstitialAdUnitId);
+    interstitial_->LoadAd(cny::AdsProvider::BuildDefaultRequest());
 }

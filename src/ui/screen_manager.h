@@ -47,44 +47,56 @@ public:
         std::vector<cny::GameObject*> worldObjects;
     };
 
-    // Authored.
-    LetterBoard* letterBoard = nullptr;
-    cny::widgets::RectTransform* categoryListContainer = nullptr;
-    cny::GameObject* categoryListItemPrefab = nullptr;  // carries a CategoryListItem
-    cny::widgets::Label* topBarCategoryText = nullptr;
-    cny::widgets::Label* topBarLevelText = nullptr;
-    cny::widgets::Label* selectedWordText = nullptr;
-    cny::widgets::Label* hintButtonText = nullptr;
-    cny::widgets::Button* hintButton = nullptr;  // dimmed while it can reveal nothing
-    cny::widgets::RectTransform* transitionLevelScreen = nullptr;
-    cny::widgets::Label* completedCategoryText = nullptr;
-    cny::widgets::Label* completedLevelText = nullptr;
-    cny::widgets::Image* completedIconImage = nullptr;
-    cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
-    cny::widgets::Label* nextLevelButtonText = nullptr;
-    RewardBurst* rewardBurst = nullptr;  // over the level-complete screen, once it is in
-    // Shown after the level-complete screen when a level finished its category or every category;
-    // the list waits under it, and its button (or the back key) calls OnCelebrationClosed.
-    cny::widgets::RectTransform* celebrationScreen = nullptr;
-    cny::widgets::Label* celebrationHeadingText = nullptr;
-    cny::widgets::Label* celebrationText = nullptr;
-    RewardBurst* celebrationBurst = nullptr;
-    // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
-    cny::GameObject* notice = nullptr;
-    cny::widgets::Label* noticeText = nullptr;
-    // Asks before a board is started again; its buttons call OnRestartConfirmed and
-    // OnRestartCancelled.
-    cny::widgets::RectTransform* restartPrompt = nullptr;
-    cny::widgets::Label* restartPromptText = nullptr;
-    std::int32_t screenTransitionSpeed = 0;  // milliseconds per slide
-    std::vector<Screen> screens;
-    // Configuration: the interstitial's ad-unit identifier.
-    std::string interstitialAdUnitId;
+    // What the screens work with, handed over when they are attached (Attach), before the scene
+    // starts. Each part may be missing: what it would show is left out, and a missing screen or
+    // overlay is reported when it is wanted.
+    struct Parts {
+        // Asked to open levels; without one no level opens.
+        GameManager* gameManager = nullptr;
+        LetterBoard* letterBoard = nullptr;
+        cny::widgets::RectTransform* categoryListContainer = nullptr;
+        cny::GameObject* categoryListItemPrefab = nullptr;  // carries a CategoryListItem
+        cny::widgets::Label* topBarCategoryText = nullptr;
+        cny::widgets::Label* topBarLevelText = nullptr;
+        cny::widgets::Label* selectedWordText = nullptr;
+        cny::widgets::Label* hintButtonText = nullptr;
+        cny::widgets::Button* hintButton = nullptr;  // dimmed while it can reveal nothing
+        cny::widgets::RectTransform* transitionLevelScreen = nullptr;
+        cny::widgets::Label* completedCategoryText = nullptr;
+        cny::widgets::Label* completedLevelText = nullptr;
+        cny::widgets::Image* completedIconImage = nullptr;
+        cny::widgets::Label* completedWordsText = nullptr;  // the words the player found
+        cny::widgets::Label* nextLevelButtonText = nullptr;
+        RewardBurst* rewardBurst = nullptr;  // over the level-complete screen, once it is in
+        // Shown after the level-complete screen when a level finished its category or every
+        // category; the list waits under it, and its button (or the back key) calls
+        // OnCelebrationClosed.
+        cny::widgets::RectTransform* celebrationScreen = nullptr;
+        cny::widgets::Label* celebrationHeadingText = nullptr;
+        cny::widgets::Label* celebrationText = nullptr;
+        RewardBurst* celebrationBurst = nullptr;
+        // A short line over the screens (ShowNotice): the object shown and hidden, and its label.
+        cny::GameObject* notice = nullptr;
+        cny::widgets::Label* noticeText = nullptr;
+        // Asks before a board is started again; its buttons call OnRestartConfirmed and
+        // OnRestartCancelled.
+        cny::widgets::RectTransform* restartPrompt = nullptr;
+        cny::widgets::Label* restartPromptText = nullptr;
+        std::int32_t screenTransitionSpeed = 0;  // milliseconds per slide
+        std::vector<Screen> screens = {};
+        // Configuration: the interstitial's ad-unit identifier.
+        std::string interstitialAdUnitId = {};
+    };
+    void Attach(Parts parts);
 
-    // Run-time state.
-    bool transitioning = false;
-    std::map<std::string, CategoryListItem*> categoryListItems;
-    std::shared_ptr<cny::InterstitialAd> interstitial;
+    // True while the screens slide.
+    bool Transitioning() const { return transitioning_; }
+    // The category's row of the list; none before Initialize built it.
+    CategoryListItem* CategoryRow(const std::string& category) const;
+    // The interstitial asked for last; none without an ads provider.
+    const std::shared_ptr<cny::InterstitialAd>& Interstitial() const { return interstitial_; }
+    // Shows the interstitial when one is loaded; false when none is.
+    bool ShowLoadedInterstitial();
 
     // Called by the game manager.
     void Initialize(const std::vector<GameManager::CategoryInfo>& categoryInfos,
@@ -134,6 +146,9 @@ protected:
     void Awake() override;
 
 private:
+    // The game manager that opens the category's levels; none (said in the log) when the screens
+    // have none.
+    GameManager* GameManagerFor(const std::string& category) const;
     // Each slide of a screen: its rectangle, then its world objects.
     void SlideIn(Screen& screen, float rectX, float worldX, float duration);
     void SlideOut(Screen& screen, float rectX, float worldX, float duration);
@@ -152,6 +167,10 @@ private:
     // In the language texts are shown in now.
     std::string Text(cny::TextKey key) const;
 
+    Parts parts_;
+    bool transitioning_ = false;
+    std::map<std::string, CategoryListItem*> categoryListItems_;
+    std::shared_ptr<cny::InterstitialAd> interstitial_;
     // Scenes without an ads provider show no interstitials; that is said once.
     bool reportedMissingAdsProvider_ = false;
     bool overlayShown_ = false;

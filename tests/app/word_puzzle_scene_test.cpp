@@ -1,6 +1,7 @@
 #include "app/scenes/word_puzzle.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,7 +110,7 @@ protected:
 
     HeadlessRunner& runner() { return *runner_; }
     Engine& engine() { return runner_->engine(); }
-    GameManager& game() { return *GameManager::Instance(); }
+    GameManager& game() { return *engine().FindObjectOfType<GameManager>(); }
     LetterBoard& letterBoard() { return *engine().FindObjectOfType<LetterBoard>(); }
 
     // Shown or hidden.
@@ -178,7 +179,7 @@ protected:
         runner().Step();
     }
     std::vector<std::vector<int>> Solution() {
-        const BoardState& board = *game().activeBoardState;
+        const BoardState& board = *game().ActiveBoardState();
         std::vector<bool> used(board.tileStates.size(), false);
         std::vector<std::vector<int>> chains;
         EXPECT_TRUE(SolveFrom(board, 0, used, chains)) << board.wordBoardId;
@@ -240,15 +241,16 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     OpenCategory(0);
     ASSERT_TRUE(Shown("BoardScreen"));
     EXPECT_FALSE(Shown("CategoryListScreen"));
-    ASSERT_NE(game().activeBoardState, nullptr);
-    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_0");
+    ASSERT_NE(game().ActiveBoardState(), nullptr);
+    EXPECT_EQ(game().ActiveBoardState()->wordBoardId, "華語新年歌_0");
     EXPECT_EQ(LabelText("TopBarCategoryText"), "華語新年歌");
     EXPECT_EQ(LabelText("TopBarLevelText"), "1: 恭喜恭喜");
 
     const auto chains = Solution();
     for (std::size_t word = 0; word < chains.size(); ++word) {
         Drag(chains[word]);
-        EXPECT_TRUE(game().activeBoardState == nullptr || game().activeBoardState->foundWords[word])
+        EXPECT_TRUE(game().ActiveBoardState() == nullptr ||
+                    game().ActiveBoardState()->foundWords[word])
             << "word " << word;
     }
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120))
@@ -256,9 +258,9 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     EXPECT_EQ(LabelText("CompletedLevelText"), "第 1 關");
     EXPECT_EQ(LabelText("CompletedWordsText"), "恭喜　發財") << "the words found are listed";
     ASSERT_TRUE(runner().RunUntil(
-        [this] { return OverlayX() >= 1080.0f && game().activeBoardState != nullptr; }, 240))
+        [this] { return OverlayX() >= 1080.0f && game().ActiveBoardState() != nullptr; }, 240))
         << "and slides out over the next level";
-    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
+    EXPECT_EQ(game().ActiveBoardState()->wordBoardId, "華語新年歌_1");
     EXPECT_EQ(LabelText("TopBarLevelText"), "2: 迎春花");
     EXPECT_TRUE(Rows()[0]->infoText->text().ends_with("關卡進度: 1/30"))
         << Rows()[0]->infoText->text();
@@ -271,10 +273,10 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
     Start();
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_FALSE(Shown("BoardScreen"));
-    EXPECT_TRUE(game().levels.at("華語新年歌")[0].completed);
+    EXPECT_TRUE(game().Levels().at("華語新年歌")[0].completed);
     OpenCategory(0);
-    ASSERT_NE(game().activeBoardState, nullptr);
-    EXPECT_EQ(game().activeBoardState->wordBoardId, "華語新年歌_1");
+    ASSERT_NE(game().ActiveBoardState(), nullptr);
+    EXPECT_EQ(game().ActiveBoardState()->wordBoardId, "華語新年歌_1");
 }
 
 // 「下一關」 pressed at once and again while the screen slides in, then again once it is in:
@@ -292,11 +294,11 @@ TEST_F(WordPuzzleSceneTest, NextLevelPressedDuringTheSlideInAndTwiceOpensOneLeve
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() == 0.0f; }, 120));
     Tap(CentreOf(Object("NextLevelButton")));
     runner().RunSeconds(0.3);  // far less than the timed advance waits
-    ASSERT_NE(game().activeLevel, nullptr);
-    EXPECT_EQ(game().activeLevel->index, 1);
+    ASSERT_NE(game().ActiveLevel(), nullptr);
+    EXPECT_EQ(game().ActiveLevel()->index, 1);
     runner().RunSeconds(2.0);
-    EXPECT_EQ(game().activeLevel->index, 1) << "the timed advance starts no level after it";
-    EXPECT_EQ(GameManager::GetCompletedLevels(game().levels.at("華語新年歌")), 1);
+    EXPECT_EQ(game().ActiveLevel()->index, 1) << "the timed advance starts no level after it";
+    EXPECT_EQ(GameManager::GetCompletedLevels(game().Levels().at("華語新年歌")), 1);
     EXPECT_GE(OverlayX(), 1080.0f);
 }
 
@@ -307,18 +309,18 @@ TEST_F(WordPuzzleSceneTest, ADragBehindTheLevelCompleteScreenFindsNothing) {
     }
     ASSERT_TRUE(runner().RunUntil(
         [this] {
-            return game().activeBoardState != nullptr &&
-                   game().activeBoardState->wordBoardId == "華語新年歌_1";
+            return game().ActiveBoardState() != nullptr &&
+                   game().ActiveBoardState()->wordBoardId == "華語新年歌_1";
         },
         240));
     ASSERT_LT(OverlayX(), 1080.0f) << "the next board is still behind the overlay";
     const auto chains = Solution();
     Drag(chains[0]);
-    EXPECT_FALSE(game().activeBoardState->foundWords[0]) << "the player could not see the board";
+    EXPECT_FALSE(game().ActiveBoardState()->foundWords[0]) << "the player could not see the board";
 
     ASSERT_TRUE(runner().RunUntil([this] { return OverlayX() >= 1080.0f; }, 120));
     Drag(chains[0]);
-    EXPECT_TRUE(game().activeBoardState->foundWords[0]);
+    EXPECT_TRUE(game().ActiveBoardState()->foundWords[0]);
 }
 
 // The soak test: a player who drags every word of every level, quitting once in the middle of a
@@ -341,20 +343,20 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     };
     const auto playLevel = [this, &closeAdvert](std::size_t wordsBeforeQuitting) {
         closeAdvert();
-        const std::string board = game().activeBoardState->wordBoardId;
+        const std::string board = game().ActiveBoardState()->wordBoardId;
         const auto chains = Solution();
         for (std::size_t word = 0; word < chains.size(); ++word) {
             if (word == wordsBeforeQuitting) {
                 Start();
                 OpenCategory(1);
-                EXPECT_EQ(game().activeBoardState->wordBoardId, board) << "the level reopens";
+                EXPECT_EQ(game().ActiveBoardState()->wordBoardId, board) << "the level reopens";
             }
             Drag(chains[word]);
         }
         ASSERT_TRUE(runner().RunUntil(
             [this, &board] {
-                const bool nextOpen = game().activeBoardState != nullptr &&
-                                      game().activeBoardState->wordBoardId != board;
+                const bool nextOpen = game().ActiveBoardState() != nullptr &&
+                                      game().ActiveBoardState()->wordBoardId != board;
                 return OverlayX() >= 1080.0f && (nextOpen || !Shown("BoardScreen"));
             },
             600))
@@ -368,13 +370,13 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
             leaveCelebration("全部過關！");
             OpenCategory(1);
         }
-        ASSERT_NE(game().activeBoardState, nullptr) << "level " << level;
+        ASSERT_NE(game().ActiveBoardState(), nullptr) << "level " << level;
         playLevel(level == 45 ? 1 : kNoQuit);
         if (HasFatalFailure()) {
             return;
         }
     }
-    EXPECT_EQ(game().activeBoardState, nullptr);
+    EXPECT_EQ(game().ActiveBoardState(), nullptr);
     leaveCelebration("大功告成！");
 
     Start();
@@ -385,10 +387,10 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     }
     OpenCategory(0);
     ASSERT_TRUE(Shown("BoardScreen")) << "a finished category is played again";
-    ASSERT_NE(game().activeLevel, nullptr);
-    EXPECT_EQ(game().activeLevel->category, "華語新年歌");
-    EXPECT_EQ(game().activeLevel->index, 0);
-    for (const GameManager::Level& level : game().levels.at("華語新年歌")) {
+    ASSERT_NE(game().ActiveLevel(), nullptr);
+    EXPECT_EQ(game().ActiveLevel()->category, "華語新年歌");
+    EXPECT_EQ(game().ActiveLevel()->index, 0);
+    for (const GameManager::Level& level : game().Levels().at("華語新年歌")) {
         EXPECT_TRUE(level.completed) << "replaying keeps level " << level.index + 1 << " done";
     }
     EXPECT_TRUE(Rows().at(0)->completed);
@@ -401,44 +403,55 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
         Drag(chain);
     }
     ASSERT_TRUE(
-        runner().RunUntil([this] { return game().levels.at("華語新年歌")[0].completed; }, 600));
+        runner().RunUntil([this] { return game().Levels().at("華語新年歌")[0].completed; }, 600));
     EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 2: 迎春花");
     // The overlay comes and goes with the second level opened behind it.
     ASSERT_TRUE(runner().RunUntil(
         [this] {
-            return game().activeLevel != nullptr && game().activeLevel->index == 1 &&
+            return game().ActiveLevel() != nullptr && game().ActiveLevel()->index == 1 &&
                    OverlayX() >= 1080.0f;
         },
         600));
 
-    // Every level done but the first is played again: its completion stays, and finishing it
-    // again leaves no board state behind.
-    for (GameManager::Level& level : game().levels.at("華語新年歌")) {
-        level.completed = true;
+    // Every level done (the app is opened again on such a progress file), and the first played
+    // again: its completion stays, and finishing it again leaves no board state behind.
+    runner().engine().saves().Flush();
+    std::string saved = ReadTextFile(game().SaveDataPath()).value_or("");
+    const std::size_t completed = saved.find("\"completedLevels\":[");
+    ASSERT_NE(completed, std::string::npos) << saved;
+    std::vector<std::string> everyLevel;
+    for (const GameManager::Level& level : game().Levels().at("華語新年歌")) {
+        everyLevel.push_back(fmt::format("\"華語新年歌;{}\"", level.index));
     }
-    ASSERT_TRUE(game().ReplayCategory("華語新年歌"));
-    const std::string replayed = game().activeBoardState->wordBoardId;
-    runner().Step();  // the new board is laid out
+    saved.replace(completed, std::string::npos,
+                  fmt::format("\"completedLevels\":[{}]}}", fmt::join(everyLevel, ",")));
+    ASSERT_TRUE(WriteTextFileAtomic(game().SaveDataPath(), saved));
+    Start();
+    ASSERT_TRUE(Rows().at(0)->completed);
+    OpenCategory(0);  // a tap on a completed category plays it again
+    ASSERT_NE(game().ActiveLevel(), nullptr);
+    ASSERT_EQ(game().ActiveLevel()->index, 0);
+    const std::string replayed = game().ActiveBoardState()->wordBoardId;
     for (const std::vector<int>& chain : Solution()) {
         Drag(chain);
     }
     ASSERT_TRUE(runner().RunUntil(
         [this, &replayed] {
-            return game().activeBoardState == nullptr ||
-                   game().activeBoardState->wordBoardId != replayed;
+            return game().ActiveBoardState() == nullptr ||
+                   game().ActiveBoardState()->wordBoardId != replayed;
         },
         600));
-    EXPECT_EQ(game().GetSavedBoardState(game().levels.at("華語新年歌")[0]), nullptr);
-    EXPECT_TRUE(game().levels.at("華語新年歌")[0].completed);
+    EXPECT_EQ(game().GetSavedBoardState(game().Levels().at("華語新年歌")[0]), nullptr);
+    EXPECT_TRUE(game().Levels().at("華語新年歌")[0].completed);
     // The replay goes on with the category's own second level, not another category's.
     ASSERT_TRUE(runner().RunUntil(
         [this] {
-            const GameManager::Level* level = game().activeLevel;
+            const GameManager::Level* level = game().ActiveLevel();
             return level != nullptr && (level->index != 0 || level->category != "華語新年歌");
         },
         600));
-    EXPECT_EQ(game().activeLevel->category, "華語新年歌");
-    EXPECT_EQ(game().activeLevel->index, 1);
+    EXPECT_EQ(game().ActiveLevel()->category, "華語新年歌");
+    EXPECT_EQ(game().ActiveLevel()->index, 1);
 }
 
 // However small its board and however many rows its words take, a level's letter board stands
@@ -451,11 +464,11 @@ TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
     // The view shows the 1080-unit-wide canvas at half its size.
     const float selectedWordHeight = 90.0f * kView.x / 1080.0f;
     std::set<int> sizes;
-    for (auto& [category, levels] : game().levels) {
-        for (GameManager::Level& level : levels) {
+    for (auto& [category, levels] : game().Levels()) {
+        for (const GameManager::Level& level : levels) {
             ASSERT_TRUE(game().StartLevel(level)) << category << " " << level.index;
             runner().Step();
-            sizes.insert(game().activeBoardState->wordBoardSize);
+            sizes.insert(game().ActiveBoardState()->wordBoardSize);
             float boardTop = 0.0f;
             float boardBottom = kView.y;
             for (const LetterTile* tile : letterBoard().letterTiles) {
@@ -467,7 +480,7 @@ TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
                 }
             }
             const float gap = bounds("WordTiles").min.y - boardTop;
-            const std::string board = game().activeBoardState->wordBoardId;
+            const std::string board = game().ActiveBoardState()->wordBoardId;
             EXPECT_GE(gap, selectedWordHeight) << board << ": room for the selected word";
             EXPECT_LE(gap, selectedWordHeight + 15.0f) << board;
             EXPECT_GT(boardBottom, bounds("HintButton").max().y) << board;
@@ -490,7 +503,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
                             done + "]}");
     Start();
     OpenCategory(0);
-    ASSERT_EQ(game().activeLevel->index, 29);
+    ASSERT_EQ(game().ActiveLevel()->index, 29);
     for (const std::vector<int>& chain : Solution()) {
         Drag(chain);
     }
@@ -506,7 +519,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     Tap(CentreOf(Object("NextLevelButton")));
     ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
     EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");
-    EXPECT_EQ(game().activeBoardState, nullptr) << "no level of the next category opened";
+    EXPECT_EQ(game().ActiveBoardState(), nullptr) << "no level of the next category opened";
     runner().RunSeconds(3.0);
     EXPECT_TRUE(Shown("CelebrationScreen")) << "it waits for the player";
 
@@ -546,7 +559,7 @@ TEST_F(WordPuzzleSceneTest, ABoardSavedBlockedOffersItsRestartWhenItIsOpened) {
     EXPECT_EQ(LabelText("RestartPromptText"), "這一關已經走不通了，重新開始吧");
     Tap(CentreOf(Object("RestartConfirmButton")));
     EXPECT_FALSE(Shown("RestartPrompt"));
-    EXPECT_EQ(game().activeBoardState->wordBoardId, "粵語新年歌_21");
+    EXPECT_EQ(game().ActiveBoardState()->wordBoardId, "粵語新年歌_21");
     EXPECT_TRUE(letterBoard().WordsLeftTraceable()) << "started again, it can be finished";
 }
 
@@ -560,8 +573,8 @@ TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAG
     EXPECT_TRUE(Rows().at(0)->infoText->text().ends_with("關卡進度: 3/30"));
     EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 3: 賀新年");
     OpenCategory(0);
-    ASSERT_NE(game().activeLevel, nullptr);
-    EXPECT_EQ(game().activeLevel->index, 2);
+    ASSERT_NE(game().ActiveLevel(), nullptr);
+    EXPECT_EQ(game().ActiveLevel()->index, 2);
 }
 
 TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheLevelReopens) {
@@ -569,15 +582,15 @@ TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheL
     const auto chains = Solution();
     ASSERT_GE(chains.size(), 2u);
     Drag(chains[0]);
-    ASSERT_TRUE(game().activeBoardState->foundWords[0]);
-    const std::string board = game().activeBoardState->wordBoardId;
+    ASSERT_TRUE(game().ActiveBoardState()->foundWords[0]);
+    const std::string board = game().ActiveBoardState()->wordBoardId;
 
     Start();
     EXPECT_FALSE(Shown("BoardScreen")) << "the player lands on the category list";
     OpenCategory(1);
-    ASSERT_NE(game().activeBoardState, nullptr);
-    EXPECT_EQ(game().activeBoardState->wordBoardId, board);
-    EXPECT_TRUE(game().activeBoardState->foundWords[0]);
+    ASSERT_NE(game().ActiveBoardState(), nullptr);
+    EXPECT_EQ(game().ActiveBoardState()->wordBoardId, board);
+    EXPECT_TRUE(game().ActiveBoardState()->foundWords[0]);
     for (int tile : chains[0]) {
         EXPECT_EQ(letterBoard().letterTiles.at(tile), nullptr) << "found tile " << tile;
     }
@@ -587,16 +600,16 @@ TEST_F(WordPuzzleSceneTest, TheBoardControlsSpendAHintRestartTheBoardAndGoBack) 
     OpenCategory(0);
     Tap(CentreOf(Object("HintButton")));
     EXPECT_EQ(LabelText("HintText"), "提示 (2)");
-    ASSERT_EQ(game().activeBoardState->hintLettersShown.size(), 1u);
+    ASSERT_EQ(game().ActiveBoardState()->hintLettersShown.size(), 1u);
 
     Drag(Solution()[0]);
-    ASSERT_TRUE(game().activeBoardState->foundWords[0]);
+    ASSERT_TRUE(game().ActiveBoardState()->foundWords[0]);
     Tap(CentreOf(Object("RestartButton")));
     ASSERT_TRUE(Shown("RestartPrompt")) << "a word is found: the player is asked first";
     Tap(CentreOf(Object("RestartConfirmButton")));
     EXPECT_FALSE(Shown("RestartPrompt"));
-    EXPECT_FALSE(game().activeBoardState->foundWords[0]);
-    EXPECT_EQ(game().activeBoardState->hintLettersShown.size(), 1u) << "hint letters stay";
+    EXPECT_FALSE(game().ActiveBoardState()->foundWords[0]);
+    EXPECT_EQ(game().ActiveBoardState()->hintLettersShown.size(), 1u) << "hint letters stay";
 
     Tap(CentreOf(Object("BackButton")));
     runner().RunSeconds(0.6);
@@ -710,7 +723,7 @@ TEST_F(WordPuzzleSceneTest, AnAdvertWatchedGrantsOneHintAndNoAdvertGrantsNone) {
     EXPECT_EQ(timesShown(), 2);
 
     Start();
-    EXPECT_EQ(game().currentHints, 5) << "granted hints are saved";
+    EXPECT_EQ(game().CurrentHints(), 5) << "granted hints are saved";
 }
 
 TEST_F(WordPuzzleSceneTest, TheBannerAdvertIsRequestedAtTheBottom) {

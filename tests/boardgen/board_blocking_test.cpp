@@ -1,8 +1,9 @@
-#include "boardgen/board_blocking.h"
+#include "boards/board_blocking.h"
 
 #include <gtest/gtest.h>
 
 #include "boardgen_fixtures.h"
+#include "boards/board_text.h"
 
 namespace boardgen {
 namespace {
@@ -23,6 +24,23 @@ TEST(FindBlockingChain, NamesTheChainThatLeavesTheOtherWordsApart) {
     ASSERT_EQ(analysis.moves.size(), 1u);
     EXPECT_EQ(analysis.moves[0].word, 2u);
     EXPECT_EQ(analysis.moves[0].chain, (Chain{3, 4}));
+}
+
+TEST(FindBlockingChain, DecidesAtOnceABoardWhoseWordsShareNoLetterHoweverManyTheyAre) {
+    // Eighteen words of two letters, no letter twice: a player can take them in 2^18 orders, more
+    // positions than the search may visit, yet every word lies on the board one way only.
+    std::vector<std::string> words;
+    std::vector<std::u16string> rows(6);
+    char16_t next = u'\u4E00';
+    for (std::u16string& row : rows) {
+        for (int pair = 0; pair < 3; ++pair) {
+            const std::u16string word{next, static_cast<char16_t>(next + 1)};
+            next += 2;
+            row += word;
+            words.push_back(BoardText::ToUtf8(word).value_or(""));
+        }
+    }
+    EXPECT_EQ(FindBlockingChain(DrawBoard("U", words, rows)).outcome, BlockingOutcome::CannotBlock);
 }
 
 TEST(FindBlockingChain, RunningPastItsLimitLeavesTheAnswerUndecided) {

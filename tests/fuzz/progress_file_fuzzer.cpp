@@ -9,6 +9,7 @@
 #include "platform/json.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/recording_screens.h"
 #include "puzzle/saved_progress.h"
 #include "support/temp_folder.h"
 
@@ -25,11 +26,13 @@ public:
                 "letter_tile", [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); });
             tileTemplate.SetActive(false);
             GameManager& created = engine.CreateObject("game_manager").AddComponent<GameManager>();
-            created.letterTilePrefab = &tileTemplate;
+            GameManager::Parts parts{.screenUIManager = screens_,
+                                     .letterTilePrefab = &tileTemplate};
             for (const char* name : {"華語新年歌", "粵語新年歌"}) {
-                created.categoryInfos.push_back({name, "songs", "Images/icon", {}});
-                created.categoryInfos.back().levelInfos.resize(30);
+                parts.categoryInfos.push_back({name, "songs", "Images/icon", {}});
+                parts.categoryInfos.back().levelInfos.resize(30);
             }
+            created.Attach(std::move(parts));
             manager_ = &created;
         });
         runner_.Step();
@@ -42,16 +45,12 @@ public:
         std::filesystem::remove(save);
         std::filesystem::remove(data_.path() / "save.dat.bad");
         std::ofstream(save, std::ios::binary) << text;
-        for (auto& [category, levels] : manager_->levels) {
-            for (GameManager::Level& level : levels) {
-                level.completed = false;
-            }
-        }
         manager_->LoadSave();
         return *manager_;
     }
 
 private:
+    puzzle_testing::RecordingScreens screens_;
     cny::testing::TempFolder data_;
     cny::HeadlessRunner runner_{cny::HeadlessOptions{.dataFolder = data_.path()}};
     GameManager* manager_ = nullptr;
@@ -65,7 +64,7 @@ bool SameState(const BoardState& a, const BoardState& b) {
 }
 
 bool IsKept(const GameManager& manager, const BoardState* state) {
-    for (const std::unique_ptr<BoardState>& kept : manager.savedBoardStates) {
+    for (const std::unique_ptr<BoardState>& kept : manager.SavedBoardStates()) {
         if (kept.get() == state) {
             return true;
         }
@@ -78,7 +77,7 @@ bool IsKept(const GameManager& manager, const BoardState* state) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ProgressScene scene;
     const GameManager& manager = scene.Load(cny::fuzz::AsText(data, size));
-    for (const std::unique_ptr<BoardState>& state : manager.savedBoardStates) {
+    for (const std::unique_ptr<BoardState>& state : manager.SavedBoardStates()) {
         const std::string text =
             Utilities::ConvertToJsonString(GameManager::ConvertBoardStateToJson(*state));
         const std::optional<cny::JsonNode> node = cny::ParseJson(text);
@@ -86,14 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::unique_ptr<BoardState> again = GameManager::CreateBoardStateFromJson(*node);
         FUZZ_REQUIRE(again != nullptr && SameState(*again, *state));
     }
-    if (manager.activeBoardState != nullptr) {
-        FUZZ_REQUIRE(manager.activeLevel != nullptr);
-        FUZZ_REQUIRE(IsKept(manager, manager.activeBoardState));
+    if (manager.ActiveBoardState() != nullptr) {
+        FUZZ_REQUIRE(manager.ActiveLevel() != nullptr);
+        FUZZ_REQUIRE(IsKept(manager, manager.ActiveBoardState()));
     }
-    if (manager.activeLevel != nullptr) {
-        const auto& levels = manager.levels.at(manager.activeLevel->category);
-        FUZZ_REQUIRE(manager.activeLevel >= levels.data() &&
-                     manager.activeLevel < levels.data() + levels.size());
+    if (manager.ActiveLevel() != nullptr) {
+        const auto& levels = manager.Levels().at(manager.ActiveLevel()->category);
+        FUZZ_REQUIRE(manager.ActiveLevel() >= levels.data() &&
+                     manager.ActiveLevel() < levels.data() + levels.size());
     }
     return 0;
 }

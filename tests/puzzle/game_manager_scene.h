@@ -1,7 +1,7 @@
 #pragma once
 // A word-puzzle scene holding a game manager, with board files in a private resources folder and
 // the progress file in a private data folder. The game manager shows its screens on a recording
-// stand-in; the letter board and word grid stay unset unless a test adds them through
+// stand-in; the letter board and word grid stay unset unless a test adds them to its parts through
 // `addToScene`.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boards/word_board.h"
@@ -18,6 +19,7 @@
 #include "platform/resources.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/progress_text.h"
 #include "puzzle/recording_screens.h"
 #include "support/temp_folder.h"
 
@@ -78,14 +80,15 @@ protected:
             tileTemplate.SetActive(false);
             cny::GameObject& object = engine.CreateObject("game_manager");
             GameManager& created = object.AddComponent<GameManager>();
-            created.letterTilePrefab = &tileTemplate;
-            created.startingHints = startingHints;
-            created.categoryInfos = categories;
-            created.boardFilesDirectory = kBoardDirectory;
-            created.screenUIManager = &screens;
+            GameManager::Parts parts{.screenUIManager = screens,
+                                     .letterTilePrefab = &tileTemplate,
+                                     .startingHints = startingHints,
+                                     .categoryInfos = categories,
+                                     .boardFilesDirectory = kBoardDirectory};
             if (addToScene) {
-                addToScene(engine, created);
+                addToScene(engine, created, parts);
             }
+            created.Attach(std::move(parts));
             manager = &created;
         });
         runner.Step();
@@ -117,12 +120,19 @@ protected:
         return text.str();
     }
     void WriteSave(const std::string& text) { std::ofstream(SavePath(), std::ios::binary) << text; }
+    // A progress file with `hints` hints and the given levels (category, index) completed, and
+    // nothing open: for a scene started in that state.
+    void WriteProgress(std::int32_t hints,
+                       const std::vector<std::pair<std::string, int>>& completed) {
+        WriteSave(ProgressText(hints, completed));
+    }
 
     std::int32_t startingHints = 3;
     std::vector<GameManager::CategoryInfo> categories = {Category(kMandarin, 2),
                                                          Category(kCantonese, 1)};
     cny::Prefab letterTile = [](cny::GameObject& tile) { tile.AddComponent<LetterTile>(); };
-    std::function<void(cny::Engine&, GameManager&)> addToScene;
+    // Builds more of the scene around the game manager, adding what it makes to its parts.
+    std::function<void(cny::Engine&, GameManager&, GameManager::Parts&)> addToScene;
     GameManager* manager = nullptr;
     RecordingScreens screens;
 

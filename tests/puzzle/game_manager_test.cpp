@@ -16,9 +16,9 @@ using namespace std::string_view_literals;
 
 class GameManagerTest : public GameManagerScene {};
 
-void CompleteAll(std::vector<GameManager::Level>& levelList) {
-    for (GameManager::Level& level : levelList) {
-        level.completed = true;
+void AddHints(GameManager& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        game.AddHint();
     }
 }
 
@@ -31,8 +31,8 @@ TEST_F(GameManagerTest, MergesCategoriesThatShareANameAndNumbersTheirLevelsOn) {
     const std::string warning =
         "There is more than one CategoryInfo with the same name: A, they will be merged.";
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning), (std::vector<std::string>{warning, warning}));
-    ASSERT_EQ(game.levels.size(), 2u);
-    const std::vector<GameManager::Level>& merged = game.levels.at("A");
+    ASSERT_EQ(game.Levels().size(), 2u);
+    const std::vector<GameManager::Level>& merged = game.Levels().at("A");
     ASSERT_EQ(merged.size(), 4u);
     const char* icons[] = {"a1", "a1", "a2", "a3"};
     for (std::size_t i = 0; i < merged.size(); ++i) {
@@ -47,6 +47,7 @@ TEST_F(GameManagerTest, TheSearchForTheNextLevelEndsWhenNamesRepeat) {
     // Read literally, "the entry after the first A" is A again, and B leads back to A.
     categories = {Category("A", 1), Category("A", 1), Category("B", 1), Category("A", 1),
                   Category("C", 1)};
+    WriteProgress(3, {{"A", 0}, {"A", 1}, {"A", 2}, {"B", 0}, {"C", 0}});
     GameManager& game = StartScene();
 
     EXPECT_EQ(game.GetNextCategory("A"), "B");
@@ -54,23 +55,21 @@ TEST_F(GameManagerTest, TheSearchForTheNextLevelEndsWhenNamesRepeat) {
     EXPECT_EQ(game.GetNextCategory("C"), std::nullopt);
     EXPECT_EQ(game.GetNextCategory("unknown"), std::nullopt);
 
-    for (auto& [name, levelList] : game.levels) {
-        CompleteAll(levelList);
-    }
     EXPECT_EQ(game.GetNextLevel("A", -1), nullptr);
     EXPECT_EQ(game.GetNextLevel("B", 0), nullptr);
-    game.levels.at("C")[0].completed = false;
-    EXPECT_EQ(game.GetNextLevel("A", -1), &game.levels.at("C")[0]);
+
+    WriteProgress(3, {{"A", 0}, {"A", 1}, {"A", 2}, {"B", 0}});
+    GameManager& restarted = StartScene();
+    EXPECT_EQ(restarted.GetNextLevel("A", -1), &restarted.Levels().at("C")[0]);
 }
 
 TEST_F(GameManagerTest, FindsTheNextUncompletedLevelForwardOnlyAndNeverWrapsBack) {
     categories = {Category("A", 3), Category("B", 2), Category("C", 1)};
+    WriteProgress(3, {{"A", 1}, {"B", 0}});
     GameManager& game = StartScene();
-    auto& a = game.levels.at("A");
-    auto& b = game.levels.at("B");
-    auto& c = game.levels.at("C");
-    a[1].completed = true;
-    b[0].completed = true;
+    const auto& a = game.Levels().at("A");
+    const auto& b = game.Levels().at("B");
+    const auto& c = game.Levels().at("C");
 
     EXPECT_EQ(game.GetNextLevel("A", -1), &a[0]);
     EXPECT_EQ(game.GetNextLevel("A", 0), &a[2]) << "skips the completed level 1";
@@ -91,22 +90,22 @@ TEST_F(GameManagerTest, StartingAnUnknownCategoryFailsWithItsError) {
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "[GameManager] Could not start a new level because the category "
                              "\"京劇\" does not exist."));
-    EXPECT_EQ(game.activeLevel, nullptr);
+    EXPECT_EQ(game.ActiveLevel(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 TEST_F(GameManagerTest, StartingAFreshLevelBuildsItsBoardStateFromTheBoardFileAndSaves) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    ASSERT_NE(game.activeLevel, nullptr);
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kMandarin)[0]);
-    ASSERT_EQ(game.savedBoardStates.size(), 1u);
-    ASSERT_EQ(game.activeBoardState, game.savedBoardStates[0].get());
-    EXPECT_EQ(game.activeBoardState->wordBoardId, "華語新年歌_0");
+    ASSERT_NE(game.ActiveLevel(), nullptr);
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kMandarin)[0]);
+    ASSERT_EQ(game.SavedBoardStates().size(), 1u);
+    ASSERT_EQ(game.ActiveBoardState(), game.SavedBoardStates()[0].get());
+    EXPECT_EQ(game.ActiveBoardState()->wordBoardId, "華語新年歌_0");
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
 
     ASSERT_TRUE(game.StartNextLevel());
-    const GameManager::BoardState& state = *game.activeBoardState;
+    const GameManager::BoardState& state = *game.ActiveBoardState();
     EXPECT_EQ(state.wordBoardId, "華語新年歌_1");
     EXPECT_EQ(state.wordBoardSize, 3);
     EXPECT_EQ(state.words, (std::vector<std::string>{"恭喜", "發財", "紅包"}));
@@ -119,45 +118,47 @@ TEST_F(GameManagerTest, StartingAFreshLevelBuildsItsBoardStateFromTheBoardFileAn
         EXPECT_EQ(state.tileStates[i], i % 3 == 2 ? TileState::NotUsed : TileState::UsedButNotFound)
             << i;
     }
-    EXPECT_EQ(game.savedBoardStates.size(), 2u) << "the first board's state stays saved";
+    EXPECT_EQ(game.SavedBoardStates().size(), 2u) << "the first board's state stays saved";
 }
 
 TEST_F(GameManagerTest, ABoardFileThatCannotBeLoadedLeavesThePlayedLevelAsItWas) {
     WriteResource("華語新年歌_1", "not a board file");
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    GameManager::Level* played = game.activeLevel;
-    GameManager::BoardState* state = game.activeBoardState;
+    const GameManager::Level* played = game.ActiveLevel();
+    const GameManager::BoardState* state = game.ActiveBoardState();
 
     cny::LogCapture log;
     EXPECT_FALSE(game.StartNextLevel()) << "the next level did not open";
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "Could not load WordBoard with the boardId: 華語新年歌_1"));
-    EXPECT_EQ(game.activeLevel, played);
-    EXPECT_EQ(game.activeBoardState, state);
+    EXPECT_EQ(game.ActiveLevel(), played);
+    EXPECT_EQ(game.ActiveBoardState(), state);
 
     std::filesystem::remove(assets_.path() / "Resources" / kBoardDirectory /
                             std::filesystem::u8path("粵語新年歌_0.csv"));
-    game.levels.at(kMandarin)[1].completed = true;
     log.Clear();
     EXPECT_FALSE(game.StartLevel(kCantonese)) << "a level that does not open is no success";
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "Could not load WordBoard with the boardId: 粵語新年歌_0"));
-    EXPECT_EQ(game.activeLevel, played);
-    EXPECT_EQ(game.savedBoardStates.size(), 1u);
+    EXPECT_EQ(game.ActiveLevel(), played);
+    EXPECT_EQ(game.SavedBoardStates().size(), 1u);
 }
 
 TEST_F(GameManagerTest, AFinishedCategoryStartsTheFirstOpenLevelOfALaterOne) {
+    WriteProgress(3, {{kMandarin, 0}, {kMandarin, 1}});
     GameManager& game = StartScene();
-    CompleteAll(game.levels.at(kMandarin));
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kCantonese)[0]);
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kCantonese)[0]);
 
-    CompleteAll(game.levels.at(kCantonese));
+    game.OnWordFound("萬事", TilesAt({0, 1}), false);
+    game.OnWordFound("如意", TilesAt({2, 3}), true);
+    game.BoardComplete();
+    ASSERT_TRUE(game.Levels().at(kCantonese)[0].completed);
     const std::string saved = SaveText();
     EXPECT_FALSE(game.StartLevel(kMandarin));
     EXPECT_FALSE(game.StartLevel(kCantonese));
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kCantonese)[0]) << "nothing changes";
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kCantonese)[0]) << "nothing changes";
     EXPECT_EQ(SaveText(), saved);
 }
 
@@ -171,45 +172,45 @@ TEST_F(GameManagerTest, StartNextLevelNeedsAnActiveLevelAndClearsItAfterTheLastL
 
     ASSERT_TRUE(game.StartLevel(kCantonese));
     EXPECT_FALSE(game.StartNextLevel()) << "the last level of the last category";
-    EXPECT_EQ(game.activeLevel, nullptr);
+    EXPECT_EQ(game.ActiveLevel(), nullptr);
 }
 
 TEST_F(GameManagerTest, AStartedLevelResumesItsSavedState) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
     game.OnWordFound("新年", TilesAt({0, 1}), false);
-    GameManager::BoardState* firstBoard = game.activeBoardState;
+    const GameManager::BoardState* firstBoard = game.ActiveBoardState();
     ASSERT_TRUE(game.StartLevel(kCantonese));
 
-    GameManager::Level& first = game.levels.at(kMandarin)[0];
+    const GameManager::Level& first = game.Levels().at(kMandarin)[0];
     game.StartLevel(first);
-    EXPECT_EQ(game.activeBoardState, firstBoard) << "the saved state, not a fresh one";
-    EXPECT_EQ(game.savedBoardStates.size(), 2u);
+    EXPECT_EQ(game.ActiveBoardState(), firstBoard) << "the saved state, not a fresh one";
+    EXPECT_EQ(game.SavedBoardStates().size(), 2u);
     EXPECT_EQ(firstBoard->foundWords, (std::vector<bool>{true, false}));
 
     // And after the app starts again, from the file.
     GameManager& restarted = StartScene();
-    ASSERT_NE(restarted.activeLevel, nullptr);
-    EXPECT_EQ(restarted.activeLevel, &restarted.levels.at(kMandarin)[0]);
-    ASSERT_NE(restarted.activeBoardState, nullptr);
-    EXPECT_EQ(restarted.activeBoardState->foundWords, (std::vector<bool>{true, false}));
-    EXPECT_EQ(restarted.activeBoardState->tileStates,
+    ASSERT_NE(restarted.ActiveLevel(), nullptr);
+    EXPECT_EQ(restarted.ActiveLevel(), &restarted.Levels().at(kMandarin)[0]);
+    ASSERT_NE(restarted.ActiveBoardState(), nullptr);
+    EXPECT_EQ(restarted.ActiveBoardState()->foundWords, (std::vector<bool>{true, false}));
+    EXPECT_EQ(restarted.ActiveBoardState()->tileStates,
               (std::vector<TileState>{TileState::Found, TileState::Found,
                                       TileState::UsedButNotFound, TileState::UsedButNotFound}));
 }
 
 TEST_F(GameManagerTest, AStartedLevelHeldAsACopyStillPointsIntoTheCatalogue) {
     GameManager& game = StartScene();
-    GameManager::Level copy = game.levels.at(kMandarin)[1];
+    GameManager::Level copy = game.Levels().at(kMandarin)[1];
     game.StartLevel(copy);
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kMandarin)[1]);
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kMandarin)[1]);
 
     GameManager::Level stranger;
     stranger.index = 5;
     stranger.category = kMandarin;
     cny::LogCapture log;
     game.StartLevel(stranger);
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kMandarin)[1]);
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kMandarin)[1]);
     EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
 }
 
@@ -219,7 +220,7 @@ TEST_F(GameManagerTest, AFoundWordMarksItsTilesAndEveryEqualWordAndIsSaved) {
     ASSERT_TRUE(game.StartLevel(kCantonese));
     game.OnWordFound("萬事", TilesAt({2, 3, 99, -1}), false);
 
-    const GameManager::BoardState& state = *game.activeBoardState;
+    const GameManager::BoardState& state = *game.ActiveBoardState();
     EXPECT_EQ(state.foundWords, (std::vector<bool>{true, true}));
     EXPECT_EQ(state.tileStates,
               (std::vector<TileState>{TileState::UsedButNotFound, TileState::UsedButNotFound,
@@ -238,22 +239,22 @@ TEST_F(GameManagerTest, CompletingALevelDropsItsStateRecordsItAndKeepsItActive) 
     game.OnWordFound("快樂", TilesAt({2, 3}), true);
     game.BoardComplete();
 
-    GameManager::Level& level = game.levels.at(kMandarin)[0];
+    const GameManager::Level& level = game.Levels().at(kMandarin)[0];
     EXPECT_TRUE(level.completed);
-    EXPECT_EQ(game.activeLevel, &level);
-    EXPECT_EQ(game.activeBoardState, nullptr);
-    ASSERT_EQ(game.savedBoardStates.size(), 1u);
-    EXPECT_EQ(game.savedBoardStates[0]->wordBoardId, "粵語新年歌_0");
+    EXPECT_EQ(game.ActiveLevel(), &level);
+    EXPECT_EQ(game.ActiveBoardState(), nullptr);
+    ASSERT_EQ(game.SavedBoardStates().size(), 1u);
+    EXPECT_EQ(game.SavedBoardStates()[0]->wordBoardId, "粵語新年歌_0");
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("華語新年歌_0"), std::string::npos) << saved;
-    EXPECT_EQ(game.currentHints, 3) << "completion grants no hint";
+    EXPECT_EQ(game.CurrentHints(), 3) << "completion grants no hint";
 
     // A completed active level goes on with the next level at the next start.
     GameManager& restarted = StartScene();
-    EXPECT_TRUE(restarted.levels.at(kMandarin)[0].completed);
-    ASSERT_NE(restarted.activeBoardState, nullptr);
-    EXPECT_EQ(restarted.activeBoardState->wordBoardId, "華語新年歌_1");
+    EXPECT_TRUE(restarted.Levels().at(kMandarin)[0].completed);
+    ASSERT_NE(restarted.ActiveBoardState(), nullptr);
+    EXPECT_EQ(restarted.ActiveBoardState()->wordBoardId, "華語新年歌_1");
 }
 
 TEST_F(GameManagerTest, ABoardLeftWithEveryLetterFoundIsCompletedAtTheNextStart) {
@@ -264,21 +265,30 @@ TEST_F(GameManagerTest, ABoardLeftWithEveryLetterFoundIsCompletedAtTheNextStart)
     // The app ends before the last letter lands.
 
     GameManager& restarted = StartScene();
-    EXPECT_TRUE(restarted.levels.at(kMandarin)[0].completed);
-    EXPECT_EQ(restarted.activeBoardState, nullptr);
-    EXPECT_TRUE(restarted.savedBoardStates.empty());
+    EXPECT_TRUE(restarted.Levels().at(kMandarin)[0].completed);
+    EXPECT_EQ(restarted.ActiveBoardState(), nullptr);
+    EXPECT_TRUE(restarted.SavedBoardStates().empty());
     EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, RestartingABoardHidesItsWordsAgainButKeepsItsHints) {
+    GameManager& first = StartScene();
+    ASSERT_TRUE(first.StartLevel(kMandarin));
+    first.StartNextLevel();
+    // Saved with one hint left and the first letters of 恭喜 and 紅包 shown by hints.
+    std::string saved = SaveText();
+    for (const auto& [from, to] :
+         {std::pair{"\"currentHints\":3", "\"currentHints\":1"},
+          std::pair{"\"hintLetters\":[]", "\"hintLetters\":[\"0,0\",\"2,0\"]"}}) {
+        const std::size_t at = saved.rfind(from);
+        ASSERT_NE(at, std::string::npos) << saved;
+        saved.replace(at, std::string_view(from).size(), to);
+    }
+    WriteSave(saved);
     GameManager& game = StartScene();
-    ASSERT_TRUE(game.StartLevel(kMandarin));
-    game.StartNextLevel();
-    GameManager::BoardState& state = *game.activeBoardState;
+    const GameManager::BoardState& state = *game.ActiveBoardState();
+    ASSERT_EQ(state.wordBoardId, "華語新年歌_1");
     game.OnWordFound("發財", TilesAt({3, 4}), false);
-    state.hintLettersShown = {{0, 0}, {2, 0}};
-    state.nextHintIndex = 0;
-    game.currentHints = 1;
 
     game.RestartBoard();
     EXPECT_EQ(state.foundWords, (std::vector<bool>{false, false, false}));
@@ -288,7 +298,7 @@ TEST_F(GameManagerTest, RestartingABoardHidesItsWordsAgainButKeepsItsHints) {
     }
     EXPECT_EQ(state.hintLettersShown,
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {2, 0}}));
-    EXPECT_EQ(game.currentHints, 1);
+    EXPECT_EQ(game.CurrentHints(), 1);
     EXPECT_NE(SaveText().find("\"foundWords\":[False,False,False]"), std::string::npos);
     EXPECT_NE(SaveText().find("\"hintLetters\":[\"0,0\",\"2,0\"]"), std::string::npos);
 }
@@ -299,7 +309,7 @@ TEST_F(GameManagerTest, AddingAHintHasNoUpperBoundAndIsSaved) {
     for (int i = 0; i < 3; ++i) {
         game.AddHint();
     }
-    EXPECT_EQ(game.currentHints, 3);
+    EXPECT_EQ(game.CurrentHints(), 3);
     EXPECT_EQ(SaveText().rfind("{\"currentHints\":3,", 0), 0u) << SaveText();
 }
 
@@ -308,7 +318,7 @@ TEST_F(GameManagerTest, WithoutAnOpenBoardHintsAndRestartsDoNothing) {
     cny::LogCapture log;
     game.DisplayNextHint();
     game.RestartBoard();
-    EXPECT_EQ(game.currentHints, 3);
+    EXPECT_EQ(game.CurrentHints(), 3);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 
     game.SetupActiveBoard();
@@ -319,15 +329,15 @@ TEST_F(GameManagerTest, WithoutAnOpenBoardHintsAndRestartsDoNothing) {
 
 TEST_F(GameManagerTest, LetterTilesComeFromAPoolOfSixteenUnderTheGameManager) {
     GameManager& game = StartScene();
-    ASSERT_NE(game.letterTilePool, nullptr);
-    ASSERT_EQ(game.letterTilePool->instantiatedObjects.size(), 16u);
-    for (cny::GameObject* tile : game.letterTilePool->instantiatedObjects) {
+    ASSERT_NE(game.LetterTilePool(), nullptr);
+    ASSERT_EQ(game.LetterTilePool()->instantiatedObjects.size(), 16u);
+    for (cny::GameObject* tile : game.LetterTilePool()->instantiatedObjects) {
         EXPECT_EQ(tile->Parent(), &game.gameObject());
         EXPECT_FALSE(tile->activeSelf());
         EXPECT_NE(tile->GetComponent<LetterTile>(), nullptr);
     }
     LetterTile& tile = game.GetLetterTileInstance(true);
-    EXPECT_EQ(&tile.gameObject(), game.letterTilePool->instantiatedObjects.front());
+    EXPECT_EQ(&tile.gameObject(), game.LetterTilePool()->instantiatedObjects.front());
     EXPECT_FALSE(tile.gameObject().activeSelf()) << "the caller shows it";
     EXPECT_EQ(&game.GetLetterTileInstance(false), &tile) << "the hint flag changes nothing";
 }
@@ -342,16 +352,17 @@ TEST_F(GameManagerTest, IsTheSingleInstanceOfItsScene) {
 TEST_F(GameManagerTest, TellsTheScreensEachLevelItOpensEachHintCountAndEachCompletion) {
     categories = {Category(kMandarin, 2, "Images/mandarin"), Category(kCantonese, 1)};
     GameManager& game = StartScene();
-    screens.calls.clear();
     ASSERT_TRUE(game.StartLevel(kMandarin));
+    EXPECT_EQ(screens.topBar, "華語新年歌 1 Images/mandarin");
     game.AddHint();
+    EXPECT_EQ(screens.hints, 4);
     game.OnWordFound("新年", TilesAt({0, 1}), false);
+    EXPECT_EQ(screens.rows.at(kMandarin), "2 0 1") << "a found word completes nothing";
+    EXPECT_EQ(screens.completed, "");
     game.OnWordFound("快樂", TilesAt({2, 3}), true);
     game.BoardComplete();
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{
-                                 "UpdateGameUI 華語新年歌 1 Images/mandarin", "UpdateHintText 4",
-                                 "UpdateDescriptionText 華語新年歌 2 1 2",
-                                 "BoardCompleted 華語新年歌 1 Images/mandarin Level"}));
+    EXPECT_EQ(screens.rows.at(kMandarin), "2 1 2");
+    EXPECT_EQ(screens.completed, "華語新年歌 1 Images/mandarin Level");
     EXPECT_EQ(screens.completedWords, (std::vector<std::string>{"新年", "快樂"}))
         << "the board's words, though its state is dropped on completion";
 }
@@ -384,7 +395,7 @@ TEST_F(GameManagerPlayTest, SceneStartTellsTheScreensTheCategoriesTheirProgressA
                                                        "UpdateDescriptionText 粵語新年歌 1 0 1",
                                                        "UpdateHintText 3"}));
     EXPECT_EQ(letterBoard->OnWordFound.ListenerCount(), 1u);
-    EXPECT_EQ(game.activeBoardState, nullptr);
+    EXPECT_EQ(game.ActiveBoardState(), nullptr);
 }
 
 TEST_F(GameManagerPlayTest, ALetterBoardThatOutlivesTheGameManagerNoLongerCallsIt) {
@@ -396,45 +407,28 @@ TEST_F(GameManagerPlayTest, ALetterBoardThatOutlivesTheGameManagerNoLongerCallsI
     letterBoard->OnWordFound.Invoke("新年", {}, false);  // would reach the destroyed game manager
 }
 
-TEST_F(GameManagerPlayTest, TheFirstWordAndAHintOfANewPlayerWriteTheWorkedExampleFile) {
-    GameManager& game = StartScene();
-    ASSERT_TRUE(game.StartLevel(kMandarin));
-    ASSERT_EQ(letterBoard->letterTiles.size(), 4u);
-    Find("新年", {0, 1});
-    game.DisplayNextHint();
-
-    EXPECT_TRUE(Displayed("快樂", 0));
-    EXPECT_FALSE(Displayed("快樂", 1));
-    EXPECT_EQ(screens.calls.back(), "UpdateHintText 2");
-    EXPECT_EQ(SaveText(),
-              "{\"currentHints\":2,\"activeLevelCategory\":\"華語新年歌\",\"activeLevelIndex\":0,"
-              "\"savedBoardStates\":[{\"wordBoardId\":\"華語新年歌_0\",\"wordBoardSize\":2,"
-              "\"nextHintIndex\":0,\"words\":[\"新年\",\"快樂\"],\"foundWords\":[True,False],"
-              "\"tileStates\":[1,1,2,2],\"tileLetters\":[\"新\",\"年\",\"快\",\"樂\"],"
-              "\"hintLetters\":[\"1,0\"]}],\"completedLevels\":[]}");
-}
-
 TEST_F(GameManagerPlayTest, HintsRevealTheFirstLetterOfEachWordInTurnAndCostNothingOnceAllShow) {
     WriteBoard(kMandarin, 0, {"恭喜", "發財", "紅包"}, u"恭喜\0發財\0紅包\0"sv);
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
     game.DisplayNextHint();
     game.DisplayNextHint();
-    EXPECT_EQ(game.currentHints, 1);
+    EXPECT_EQ(game.CurrentHints(), 1);
     EXPECT_TRUE(Displayed("恭喜", 0));
     EXPECT_TRUE(Displayed("發財", 0));
     EXPECT_FALSE(Displayed("紅包", 0));
     EXPECT_FALSE(Displayed("恭喜", 1));
-    EXPECT_EQ(game.activeBoardState->hintLettersShown,
+    EXPECT_EQ(game.ActiveBoardState()->hintLettersShown,
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 0}}));
 
     // With every letter shown a hint spends nothing.
-    game.currentHints = 10;
+    AddHints(game, 9);
+    ASSERT_EQ(game.CurrentHints(), 10);
     for (int i = 0; i < 10; ++i) {
         game.DisplayNextHint();
     }
-    EXPECT_EQ(game.currentHints, 6) << "four letters were still hidden";
-    EXPECT_EQ(game.activeBoardState->hintLettersShown.size(), 6u);
+    EXPECT_EQ(game.CurrentHints(), 6) << "four letters were still hidden";
+    EXPECT_EQ(game.ActiveBoardState()->hintLettersShown.size(), 6u);
 }
 
 TEST_F(GameManagerPlayTest, RestartingKeepsTheHintLettersShownOnTheGrid) {
@@ -475,8 +469,8 @@ TEST_P(UnplayableBoardTest, ABoardFileWhoseWordsCannotLieOnItsTilesIsUnreadable)
     EXPECT_FALSE(game.StartLevel(kMandarin));
     EXPECT_TRUE(log.Contains(cny::LogLevel::Error,
                              "Could not load WordBoard with the boardId: 華語新年歌_0"));
-    EXPECT_EQ(game.activeLevel, nullptr);
-    EXPECT_EQ(game.activeBoardState, nullptr);
+    EXPECT_EQ(game.ActiveLevel(), nullptr);
+    EXPECT_EQ(game.ActiveBoardState(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,8 +497,8 @@ TEST_F(GameManagerTest, ABoardFileWithNothingToPlayIsUnreadableAndCompletesNothi
         GameManager& game = StartScene();
         EXPECT_FALSE(game.StartLevel(kMandarin));
         runner.RunFrames(3);
-        EXPECT_FALSE(game.levels.at(kMandarin)[0].completed);
-        EXPECT_EQ(game.activeBoardState, nullptr);
+        EXPECT_FALSE(game.Levels().at(kMandarin)[0].completed);
+        EXPECT_EQ(game.ActiveBoardState(), nullptr);
     }
 }
 
@@ -513,13 +507,13 @@ TEST_F(GameManagerTest, ALevelLeftAllFoundIsCompletedAsSoonAsAnotherOpens) {
     ASSERT_TRUE(game.StartLevel(kMandarin));
     game.OnWordFound("新年", TilesAt({0, 1}), false);
     game.OnWordFound("快樂", TilesAt({2, 3}), true);
-    screens.calls.clear();
+    ASSERT_EQ(screens.rows.at(kMandarin), "2 0 1");
     // The last letter has not landed when the player opens another category.
     ASSERT_TRUE(game.StartLevel(kCantonese));
-    EXPECT_TRUE(game.levels.at(kMandarin)[0].completed);
-    EXPECT_EQ(screens.calls.front(), "UpdateDescriptionText 華語新年歌 2 1 2");
+    EXPECT_TRUE(game.Levels().at(kMandarin)[0].completed);
+    EXPECT_EQ(screens.rows.at(kMandarin), "2 1 2") << "its row is told";
     EXPECT_NE(SaveText().find("\"completedLevels\":[\"華語新年歌;0\"]"), std::string::npos);
-    EXPECT_EQ(game.savedBoardStates.size(), 1u) << "only the Cantonese board";
+    EXPECT_EQ(game.SavedBoardStates().size(), 1u) << "only the Cantonese board";
 }
 
 TEST_F(GameManagerPlayTest, ARestoredBoardThatCanNoLongerBeFinishedOffersTheRestartAtOnce) {
@@ -527,31 +521,30 @@ TEST_F(GameManagerPlayTest, ARestoredBoardThatCanNoLongerBeFinishedOffersTheRest
     WriteBoard(kMandarin, 0, {"迎春", "花開", "春風"}, u"迎\0春春風花\0\0開"sv);
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "OfferRestart"), 0);
-    game.activeBoardState->foundWords[2] = true;
-    game.activeBoardState->tileStates[3] = TileState::Found;
-    game.activeBoardState->tileStates[4] = TileState::Found;
-    game.Save();
+    EXPECT_EQ(screens.restartsOffered, 0);
+    // As an older version took it, without asking whether the other words still fit.
+    Find("春風", {3, 4});
+    ASSERT_EQ(game.ActiveBoardState()->foundWords, (std::vector<bool>{false, false, true}));
 
-    screens.calls.clear();
     StartScene();
-    EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "OfferRestart"), 1);
+    EXPECT_EQ(screens.restartsOffered, 1);
 }
 
 TEST_F(GameManagerPlayTest, TheHintControlIsAvailableOnlyWithAHintLeftAndALetterToReveal) {
+    startingHints = 1;
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
     EXPECT_EQ(screens.hintAvailable, true);
-    game.currentHints = 1;
     game.DisplayNextHint();
     EXPECT_EQ(screens.hintAvailable, false) << "no hint left";
     game.AddHint();
     EXPECT_EQ(screens.hintAvailable, true);
-    game.currentHints = 10;
+    AddHints(game, 9);
+    ASSERT_EQ(game.CurrentHints(), 10);
     game.DisplayNextHint();
     game.DisplayNextHint();
     game.DisplayNextHint();
-    EXPECT_EQ(game.currentHints, 7) << "新年快樂 had four letters to reveal";
+    EXPECT_EQ(game.CurrentHints(), 7) << "新年快樂 had four letters to reveal";
     EXPECT_EQ(screens.hintAvailable, false) << "nothing left to reveal";
 }
 
@@ -585,16 +578,12 @@ class FinishedTest : public GameManagerTest, public ::testing::WithParamInterfac
 
 TEST_P(FinishedTest, ACompletedLevelTellsTheScreensWhatItFinished) {
     const FinishedCase& c = GetParam();
+    WriteProgress(3, {c.doneBefore.begin(), c.doneBefore.end()});
     GameManager& game = StartScene();
-    for (const auto& [category, index] : c.doneBefore) {
-        game.levels.at(category)[static_cast<std::size_t>(index)].completed = true;
-    }
-    ASSERT_TRUE(game.StartLevel(game.levels.at(c.completed.first)[c.completed.second]));
-    screens.calls.clear();
+    ASSERT_TRUE(game.StartLevel(game.Levels().at(c.completed.first)[c.completed.second]));
     game.BoardComplete();
-    ASSERT_FALSE(screens.calls.empty());
-    EXPECT_EQ(screens.calls.back(), fmt::format("BoardCompleted {} {} Images/icon {}",
-                                                c.completed.first, c.completed.second + 1, c.told));
+    EXPECT_EQ(screens.completed, fmt::format("{} {} Images/icon {}", c.completed.first,
+                                             c.completed.second + 1, c.told));
 }
 
 // Two Mandarin levels and one Cantonese.
@@ -622,17 +611,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Played again from level 1, a category is finished again at its last level (the whole game once
 // finished stays finished: that is celebrated once).
 TEST_F(GameManagerTest, ACategoryPlayedAgainIsFinishedAgainAtItsLastLevel) {
+    WriteProgress(3, {{kMandarin, 0}, {kMandarin, 1}, {kCantonese, 0}});
     GameManager& game = StartScene();
-    for (auto& [name, categoryLevels] : game.levels) {
-        for (GameManager::Level& level : categoryLevels) {
-            level.completed = true;
-        }
-    }
     ASSERT_TRUE(game.ReplayCategory(kMandarin));
     game.BoardComplete();
-    EXPECT_EQ(screens.calls.back(), "BoardCompleted 華語新年歌 1 Images/icon Level");
+    EXPECT_EQ(screens.completed, "華語新年歌 1 Images/icon Level");
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    ASSERT_EQ(game.activeLevel->index, 1);
+    ASSERT_EQ(game.ActiveLevel()->index, 1);
     game.BoardComplete();
-    EXPECT_EQ(screens.calls.back(), "BoardCompleted 華語新年歌 2 Images/icon Category");
+    EXPECT_EQ(screens.completed, "華語新年歌 2 Images/icon Category");
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/headless/headless_runner.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/object_pool.h"
+#include "puzzle/recording_screens.h"
 
 namespace {
 
@@ -84,6 +87,7 @@ struct FoundReport {
 };
 
 struct LetterBoardTest : ::testing::Test {
+    puzzle_testing::RecordingScreens screens;
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
     GameObject& canvasObject = engine.CreateObject("Canvas");
@@ -96,6 +100,11 @@ struct LetterBoardTest : ::testing::Test {
     GameObject& tileTemplate = engine.CreateFromPrefab("LetterTileTemplate", BuildLetterTile);
     GameObject& managerObject = engine.CreateObject("GameManager");
     GameManager& manager = managerObject.AddComponent<GameManager>();
+    LetterBoard::Parts boardParts{.gameManager = &manager,
+                                  .uiCanvas = &canvas,
+                                  .letterTileContainer = &grid,
+                                  .tileTouchOffset = 1.0f,
+                                  .tileSpacing = kSpacing};
 
     std::vector<std::string> selectedWords;  // every OnSelectedWordChanged, in order
     std::vector<FoundReport> foundWords;
@@ -110,14 +119,9 @@ struct LetterBoardTest : ::testing::Test {
         // Only the tile pool of the game manager is wanted here, not its scene
         // start.
         manager.SetEnabled(false);
-        manager.letterTilePrefab = &tileTemplate;
-        manager.letterTilePool =
-            std::make_unique<ObjectPool>(tileTemplate, 16, &managerObject.transform());
+        manager.Attach({.screenUIManager = screens, .letterTilePrefab = &tileTemplate});
 
-        board.uiCanvas = &canvas;
-        board.letterTileContainer = &grid;
-        board.tileSpacing = kSpacing;
-        board.tileTouchOffset = 1.0f;
+        board.Attach(boardParts);
         board.Initialize();
         board.OnSelectedWordChanged.AddListener(
             [this](const std::string& word) { selectedWords.push_back(word); });
@@ -475,6 +479,32 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
     }
 }
 
+// The guide's glow runs on the wall clock; while nobody plays it settles into a steady glow, so
+// an idle board holds still. Three looks a quarter second apart see a running glow change.
+TEST_F(LetterBoardTest, TheFirstMoveGuideHoldsASteadyGlowWhileNobodyPlays) {
+    Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
+    board.ShowFirstMove();
+    const LetterTile& guided = *board.FirstMoveTiles().front();
+    // How many different colours the tile shows in three looks.
+    const auto threeLooks = [&] {
+        std::vector<cny::Color> colours;
+        for (int look = 0; look < 3; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            runner.Step();
+            const cny::Color colour = guided.backgroundImage->GetColor();
+            if (std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+                colours.push_back(colour);
+            }
+        }
+        return colours.size();
+    };
+    EXPECT_GT(threeLooks(), 1u) << "the glow runs while the player is about";
+    runner.RunSeconds(cny::GameTime::kRestAfterIdleSeconds + cny::GameTime::kComingToRestSeconds,
+                      0.25);
+    EXPECT_EQ(threeLooks(), 1u) << "a steady glow at rest";
+    EXPECT_NE(guided.backgroundImage->GetColor(), kBackgroundNormal) << "still glowing";
+}
+
 TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
     Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
     Drag({3, 4});
@@ -533,7 +563,8 @@ class TouchSquareTest : public LetterBoardTest,
 TEST_P(TouchSquareTest, APressStartsASelectionOnlyInsideTheTouchSquare) {
     const TouchSquareCase& c = GetParam();
     engine.input().SetScreenSize(c.screen);
-    board.tileTouchOffset = c.tileTouchOffset;
+    boardParts.tileTouchOffset = c.tileTouchOffset;
+    board.Attach(boardParts);
     Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
 
     Press(CellCentre(5) + c.offsetFromCentre);
@@ -599,7 +630,7 @@ TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
 TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
     Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "新年"}));
     bool covered = false;
-    board.isCovered = [&covered] { return covered; };
+    board.SetCoverCheck([&covered] { return covered; });
     Press(CellCentre(0));
     MoveTo(CellCentre(1));
     covered = true;  // the level-complete screen slides in mid-drag
@@ -641,7 +672,8 @@ TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
     const glm::vec3 first = board.letterTiles[0]->transform().Position();
     EXPECT_NEAR(first.x, CellCentre(0).x, 1e-3f) << "laid out without the old cells";
     EXPECT_NEAR(first.y, CellCentre(0).y, 1e-3f);
-    EXPECT_EQ(manager.letterTilePool->instantiatedObjects.size(), 16u) << "no new tiles were made";
+    EXPECT_EQ(manager.LetterTilePool()->instantiatedObjects.size(), 16u)
+        << "no new tiles were made";
     EXPECT_TRUE(board.selectedLetterTiles.empty());
     EXPECT_EQ(board.selectedWord, "") << "the held drag does not carry into the new board";
     EXPECT_EQ(selectedWords.back(), "");
@@ -659,18 +691,22 @@ TEST_F(LetterBoardTest, ASetupWithoutItsPartsLogsAndBuildsNothing) {
     cny::LogCapture log;
     const GameManager::BoardState state = MakeBoard(2, u"新年恭喜", {"新年"});
 
-    board.letterTileContainer = nullptr;
+    LetterBoard::Parts parts = boardParts;
+    parts.letterTileContainer = nullptr;
+    board.Attach(parts);
     board.Setup(state);
-    board.letterTileContainer = &grid;
-    board.uiCanvas = nullptr;
+    parts = boardParts;
+    parts.uiCanvas = nullptr;
+    board.Attach(parts);
     board.Setup(state);
-    board.uiCanvas = &canvas;
+    board.Attach(boardParts);
     board.Setup(MakeBoard(3, u"新年恭喜", {"新年"}));  // fewer tiles than the side says
     EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 3u);
     EXPECT_EQ(containerObject.ChildCount(), 0u);
 
-    engine.Destroy(managerObject);
-    runner.Step();
+    parts = boardParts;
+    parts.gameManager = nullptr;
+    board.Attach(parts);
     log.Clear();
     board.Setup(state);
     EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());

@@ -45,12 +45,12 @@ class PuzzlePlayScene : public GameManagerScene {
 protected:
     PuzzlePlayScene() {
         letterTile = BuildLetterTile;
-        addToScene = [this](cny::Engine& engine, GameManager& game) {
-            BuildPlayParts(engine, game);
+        addToScene = [this](cny::Engine& engine, GameManager& game, GameManager::Parts& parts) {
+            BuildPlayParts(engine, game, parts);
         };
     }
 
-    void BuildPlayParts(cny::Engine& engine, GameManager& game) {
+    void BuildPlayParts(cny::Engine& engine, GameManager& game, GameManager::Parts& parts) {
         using cny::GameObject;
         engine.input().SetScreenSize({1080.0f, 1920.0f});
         GameObject& camera = engine.CreateObject("Main Camera");
@@ -73,28 +73,33 @@ protected:
         GameObject& tiles =
             Rect(engine, "LetterTiles", letterBoardObject, {900.0f, 900.0f}).gameObject();
         letterBoard = &letterBoardObject.AddComponent<LetterBoard>();
-        letterBoard->uiCanvas = &canvas;
-        letterBoard->letterTileContainer = &tiles.AddComponent<cny::widgets::GridLayoutGroup>();
-        letterBoard->tileSpacing = 10.0f;
+        letterBoard->Attach(
+            {.gameManager = &game,
+             .uiCanvas = &canvas,
+             .letterTileContainer = &tiles.AddComponent<cny::widgets::GridLayoutGroup>(),
+             .tileSpacing = 10.0f});
 
         GameObject& wordGridObject =
             Rect(engine, "WordGrid", board, {1000.0f, 400.0f}).gameObject();
         wordGrid = &wordGridObject.AddComponent<WordGrid>();
-        wordGrid->tileContainer = &Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
-        wordGrid->animationContainer = &Rect(engine, "Flying", board, screen);
+        cny::widgets::RectTransform& rows = Rect(engine, "Rows", wordGridObject, {1000.0f, 0.0f});
+        cny::widgets::RectTransform& flying = Rect(engine, "Flying", board, screen);
         GameObject& slot = engine.CreateFromPrefab("Slot", [](GameObject& object) {
             cny::widgets::EnsureRectTransform(object).SetSizeDelta({100.0f, 100.0f});
             object.AddComponent<cny::widgets::Image>();
         });
         slot.SetActive(false);
-        wordGrid->tilePrefab = &slot;
-        wordGrid->tileSize = 100.0f;
-        wordGrid->spaceBetweenLetters = 10.0f;
-        wordGrid->spaceBetweenWords = 40.0f;
-        wordGrid->spaceBetweenRows = 10.0f;
+        wordGrid->Attach({.gameManager = &game,
+                          .tilePrefab = &slot,
+                          .tileContainer = &rows,
+                          .animationContainer = &flying,
+                          .tileSize = 100.0f,
+                          .spaceBetweenLetters = 10.0f,
+                          .spaceBetweenWords = 40.0f,
+                          .spaceBetweenRows = 10.0f});
 
-        game.letterBoard = letterBoard;
-        game.wordGrid = wordGrid;
+        parts.letterBoard = letterBoard;
+        parts.wordGrid = wordGrid;
     }
 
     // Finds a word the way a release over its tiles does.

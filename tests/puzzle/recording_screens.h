@@ -1,10 +1,12 @@
 #pragma once
-// A stand-in for the word puzzle's screens that writes down, one line per call and in order, what
-// the game manager tells them.
+// A stand-in for the word puzzle's screens that keeps what the game manager last told them (what a
+// player would see), and writes down, one line per call and in order, every call, for the few
+// checks where the order is itself the behaviour (the steps of scene start).
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,22 +29,26 @@ public:
     void UpdateDescriptionText(const std::string& category, std::int32_t numberOfLevels,
                                std::int32_t totalCompletedLevels,
                                std::int32_t nextLevelNumber) override {
-        calls.push_back(fmt::format("UpdateDescriptionText {} {} {} {}", category, numberOfLevels,
-                                    totalCompletedLevels, nextLevelNumber));
+        rows[category] =
+            fmt::format("{} {} {}", numberOfLevels, totalCompletedLevels, nextLevelNumber);
+        calls.push_back(fmt::format("UpdateDescriptionText {} {}", category, rows[category]));
     }
     void UpdateGameUI(const std::string& category, std::int32_t levelNumber,
                       const std::string& icon) override {
-        calls.push_back(fmt::format("UpdateGameUI {} {} {}", category, levelNumber, icon));
+        topBar = fmt::format("{} {} {}", category, levelNumber, icon);
+        calls.push_back("UpdateGameUI " + topBar);
     }
-    void UpdateHintText(std::int32_t hints) override {
-        calls.push_back(fmt::format("UpdateHintText {}", hints));
+    void UpdateHintText(std::int32_t shown) override {
+        hints = shown;
+        calls.push_back(fmt::format("UpdateHintText {}", shown));
     }
     void BoardCompleted(const std::string& category, std::int32_t levelNumber,
                         const std::string& icon, const std::vector<std::string>& words,
                         Finished finished) override {
         constexpr const char* kFinished[] = {"Level", "Category", "AllCategories"};
-        calls.push_back(fmt::format("BoardCompleted {} {} {} {}", category, levelNumber, icon,
-                                    kFinished[static_cast<int>(finished)]));
+        completed = fmt::format("{} {} {} {}", category, levelNumber, icon,
+                                kFinished[static_cast<int>(finished)]);
+        calls.push_back("BoardCompleted " + completed);
         completedWords = words;
     }
 
@@ -50,11 +56,21 @@ public:
     void ShowNotice(const std::string& text) override {
         calls.push_back(fmt::format("ShowNotice {}", text));
     }
-    void OfferRestart() override { calls.push_back("OfferRestart"); }
+    void OfferRestart() override {
+        ++restartsOffered;
+        calls.push_back("OfferRestart");
+    }
 
-    std::vector<std::string> calls;
+    // What the screens show now.
+    std::map<std::string, std::string> rows;  // per category: "levels completed nextLevel"
+    std::string topBar;                       // "category levelNumber icon" of the open board
+    std::optional<std::int32_t> hints;        // the hint count shown
+    std::string completed;                    // the last level-complete screen, with its finish
     std::vector<std::string> completedWords;  // as the last BoardCompleted gave them
     std::optional<bool> hintAvailable;        // the last availability told
+    int restartsOffered = 0;
+
+    std::vector<std::string> calls;
 };
 
 }  // namespace puzzle_testing

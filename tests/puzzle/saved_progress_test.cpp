@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/game_manager_scene.h"
+#include "puzzle/puzzle_play_scene.h"
 
 namespace {
 
@@ -173,15 +174,18 @@ TEST(BoardStateJson, RefusesTextThatTheFileCouldNotHoldAgain) {
 
 class SavedProgressTest : public GameManagerScene {};
 
-TEST_F(SavedProgressTest, ANewPlayersFirstWordAndHintGiveExactlyThisFile) {
+class SavedProgressPlayTest : public PuzzlePlayScene {};
+
+TEST_F(SavedProgressPlayTest, ANewPlayersFirstWordAndHintGiveExactlyThisFile) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    game.OnWordFound("新年", TilesAt({0, 1}), false);
-    // The hint the word grid reveals next: the first letter of the second word.
-    game.currentHints -= 1;
-    game.activeBoardState->hintLettersShown.emplace_back(1, 0);
-    game.Save();
+    ASSERT_EQ(letterBoard->letterTiles.size(), 4u);
+    Find("新年", {0, 1});
+    game.DisplayNextHint();
 
+    EXPECT_TRUE(Displayed("快樂", 0)) << "the hint shows the first letter of the second word";
+    EXPECT_FALSE(Displayed("快樂", 1));
+    EXPECT_EQ(screens.hints, 2);
     EXPECT_EQ(SaveText(),
               "{\"currentHints\":2,\"activeLevelCategory\":\"華語新年歌\",\"activeLevelIndex\":0,"
               "\"savedBoardStates\":[{\"wordBoardId\":\"華語新年歌_0\",\"wordBoardSize\":2,"
@@ -198,10 +202,10 @@ TEST_F(SavedProgressTest, TheWorkedExampleFileRestoresItsLevelBoardAndHints) {
         "\"tileStates\":[1,1,2,2],\"tileLetters\":[\"新\",\"年\",\"快\",\"樂\"],"
         "\"hintLetters\":[\"1,0\"]}],\"completedLevels\":[]}");
     GameManager& game = StartScene();
-    EXPECT_EQ(game.currentHints, 2);
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kMandarin)[0]);
-    ASSERT_EQ(game.savedBoardStates.size(), 1u);
-    ASSERT_EQ(game.activeBoardState, game.savedBoardStates[0].get());
+    EXPECT_EQ(game.CurrentHints(), 2);
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kMandarin)[0]);
+    ASSERT_EQ(game.SavedBoardStates().size(), 1u);
+    ASSERT_EQ(game.ActiveBoardState(), game.SavedBoardStates()[0].get());
     BoardState expected;
     expected.wordBoardId = "華語新年歌_0";
     expected.wordBoardSize = 2;
@@ -211,15 +215,15 @@ TEST_F(SavedProgressTest, TheWorkedExampleFileRestoresItsLevelBoardAndHints) {
                            TileState::UsedButNotFound};
     expected.tileLetters = {u'新', u'年', u'快', u'樂'};
     expected.hintLettersShown = {{1, 0}};
-    ExpectSameState(*game.activeBoardState, expected);
+    ExpectSameState(*game.ActiveBoardState(), expected);
 }
 
 TEST_F(SavedProgressTest, ANewPlayerGetsTheStartingHintsAndAFileHoldingZeroKeepsZero) {
-    EXPECT_EQ(StartScene().currentHints, 3);
+    EXPECT_EQ(StartScene().CurrentHints(), 3);
     EXPECT_FALSE(std::filesystem::exists(SavePath())) << "nothing to save yet";
 
     WriteSave("{\"currentHints\":0}");
-    EXPECT_EQ(StartScene().currentHints, 0);
+    EXPECT_EQ(StartScene().CurrentHints(), 0);
 }
 
 TEST_F(SavedProgressTest, BeforeAnyLevelTheFileNamesNoActiveLevelAndRestoresNone) {
@@ -229,8 +233,8 @@ TEST_F(SavedProgressTest, BeforeAnyLevelTheFileNamesNoActiveLevelAndRestoresNone
               "{\"currentHints\":4,\"activeLevelCategory\":\"\",\"activeLevelIndex\":-1,"
               "\"savedBoardStates\":[],\"completedLevels\":[]}");
     GameManager& restarted = StartScene();
-    EXPECT_EQ(restarted.activeLevel, nullptr);
-    EXPECT_EQ(restarted.currentHints, 4);
+    EXPECT_EQ(restarted.ActiveLevel(), nullptr);
+    EXPECT_EQ(restarted.CurrentHints(), 4);
 }
 
 TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndOnesItCannotPlaceAreKept) {
@@ -243,8 +247,8 @@ TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndOnesItCanno
     cny::LogCapture log;
     GameManager& game = StartScene();
     EXPECT_TRUE(log.Texts(cny::LogLevel::Error).empty());
-    EXPECT_EQ(game.activeLevel, nullptr) << "its category is gone";
-    EXPECT_EQ(game.savedBoardStates.size(), 1u) << "kept, as it may come back";
+    EXPECT_EQ(game.ActiveLevel(), nullptr) << "its category is gone";
+    EXPECT_EQ(game.SavedBoardStates().size(), 1u) << "kept, as it may come back";
 
     game.Save();
     const std::string saved = SaveText();
@@ -265,8 +269,8 @@ TEST_F(SavedProgressTest, ACategoryMissingForOneRunHasItsCompletedLevelsBackWhen
 
     categories = both;
     GameManager& restored = StartScene();
-    EXPECT_TRUE(restored.levels.at(kMandarin)[0].completed);
-    EXPECT_TRUE(restored.levels.at(kCantonese)[0].completed);
+    EXPECT_TRUE(restored.Levels().at(kMandarin)[0].completed);
+    EXPECT_TRUE(restored.Levels().at(kCantonese)[0].completed);
 }
 
 TEST_F(SavedProgressTest, AProgressFileThatCannotBeWrittenIsReportedToTheEngine) {
@@ -289,8 +293,8 @@ TEST_F(SavedProgressTest, AnUnreadableFileIsKeptAsideAndPlayStartsAsForANewPlaye
     EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
                              "[GameManager] The progress file could not be read; starting "
                              "without it."));
-    EXPECT_EQ(game.currentHints, 3);
-    EXPECT_EQ(game.activeLevel, nullptr);
+    EXPECT_EQ(game.CurrentHints(), 3);
+    EXPECT_EQ(game.ActiveLevel(), nullptr);
     EXPECT_EQ(SaveText(), corrupt) << "not rewritten by the start";
 
     ASSERT_TRUE(game.StartLevel(kMandarin));
@@ -303,7 +307,7 @@ TEST_F(SavedProgressTest, AnUnreadableFileIsKeptAsideAndPlayStartsAsForANewPlaye
 TEST_F(SavedProgressTest, ADocumentThatIsNotAnObjectCountsAsUnreadable) {
     WriteSave("[1,2,3]");
     cny::LogCapture log;
-    EXPECT_EQ(StartScene().currentHints, 3);
+    EXPECT_EQ(StartScene().CurrentHints(), 3);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(SavePath().string() + ".bad"));
 }
@@ -323,15 +327,15 @@ TEST_F(SavedProgressTest, ABoardStateThatDoesNotFitItsBoardIsLeftOutWithAWarning
     EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
                              "[GameManager] The saved board \"華語新年歌_0\" does not fit its own "
                              "sizes and is left out."));
-    EXPECT_EQ(game.currentHints, 5) << "the rest of the file still counts";
-    ASSERT_EQ(game.savedBoardStates.size(), 1u);
-    EXPECT_EQ(game.savedBoardStates[0]->wordBoardId, "粵語新年歌_0");
-    EXPECT_EQ(game.activeLevel, &game.levels.at(kMandarin)[0]);
-    EXPECT_EQ(game.activeBoardState, nullptr) << "no board opens";
+    EXPECT_EQ(game.CurrentHints(), 5) << "the rest of the file still counts";
+    ASSERT_EQ(game.SavedBoardStates().size(), 1u);
+    EXPECT_EQ(game.SavedBoardStates()[0]->wordBoardId, "粵語新年歌_0");
+    EXPECT_EQ(game.ActiveLevel(), &game.Levels().at(kMandarin)[0]);
+    EXPECT_EQ(game.ActiveBoardState(), nullptr) << "no board opens";
     EXPECT_TRUE(std::filesystem::exists(SavePath().string() + ".bad"));
 
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    EXPECT_EQ(game.activeBoardState->foundWords, (std::vector<bool>{false, false}))
+    EXPECT_EQ(game.ActiveBoardState()->foundWords, (std::vector<bool>{false, false}))
         << "a fresh board";
 }
 
@@ -352,7 +356,7 @@ class HintCountTest : public SavedProgressTest,
 
 TEST_P(HintCountTest, AStoredHintCountIsHeldToWhatAPlayerCanHave) {
     WriteSave(std::string("{\"currentHints\":") + GetParam().stored + "}");
-    EXPECT_EQ(StartScene().currentHints, GetParam().restored);
+    EXPECT_EQ(StartScene().CurrentHints(), GetParam().restored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,8 +371,8 @@ TEST_F(SavedProgressTest, AnotherHintAtTheMostChangesNothingInsteadOfWrappingAro
     WriteSave("{\"currentHints\":2147483647}");
     GameManager& game = StartScene();
     game.AddHint();
-    EXPECT_EQ(game.currentHints, GameManager::MostHints);
-    EXPECT_EQ(screens.calls.back(), "UpdateHintText 9999");
+    EXPECT_EQ(game.CurrentHints(), GameManager::MostHints);
+    EXPECT_EQ(screens.hints, 9999);
 }
 
 TEST_F(SavedProgressTest, ASavedBoardOfAnotherSizeThanItsBoardFileRestartsFreshWithAWarning) {
@@ -386,10 +390,10 @@ TEST_F(SavedProgressTest, ASavedBoardOfAnotherSizeThanItsBoardFileRestartsFreshW
                              "[GameManager] The saved board 華語新年歌_0 does not fit its board "
                              "file; the level starts afresh."))
         << fmt::format("{}", fmt::join(log.Texts(cny::LogLevel::Warning), "\n"));
-    ASSERT_NE(game.activeBoardState, nullptr);
-    EXPECT_EQ(game.activeBoardState->wordBoardSize, 2);
-    EXPECT_EQ(game.activeBoardState->foundWords, (std::vector<bool>{false, false}));
-    EXPECT_EQ(game.savedBoardStates.size(), 1u);
+    ASSERT_NE(game.ActiveBoardState(), nullptr);
+    EXPECT_EQ(game.ActiveBoardState()->wordBoardSize, 2);
+    EXPECT_EQ(game.ActiveBoardState()->foundWords, (std::vector<bool>{false, false}));
+    EXPECT_EQ(game.SavedBoardStates().size(), 1u);
 }
 
 TEST_F(SavedProgressTest, AnUnreadableFileIsToldToThePlayerOnceOnScreen) {

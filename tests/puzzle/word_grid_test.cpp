@@ -14,6 +14,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/recording_screens.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -67,15 +68,16 @@ protected:
                 &tile.engine().CreateObject("letter", &tile).AddComponent<cny::widgets::Label>();
         });
         tileTemplate.SetActive(false);
-        gameManager.letterTilePrefab = &tileTemplate;
+        gameManager.Attach({.screenUIManager = screens, .letterTilePrefab = &tileTemplate});
 
-        grid.tilePrefab = &slotTemplate;
-        grid.tileContainer = &container;
-        grid.animationContainer = &flights;
-        grid.tileSize = 100.0f;
-        grid.spaceBetweenLetters = 10.0f;
-        grid.spaceBetweenWords = 40.0f;
-        grid.spaceBetweenRows = 20.0f;
+        grid.Attach({.gameManager = &gameManager,
+                     .tilePrefab = &slotTemplate,
+                     .tileContainer = &container,
+                     .animationContainer = &flights,
+                     .tileSize = 100.0f,
+                     .spaceBetweenLetters = 10.0f,
+                     .spaceBetweenWords = 40.0f,
+                     .spaceBetweenRows = 20.0f});
 
         runner.Step(kFrame);  // the game manager starts and makes its tile pool
         grid.Initialize();
@@ -174,6 +176,7 @@ protected:
         return false;
     }
 
+    puzzle_testing::RecordingScreens screens;
     cny::testing::TempFolder data;
     cny::HeadlessRunner runner{cny::HeadlessOptions{.dataFolder = data.path()}};
     cny::Engine& engine = runner.engine();

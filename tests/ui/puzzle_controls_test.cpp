@@ -34,10 +34,8 @@ protected:
     }
 
     HintForAdvert& AddHintForAdvert(GameManager& game) {
-        auto& hintForAdvert = game.gameObject().AddComponent<HintForAdvert>();
-        hintForAdvert.game = &game;
-        hintForAdvert.screens = realScreens;
-        return hintForAdvert;
+        return game.gameObject().AddComponent<HintForAdvert>(
+            HintForAdvert::Parts{game, *realScreens});
     }
 
     cny::StandInAdsProvider* ads = nullptr;
@@ -47,12 +45,12 @@ TEST_F(PuzzleControlsTest, ALoadedAdvertIsShownForOneHintAndTheNextIsAskedFor) {
     GameManager& game = StartScene();
     HintForAdvert& hintForAdvert = AddHintForAdvert(game);
     ads->FinishPendingLoads();
-    const int hints = game.currentHints;
+    const int hints = game.CurrentHints();
     const std::size_t asked = ads->Interstitials().size();
 
     hintForAdvert.Grant();
     EXPECT_EQ(TimesShown(), 1);
-    EXPECT_EQ(game.currentHints, hints + 1);
+    EXPECT_EQ(game.CurrentHints(), hints + 1);
     EXPECT_EQ(hintText->text(), fmt::format("提示 ({0})", hints + 1));
     EXPECT_EQ(ads->Interstitials().size(), asked + 1) << "the next advert is asked for";
 }
@@ -60,12 +58,12 @@ TEST_F(PuzzleControlsTest, ALoadedAdvertIsShownForOneHintAndTheNextIsAskedFor) {
 TEST_F(PuzzleControlsTest, WithoutALoadedAdvertNoHintIsGrantedAndOneIsAskedFor) {
     GameManager& game = StartScene();
     HintForAdvert& hintForAdvert = AddHintForAdvert(game);
-    const int hints = game.currentHints;
+    const int hints = game.CurrentHints();
     const std::size_t asked = ads->Interstitials().size();
 
     hintForAdvert.Grant();  // the advert asked for at start has not come in yet
     EXPECT_EQ(TimesShown(), 0);
-    EXPECT_EQ(game.currentHints, hints);
+    EXPECT_EQ(game.CurrentHints(), hints);
     EXPECT_EQ(ads->Interstitials().size(), asked + 1);
 }
 
@@ -74,7 +72,7 @@ TEST_F(PuzzleControlsTest, BackGoesFromTheBoardToTheListAndFromTheListToTheMenu)
     GameManager& game = StartScene();
     realScreens->OnCategoryItemClicked(kMandarin, false);
     runner.RunSeconds(1.0);
-    ASSERT_NE(game.activeBoardState, nullptr);
+    ASSERT_NE(game.ActiveBoardState(), nullptr);
     ASSERT_TRUE(boardScreen->gameObject().activeSelf());
 
     GoBackInPuzzle(*realScreens, "Menu");

@@ -30,35 +30,37 @@ class PuzzleWithScreensTest : public PuzzlePlayScene {
 protected:
     PuzzleWithScreensTest() {
         cny::UseLanguage(runner.engine(), cny::Language::TraditionalChinese);
-        addToScene = [this](cny::Engine& engine, GameManager& game) {
-            BuildPlayParts(engine, game);
-            BuildScreens(engine, game);
+        addToScene = [this](cny::Engine& engine, GameManager& game, GameManager::Parts& parts) {
+            BuildPlayParts(engine, game, parts);
+            BuildScreens(engine, game, parts);
         };
     }
 
-    void BuildScreens(cny::Engine& engine, GameManager& game) {
+    void BuildScreens(cny::Engine& engine, GameManager& game, GameManager::Parts& parts) {
         cny::GameObject& row = engine.CreateFromPrefab("CategoryRow", BuildCategoryRow);
         row.SetActive(false);
         cny::GameObject& board = boardScreen->gameObject();
         realScreens = &engine.CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
-        realScreens->letterBoard = letterBoard;
-        realScreens->categoryListContainer = categoryList;
-        realScreens->categoryListItemPrefab = &row;
-        realScreens->topBarCategoryText = &Text(engine, "TopBarCategory", board);
-        realScreens->topBarLevelText = &Text(engine, "TopBarLevel", board);
-        realScreens->selectedWordText = &Text(engine, "SelectedWord", board);
-        realScreens->hintButtonText = hintText = &Text(engine, "HintText", board);
-        realScreens->transitionLevelScreen = overlay;
-        realScreens->completedCategoryText =
-            &Text(engine, "CompletedCategory", overlay->gameObject());
-        realScreens->completedLevelText = &Text(engine, "CompletedLevel", overlay->gameObject());
-        realScreens->completedIconImage =
-            &engine.CreateObject("CompletedIcon", &overlay->gameObject())
-                 .AddComponent<cny::widgets::Image>();
-        realScreens->screenTransitionSpeed = 500;
-        realScreens->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
-                                {ScreenUIManager::BoardScreenId, boardScreen, {}}};
-        game.screenUIManager = realScreens;
+        ScreenUIManager::Parts screenParts{
+            .gameManager = &game,
+            .letterBoard = letterBoard,
+            .categoryListContainer = categoryList,
+            .categoryListItemPrefab = &row,
+            .topBarCategoryText = &Text(engine, "TopBarCategory", board),
+            .topBarLevelText = &Text(engine, "TopBarLevel", board),
+            .selectedWordText = &Text(engine, "SelectedWord", board),
+            .hintButtonText = hintText = &Text(engine, "HintText", board),
+            .transitionLevelScreen = overlay,
+            .completedCategoryText = &Text(engine, "CompletedCategory", overlay->gameObject()),
+            .completedLevelText = &Text(engine, "CompletedLevel", overlay->gameObject()),
+            .completedIconImage = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
+                                       .AddComponent<cny::widgets::Image>(),
+            .screenTransitionSpeed = 500,
+            .screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
+                        {ScreenUIManager::BoardScreenId, boardScreen, {}}},
+        };
+        realScreens->Attach(std::move(screenParts));
+        parts.screenUIManager = *realScreens;  // in place of the recording stand-in
     }
 
     ScreenUIManager* realScreens = nullptr;

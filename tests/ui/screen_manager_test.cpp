@@ -25,6 +25,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/letter_board.h"
+#include "puzzle/progress_text.h"
 #include "support/temp_folder.h"
 #include "ui/category_list_item.h"
 #include "ui/puzzle_back.h"
@@ -82,6 +83,7 @@ struct ScreenManagerTest : ::testing::Test {
     Label* celebrationText = nullptr;
     Label* nextButtonText = nullptr;
     ScreenUIManager* manager = nullptr;
+    ScreenUIManager::Parts parts;  // as handed to the manager
 
     explicit ScreenManagerTest(bool withAds = true) {
         cny::UseLanguage(engine, cny::Language::TraditionalChinese);
@@ -152,29 +154,32 @@ struct ScreenManagerTest : ::testing::Test {
 
         GameObject& managerObject = engine.CreateObject("ScreenManager");
         manager = &managerObject.AddComponent<ScreenUIManager>();
-        manager->letterBoard = letterBoard;
-        manager->categoryListContainer = container;
-        manager->categoryListItemPrefab = rowTemplate;
-        manager->topBarCategoryText = topBarCategory;
-        manager->topBarLevelText = topBarLevel;
-        manager->selectedWordText = selectedWord;
-        manager->hintButtonText = hintText;
-        manager->transitionLevelScreen = overlay;
-        manager->completedCategoryText = completedCategory;
-        manager->completedLevelText = completedLevel;
-        manager->completedIconImage = completedIcon;
-        manager->notice = notice;
-        manager->noticeText = noticeText;
-        manager->restartPrompt = restartPrompt;
-        manager->restartPromptText = restartPromptText;
-        manager->celebrationScreen = celebration;
-        manager->celebrationHeadingText = celebrationHeading;
-        manager->celebrationText = celebrationText;
-        manager->nextLevelButtonText = nextButtonText;
-        manager->screenTransitionSpeed = kSlideMs;
-        manager->screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
-                            {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}};
-        manager->interstitialAdUnitId = kAdUnit;
+        parts = {
+            .letterBoard = letterBoard,
+            .categoryListContainer = container,
+            .categoryListItemPrefab = rowTemplate,
+            .topBarCategoryText = topBarCategory,
+            .topBarLevelText = topBarLevel,
+            .selectedWordText = selectedWord,
+            .hintButtonText = hintText,
+            .transitionLevelScreen = overlay,
+            .completedCategoryText = completedCategory,
+            .completedLevelText = completedLevel,
+            .completedIconImage = completedIcon,
+            .nextLevelButtonText = nextButtonText,
+            .celebrationScreen = celebration,
+            .celebrationHeadingText = celebrationHeading,
+            .celebrationText = celebrationText,
+            .notice = notice,
+            .noticeText = noticeText,
+            .restartPrompt = restartPrompt,
+            .restartPromptText = restartPromptText,
+            .screenTransitionSpeed = kSlideMs,
+            .screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
+                        {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}},
+            .interstitialAdUnitId = kAdUnit,
+        };
+        manager->Attach(parts);
         selectedWord->SetText("left over");
     }
 
@@ -256,7 +261,7 @@ TEST(ScreenManagerLoading, LoadsWithoutALetterBoardOrASelectedWordLabel) {
     cny::HeadlessRunner runner;
     auto& manager = runner.engine().CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
     runner.Step();
-    EXPECT_FALSE(manager.transitioning);
+    EXPECT_FALSE(manager.Transitioning());
 }
 
 // ---- the category list and the interstitial request
@@ -272,7 +277,7 @@ TEST_F(ScreenManagerTest, InitializeBuildsOneRowPerCategoryInCatalogueOrder) {
         EXPECT_TRUE(row.gameObject().activeSelf()) << "the template is hidden, its rows are not";
         // Placed in the container's layout, as the template sits in its own parent.
         EXPECT_EQ(row.transform().localPosition, glm::vec3(12.0f, -34.0f, 0.0f));
-        EXPECT_EQ(manager->categoryListItems.at(names[i]), &row);
+        EXPECT_EQ(manager->CategoryRow(names[i]), &row);
     }
     EXPECT_EQ(Row(1).iconImage->picture, "Images/Categories/粵語");
     EXPECT_EQ(Row(0).infoText->text(), "") << "progress comes later";
@@ -286,7 +291,7 @@ TEST_F(ScreenManagerTest, InitializeRequestsAnInterstitialForTheConfiguredAdUnit
     const auto& interstitial = ads->Interstitials()[0];
     EXPECT_EQ(interstitial->AdUnitId(), kAdUnit);
     EXPECT_EQ(interstitial->Requests(), std::vector<cny::AdRequest>{cny::AdRequest{}});
-    EXPECT_EQ(manager->interstitial, interstitial);
+    EXPECT_EQ(manager->Interstitial(), interstitial);
 }
 
 TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
@@ -319,7 +324,7 @@ TEST_F(NoAdsTest, WithoutAnAdsProviderPlayGoesOnAndThatIsSaidOnce) {
     InitializeTwoCategories();
     manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
-    EXPECT_EQ(manager->interstitial, nullptr);
+    EXPECT_EQ(manager->Interstitial(), nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 2u)
         << "one for the missing provider, one for the missing game manager";
     EXPECT_TRUE(log.Contains(cny::LogLevel::Warning,
@@ -402,7 +407,7 @@ TEST_P(TransitionTest, NewScreenSlidesInFromOneSideWhileTheOldOneLeavesByTheOthe
     const float side = c.fromLeft ? -1.0f : 1.0f;
 
     ASSERT_TRUE(manager->Transition(c.from, c.to, c.fromLeft));
-    EXPECT_TRUE(manager->transitioning);
+    EXPECT_TRUE(manager->Transitioning());
     EXPECT_TRUE(Shown(to));
     EXPECT_FLOAT_EQ(X(to), side * kScreenWidth);
     EXPECT_TRUE(letterGrid->activeSelf());
@@ -417,14 +422,14 @@ TEST_P(TransitionTest, NewScreenSlidesInFromOneSideWhileTheOldOneLeavesByTheOthe
     EXPECT_LT(side * X(to), kScreenWidth);
     EXPECT_LT(side * X(from), 0.0f);
     EXPECT_GT(side * X(from), -kScreenWidth);
-    EXPECT_TRUE(manager->transitioning);
+    EXPECT_TRUE(manager->Transitioning());
 
     Settle();
     EXPECT_FLOAT_EQ(X(to), 0.0f);
     EXPECT_FLOAT_EQ(X(from), -side * kScreenWidth);
     EXPECT_TRUE(Shown(to));
     EXPECT_FALSE(Shown(from));
-    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(manager->Transitioning());
     EXPECT_FLOAT_EQ(GridX(), toBoard ? 0.0f : -side * kWorldWidth);
     EXPECT_EQ(letterGrid->activeSelf(), toBoard);
 }
@@ -465,7 +470,7 @@ TEST_F(ScreenManagerTest, TransitionNamingAnUnknownScreenMovesNothing) {
         EXPECT_FALSE(manager->Transition(from, to, true)) << from << " -> " << to;
         EXPECT_EQ(log.Texts(cny::LogLevel::Error),
                   std::vector<std::string>{"One of the screen ids does not exist"});
-        EXPECT_FALSE(manager->transitioning);
+        EXPECT_FALSE(manager->Transitioning());
     }
     Settle();
     EXPECT_TRUE(Shown(*boardScreen));
@@ -487,7 +492,8 @@ TEST_F(ScreenManagerTest, ScreenVisibilityCoversTheRectangleAndTheWorldObjects) 
 
 TEST_F(ScreenManagerTest, TheHintButtonIsDimmedWhileItCanRevealNothing) {
     auto& button = engine.CreateObject("HintButton").AddComponent<cny::widgets::Button>();
-    manager->hintButton = &button;
+    parts.hintButton = &button;
+    manager->Attach(parts);
     manager->UpdateHintAvailability(false);
     EXPECT_FALSE(button.interactable());
     manager->UpdateHintAvailability(true);
@@ -507,26 +513,25 @@ TEST_F(ScreenManagerTest, TheFirstMoveGuideSaysWhatToDoWhereTheSelectedWordGoes)
 TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAndAdverts) {
     InitializeTwoCategories();
     runner.Step();
-    ASSERT_TRUE(letterBoard->isCovered) << "the screens tell the board when it is covered";
-    EXPECT_FALSE(letterBoard->isCovered());
+    EXPECT_FALSE(letterBoard->IsCovered());
 
     ShowBoardScreen();
     manager->OnGameScreenBackButtonClicked();
-    EXPECT_TRUE(letterBoard->isCovered()) << "while the screens slide";
+    EXPECT_TRUE(letterBoard->IsCovered()) << "while the screens slide";
     Settle();
-    EXPECT_FALSE(letterBoard->isCovered());
+    EXPECT_FALSE(letterBoard->IsCovered());
 
     ads->FinishPendingLoads();
     manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
-    EXPECT_TRUE(letterBoard->isCovered()) << "from the moment the overlay starts to slide in";
+    EXPECT_TRUE(letterBoard->IsCovered()) << "from the moment the overlay starts to slide in";
     RunSeconds(1.9);
-    EXPECT_TRUE(letterBoard->isCovered()) << "the next board is behind the overlay by now";
+    EXPECT_TRUE(letterBoard->IsCovered()) << "the next board is behind the overlay by now";
     ASSERT_TRUE(ads->Interstitials()[0]->IsShowing());
     RunSeconds(1.0);
     EXPECT_GE(X(*overlay), kScreenWidth) << "the overlay has left";
-    EXPECT_TRUE(letterBoard->isCovered()) << "the advert still covers the board";
+    EXPECT_TRUE(letterBoard->IsCovered()) << "the advert still covers the board";
     ads->Interstitials()[0]->Close();
-    EXPECT_FALSE(letterBoard->isCovered());
+    EXPECT_FALSE(letterBoard->IsCovered());
 }
 
 TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment) {
@@ -583,14 +588,14 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
     EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
     EXPECT_FALSE(Shown(*boardScreen));
     EXPECT_FALSE(log.Contains(cny::LogLevel::Warning,
-                              "[SingletonComponent] Returning null instance for component of "
-                              "type GameManager."))
+                              "[ScreenUIManager] There is no game manager to open a level of "
+                              "華語新年歌."))
         << "no level is asked for";
     Settle();
     EXPECT_TRUE(manager->CoversBoard()) << "the celebration stays until the player goes on";
 
     manager->OnCelebrationClosed();
-    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(manager->Transitioning());
     EXPECT_FLOAT_EQ(X(*overlay), kScreenWidth);
     EXPECT_FALSE(Shown(*celebration));
     EXPECT_TRUE(Shown(*listScreen));
@@ -668,7 +673,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     manager->BoardCompleted(kMandarin, c.levelNumber, "", {}, kLevelOnly);
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
-        EXPECT_EQ(manager->interstitial, ads->Interstitials()[1]);
+        EXPECT_EQ(manager->Interstitial(), ads->Interstitials()[1]);
         EXPECT_EQ(ads->Interstitials()[1]->AdUnitId(), kAdUnit);
         EXPECT_EQ(ads->Interstitials()[1]->Requests().size(), 1u);
     }
@@ -725,21 +730,43 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
             "LetterTile", [](GameObject& object) { object.AddComponent<LetterTile>(); });
         tile.SetActive(false);
         game = &engine.CreateObject("GameManager").AddComponent<GameManager>();
-        game->screenUIManager = manager;
-        game->letterTilePrefab = &tile;
-        game->startingHints = 3;
-        game->boardFilesDirectory = "Boards";
-        game->categoryInfos = {Category(kMandarin, "華語", 2), Category(kCantonese, "粵語", 2)};
+        game->Attach(
+            {.screenUIManager = *manager,
+             .letterTilePrefab = &tile,
+             .startingHints = 3,
+             .categoryInfos = {Category(kMandarin, "華語", 2), Category(kCantonese, "粵語", 2)},
+             .boardFilesDirectory = "Boards"});
+        parts.gameManager = game;
+        manager->Attach(parts);
     }
     ~ScreenManagerWithGameTest() override {
         cny::Resources::SetApplicationDataPath(savedApplicationData);
     }
 
     void StartScene() { runner.Step(); }
-    void CompleteLevels(const char* category, int count) {
-        for (int index = 0; index < count; ++index) {
-            game->levels.at(category).at(static_cast<std::size_t>(index)).completed = true;
+    // Before StartScene: the progress file the scene starts from, with `hints` hints and the
+    // given levels (category, index) done.
+    void WriteProgress(std::int32_t hints,
+                       const std::vector<std::pair<std::string, int>>& completed) {
+        std::ofstream(folder / "save.dat", std::ios::binary)
+            << puzzle_testing::ProgressText(hints, completed);
+    }
+    // The player finds a word of the open board (迎春 on tiles 1 and 0, 年花 on 3 and 2).
+    void Find(const std::string& word) {
+        const std::vector<int> indices = word == "迎春" ? std::vector{1, 0} : std::vector{3, 2};
+        std::vector<LetterTile*> tiles;
+        for (const int index : indices) {
+            LetterTile& tile = game->GetLetterTileInstance();
+            tile.TileIndex = index;
+            tile.gameObject().SetActive(true);  // in use, as on the letter board
+            tiles.push_back(&tile);
         }
+        game->OnWordFound(word, tiles, word != "迎春");
+    }
+    // Every word of the open board found; the level completes when the next one opens.
+    void FindEveryWord() {
+        Find("迎春");
+        Find("年花");
     }
 };
 
@@ -755,8 +782,8 @@ TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
 TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSlidesTheBoardIn) {
     StartScene();
     Row(1).OnClick();
-    ASSERT_NE(game->activeLevel, nullptr);
-    EXPECT_EQ(game->activeLevel->category, kCantonese);
+    ASSERT_NE(game->ActiveLevel(), nullptr);
+    EXPECT_EQ(game->ActiveLevel()->category, kCantonese);
     EXPECT_EQ(topBarLevel->text(), "1: 迎春花");
     EXPECT_FLOAT_EQ(X(*boardScreen), kScreenWidth) << "in from the right";
     EXPECT_FLOAT_EQ(GridX(), kWorldWidth);
@@ -766,16 +793,15 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
 }
 
 TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevelOne) {
+    WriteProgress(3, {{kMandarin, 0}, {kMandarin, 1}});
     StartScene();
-    CompleteLevels(kMandarin, 2);
-    manager->UpdateDescriptionText(kMandarin, 2, 2, 0);
     Row(0).OnClick();
     Settle();
-    ASSERT_NE(game->activeLevel, nullptr);
-    EXPECT_EQ(game->activeLevel->category, kMandarin);
-    EXPECT_EQ(game->activeLevel->index, 0);
+    ASSERT_NE(game->ActiveLevel(), nullptr);
+    EXPECT_EQ(game->ActiveLevel()->category, kMandarin);
+    EXPECT_EQ(game->ActiveLevel()->index, 0);
     EXPECT_TRUE(Shown(*boardScreen));
-    EXPECT_EQ(GameManager::GetCompletedLevels(game->levels.at(kMandarin)), 2)
+    EXPECT_EQ(GameManager::GetCompletedLevels(game->Levels().at(kMandarin)), 2)
         << "playing again keeps the completions";
     EXPECT_TRUE(Row(0).completed);
 }
@@ -785,7 +811,7 @@ TEST_F(ScreenManagerWithGameTest, ClickWhoseLevelCannotStartKeepsTheList) {
     cny::LogCapture log;
     manager->OnCategoryItemClicked("客家新年歌", false);
     EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty()) << "the game manager says why";
-    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(manager->Transitioning());
     EXPECT_FALSE(Shown(*boardScreen));
 }
 
@@ -793,7 +819,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     StartScene();
     Row(0).OnClick();
     Settle();
-    CompleteLevels(kMandarin, 1);
+    FindEveryWord();
     manager->BoardCompleted(kMandarin, 1, "Images/Categories/華語", {}, kLevelOnly);
     EXPECT_EQ(completedCategory->text(), kMandarin);
     EXPECT_EQ(completedLevel->text(), "第 1 關");
@@ -806,7 +832,7 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
     EXPECT_EQ(topBarLevel->text(), "1: 恭喜恭喜") << "the next level waits a second";
     RunSeconds(1.0);
     EXPECT_EQ(topBarLevel->text(), "2: 迎春花");
-    EXPECT_EQ(game->activeLevel->index, 1);
+    EXPECT_EQ(game->ActiveLevel()->index, 1);
     const Tween* leaving = Tween::GetTween(&overlay->gameObject(), Tween::TweenType::PositionX);
     ASSERT_NE(leaving, nullptr) << "sliding away to the right";
     EXPECT_EQ(leaving->toValue, kScreenWidth);
@@ -818,16 +844,18 @@ TEST_F(ScreenManagerWithGameTest, CompletedLevelOpensTheNextOneBehindTheOverlay)
 }
 
 TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
+    // Every level done but the first Cantonese one.
+    WriteProgress(3, {{kMandarin, 0}, {kMandarin, 1}, {kCantonese, 1}});
     StartScene();
     Row(1).OnClick();
     Settle();
-    CompleteLevels(kMandarin, 2);
-    CompleteLevels(kCantonese, 2);
+    ASSERT_EQ(game->ActiveLevel()->index, 0);
+    FindEveryWord();
     manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(1.4);
     EXPECT_TRUE(Shown(*boardScreen)) << "still waiting";
     RunSeconds(0.3);
-    EXPECT_TRUE(manager->transitioning);
+    EXPECT_TRUE(manager->Transitioning());
     Settle();
     EXPECT_TRUE(Shown(*listScreen));
     EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
@@ -836,10 +864,11 @@ TEST_F(ScreenManagerWithGameTest, LastLevelCompletedSlidesBackToTheList) {
 }
 
 TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeavesTheListUsable) {
+    WriteProgress(3, {{kCantonese, 1}});
     StartScene();
     Row(1).OnClick();
     Settle();
-    CompleteLevels(kCantonese, 2);
+    FindEveryWord();  // the category's last open level
     manager->BoardCompleted(kCantonese, 2, "", {}, kLevelOnly);
     RunSeconds(0.6);
     manager->OnGameScreenBackButtonClicked();
@@ -847,11 +876,11 @@ TEST_F(ScreenManagerWithGameTest, BackDuringTheOverlayOfACategorysLastLevelLeave
     ASSERT_TRUE(Shown(*listScreen));
     ASSERT_FALSE(Shown(*boardScreen));
     EXPECT_FLOAT_EQ(X(*listScreen), 0.0f);
-    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(manager->Transitioning());
 
     Row(0).OnClick();
     Settle();
-    EXPECT_EQ(game->activeLevel->category, kMandarin);
+    EXPECT_EQ(game->ActiveLevel()->category, kMandarin);
     EXPECT_TRUE(Shown(*boardScreen)) << "the open Mandarin level slides in";
     EXPECT_FALSE(Shown(*listScreen));
 }
@@ -861,7 +890,7 @@ TEST_F(ScreenManagerWithGameTest, PausedGameTimeHoldsTheNextLevelButNotTheSlides
     ads->FinishPendingLoads();
     Row(0).OnClick();
     Settle();
-    CompleteLevels(kMandarin, 1);
+    FindEveryWord();
     engine.time().timeScale = 0.0;
     manager->BoardCompleted(kMandarin, 2, "", {}, kLevelOnly);
     RunSeconds(3.0);
@@ -880,7 +909,7 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
                             std::filesystem::u8path("華語新年歌_0.csv"));
     StartScene();
     Row(0).OnClick();
-    EXPECT_FALSE(manager->transitioning);
+    EXPECT_FALSE(manager->Transitioning());
     EXPECT_FALSE(Shown(*boardScreen));
     ASSERT_TRUE(notice->activeSelf());
     EXPECT_EQ(noticeText->text(), "關卡載入失敗");
@@ -888,8 +917,8 @@ TEST_F(ScreenManagerWithGameTest, AClickWhoseBoardCannotBeReadSaysSoAndTheListSt
     EXPECT_FALSE(notice->activeSelf());
 
     Row(1).OnClick();
-    EXPECT_EQ(game->activeLevel->category, kCantonese);
-    EXPECT_TRUE(manager->transitioning);
+    EXPECT_EQ(game->ActiveLevel()->category, kCantonese);
+    EXPECT_TRUE(manager->Transitioning());
 }
 
 TEST_F(ScreenManagerWithGameTest, ARowTappedWhileTheScreensSlideStartsNothing) {
@@ -899,35 +928,35 @@ TEST_F(ScreenManagerWithGameTest, ARowTappedWhileTheScreensSlideStartsNothing) {
     manager->OnGameScreenBackButtonClicked();
     RunSeconds(0.1);
     Row(1).OnClick();
-    EXPECT_EQ(game->activeLevel->category, kMandarin) << "the level played stays the active one";
+    EXPECT_EQ(game->ActiveLevel()->category, kMandarin) << "the level played stays the active one";
     Settle();
     EXPECT_TRUE(Shown(*listScreen));
     EXPECT_FALSE(Shown(*boardScreen));
     Row(1).OnClick();
-    EXPECT_EQ(game->activeLevel->category, kCantonese);
+    EXPECT_EQ(game->ActiveLevel()->category, kCantonese);
 }
 
 TEST_F(ScreenManagerWithGameTest, RestartAsksFirstOnceAWordIsFound) {
+    WriteProgress(0, {});
     StartScene();
     Row(0).OnClick();
     Settle();
-    game->currentHints = 0;
     manager->OnRestartButtonClicked();
     EXPECT_FALSE(Shown(*restartPrompt)) << "nothing found yet: nothing to lose";
 
-    game->activeBoardState->foundWords[0] = true;
+    Find("迎春");
     manager->OnRestartButtonClicked();
     ASSERT_TRUE(Shown(*restartPrompt));
     EXPECT_EQ(restartPromptText->text(), "重新開始這一關？找到的字會清空");
     EXPECT_TRUE(manager->CoversBoard());
     manager->OnRestartCancelled();
     EXPECT_FALSE(Shown(*restartPrompt));
-    EXPECT_TRUE(game->activeBoardState->foundWords[0]) << "cancelled: nothing restarted";
+    EXPECT_TRUE(game->ActiveBoardState()->foundWords[0]) << "cancelled: nothing restarted";
 
     manager->OnRestartButtonClicked();
     manager->OnRestartConfirmed();
     EXPECT_FALSE(Shown(*restartPrompt));
-    EXPECT_FALSE(game->activeBoardState->foundWords[0]);
+    EXPECT_FALSE(game->ActiveBoardState()->foundWords[0]);
 }
 
 TEST_F(ScreenManagerWithGameTest, ABoardThatCanNoLongerBeFinishedIsOfferedARestart) {

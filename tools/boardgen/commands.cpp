@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "boardgen/daily_command.h"
 #include "boardgen/generate_commands.h"
 #include "boardgen/reseed_command.h"
 #include "boardgen/show_command.h"
@@ -37,6 +38,10 @@ constexpr std::string_view kUsage =
     "      which boards a wrong chain can block (not a fault: the game refuses such a chain)\n"
     "  show FILE [--svg OUT.svg]\n"
     "      the board as text, and as a picture\n"
+    "  daily YYYY-MM-DD [--days N] [--out DIR] [--bank FILE]\n"
+    "      the day's board of N dates (default 1) from that date, as the game makes them, each\n"
+    "      written to DIR/YYYY-MM-DD.csv (DIR: the current folder unless given); prints each\n"
+    "      date's size, theme, attempts passed over, time and blocking check\n"
     "An attempt that runs past the restart limit (default 1000 ms) starts again with a new seed;\n"
     "after --max-restarts N such restarts (default 100) the board fails. Every generating\n"
     "command takes --restart-ms, --max-restarts and --no-restart.\n"
@@ -54,6 +59,7 @@ int RunBoardgen(std::span<const std::string> arguments, Console& console) {
     static const std::map<std::string_view, Command> kCommands = {
         {"generate", GenerateCommand}, {"batch", BatchCommand}, {"catalogue", CatalogueCommand},
         {"validate", ValidateCommand}, {"show", ShowCommand},   {"reseed", ReseedCommand},
+        {"daily", DailyCommand},
     };
     LogToConsole log(console.err);
     if (arguments.empty()) {

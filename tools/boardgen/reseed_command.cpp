@@ -7,11 +7,11 @@
 #include <ostream>
 #include <random>
 
-#include "boardgen/board_blocking.h"
 #include "boardgen/board_check.h"
 #include "boardgen/board_writing.h"
 #include "boardgen/catalogue.h"
 #include "boardgen/input_file.h"
+#include "boards/board_blocking.h"
 #include "boards/board_file_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"

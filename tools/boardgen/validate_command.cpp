@@ -6,11 +6,11 @@
 #include <ostream>
 #include <set>
 
-#include "boardgen/board_blocking.h"
 #include "boardgen/board_check.h"
 #include "boardgen/catalogue.h"
 #include "boardgen/command_line.h"
 #include "boardgen/input_file.h"
+#include "boards/board_blocking.h"
 #include "boards/word_board.h"
 #include "platform/log.h"
 

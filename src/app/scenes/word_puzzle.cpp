@@ -467,12 +467,6 @@ void BuildWordPuzzle(Engine& engine) {
     widgets::EnsureRectTransform(wordTiles).SetSizeDelta({kWordAreaWidth, 0});
     GameObject& wordArea = Element(engine, "WordGrid", boardScreen);
     auto& wordGrid = wordArea.AddComponent<WordGrid>();
-    wordGrid.tilePrefab = &wordSlot;
-    wordGrid.tileContainer = wordTiles.GetComponent<widgets::RectTransform>();
-    wordGrid.tileSize = kSlotSide;
-    wordGrid.spaceBetweenLetters = 6;
-    wordGrid.spaceBetweenWords = 36;
-    wordGrid.spaceBetweenRows = 12;
 
     GameObject& selectedWord = Element(engine, "SelectedWordText", column);
     widgets::EnsureRectTransform(selectedWord)
@@ -491,17 +485,12 @@ void BuildWordPuzzle(Engine& engine) {
     grid.SetStartCorner(widgets::GridLayoutGroup::Corner::UpperLeft);
     grid.SetChildAlignment(widgets::ChildAlignment::MiddleCenter);
     auto& letterBoard = letterBoardObject.AddComponent<LetterBoard>();
-    letterBoard.uiCanvas = &canvas;
-    letterBoard.letterTileContainer = &grid;
-    letterBoard.tileTouchOffset = 0.8f;
-    letterBoard.tileSpacing = 18;
 
     const Controls controls = BuildControls(engine, boardScreen);
 
     // Found tiles fly above the words and the letter board.
     GameObject& flying = Element(engine, "FlyingTiles", boardScreen);
     Stretch(flying);
-    wordGrid.animationContainer = flying.GetComponent<widgets::RectTransform>();
 
     const Overlay overlay = BuildOverlay(engine, canvasObject);
     const Celebration celebration = BuildCelebration(engine, canvasObject);
@@ -510,54 +499,67 @@ void BuildWordPuzzle(Engine& engine) {
 
     GameObject& managers = Element(engine, "Managers", canvasObject);
     auto& screens = managers.AddComponent<ScreenUIManager>();
-    screens.letterBoard = &letterBoard;
-    screens.categoryListContainer = &categoryList;
-    screens.categoryListItemPrefab = &categoryRow;
-    screens.topBarCategoryText = topBar.category;
-    screens.topBarLevelText = topBar.level;
-    screens.selectedWordText = &selectedWordLabel;
-    screens.hintButtonText = controls.hintText;
-    screens.hintButton = controls.hint;
-    screens.transitionLevelScreen = overlay.rect;
-    screens.completedCategoryText = overlay.category;
-    screens.completedLevelText = overlay.level;
-    screens.completedIconImage = overlay.icon;
-    screens.completedWordsText = overlay.words;
-    screens.nextLevelButtonText = overlay.nextText;
-    screens.rewardBurst = overlay.burst;
-    screens.celebrationScreen = celebration.rect;
-    screens.celebrationHeadingText = celebration.heading;
-    screens.celebrationText = celebration.text;
-    screens.celebrationBurst = celebration.burst;
-    overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
-    screens.notice = notice.object;
-    screens.noticeText = notice.text;
-    screens.restartPrompt = restartPrompt.rect;
-    screens.restartPromptText = restartPrompt.text;
-    screens.screenTransitionSpeed = kScreenSlideMilliseconds;
-    screens.screens = {
-        {ScreenUIManager::CategoryListScreenId,
-         listScreen.GetComponent<widgets::RectTransform>(),
-         {}},
-        {ScreenUIManager::BoardScreenId, boardScreen.GetComponent<widgets::RectTransform>(), {}},
-    };
-    screens.interstitialAdUnitId = kInterstitialAdUnitId;
-
     auto& game = managers.AddComponent<GameManager>();
-    game.letterBoard = &letterBoard;
-    game.wordGrid = &wordGrid;
-    game.screenUIManager = &screens;
-    game.letterTilePrefab = &letterTile;
-    game.startingHints = kStartingHints;
-    game.categoryInfos = LoadPuzzleCatalogue(PuzzleCataloguePath());
-    game.boardFilesDirectory = kBoardFilesDirectory;
+    letterBoard.Attach({.gameManager = &game,
+                        .uiCanvas = &canvas,
+                        .letterTileContainer = &grid,
+                        .tileTouchOffset = 0.8f,
+                        .tileSpacing = 18});
+    wordGrid.Attach({.gameManager = &game,
+                     .tilePrefab = &wordSlot,
+                     .tileContainer = wordTiles.GetComponent<widgets::RectTransform>(),
+                     .animationContainer = flying.GetComponent<widgets::RectTransform>(),
+                     .tileSize = kSlotSide,
+                     .spaceBetweenLetters = 6,
+                     .spaceBetweenWords = 36,
+                     .spaceBetweenRows = 12});
+    screens.Attach({
+        .gameManager = &game,
+        .letterBoard = &letterBoard,
+        .categoryListContainer = &categoryList,
+        .categoryListItemPrefab = &categoryRow,
+        .topBarCategoryText = topBar.category,
+        .topBarLevelText = topBar.level,
+        .selectedWordText = &selectedWordLabel,
+        .hintButtonText = controls.hintText,
+        .hintButton = controls.hint,
+        .transitionLevelScreen = overlay.rect,
+        .completedCategoryText = overlay.category,
+        .completedLevelText = overlay.level,
+        .completedIconImage = overlay.icon,
+        .completedWordsText = overlay.words,
+        .nextLevelButtonText = overlay.nextText,
+        .rewardBurst = overlay.burst,
+        .celebrationScreen = celebration.rect,
+        .celebrationHeadingText = celebration.heading,
+        .celebrationText = celebration.text,
+        .celebrationBurst = celebration.burst,
+        .notice = notice.object,
+        .noticeText = notice.text,
+        .restartPrompt = restartPrompt.rect,
+        .restartPromptText = restartPrompt.text,
+        .screenTransitionSpeed = kScreenSlideMilliseconds,
+        .screens = {{ScreenUIManager::CategoryListScreenId,
+                     listScreen.GetComponent<widgets::RectTransform>(),
+                     {}},
+                    {ScreenUIManager::BoardScreenId,
+                     boardScreen.GetComponent<widgets::RectTransform>(),
+                     {}}},
+        .interstitialAdUnitId = kInterstitialAdUnitId,
+    });
+    overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
+    game.Attach({.screenUIManager = screens,
+                 .letterBoard = &letterBoard,
+                 .wordGrid = &wordGrid,
+                 .letterTilePrefab = &letterTile,
+                 .startingHints = kStartingHints,
+                 .categoryInfos = LoadPuzzleCatalogue(PuzzleCataloguePath()),
+                 .boardFilesDirectory = kBoardFilesDirectory});
 
     // The controls reach the managers only while those live.
     widgets::ListenWhileAlive(managers, topBar.back->onClick,
                               [&screens] { screens.OnGameScreenBackButtonClicked(); });
-    auto& hintForAdvert = managers.AddComponent<HintForAdvert>();
-    hintForAdvert.game = &game;
-    hintForAdvert.screens = &screens;
+    auto& hintForAdvert = managers.AddComponent<HintForAdvert>(HintForAdvert::Parts{game, screens});
     widgets::ListenWhileAlive(managers, controls.moreHints->onClick,
                               [&hintForAdvert] { hintForAdvert.Grant(); });
     widgets::ListenWhileAlive(managers, controls.hint->onClick,

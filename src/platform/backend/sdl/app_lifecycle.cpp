@@ -2,22 +2,38 @@
 
 namespace cny::sdl {
 
+std::optional<bool> AppLifecycle::BackgroundChange(const SDL_Event& event) const {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) {
+        return true;
+    }
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+        return false;
+    }
+    if (hidden_ == HiddenWindow::IsBackground && event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN) {
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
 bool AppLifecycle::Handle(const SDL_Event& event) {
     const bool wasPaused = paused_;
-    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) {
-        paused_ = true;
-    } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
-        paused_ = false;
+    if (const auto background = BackgroundChange(event)) {
+        paused_ = *background;
     }
     return paused_ != wasPaused;
 }
 
-std::optional<bool> AppLifecycle::FocusChange(const SDL_Event& event) {
-    if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-        return false;
-    }
-    if (event.type == SDL_APP_DIDENTERFOREGROUND) {
-        return true;
+std::optional<bool> AppLifecycle::FocusChange(const SDL_Event& event) const {
+    // Only the first of the two background events speaks, so the scene hears it once.
+    if (event.type != SDL_APP_DIDENTERBACKGROUND) {
+        if (const auto background = BackgroundChange(event)) {
+            return !*background;
+        }
     }
     if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -4,13 +4,15 @@
 
 namespace cny::sdl {
 
-FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer)
+FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
+                     HiddenWindow hidden)
     : engine_(engine),
       window_(window),
       painter_(painter, painter.Software() || KeptBackBuffer::Supported(window.Renderer())
                             ? FramePainter::Target::KeepsPixels
                             : FramePainter::Target::LosesPixels),
-      drawer_(std::move(drawer)) {
+      drawer_(std::move(drawer)),
+      lifecycle_(hidden) {
     if (!painter.Software() && KeptBackBuffer::Supported(window.Renderer())) {
         backBuffer_.emplace(window.Renderer());
     }
@@ -45,7 +47,7 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdateView();
     }
-    if (const auto focused = AppLifecycle::FocusChange(event)) {
+    if (const auto focused = lifecycle_.FocusChange(event)) {
         engine_.NotifyApplicationFocus(*focused);
     }
     if (IsFullscreenToggle(event)) {
@@ -62,8 +64,10 @@ void FrameLoop::UpdateView() {
 
 bool FrameLoop::RunFrame(Pacing pacing) {
     SDL_Event event;
-    // In the background nothing is drawn; block until the system says something.
-    if (lifecycle_.Paused() && !closed_ && SDL_WaitEventTimeout(&event, 500)) {
+    // In the background nothing is drawn; block until the system says something (a caller that
+    // paces the frames, the browser, must never be blocked: it calls again when it is back).
+    if (lifecycle_.Paused() && pacing == Pacing::SleepOutRefresh && !closed_ &&
+        SDL_WaitEventTimeout(&event, 500)) {
         HandleEvent(event);
     }
     // Everything queued, taken without SDL_PollEvent: the wait after a frame that was not
@@ -88,9 +92,10 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     list_.Clear();
     drawer_(engine_, list_);
     ++framesRun_;
-    // A frame that would look like the one on screen is neither painted nor presented; the
-    // browser's caller presents every frame it asks for, and its canvas keeps nothing.
-    if (repaint_ || pacing == Pacing::ByCaller) {
+    // A frame that would look like the one on screen is neither painted nor presented. A browser
+    // canvas that is not drawn on in a frame goes on showing what it showed; one that is drawn on
+    // starts from nothing, so a painted frame is painted whole there (LosesPixels).
+    if (repaint_) {
         painter_.Forget();
         repaint_ = false;
     }

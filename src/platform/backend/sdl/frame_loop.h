@@ -30,7 +30,9 @@ using SceneDrawer = std::function<void(Engine& engine, widgets::DrawList& list)>
 
 class FrameLoop {
 public:
-    FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer);
+    // A browser page passes HiddenWindow::IsBackground: hidden, it is out of the player's sight.
+    FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
+              HiddenWindow hidden = HiddenWindow::StaysForeground);
 
     // Who waits for the display between frames: the loop itself, or its caller when frames are
     // already timed (the browser calls once per display frame).

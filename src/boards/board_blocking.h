@@ -8,8 +8,6 @@
 
 #include "boards/board_trace.h"
 
-namespace boardgen {
-
 struct TakenWord {
     std::size_t word = 0;  // index into the board's words
     Chain chain;
@@ -28,6 +26,8 @@ struct BlockingAnalysis {
 
 struct BlockingLimits {
     std::int64_t maximumTraces = 200'000;  // traces over all positions before giving up
+    // Each trace's own bounds; a trace that runs past them leaves the answer undecided.
+    TraceLimits trace;
 };
 
 // Explores every position a player can reach from the full board through chains that keep the
@@ -36,5 +36,3 @@ BlockingAnalysis FindBlockingChain(const TraceGrid& grid, const std::vector<std:
                                    BlockingLimits limits = {});
 // The same for a board whose words were checked traceable (CheckBoard without faults).
 BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits = {});
-
-}  // namespace boardgen

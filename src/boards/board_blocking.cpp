@@ -1,10 +1,10 @@
-#include "boardgen/board_blocking.h"
+#include "boards/board_blocking.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "boards/board_text.h"
 
-namespace boardgen {
 namespace {
 
 // A position: the tiles still open and the words still to find (bit w for word w).
@@ -31,6 +31,9 @@ public:
         if (words_.size() > 64) {
             return {BlockingOutcome::Undecided, {}};
         }
+        if (EveryChainIsItsWordsOwn()) {
+            return {BlockingOutcome::CannotBlock, {}};
+        }
         const std::uint64_t all =
             words_.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << words_.size()) - 1;
         const bool blocked = Explore({grid_.open, all});
@@ -41,6 +44,34 @@ public:
     }
 
 private:
+    // True when every chain that spells a word covers exactly the tiles that word has in one
+    // tracing of the board (as when no two words share a letter). A player then only ever takes
+    // a word's own tiles, so the words left keep their tracing at every point and the board
+    // cannot be blocked; the search over positions, which grows with the words' subsets, is not
+    // needed.
+    bool EveryChainIsItsWordsOwn() {
+        const TraceResult traced = TraceWords(grid_, words_, limits_.trace);
+        if (traced.outcome != TraceOutcome::Traced) {
+            return false;
+        }
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            TracedTiles own;
+            for (const std::int32_t tile : traced.chains[w]) {
+                own.Insert(tile);
+            }
+            bool onlyOwn = true;
+            ForEachChain(grid_, words_[w], [&](const Chain& chain) {
+                onlyOwn = std::all_of(chain.begin(), chain.end(),
+                                      [&](std::int32_t tile) { return own.Contains(tile); });
+                return onlyOwn;
+            });
+            if (!onlyOwn) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // True when a blocking chain is reachable from `position`; `moves_` then leads to it. The
     // chains of this position are all judged before any is followed, so the reported way to block
     // a board is as short as this position allows.
@@ -98,7 +129,7 @@ private:
                 words.push_back(words_[w]);
             }
         }
-        const TraceResult result = TraceWords(grid, words);
+        const TraceResult result = TraceWords(grid, words, limits_.trace);
         if (result.outcome == TraceOutcome::TooLarge) {
             gaveUp_ = true;
             return true;
@@ -133,5 +164,3 @@ BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits
     }
     return FindBlockingChain(*grid, words, limits);
 }
-
-}  // namespace boardgen

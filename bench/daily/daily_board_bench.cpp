@@ -1,0 +1,149 @@
+// The day's board from the date to a finished, checked board, for 365 consecutive dates: the
+// median and slowest time, the attempts the dates needed, and the slowest decision of the game's
+// dead-end guard over every chain a player can take on those boards. A plain program (no
+// benchmark library) so that the browser build runs the same measurement under node.
+//
+//   daily_board_bench [FIRST-DATE [DAYS]]      (defaults: 2027-01-01, 365)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "boards/board_text.h"
+#include "boards/board_trace.h"
+#include "boards/daily_board.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Walks every position a player can reach by taking chains that leave the rest traceable, timing
+// each trace the guard makes for a chain; returns the slowest in milliseconds.
+class GuardTimer {
+public:
+    GuardTimer(TraceGrid grid, std::vector<std::u16string> words)
+        : grid_(std::move(grid)), words_(std::move(words)) {}
+
+    double Slowest() {
+        Visit(grid_.open, (std::uint64_t{1} << words_.size()) - 1);
+        return slowest_;
+    }
+    std::int64_t Traces() const { return traces_; }
+
+private:
+    void Visit(const TracedTiles& open, std::uint64_t remaining) {
+        if (!seen_.insert(Key(open, remaining)).second) {
+            return;
+        }
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            if ((remaining >> w & 1u) == 0) {
+                continue;
+            }
+            TraceGrid within = grid_;
+            within.open = open;
+            ForEachChain(within, words_[w], [&](const Chain& chain) {
+                TraceGrid after = within;
+                for (const std::int32_t tile : chain) {
+                    after.open.Erase(tile);
+                }
+                const std::uint64_t left = remaining & ~(std::uint64_t{1} << w);
+                std::vector<std::u16string> words;
+                for (std::size_t k = 0; k < words_.size(); ++k) {
+                    if (left >> k & 1u) {
+                        words.push_back(words_[k]);
+                    }
+                }
+                const Clock::time_point start = Clock::now();
+                const bool traced = TraceWords(after, words).outcome == TraceOutcome::Traced;
+                slowest_ = std::max(slowest_, MillisecondsSince(start));
+                ++traces_;
+                if (traced) {
+                    Visit(after.open, left);
+                }
+                return true;
+            });
+        }
+    }
+
+    static std::string Key(const TracedTiles& open, std::uint64_t remaining) {
+        std::string key;
+        for (std::int32_t tile = 0; tile < kMaximumTracedTiles; ++tile) {
+            key += open.Contains(tile) ? '1' : '0';
+        }
+        return key + std::to_string(remaining);
+    }
+
+    const TraceGrid grid_;
+    std::vector<std::u16string> words_;
+    std::unordered_set<std::string> seen_;
+    double slowest_ = 0;
+    std::int64_t traces_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<CalendarDate> first =
+        CalendarDate::Parse(argc > 1 ? argv[1] : "2027-01-01");
+    const int days = argc > 2 ? std::atoi(argv[2]) : 365;
+    const WordBankReading reading = LoadWordBank(CNY_BENCH_WORD_BANK);
+    if (!first || days <= 0 || !reading.bank) {
+        std::fprintf(stderr, "usage: daily_board_bench [YYYY-MM-DD [DAYS]] (bank: %s)\n",
+                     reading.faults.empty() ? "ok" : reading.faults.front().c_str());
+        return 2;
+    }
+    std::vector<double> times[3];  // by board size 4, 5, 6
+    std::vector<double> all;
+    double slowestGuard = 0;
+    std::string slowestGuardDate;
+    int failed = 0;
+    int maxAttempt = 0;
+    for (int d = 0; d < days; ++d) {
+        const CalendarDate date = first->Plus(d);
+        const Clock::time_point start = Clock::now();
+        const DailyOutcome outcome = MakeDailyBoard(*reading.bank, date);
+        const double ms = MillisecondsSince(start);
+        if (!outcome.daily) {
+            ++failed;
+            continue;
+        }
+        all.push_back(ms);
+        times[DailyBoardSize(date) - 4].push_back(ms);
+        maxAttempt = std::max(maxAttempt, outcome.daily->attempt);
+        std::vector<std::u16string> words;
+        for (const std::string& word : outcome.daily->board.words) {
+            words.push_back(BoardText::ToUtf16(word).value_or(u""));
+        }
+        GuardTimer guard(*TraceGrid::Of(outcome.daily->board), words);
+        const double slowest = guard.Slowest();
+        if (slowest > slowestGuard) {
+            slowestGuard = slowest;
+            slowestGuardDate = date.Text();
+        }
+    }
+    std::printf("dates %d from %s, failed %d, most re-seeds %d\n", days, first->Text().c_str(),
+                failed, maxAttempt);
+    std::printf("all: median %.2f ms, slowest %.2f ms\n", Median(all),
+                all.empty() ? 0 : *std::max_element(all.begin(), all.end()));
+    for (int s = 0; s < 3; ++s) {
+        if (!times[s].empty()) {
+            std::printf("%dx%d: %zu boards, median %.2f ms, slowest %.2f ms\n", s + 4, s + 4,
+                        times[s].size(), Median(times[s]),
+                        *std::max_element(times[s].begin(), times[s].end()));
+        }
+    }
+    std::printf("dead-end guard: slowest chain decided in %.3f ms (%s)\n", slowestGuard,
+                slowestGuardDate.c_str());
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,181 @@
+// The page as a phone app: what happens around the game rather than in it. A word found right
+// before the tab is closed is kept; a hidden page falls silent and pauses a quiz; an idle screen
+// paints next to nothing.
+//
+// Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER
+//   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {places, levelOneWords, serve, launchBrowser, phonePage, storedFile, pause, Player, check, reportChecks} =
+    require('./page_harness');
+
+const [pageFolder, outputFolder] = process.argv.slice(2);
+
+// The progress file as the game last wrote it into the page's file system.
+function savedInPage(page) {
+  return page.evaluate(() => {
+    try {
+      return FS.readFile('/data/save.dat', {encoding: 'utf8'});
+    } catch (error) {
+      return '';
+    }
+  });
+}
+
+// A new player (a browser profile of its own, in a folder) finds the first word of level 1;
+// `delay` milliseconds after the game has saved it, the browser is killed, as a phone ends a page
+// swiped away with the browser around it. The browser started again on that profile must find
+// the word stored.
+async function killedRightAfterAWord(url, delay) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cnyplay-profile-'));
+  try {
+    const browser = await launchBrowser({userDataDir: profile});
+    const page = await phonePage(browser);
+    const player = new Player(page, outputFolder);
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.wordPuzzleButton);
+    await player.waitForScene('CS_WordPuzzle');
+    await player.tap(places.firstCategoryRow);
+    await pause(800);
+    await player.waitFor(() => Module.dataFolderIdle(), 'the opened level stored');
+    const before = await savedInPage(page);
+    // The page says when the progress file is replaced, right after the game's own write.
+    await page.evaluate(() => {
+      const rename = FS.rename;
+      FS.rename = (from, to) => {
+        rename(from, to);
+        if (to === '/data/save.dat') console.log('cny-saved');
+      };
+    });
+    const browserProcess = browser.process();
+    const ended = new Promise((resolve) => browserProcess.once('exit', resolve));
+    page.on('console', (message) => {
+      if (message.text() === 'cny-saved') setTimeout(() => browserProcess.kill('SIGKILL'), delay);
+    });
+    player.drag(levelOneWords[0]).catch(() => {});
+    await ended;
+
+    const again = await launchBrowser({userDataDir: profile});
+    try {
+      const page = await phonePage(again);
+      await page.goto(url, {waitUntil: 'load'});
+      const stored = await storedFile(page, '/data/save.dat');
+      check(stored !== '' && stored !== before,
+            `a word found ${delay} ms before the browser was killed is kept in IndexedDB`);
+    } finally {
+      await again.close();
+    }
+  } finally {
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+// Shows another tab over the page, as a phone's app switcher does, and brings the page back.
+async function hideAWhile(browser, page, whileHidden) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
+  await whileHidden();
+  await other.close();
+  await page.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === 'visible', {timeout: 5000});
+}
+
+async function hiddenPageFallsSilentAndPausesTheQuiz(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await player.tap(places.quiz1Button);
+  await player.waitForScene('CS_Game1');
+  await player.tap(places.quizStartButton);
+  await pause(2500);  // the question's intro
+  await player.waitFor(() => Module.soundStates().every((s) => s === 'running'), 'the quiz\'s sound');
+  check(await page.evaluate(() => Module.cnyStatus.timeScale === '1'), 'the quiz runs before the page is hidden');
+  await player.screenshot('quiz-before-hiding');
+
+  let hiddenStates = [];
+  await hideAWhile(browser, page, async () => {
+    await pause(300);
+    hiddenStates = await page.evaluate(() => Module.soundStates());
+  });
+  check(hiddenStates.length > 0 && hiddenStates.every((s) => s === 'suspended'),
+        `a hidden page suspends its sound (${hiddenStates.join(', ')})`);
+  await player.waitFor(() => Module.soundStates().every((s) => s === 'running'), 'the sound back');
+  check(true, 'the sound plays again once the page shows');
+  await player.waitFor(() => Module.cnyStatus.timeScale === '0', 'the quiz paused');
+  check(true, 'the quiz is paused when the page shows again');
+  await pause(1500);
+  check(await page.evaluate(() => Module.cnyStatus.timeScale === '0'),
+        'the quiz stays paused until the player goes on');
+  await player.step('quiz-paused-after-hiding', 'the quiz paused after the page was hidden');
+  await page.close();
+}
+
+// Frames painted per second on a screen nobody touches, once its decorations have come to rest,
+// and how busy the page's main thread is meanwhile.
+async function idleCost(page, seconds) {
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+      (await session.send('Performance.getMetrics')).metrics.map(({name, value}) => [name, value]));
+  const painted = () => page.evaluate(() => Number(Module.cnyStatus.framesPainted));
+  const run = () => page.evaluate(() => Module.framesDrawn);
+  const [metricsBefore, paintedBefore, runBefore] = [await metrics(), await painted(), await run()];
+  await pause(seconds * 1000);
+  const [metricsAfter, paintedAfter, runAfter] = [await metrics(), await painted(), await run()];
+  await session.detach();
+  const wall = metricsAfter.Timestamp - metricsBefore.Timestamp;
+  return {
+    painted: (paintedAfter - paintedBefore) / wall,
+    run: (runAfter - runBefore) / wall,
+    busy: (metricsAfter.TaskDuration - metricsBefore.TaskDuration) / wall,
+  };
+}
+
+async function idleScreensPaintNextToNothing(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await pause(13000);  // the lanterns come to rest after a while without input
+  const menu = await idleCost(page, 3);
+  console.log(`idle start menu: ${menu.painted.toFixed(1)} frames painted a second of ` +
+              `${menu.run.toFixed(1)} run, main thread ${(menu.busy * 100).toFixed(1)}% busy`);
+  check(menu.painted <= 2, 'an idle start menu paints at most 2 frames a second');
+  check(menu.run > 10, 'the idle start menu still runs its frames (input is heard at once)');
+  await player.tap(places.wordPuzzleButton);
+  await player.waitForScene('CS_WordPuzzle');
+  await player.tap(places.firstCategoryRow);
+  await pause(13000);
+  const board = await idleCost(page, 3);
+  console.log(`idle board: ${board.painted.toFixed(1)} frames painted a second of ` +
+              `${board.run.toFixed(1)} run, main thread ${(board.busy * 100).toFixed(1)}% busy`);
+  check(board.painted <= 2, 'an idle board paints at most 2 frames a second');
+  await player.step('idle-board', 'the board still drawn after a rest without painting');
+  await page.close();
+}
+
+async function main() {
+  if (!pageFolder || !outputFolder) throw new Error('Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER');
+  fs.mkdirSync(outputFolder, {recursive: true});
+  const {server, url} = await serve(pageFolder);
+  const browser = await launchBrowser();
+  try {
+    for (const delay of [0, 50]) await killedRightAfterAWord(url, delay);
+    await hiddenPageFallsSilentAndPausesTheQuiz(browser, url);
+    await idleScreensPaintNextToNothing(browser, url);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  reportChecks();
+}
+
+main().catch((error) => {
+  console.error(error.message || error);
+  process.exit(1);
+});
