@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -203,6 +204,45 @@ TEST_P(FramePainterTest, ALayerPictureIsRepaintedWhereverItLiesWhateverItsComman
             ASSERT_EQ(FirstDifference(), "") << "frame " << frame;
         }
     }
+}
+
+// A frame whose texts are not made yet is held while they are made, the last frame standing in
+// for it, for a few frames at most; with time enough it is painted at once.
+TEST_P(FramePainterTest, AFrameIsHeldWhileItsTextsAreMadeForAFewFramesAtMost) {
+    const auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    constexpr double kPast = 0.0;
+    const double later = now() + 60.0;
+    widgets::DrawList first;
+    first.clearColor = kBackground;
+    first.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
+    ASSERT_EQ(framePainter.PaintWhenReady(first, changes.View(), kPast, now),
+              FramePainter::Outcome::Painted)
+        << "a quad needs nothing made";
+    const Uint32 lastFrame = TargetPixel(50, 400);
+
+    widgets::DrawList texts = first;
+    for (const char* line : {"新年快樂", "恭喜發財", "萬事如意"}) {
+        texts.commands.push_back(Text({0, 0}, {200, 40}, line, Color::White()));
+    }
+    for (int held = 0; held < FramePainter::kMostHeldFrames; ++held) {
+        EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+                  FramePainter::Outcome::Held);
+    }
+    EXPECT_EQ(TargetPixel(50, 400), lastFrame);
+    EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+              FramePainter::Outcome::Painted);
+    EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+              FramePainter::Outcome::Unchanged);
+    wholePainter.Paint(texts, whole.View());
+    EXPECT_EQ(FirstDifference(), "");
+
+    widgets::DrawList more = texts;
+    more.commands.push_back(Text({0, 100}, {200, 40}, "身體健康", Color::White()));
+    EXPECT_EQ(framePainter.PaintWhenReady(more, changes.View(), later, now),
+              FramePainter::Outcome::Painted);
 }
 
 TEST_P(FramePainterTest, AFrameLikeTheLastIsNotPaintedAgain) {

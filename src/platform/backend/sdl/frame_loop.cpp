@@ -3,6 +3,13 @@
 #include "platform/log.h"
 
 namespace cny::sdl {
+namespace {
+
+double SecondsAt(Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
                      HiddenWindow hidden)
@@ -104,7 +111,15 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     if (buffered && !backBuffer_->Bind(glm::ivec2(translator_.View().drawableSize))) {
         painter_.Forget();
     }
-    const bool paint = painter_.Paint(list_, translator_.View());
+    // A new scene's first frames are made over a few; the browser's caller presents every
+    // frame it asks for, so there each is painted in full at once.
+    const bool paint =
+        pacing == Pacing::ByCaller
+            ? painter_.Paint(list_, translator_.View())
+            : painter_.PaintWhenReady(list_, translator_.View(),
+                                      SecondsAt(frameStart) + FramePainter::kPreparedWithinSeconds,
+                                      [] { return SecondsAt(SDL_GetPerformanceCounter()); }) ==
+                  FramePainter::Outcome::Painted;
     if (buffered) {
         backBuffer_->Unbind();
     }
