@@ -72,9 +72,12 @@ int RunInBrowser(const Options& options) {
         return 1;
     }
     std::string error;
-    // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback.
-    game->window = sdl::GameWindow::Open(
-        sdl::WindowOptions{"CNY Play", options.windowSize, false, std::nullopt}, error);
+    // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback
+    // and nothing is fitted or placed.
+    sdl::WindowOptions window;
+    window.size = options.windowSize;
+    window.fitDisplay = false;
+    game->window = sdl::GameWindow::Open(window, error);
     if (!game->window) {
         PrintError(error);
         return 1;

@@ -7,6 +7,7 @@
 
 #include "boardgen/board_check.h"
 #include "boardgen/run_report.h"
+#include "boards/board_blocking.h"
 #include "boards/board_file_writer.h"
 #include "boards/word_board.h"
 #include "platform/files.h"
@@ -47,6 +48,13 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
     if (!check.faults.empty()) {
         cny::Log::Error("the generated board {0} fails its check ({1}); nothing written",
                         outcome.id, check.faults.front());
+        return std::nullopt;
+    }
+    if (FindBlockingChain(outcome.board).outcome == BlockingOutcome::Undecided) {
+        cny::Log::Error(
+            "the generated board {0} has chains that the dead-end guard cannot decide in time; "
+            "nothing written",
+            outcome.id);
         return std::nullopt;
     }
     const std::filesystem::path file = BoardFilePath(settings, outcome.id);
@@ -125,7 +133,7 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         jobs.push_back(target.job);
     }
     ProgressLine progress(console.progress);
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto runStart = std::chrono::steady_clock::now();
     const std::vector<GenerationOutcome> outcomes = runner.Run(
         jobs, settings.jobs,
@@ -154,7 +162,9 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         entry.pinnedSeed = targets[i].category && targets[i].job.seed.has_value();
         report.entries.push_back(std::move(entry));
     }
-    console.out << FormatSummaryTable(report);
+    if (!console.quiet) {
+        console.out << FormatSummaryTable(report);
+    }
     bool sound = std::all_of(written.begin(), written.end(),
                              [](const auto& file) { return file.has_value(); });
     if (settings.statsFile) {
