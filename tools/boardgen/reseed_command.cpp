@@ -73,10 +73,14 @@ Choice Choose(std::span<const GenerationOutcome> candidates) {
 
 }  // namespace
 
-int ReseedCommand(std::span<const std::string> arguments, Console& console) {
+AcceptedOptions ReseedOptions() {
     AcceptedOptions accepted = GeneratingOptions();
     accepted.valued.insert("--tries");
-    const auto parsed = ParseArguments(arguments, accepted);
+    return accepted;
+}
+
+int ReseedCommand(std::span<const std::string> arguments, Console& console) {
+    const auto parsed = ParseArguments(arguments, ReseedOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }
