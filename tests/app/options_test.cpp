@@ -72,7 +72,11 @@ TEST(CommandLine, HelpAndVersionPrintAndStop) {
     }
     const auto version = Parse({"--version"});
     ASSERT_TRUE(std::holds_alternative<PrintAndExit>(version));
-    EXPECT_EQ(std::get<PrintAndExit>(version).text.rfind("cnyplay ", 0), 0u);
+    // As GNU programs tell it: the name and version, then the copyright and the licence.
+    const std::string& text = std::get<PrintAndExit>(version).text;
+    EXPECT_EQ(text.rfind("cnyplay (CNY Play) ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nCopyright (C) "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nLicense "), std::string::npos) << text;
 }
 
 TEST(CommandLine, ChecksAQuestionFile) {
@@ -101,6 +105,9 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
         {{"--language", "fr"}, "--language takes en or zh-Hant, not \"fr\"."},
+        {{"--scene", "CS_Nowhere"},
+         "There is no scene \"CS_Nowhere\"; the scenes are: CS_StartMenu, CS_WordPuzzle, CS_Game1, "
+         "CS_Game2, CS_GameVertical, CS_Settings, ui_gallery."},
         {{"--scene="}, "Option --scene needs a value: run cnyplay --help."},
         {{"--frames", "3", "--frames=4"}, "--frames is given twice: run cnyplay --help."},
         {{"--fullscreen=yes"}, "--fullscreen takes no value: run cnyplay --help."},
