@@ -76,6 +76,10 @@ constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
 constexpr float kProgressTabSide = 56;
 constexpr float kLivesBarWidth = 150;
+// The smallest sizes text shrinks to before it is cut with "…": a question or an answer still
+// read at arm's length, a number in its badge whole (ten digits fit even the timer's ring).
+constexpr float kSmallestContentSize = 26;
+constexpr float kSmallestNumberSize = 14;
 
 // Authored settings shared by the quiz scenes.
 constexpr float kLives = 3;
@@ -251,6 +255,7 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     player.nameText = &Caption(engine, entry, "Name", "", 8, {180, 44}, 34, player.color);
     player.scoreText = &Caption(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
     player.scoreText->bold = true;
+    FitOnOneLine(*player.scoreText, kSmallestNumberSize);
 
     GameObject& track = Element(engine, kLivesTrack, entry);
     Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
@@ -339,7 +344,9 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     FitOnOneLine(AddLabel(caption, Text(engine, TextKey::BonusCaption), 34, kDeep), 22);
     GameObject& value = Element(engine, kText, bonus);
     Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
-    AddLabel(value, "", 50, kDeep).bold = true;
+    widgets::Label& amount = AddLabel(value, "", 50, kDeep);
+    amount.bold = true;
+    FitOnOneLine(amount, kSmallestNumberSize);
     // Grows when a correct answer earns it; played backwards when the next question comes.
     auto earned = std::make_shared<AnimationClip>("BonusEarned");
     earned->SetScaleKeys({{0, Uniform(1)}, {0.3f, Uniform(1.25f)}});
@@ -362,7 +369,12 @@ void BuildTimer(Engine& engine, GameObject& screen) {
     widgets::Image& bar = Decoration(ring, kGold);
     bar.picture = "Images/quiz/timer_ring";
     bar.fillMethod = widgets::FillMethod::Radial360;
-    TextChild(engine, timer, "", 52, kCream).bold = true;
+    widgets::Label& seconds = TextChild(engine, timer, "", 52, kCream);
+    seconds.bold = true;
+    // Inside the ring.
+    seconds.rectTransform().SetOffsetMin({32, 34});
+    seconds.rectTransform().SetOffsetMax({-32, -34});
+    FitOnOneLine(seconds, kSmallestNumberSize);
     auto shake = std::make_shared<AnimationClip>("TimeUp");
     shake->SetRotationKeys({{0, {0, 0, 0}},
                             {0.1f, {0, 0, -18}},
@@ -390,10 +402,11 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     GameObject& text = Element(engine, kText, panel);
     Stretch(text, 50);
-    text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -70});
+    // Clear of the timer's ring over the panel's corner.
+    text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -130});
     widgets::Label& question = AddLabel(text, "", 52, kInk);
     question.bold = true;
-    question.SetBestFit(true, 34, 52);
+    question.SetBestFit(true, kSmallestContentSize, 52);
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
@@ -470,7 +483,7 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
         GameObject& text = Element(engine, kText, answer);
         Stretch(text, 24);
         widgets::Label& label = AddLabel(text, "", 46, kInk);
-        label.SetBestFit(true, 30, 46);
+        label.SetBestFit(true, kSmallestContentSize, 46);
         widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
         widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
