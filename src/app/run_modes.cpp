@@ -13,6 +13,7 @@
 #include "platform/backend/headless/input_script.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/clipboard_sharing.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
@@ -24,6 +25,8 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/simulated_frames.h"
+#include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -133,6 +136,7 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     engine.services().Provide<WindowService>(std::make_unique<sdl::GameWindowService>(window));
+    engine.services().Provide<TextSharing>(std::make_unique<sdl::ClipboardSharing>());
     if (const auto icon = Resources::FindPicture(kWindowIcon)) {
         window->SetIcon(*icon);
     }
@@ -172,6 +176,8 @@ int RunHeadless(const Options& options) {
     RemoveInterruptedSaves(engine);
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
+    engine.services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
+    engine.services().Provide<SimulatedFrames>(std::make_unique<SimulatedFrames>());
 
     sdl::OffscreenTarget target(options.windowSize);
     if (!target.Ok()) {
