@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "app/scene_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,23 @@ TEST(CommandLine, HelpAndVersionPrintAndStop) {
     EXPECT_NE(text.find("\nLicense "), std::string::npos) << text;
 }
 
+TEST(CommandLine, ASceneNoSceneHasIsRefusedWithTheScenesThereAre) {
+    for (std::string_view scene : {"CS_Nowhere", "cs_startmenu", "CS_StartMenu "}) {
+        const std::string option = "--scene=" + std::string(scene);
+        const auto parsed = Parse({"--headless", option});
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << scene;
+        const std::string& message = std::get<UsageError>(parsed).message;
+        EXPECT_EQ(
+            message.rfind("There is no scene \"" + std::string(scene) + "\"; the scenes are: ", 0),
+            0u)
+            << message;
+        for (const SceneEntry& known : AllScenes()) {
+            EXPECT_NE(message.find(known.name), std::string::npos) << known.name;
+        }
+    }
+    EXPECT_TRUE(std::holds_alternative<RunGame>(Parse({"--scene", "CS_Settings"})));
+}
+
 TEST(CommandLine, ChecksAQuestionFile) {
     const auto parsed = Parse({"--check-questions", "quiz.xml"});
     ASSERT_TRUE(std::holds_alternative<CheckQuestions>(parsed));
@@ -105,9 +123,6 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
         {{"--language", "fr"}, "--language takes en or zh-Hant, not \"fr\"."},
-        {{"--scene", "CS_Nowhere"},
-         "There is no scene \"CS_Nowhere\"; the scenes are: CS_StartMenu, CS_WordPuzzle, CS_Game1, "
-         "CS_Game2, CS_GameVertical, CS_Settings, ui_gallery."},
         {{"--scene="}, "Option --scene needs a value: run cnyplay --help."},
         {{"--frames", "3", "--frames=4"}, "--frames is given twice: run cnyplay --help."},
         {{"--fullscreen=yes"}, "--fullscreen takes no value: run cnyplay --help."},
