@@ -576,7 +576,6 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
     managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
-<<<<<<< HEAD
     // Keys and the gamepad play the board: a cursor ring over the tile it is on.
     GameObject& cursor = Element(engine, "KeyboardCursor", letterBoard.gameObject());
     Stretch(cursor, -6);
@@ -584,26 +583,17 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     cursor.SetActive(false);
     auto& boardKeys = letterBoard.gameObject().AddComponent<BoardKeys>();
     boardKeys.Attach({.letterBoard = &letterBoard, .cursor = &cursor});
-    // The back key drops a chain in progress before it leaves the board.
-    managers.AddComponent<HandlingBack>().onBack = [&screens, &boardKeys] {
-        if (!boardKeys.CancelChain()) {
-            GoBackInPuzzle(screens, kStartMenuScene);
-        }
-    };
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    // On the board, uncovered, the keys play it rather than move the focus over the buttons.
     AddFocusRing(engine);
+    // On the board, uncovered, the keys play it rather than move the focus over the buttons.
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
         [&boardScreen, &letterBoard] {
             return boardScreen.ActiveInHierarchy() && !letterBoard.IsCovered();
         };
-=======
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>();
-    return {screens, game, canvasObject, managers, listScreen, boardScreen, *topBar.back};
+    return {screens,    game,        canvasObject, managers,
+            listScreen, boardScreen, *topBar.back, boardKeys};
 }
 
 void BuildWordPuzzle(Engine& engine) {
@@ -613,10 +603,12 @@ void BuildWordPuzzle(Engine& engine) {
                               [&screens] { screens.OnGameScreenBackButtonClicked(); });
     // The player always starts on the category list; a level left open resumes from there.
     scene.boardScreen.SetActive(false);
-    scene.managers.AddComponent<HandlingBack>().onBack = [&screens] {
-        GoBackInPuzzle(screens, kStartMenuScene);
+    // The back key drops a chain in progress before it leaves the board.
+    scene.managers.AddComponent<HandlingBack>().onBack = [&screens, &keys = scene.boardKeys] {
+        if (!keys.CancelChain()) {
+            GoBackInPuzzle(screens, kStartMenuScene);
+        }
     };
->>>>>>> main
 }
 
 }  // namespace cny::app
