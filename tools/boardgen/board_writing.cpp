@@ -70,9 +70,9 @@ AcceptedOptions GeneratingOptions() {
     return {{"--out", "--jobs", "--restart-ms", "--max-restarts", "--stats"}, {"--no-restart"}};
 }
 
-Checked<WriteSettings> ReadWriteSettings(const std::string& command,
-                                         const ParsedArguments& arguments) {
-    using Result = Checked<WriteSettings>;
+cny::Result<WriteSettings> ReadWriteSettings(const std::string& command,
+                                             const ParsedArguments& arguments) {
+    using Result = cny::Result<WriteSettings>;
     WriteSettings settings;
     settings.command = command;
     settings.outDirectory =
