@@ -11,6 +11,7 @@
 #include "boardgen/validate_command.h"
 #include "boards/word_board.h"
 #include "common/command_line.h"
+#include "common/version_text.h"
 #include "platform/log.h"
 
 namespace boardgen {
@@ -126,7 +127,7 @@ int RunBoardgen(std::span<const std::string> arguments, Console& console) {
         return BadInput(global.error + " (try boardgen --help)");
     }
     if (global.Has("version")) {
-        console.out << "boardgen " << kVersion << '\n';
+        console.out << cny::VersionText("boardgen", kVersion);
         return kExitSuccess;
     }
     const std::vector<std::string>& rest = global.positional;
