@@ -92,9 +92,9 @@ AcceptedOptions GeneratingOptions() {
     return {{"--out", "--jobs", "--restart-ms", "--max-restarts", "--stats"}, {"--no-restart"}};
 }
 
-Checked<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
-                                         const ParsedArguments& arguments) {
-    using Result = Checked<WriteSettings>;
+cny::Result<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
+                                             const ParsedArguments& arguments) {
+    using Result = cny::Result<WriteSettings>;
     WriteSettings settings;
     settings.command = command;
     settings.outDirectory = arguments.Value("--out").value_or(".");
