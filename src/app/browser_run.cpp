@@ -15,12 +15,14 @@
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/backend/web/browser_frame_loop.h"
+#include "platform/backend/web/browser_sharing.h"
 #include "platform/backend/web/bundled_fonts.h"
 #include "platform/backend/web/fetch_http_client.h"
 #include "platform/backend/web/indexed_db_data_folder.h"
 #include "platform/backend/web/page_status.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "platform/text_sharing.h"
 
 namespace cny::app {
 namespace {
@@ -90,6 +92,7 @@ int RunInBrowser(const Options& options) {
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});
     Engine& engine = *game->engine;
     ProvideTextMetrics(engine, fonts);
+    engine.services().Provide<TextSharing>(std::make_unique<web::BrowserSharing>());
     // The browser keeps the sound still until the player's first tap (page/sound_unlock.js).
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));

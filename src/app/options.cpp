@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "app/scene_registry.h"
+#include "boards/calendar_date.h"
 #include "common/command_line.h"
+#include "common/version_text.h"
 
 namespace cny::app {
 namespace {
@@ -55,6 +57,7 @@ std::string UsageText() {
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
         "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
+        "  --date YYYY-MM-DD   open the game as if it were that day (its daily board)\n"
         "  --language en|zh-Hant\n"
         "                      show the texts in English or Traditional Chinese in this run\n"
         "                      (default: the language chosen in the game, else the locale's)\n"
@@ -83,6 +86,7 @@ const std::vector<OptionSpec>& AcceptedOptions() {
         {"input", OptionKind::Valued},
         {"questions-url", OptionKind::Valued},
         {"language", OptionKind::Valued},
+        {"date", OptionKind::Valued},
         {"check-questions", OptionKind::Valued},
     };
     return kOptions;
@@ -123,7 +127,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         return PrintAndExit{UsageText()};
     }
     if (parsed.Has("version")) {
-        return PrintAndExit{fmt::format("cnyplay {}\n", kVersion)};
+        return PrintAndExit{VersionText("cnyplay", kVersion)};
     }
     if (const auto file = parsed.Value("check-questions")) {
         if (file->empty() || file->starts_with("--") || parsed.values.size() > 1 ||
@@ -145,6 +149,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
     options.fullscreen = parsed.Has("fullscreen");
     options.headless = parsed.Has("headless");
     options.scene = parsed.Value("scene").value_or("");
+    if (!options.scene.empty() && !IsScene(options.scene)) {
+        return UsageError{UnknownSceneSentence(options.scene)};
+    }
     options.dataDir = std::filesystem::path(parsed.Value("data-dir").value_or(""));
     options.screenshot = std::filesystem::path(parsed.Value("screenshot").value_or(""));
     options.inputScript = std::filesystem::path(parsed.Value("input").value_or(""));
@@ -155,6 +162,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             return UsageError{
                 fmt::format("--language takes en or zh-Hant, not \"{}\".", *language)};
         }
+    }
+    if (const auto date = parsed.Value("date")) {
+        if (!CalendarDate::Parse(*date)) {
+            return UsageError{
+                fmt::format("--date takes a day written YYYY-MM-DD, not \"{}\".", *date)};
+        }
+        options.date = *date;
     }
     if (const auto frames = parsed.Value("frames")) {
         options.frames = PositiveNumber(*frames);

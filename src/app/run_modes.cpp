@@ -1,7 +1,9 @@
 #include "app/run_modes.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "app/game_start.h"
@@ -11,6 +13,7 @@
 #include "platform/backend/headless/input_script.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/clipboard_sharing.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
@@ -22,6 +25,8 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/simulated_frames.h"
+#include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -38,9 +43,21 @@ sdl::XdgPlayerFolders PlayersFolders() {
     return folders;
 }
 
+// The least level logged: debug messages too (the sound libraries' own) when CNY_LOG_LEVEL says
+// debug, else from information up.
+LogLevel LeastLevelLogged() {
+    const char* asked = std::getenv("CNY_LOG_LEVEL");
+    return asked != nullptr && std::string_view(asked) == "debug" ? LogLevel::Debug
+                                                                  : LogLevel::Info;
+}
+
 // This run's log file, in the data folder the run uses, beside the progress it describes.
 std::unique_ptr<LogFile> OpenLogFile(const Options& options, const DataFolderService& folders) {
-    auto file = LogFile::Open(options.dataDir.empty() ? folders.Locate() : options.dataDir);
+    LogFileOptions fileOptions;
+    fileOptions.program = std::string("CNY Play ") + CNY_VERSION;
+    fileOptions.least = LeastLevelLogged();
+    auto file =
+        LogFile::Open(options.dataDir.empty() ? folders.Locate() : options.dataDir, fileOptions);
     Log::Info("Game data: {0}", Resources::ApplicationDataPath().string());
     return file;
 }
@@ -119,6 +136,7 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     engine.services().Provide<WindowService>(std::make_unique<sdl::GameWindowService>(window));
+    engine.services().Provide<TextSharing>(std::make_unique<sdl::ClipboardSharing>());
     if (const auto icon = Resources::FindPicture(kWindowIcon)) {
         window->SetIcon(*icon);
     }
@@ -136,10 +154,13 @@ int RunWindowed(const Options& options) {
     sdl::FrameLoop loop(engine, *window, painter, DrawScene);
     loop.Run(options.frames.value_or(0));
     sdl::StoreWindowPlacement(engine.prefs(), window->Placement());
+    Log::Info("The game quits in {0} after {1} frames", engine.CurrentSceneName(),
+              loop.FramesRun());
     return 0;
 }
 
 int RunHeadless(const Options& options) {
+    Log::SetConsoleThreshold(LeastLevelLogged());
     // Off-screen painting needs no display, only the font and picture libraries.
     sdl::SdlLibraries libraries(0);
     if (!libraries.Ok()) {
@@ -155,6 +176,8 @@ int RunHeadless(const Options& options) {
     RemoveInterruptedSaves(engine);
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
+    engine.services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
+    engine.services().Provide<SimulatedFrames>(std::make_unique<SimulatedFrames>());
 
     sdl::OffscreenTarget target(options.windowSize);
     if (!target.Ok()) {

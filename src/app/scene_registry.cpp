@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/scenes/daily.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/settings.h"
 #include "app/scenes/start_menu.h"
@@ -13,13 +14,30 @@ const std::vector<SceneEntry>& AllScenes() {
         {kStartMenuScene, BuildStartMenu},       {kWordPuzzleScene, BuildWordPuzzle},
         {kQuizGame1Scene, BuildQuizGame1},       {kQuizGame2Scene, BuildQuizGame2},
         {kQuizVerticalScene, BuildQuizVertical}, {kSettingsScene, BuildSettings},
-        {kUiGalleryScene, BuildUiGallery},
+        {kUiGalleryScene, BuildUiGallery},       {kDailyScene, BuildDaily},
     };
     return scenes;
 }
 
 std::string_view DefaultScene() {
     return kStartMenuScene;
+}
+
+bool IsScene(std::string_view name) {
+    for (const SceneEntry& scene : AllScenes()) {
+        if (name == scene.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string UnknownSceneSentence(std::string_view name) {
+    std::string known;
+    for (const SceneEntry& scene : AllScenes()) {
+        known += known.empty() ? scene.name : std::string(", ") + scene.name;
+    }
+    return "There is no scene \"" + std::string(name) + "\"; the scenes are: " + known + ".";
 }
 
 void RegisterScenes(Engine& engine) {
