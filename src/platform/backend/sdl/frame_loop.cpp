@@ -9,13 +9,22 @@ double SecondsAt(Uint64 counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// The browser's canvas starts from nothing whenever a frame draws on it, and its frames are not
+// drawn through the kept back buffer, so they are painted whole.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kCanvasLosesPixels = true;
+#else
+constexpr bool kCanvasLosesPixels = false;
+#endif
+
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
                      HiddenWindow hidden)
     : engine_(engine),
       window_(window),
-      painter_(painter, painter.Software() || KeptBackBuffer::Supported(window.Renderer())
+      painter_(painter, !kCanvasLosesPixels &&
+                                (painter.Software() || KeptBackBuffer::Supported(window.Renderer()))
                             ? FramePainter::Target::KeepsPixels
                             : FramePainter::Target::LosesPixels),
       drawer_(std::move(drawer)),

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/std_compat.h"
+
 namespace cny::sdl {
 namespace {
 
@@ -24,7 +26,7 @@ std::optional<double> LeadingNumber(std::string_view text) {
     }
     double value = 0;
     const auto [end, error] =
-        std::from_chars(text.data() + start, text.data() + text.size(), value);
+        compat::from_chars(text.data() + start, text.data() + text.size(), value);
     if (error != std::errc()) {
         return std::nullopt;
     }
