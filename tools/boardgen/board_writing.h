@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "boardgen/checked.h"
 #include "boardgen/command_line.h"
 #include "boardgen/console.h"
 #include "boardgen/generation.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
@@ -33,8 +33,9 @@ struct WriteSettings {
 // The options generating commands share: --out, --jobs, --restart-ms, --max-restarts,
 // --no-restart, --stats.
 AcceptedOptions GeneratingOptions();
-Checked<WriteSettings> ReadWriteSettings(const std::string& command,
-                                         const ParsedArguments& arguments);
+// --out defaults to the current folder; the installed game's data is refused.
+cny::Result<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
+                                             const ParsedArguments& arguments);
 
 // The file a board of this id is written to.
 std::filesystem::path BoardFilePath(const WriteSettings& settings, const std::string& id);

@@ -6,28 +6,24 @@
 #endif
 
 #include <atomic>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include "platform/std_compat.h"
 
 namespace cny::sdl {
 namespace {
 
 constexpr double kBaseDpi = 96.0;
+// Beyond it a scale is a typing slip, not a display.
+constexpr double kLargestScale = 8.0;
 
 // The number at the start of `text` (after blanks), or none.
 std::optional<double> LeadingNumber(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] =
-        compat::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error != std::errc()) {
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -65,17 +61,30 @@ bool OnX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::string_view(driver) == "x11";
 }
+
+// The window's X11 display and id; none under another video driver.
+std::optional<SDL_SysWMinfo> X11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return info;
+}
 #endif
 
 }  // namespace
 
 double DesktopScale(const char* gdkScale, std::string_view resources) {
     if (gdkScale != nullptr) {
-        if (const auto scale = LeadingNumber(gdkScale); scale && *scale >= 1) {
+        if (const auto scale = LeadingNumber(gdkScale);
+            scale && *scale >= 1 && *scale <= kLargestScale) {
             return *scale;
         }
     }
-    if (const auto dpi = ResourceNumber(resources, "Xft.dpi"); dpi && *dpi > kBaseDpi) {
+    if (const auto dpi = ResourceNumber(resources, "Xft.dpi");
+        dpi && *dpi > kBaseDpi && *dpi <= kBaseDpi * kLargestScale) {
         return *dpi / kBaseDpi;
     }
     return 1;
@@ -101,13 +110,11 @@ double SystemDesktopScale() {
 
 bool WindowManagerFrames(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
+    const auto info = X11Window(window);
+    if (!info) {
         return false;
     }
-    Display* display = info.info.x11.display;
+    Display* display = info->info.x11.display;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) {
         return false;
@@ -133,14 +140,12 @@ bool WindowManagerFrames(SDL_Window* window) {
 
 WindowDestroyWatch::WindowDestroyWatch(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
+    const auto info = X11Window(window);
+    if (!info) {
         return;
     }
-    display_ = info.info.x11.display;
-    window_ = info.info.x11.window;
+    display_ = info->info.x11.display;
+    window_ = info->info.x11.window;
     watchedWindow = window_;
     if (!handlerInstalled.exchange(true)) {
         previousHandler = XSetErrorHandler(IgnoreErrorsAboutTheWatchedWindow);
