@@ -9,13 +9,18 @@ double SecondsAt(Uint64 counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The browser's canvas starts from nothing whenever a frame draws on it, and its frames are not
-// drawn through the kept back buffer, so they are painted whole.
+// GPU renderers paint into a kept back buffer. A browser's canvas is no window: it starts from
+// nothing whenever it is drawn on, and the page shows it whole, so a texture would only add a
+// copy.
+bool UsesBackBuffer(const Painter& painter, SDL_Renderer* renderer) {
 #if defined(__EMSCRIPTEN__)
-constexpr bool kCanvasLosesPixels = true;
+    static_cast<void>(painter);
+    static_cast<void>(renderer);
+    return false;
 #else
-constexpr bool kCanvasLosesPixels = false;
+    return !painter.Software() && KeptBackBuffer::Supported(renderer);
 #endif
+}
 
 }  // namespace
 
@@ -23,13 +28,12 @@ FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, Scene
                      HiddenWindow hidden)
     : engine_(engine),
       window_(window),
-      painter_(painter, !kCanvasLosesPixels &&
-                                (painter.Software() || KeptBackBuffer::Supported(window.Renderer()))
+      painter_(painter, painter.Software() || UsesBackBuffer(painter, window.Renderer())
                             ? FramePainter::Target::KeepsPixels
                             : FramePainter::Target::LosesPixels),
       drawer_(std::move(drawer)),
       lifecycle_(hidden) {
-    if (!painter.Software() && KeptBackBuffer::Supported(window.Renderer())) {
+    if (UsesBackBuffer(painter, window.Renderer())) {
         backBuffer_.emplace(window.Renderer());
     }
     UpdateView();
@@ -115,8 +119,7 @@ bool FrameLoop::RunFrame(Pacing pacing) {
         painter_.Forget();
         repaint_ = false;
     }
-    // The browser's canvas is presented whole every frame anyway: no texture in between.
-    const bool buffered = backBuffer_ && pacing == Pacing::SleepOutRefresh;
+    const bool buffered = backBuffer_.has_value();
     if (buffered && !backBuffer_->Bind(glm::ivec2(translator_.View().drawableSize))) {
         painter_.Forget();
     }
