@@ -132,6 +132,7 @@ void BVLGameController::UpdatePlayers() {
         for (std::int32_t i = 0; i < slots; ++i) {
             const bool playing = i < numberOfPlayers;
             players[i].score = playing ? 0.0f : -1.0f;
+            players[i].rightAnswers = 0;
             if (static_cast<std::size_t>(i) < strip.ChildCount()) {
                 strip.Child(i).SetActive(playing);
             }

@@ -55,6 +55,7 @@ struct Player {
     float score =
         0.0f;  // as displayed, counting up towards scoreCount; -1 marks a slot not playing
     float scoreCount = 0.0f;
+    std::int32_t rightAnswers = 0;  // in this game
     cny::widgets::Label* scoreText = nullptr;
     float lives = 3.0f;
     // Without a bar, running out of lives never ends the game.

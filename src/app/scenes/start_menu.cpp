@@ -225,6 +225,7 @@ void BuildStartMenu(Engine& engine) {
     menu.AddComponent<HandlingBack>();
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
+    AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         &wordPuzzle;
 }
