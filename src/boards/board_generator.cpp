@@ -185,6 +185,8 @@ void WordBoardCreator::OnDestroy() {
 void WordBoardCreator::Deliver(ActiveThread& finished) {
     // The final state is the worker's last write; once its task is over the board is wholly ours.
     pool_.Wait(*finished.task);
+    // A finished board draws no more; without its source a batch of them keeps only the boards.
+    finished.board->rand.reset();
     finished.callback(std::move(*finished.board));
 }
 

@@ -63,7 +63,8 @@ public:
     // Generator only.
     AtomicBoardState boardState;
     std::int32_t randSeed = 0;
-    std::optional<cny::SeededRandom> rand;  // the only source of random choices of a generation
+    // The only source of random choices of a generation; a delivered board has none.
+    std::optional<cny::SeededRandom> rand;
     Stopwatch stopwatch;
     std::int64_t restartTime = 0;  // milliseconds of generation after which a fresh attempt starts
 

@@ -3,24 +3,35 @@
 // generator whose draws must be identical on every platform and compiler for the same seed, so it
 // fixes both the engine (mt19937) and the way a bounded value is drawn from it.
 #include <cstdint>
+#include <memory>
 #include <random>
 
 namespace cny {
 
+// The engine's state is about 5 KB, so it lives on the heap: a record that holds a source only
+// while it works (a board being generated) shrinks to a pointer once it lets the source go. A copy
+// draws on from where its original stands; moving copies too, so no source is ever left empty.
 class SeededRandom {
 public:
-    explicit SeededRandom(std::int32_t seed = 0) : gen_(static_cast<std::uint32_t>(seed)) {}
+    explicit SeededRandom(std::int32_t seed = 0)
+        : gen_(std::make_unique<std::mt19937>(static_cast<std::uint32_t>(seed))) {}
+    SeededRandom(const SeededRandom& other) : gen_(std::make_unique<std::mt19937>(*other.gen_)) {}
+    SeededRandom& operator=(const SeededRandom& other) {
+        *gen_ = *other.gen_;
+        return *this;
+    }
 
     // Uniform in [0, n) for n > 0 (0 for n <= 0), by multiply-and-reject.
     std::uint32_t Next(std::uint32_t n) {
         if (n == 0) {
             return 0;
         }
-        std::uint64_t m = std::uint64_t{gen_()} * n;
+        std::mt19937& gen = *gen_;
+        std::uint64_t m = std::uint64_t{gen()} * n;
         if (static_cast<std::uint32_t>(m) < n) {
             const std::uint32_t threshold = static_cast<std::uint32_t>(-n) % n;
             while (static_cast<std::uint32_t>(m) < threshold) {
-                m = std::uint64_t{gen_()} * n;
+                m = std::uint64_t{gen()} * n;
             }
         }
         return static_cast<std::uint32_t>(m >> 32);
@@ -36,7 +47,7 @@ public:
     }
 
 private:
-    std::mt19937 gen_;
+    std::unique_ptr<std::mt19937> gen_;
 };
 
 // General-purpose source: unseeded by default, seedable so tests and bots can replay a game.

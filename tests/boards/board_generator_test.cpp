@@ -81,6 +81,7 @@ TEST_F(BoardGeneratorTest, HandsTheFinishedBoardToItsCallbackOnAPoll) {
     EXPECT_EQ(board.randSeed, 42);
     EXPECT_EQ(board.restartTime, BoardFilling::kNoTimeLimit);
     EXPECT_FALSE(board.stopwatch.IsRunning());
+    EXPECT_FALSE(board.rand.has_value());  // it draws no more, so it does not carry its source
     ASSERT_EQ(board.size, 4);
     for (const WordBoard::WordTile& tile : board.wordTiles) {
         EXPECT_TRUE(tile.used && tile.hasLetter);

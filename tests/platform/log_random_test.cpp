@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -46,6 +47,29 @@ TEST(SeededRandom, NegativeSeedsAreTakenAsUnsigned) {
     cny::SeededRandom negative(-1);
     cny::SeededRandom unsignedSeed(static_cast<std::int32_t>(0xFFFFFFFFu));
     EXPECT_EQ(negative.Next(1000), unsignedSeed.Next(1000));
+}
+
+TEST(SeededRandom, ACopyOrAMovedSourceDrawsOnFromWhereItsOriginalStoodAndApart) {
+    cny::SeededRandom original(2027);
+    original.Next(1000);
+    cny::SeededRandom copy(original);
+    cny::SeededRandom assigned(1);
+    assigned = original;
+    cny::SeededRandom source(original);
+    cny::SeededRandom moved(std::move(source));
+    std::vector<std::uint32_t> fromOriginal, fromCopy, fromAssigned, fromMoved;
+    for (int i = 0; i < 50; ++i) {
+        fromOriginal.push_back(original.Next(1000));
+    }
+    for (int i = 0; i < 50; ++i) {
+        fromCopy.push_back(copy.Next(1000));
+        fromAssigned.push_back(assigned.Next(1000));
+        fromMoved.push_back(moved.Next(1000));
+    }
+    // Each drew the same 50 values after the original had drawn its own: no state is shared.
+    EXPECT_EQ(fromCopy, fromOriginal);
+    EXPECT_EQ(fromAssigned, fromOriginal);
+    EXPECT_EQ(fromMoved, fromOriginal);
 }
 
 TEST(Random, RangesAreHalfOpenForIntegersAndCoverEveryValue) {

@@ -58,7 +58,8 @@ std::vector<GenerationOutcome> CreatorLoop::Run(
         Clock::time_point startedAt;
         std::int32_t restarts = 0;
     };
-    std::vector<std::optional<GenerationOutcome>> outcomes(jobs.size());
+    // Each job's outcome is stored in place and returned as it is: a finished board is held once.
+    std::vector<GenerationOutcome> outcomes(jobs.size());
     std::map<std::string, Running, std::less<>> running;
     GenerationProgress progress{0, jobs.size(), 0, 0};
     const Clock::time_point runStart = Clock::now();
@@ -148,13 +149,7 @@ std::vector<GenerationOutcome> CreatorLoop::Run(
         }
     }
     creator_->OnBoardRestarted = nullptr;
-
-    std::vector<GenerationOutcome> ordered;
-    ordered.reserve(jobs.size());
-    for (std::optional<GenerationOutcome>& outcome : outcomes) {
-        ordered.push_back(std::move(*outcome));
-    }
-    return ordered;
+    return outcomes;
 }
 
 }  // namespace boardgen
