@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/game_start.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/sdl/frame_loop.h"
@@ -40,12 +41,14 @@ struct BrowserGame {
     std::unique_ptr<sdl::FrameLoop> loop;
 };
 
-// What the page is told, each when it changes (Module.cnyStatus): the scene showing, the game's
-// time scale (0 while paused) and how many frames were painted.
+// What the page is told, each when it changes (Module.cnyStatus): the scene showing, the
+// language it is shown in, the game's time scale (0 while paused) and how many frames were
+// painted.
 class ShownOnPage {
 public:
     void Update(const Engine& engine, const sdl::FrameLoop& loop) {
         Show("scene", engine.CurrentSceneName(), scene_);
+        Show("language", std::string(LanguageCode(CurrentLanguage(engine))), language_);
         Show("timeScale", fmt::format("{}", engine.time().timeScale), timeScale_);
         Show("framesPainted", std::to_string(loop.FramesDrawn()), framesPainted_);
     }
@@ -59,6 +62,7 @@ private:
     }
 
     std::string scene_;
+    std::string language_;
     std::string timeScale_;
     std::string framesPainted_;
 };
@@ -74,7 +78,7 @@ int RunInBrowser(const Options& options) {
     std::string error;
     // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback.
     game->window = sdl::GameWindow::Open(
-        sdl::WindowOptions{"CNY Play", options.windowSize, false, std::nullopt}, error);
+        sdl::WindowOptions{"CNY Play 新春遊樂園", options.windowSize, false, std::nullopt}, error);
     if (!game->window) {
         PrintError(error);
         return 1;
@@ -82,6 +86,7 @@ int RunInBrowser(const Options& options) {
     Resources::SetApplicationDataPath(kPageAssets);
     auto fonts = std::make_shared<sdl::FontLibrary>(web::BundledFonts(kPageFonts));
     game->painter = std::make_unique<sdl::Painter>(game->window->Renderer(), fonts);
+    game->painter->SetBars(sdl::Painter::Bars::SceneColour);
 
     game->engine = std::make_unique<Engine>(
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});

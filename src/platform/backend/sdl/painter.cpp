@@ -117,7 +117,7 @@ void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
     // Clearing and the view's backdrop are opaque: no blending, which is far faster in software.
     UseBlendMode(SDL_BLENDMODE_NONE);
     const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1.0f));
-    if (view.viewSize == view.drawableSize) {
+    if (view.viewSize == view.drawableSize || bars_ == Bars::SceneColour) {
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer_);
     } else {

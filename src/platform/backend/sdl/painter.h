@@ -31,7 +31,12 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
-    // Clears the target (bars black, the view in the list's clear colour) and paints the list.
+    // Where the view does not fill the target, what the bars show: black (a desktop window) or
+    // the scene's own clear colour (a phone page, where black bars look like a fault).
+    enum class Bars { Black, SceneColour };
+    void SetBars(Bars bars) { bars_ = bars; }
+
+    // Clears the target (the bars, the view in the list's clear colour) and paints the list.
     void Paint(const widgets::DrawList& list, const ViewMapping& view);
     // Paints again only inside `regions` (target pixels within the view) of a target that shows
     // an earlier frame of the same view: each region is cleared and the commands whose `bounds`
@@ -81,6 +86,7 @@ private:
     PictureTextures pictures_;
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
     bool software_ = false;
+    Bars bars_ = Bars::Black;
     LayerPictures layers_;
     TurnedPicture turned_;
     ViewMapping view_;
