@@ -14,7 +14,7 @@ export CNY_WEB_PREFIX = $(CNY_WEB_CACHE)/prefix
 # Its three library build chains run side by side, so each gets a third of the jobs.
 export CNY_WEB_DEPS_JOBS ?= $(shell echo $$(( ($(JOBS) + 2) / 3 )))
 
-.PHONY: deps build run test package sanitize tsan fuzz format clean deps-web web serve-web test-web
+.PHONY: deps build run test package screenshots sanitize tsan fuzz format clean deps-web web serve-web test-web
 
 deps:
 	bash scripts/install-deps
@@ -34,6 +34,10 @@ test: build
 # A .deb of the game and boardgen in build/.
 package: build
 	cmake --build build --target package
+
+# Every README screenshot taken again from the command beside it (docs/screenshots/NAME.command).
+screenshots: build
+	bash scripts/screenshots build/src/app/cnyplay docs/screenshots
 
 sanitize: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug "-DCNY_SANITIZE=address;undefined"

@@ -1,12 +1,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/BackendHeaderGuards.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerGuards.cmake)
 
-# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ... [BACKEND | CORE]): one library per src/
-# folder, headers beside sources, included as "folder/header.h". LINKS are what its headers
-# include, PRIVATE_LINKS what only its sources do. A game library cannot include a backend's
-# headers (SDL, OpenAL, curl, XML); BACKEND marks a backend or the composition root, which may,
-# CORE the engine core, which may include the XML library only.
+# cny_library(NAME SOURCES ... LINKS ... PRIVATE_LINKS ... [BACKEND | CORE] [LAYER folder]): one
+# library per src/ folder, headers beside sources, included as "folder/header.h". LINKS are what
+# its headers include, PRIVATE_LINKS what only its sources do. A game library cannot include a
+# backend's headers (SDL, OpenAL, curl, XML); BACKEND marks a backend or the composition root,
+# which may, CORE the engine core, which may include the XML library only. Nor can a library
+# include the game's folders beside or above its own (cmake/LayerGuards.cmake); its layer is the
+# folder it is defined in unless LAYER names one.
 function(cny_library name)
-  cmake_parse_arguments(ARG "BACKEND;CORE" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKEND;CORE" "LAYER" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
@@ -14,6 +17,14 @@ function(cny_library name)
     cny_guard_headers(${name} media)
   elseif(NOT ARG_BACKEND)
     cny_guard_headers(${name} media xml)
+  endif()
+  if(DEFINED ARG_LAYER)
+    set(layer "${ARG_LAYER}")
+  else()
+    cny_layer_of("${CMAKE_CURRENT_SOURCE_DIR}" layer)
+  endif()
+  if(NOT layer STREQUAL "")
+    cny_guard_layer(${name} ${layer})
   endif()
 endfunction()
 
@@ -32,8 +43,8 @@ function(cny_test name)
                        PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
-# cny_window_test(NAME COMMAND ... ENVIRONMENT ...): a test that needs a display, run inside its
-# own virtual X server. -noreset keeps the server up between the clients one test opens in turn:
+# cny_window_test(NAME [SCREEN WxH] COMMAND ... ENVIRONMENT ...): a test that needs a display, run
+# inside its own virtual X server (of 1280x1024 unless SCREEN says). -noreset keeps the server up between the clients one test opens in turn:
 # a resetting server refuses the next connection for a moment. xvfb-run picks a free display
 # number racily, so window tests take turns. Skipped where xvfb-run is missing.
 find_program(CNY_XVFB_RUN xvfb-run)
@@ -46,12 +57,15 @@ else()
   set(CNY_WINDOW_TEST_ASAN_OPTIONS "")
 endif()
 function(cny_window_test name)
-  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "COMMAND;ENVIRONMENT" ${ARGN})
   if(NOT CNY_XVFB_RUN)
     return()
   endif()
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1280x1024)
+  endif()
   add_test(NAME ${name}
-           COMMAND ${CNY_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset" ${ARG_COMMAND})
+           COMMAND ${CNY_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 -noreset" ${ARG_COMMAND})
   set(environment ${ARG_ENVIRONMENT} ${CNY_WINDOW_TEST_ASAN_OPTIONS})
   set_tests_properties(${name} PROPERTIES RESOURCE_LOCK virtual_display)
   if(environment)

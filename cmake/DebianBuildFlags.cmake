@@ -23,4 +23,7 @@ if(CNY_DEBIAN_BUILD_FLAGS AND CNY_DPKG_BUILDFLAGS AND NOT EMSCRIPTEN AND NOT CNY
   cny_debian_flags(LDFLAGS cny_linker_flags)
   add_compile_options(${cny_preprocessor_flags} ${cny_compiler_flags})
   add_link_options(${cny_linker_flags})
+  set(CNY_HARDENED ON)
+else()
+  set(CNY_HARDENED OFF)
 endif()

@@ -1,7 +1,6 @@
 # What `cmake --install` puts where (GNU layout), the manual pages, and `make package`'s .deb.
 # The game's data goes to DATADIR/cnyplay, which the installed executable finds relative to
 # itself, so the whole prefix can move.
-set(CNY_APP_ID "com.brisvale.cnyplay")
 set(CNY_HOMEPAGE "https://brisvale.example/cnyplay" CACHE STRING "The game's web page")
 set(CNY_SCREENSHOT_BASE "${CNY_HOMEPAGE}/screenshots" CACHE STRING
     "Where the store screenshots (docs/screenshots) are published")
@@ -29,11 +28,16 @@ endforeach()
 
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${CNY_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-foreach(size 48 128 256 512)
-  install(FILES "${CMAKE_SOURCE_DIR}/assets/Resources/Images/icons/cnyplay_${size}.png"
+# The icon at every size desktops ask for (menus and panels small, software centres large), and
+# drawn for any other.
+set(CNY_ICONS "${CMAKE_SOURCE_DIR}/assets/Resources/Images/icons")
+foreach(size 16 24 32 48 64 128 256 512)
+  install(FILES "${CNY_ICONS}/cnyplay_${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
           RENAME "${CNY_APP_ID}.png")
 endforeach()
+install(FILES "${CNY_ICONS}/cnyplay.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${CNY_APP_ID}.svg")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/${CNY_APP_ID}.metainfo.xml.in"
                "${CMAKE_BINARY_DIR}/packaging/${CNY_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_BINARY_DIR}/packaging/${CNY_APP_ID}.metainfo.xml"

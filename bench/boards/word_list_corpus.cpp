@@ -9,7 +9,6 @@ namespace corpus {
 namespace {
 
 constexpr char16_t kFirstLetter = 0x4E00;  // CJK Unified Ideographs
-constexpr int kLetterPool = 400;
 
 // Lengths of 2 to 4 adding up to `letters`, never leaving a remainder of 1.
 std::vector<int> WordLengths(int letters, std::mt19937& random) {
@@ -29,24 +28,35 @@ std::vector<int> WordLengths(int letters, std::mt19937& random) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> WordLists(int letters, int count) {
-    std::mt19937 random(20260101u + static_cast<unsigned>(letters));
-    std::uniform_int_distribution<int> letter(0, kLetterPool - 1);
+std::vector<std::vector<std::string>> WordLists(int letters, int count, int alphabet) {
+    std::mt19937 random(20260101u + static_cast<unsigned>(letters) +
+                        (alphabet == kLetterPool ? 0u : 1000u * static_cast<unsigned>(alphabet)));
+    std::uniform_int_distribution<int> letter(0, alphabet - 1);
     std::vector<std::vector<std::string>> lists;
+    // A small alphabet has few distinct short words: a list that runs out of them is drawn anew.
+    constexpr int kTriesPerWord = 200;
     while (static_cast<int>(lists.size()) < count) {
         std::vector<std::string> words;
         std::set<std::u16string> seen;
         for (const int length : WordLengths(letters, random)) {
             std::u16string word;
-            do {
-                word.clear();
+            for (int tries = 0; tries < kTriesPerWord && word.empty(); ++tries) {
                 for (int i = 0; i < length; ++i) {
                     word += static_cast<char16_t>(kFirstLetter + letter(random));
                 }
-            } while (!seen.insert(word).second);
+                if (!seen.insert(word).second) {
+                    word.clear();
+                }
+            }
+            if (word.empty()) {
+                words.clear();
+                break;
+            }
             words.push_back(*BoardText::ToUtf8(word));
         }
-        lists.push_back(std::move(words));
+        if (!words.empty()) {
+            lists.push_back(std::move(words));
+        }
     }
     return lists;
 }

@@ -7,7 +7,10 @@
 
 namespace corpus {
 
-// `count` lists of distinct words whose letters add up to `letters`.
-std::vector<std::vector<std::string>> WordLists(int letters, int count);
+inline constexpr int kLetterPool = 400;
+
+// `count` lists of distinct words whose letters add up to `letters`, drawn from the first
+// `alphabet` letters of the pool (few letters make many repeated ones on a board).
+std::vector<std::vector<std::string>> WordLists(int letters, int count, int alphabet = kLetterPool);
 
 }  // namespace corpus

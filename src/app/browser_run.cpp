@@ -76,9 +76,13 @@ int RunInBrowser(const Options& options) {
         return 1;
     }
     std::string error;
-    // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback.
-    game->window = sdl::GameWindow::Open(
-        sdl::WindowOptions{"CNY Play 新春遊樂園", options.windowSize, false, std::nullopt}, error);
+    // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback
+    // and nothing is fitted or placed. The title is the page's, whole.
+    sdl::WindowOptions window;
+    window.title = "CNY Play 新春遊樂園";
+    window.size = options.windowSize;
+    window.fitDisplay = false;
+    game->window = sdl::GameWindow::Open(window, error);
     if (!game->window) {
         PrintError(error);
         return 1;

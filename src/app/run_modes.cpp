@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/offscreen_target.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/backend/sdl/window_placement_prefs.h"
+#include "platform/backend/sdl/x11_desktop.h"
 #include "platform/backend/sdl/xdg_player_folders.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
@@ -58,10 +59,25 @@ std::optional<headless::InputScript> LoadInputScript(const Options& options) {
 // The picture the desktop shows for the game's window.
 constexpr const char* kWindowIcon = "Images/icons/cnyplay_128";
 
-// The command line's choice, else the place the last run left the window in.
-sdl::WindowPlacement ChooseWindowPlacement(const Prefs& prefs, const Options& options) {
-    const sdl::WindowPlacement asked{options.windowSize, std::nullopt, options.fullscreen};
-    return options.windowSizeGiven ? asked : sdl::LoadWindowPlacement(prefs, asked);
+// The size --window names, as asked; else the place the last run left the window in, or for a
+// first window the default size at the scale the desktop asks for. Those shrink where the
+// display is too small for them.
+sdl::WindowOptions ChooseWindowOptions(const Prefs& prefs, const Options& options) {
+    sdl::WindowOptions window;
+    window.size = options.windowSize;
+    window.fullscreen = options.fullscreen;
+    window.fitDisplay = !options.windowSizeGiven;
+    if (options.windowSizeGiven) {
+        return window;
+    }
+    const glm::dvec2 scaled = glm::dvec2(options.windowSize) * sdl::SystemDesktopScale();
+    const sdl::WindowPlacement placement = sdl::LoadWindowPlacement(
+        prefs,
+        sdl::WindowPlacement{glm::ivec2(glm::round(scaled)), std::nullopt, options.fullscreen});
+    window.size = placement.size;
+    window.position = placement.position;
+    window.fullscreen = placement.fullscreen;
+    return window;
 }
 
 }  // namespace
@@ -81,6 +97,7 @@ int RunWindowed(const Options& options) {
         PrintError(kNoDisplayMessage);
         return 1;
     }
+    sdl::SetApplicationId(CNY_APP_ID);
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     if (!libraries.Ok()) {
         PrintError(SDL_WasInit(SDL_INIT_VIDEO) != 0 ? libraries.Error() : kNoDisplayMessage);
@@ -93,12 +110,10 @@ int RunWindowed(const Options& options) {
     // The engine holds no SDL resources, and its preference store knows the window's last place.
     Engine engine(EngineOptions{options.dataDir, nullptr, std::nullopt, &folders});
     RemoveInterruptedSaves(engine);
-    const sdl::WindowPlacement placement = ChooseWindowPlacement(engine.prefs(), options);
     std::string error;
     // Shared with the engine's window service, which may be asked until the engine is gone.
-    std::shared_ptr<sdl::GameWindow> window = sdl::GameWindow::Open(
-        sdl::WindowOptions{"CNY Play", placement.size, placement.fullscreen, placement.position},
-        error);
+    std::shared_ptr<sdl::GameWindow> window =
+        sdl::GameWindow::Open(ChooseWindowOptions(engine.prefs(), options), error);
     if (!window) {
         PrintError(error);
         return 1;

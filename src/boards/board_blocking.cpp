@@ -24,23 +24,27 @@ struct PositionHash {
 class BlockingSearch {
 public:
     BlockingSearch(const TraceGrid& grid, const std::vector<std::u16string>& words,
-                   BlockingLimits limits)
-        : grid_(grid), words_(words), limits_(limits) {}
+                   BlockingLimits limits, bool findEvery)
+        : grid_(grid), words_(words), limits_(limits), findEvery_(findEvery) {}
 
     BlockingAnalysis Run() {
         if (words_.size() > 64) {
-            return {BlockingOutcome::Undecided, {}};
+            return {BlockingOutcome::Undecided, {}, {}};
         }
         if (EveryChainIsItsWordsOwn()) {
-            return {BlockingOutcome::CannotBlock, {}};
+            return {BlockingOutcome::CannotBlock, {}, {}};
         }
         const std::uint64_t all =
             words_.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << words_.size()) - 1;
-        const bool blocked = Explore({grid_.open, all});
-        if (blocked) {
-            return {BlockingOutcome::CanBlock, moves_};
+        const bool blocked = Explore({grid_.open, all}) || !everyBlocking_.empty();
+        if (gaveUp_) {
+            return {BlockingOutcome::Undecided, {}, {}};
         }
-        return {gaveUp_ ? BlockingOutcome::Undecided : BlockingOutcome::CannotBlock, {}};
+        if (blocked) {
+            return {BlockingOutcome::CanBlock,
+                    everyBlocking_.empty() ? moves_ : everyBlocking_.front(), everyBlocking_};
+        }
+        return {BlockingOutcome::CannotBlock, {}, {}};
     }
 
 private:
@@ -72,14 +76,17 @@ private:
         return true;
     }
 
-    // True when a blocking chain is reachable from `position`; `moves_` then leads to it. The
-    // chains of this position are all judged before any is followed, so the reported way to block
-    // a board is as short as this position allows.
+    // True when a blocking chain is reachable from `position` and the search stops at the
+    // first; `moves_` then leads to it. When it finds every one, each goes to `everyBlocking_`
+    // and the search goes on. The chains of this position are all judged before any is followed,
+    // so the reported way to block a board is as short as this position allows. Chains of one
+    // word over the same tiles lead to the same position and are judged once.
     bool Explore(const Position& position) {
         if (!visited_.insert(position).second) {
             return false;
         }
         std::vector<std::pair<TakenWord, Position>> safe;
+        std::unordered_set<Position, PositionHash> judged;
         for (std::size_t w = 0; w < words_.size() && !gaveUp_; ++w) {
             if ((position.remaining >> w & 1u) == 0) {
                 continue;
@@ -90,11 +97,24 @@ private:
                 for (const std::int32_t tile : chain) {
                     next.open.Erase(tile);
                 }
+                if (!judged.insert(next).second) {
+                    return true;
+                }
                 if (Traceable(Within(next.open), next.remaining)) {
                     safe.push_back({{w, chain}, next});
                     return !gaveUp_;
                 }
                 moves_.push_back({w, chain});
+                if (findEvery_) {
+                    // Each blocking chain once, with the first (shortest) way found to it.
+                    if (blockingChains_
+                            .insert({position.open.Without(next.open), std::uint64_t{1} << w})
+                            .second) {
+                        everyBlocking_.push_back(moves_);
+                    }
+                    moves_.pop_back();
+                    return !gaveUp_;
+                }
                 blocked = true;
                 return false;
             });
@@ -140,27 +160,39 @@ private:
     const TraceGrid& grid_;
     const std::vector<std::u16string>& words_;
     BlockingLimits limits_;
+    bool findEvery_ = false;
     std::unordered_set<Position, PositionHash> visited_;
+    std::vector<std::vector<TakenWord>> everyBlocking_;
+    // The blocking chains found: their tiles, and their word's bit.
+    std::unordered_set<Position, PositionHash> blockingChains_;
     std::vector<TakenWord> moves_;
     std::int64_t traces_ = 0;
     bool gaveUp_ = false;
 };
 
-}  // namespace
-
-BlockingAnalysis FindBlockingChain(const TraceGrid& grid, const std::vector<std::u16string>& words,
-                                   BlockingLimits limits) {
-    return BlockingSearch(grid, words, limits).Run();
-}
-
-BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits) {
+BlockingAnalysis AnalyseBoard(const WordBoard& board, BlockingLimits limits, bool findEvery) {
     const std::optional<TraceGrid> grid = TraceGrid::Of(board);
     if (!grid) {
-        return {BlockingOutcome::Undecided, {}};
+        return {BlockingOutcome::Undecided, {}, {}};
     }
     std::vector<std::u16string> words;
     for (const std::string& word : board.words) {
         words.push_back(BoardText::ToUtf16(word).value_or(u""));
     }
-    return FindBlockingChain(*grid, words, limits);
+    return BlockingSearch(*grid, words, limits, findEvery).Run();
+}
+
+}  // namespace
+
+BlockingAnalysis FindBlockingChain(const TraceGrid& grid, const std::vector<std::u16string>& words,
+                                   BlockingLimits limits) {
+    return BlockingSearch(grid, words, limits, false).Run();
+}
+
+BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits) {
+    return AnalyseBoard(board, limits, false);
+}
+
+BlockingAnalysis FindEveryBlockingChain(const WordBoard& board, BlockingLimits limits) {
+    return AnalyseBoard(board, limits, true);
 }

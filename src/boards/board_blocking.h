@@ -22,6 +22,9 @@ enum class BlockingOutcome {
 struct BlockingAnalysis {
     BlockingOutcome outcome = BlockingOutcome::Undecided;
     std::vector<TakenWord> moves;
+    // Only from FindEveryBlockingChain: for every chain that blocks the board (each word over
+    // each set of tiles once), the moves that lead there, ending with it.
+    std::vector<std::vector<TakenWord>> everyBlocking;
 };
 
 struct BlockingLimits {
@@ -36,3 +39,6 @@ BlockingAnalysis FindBlockingChain(const TraceGrid& grid, const std::vector<std:
                                    BlockingLimits limits = {});
 // The same for a board whose words were checked traceable (CheckBoard without faults).
 BlockingAnalysis FindBlockingChain(const WordBoard& board, BlockingLimits limits = {});
+// Goes on past the first blocking chain, through every position a player can reach, and lists
+// every chain that blocks (for an author who mends the board); `moves` is the first of them.
+BlockingAnalysis FindEveryBlockingChain(const WordBoard& board, BlockingLimits limits = {});

@@ -1,8 +1,12 @@
 #include "boards/board_trace.h"
 
+#include <bitset>
+#include <limits>
+
 #include <algorithm>
-#include <numeric>
 #include <unordered_set>
+
+#include "boards/board_geometry.h"
 
 namespace {
 
@@ -43,18 +47,50 @@ bool LettersAddUp(const TraceGrid& grid, std::span<const std::u16string> words) 
     return needed == held;
 }
 
-// Depth-first search that lays the words one after the other. Words go in order of their rarest
-// letter (fewest open tiles first) so that the most constrained choices come first. The tiles left
-// determine how many words are placed, so a set of tiles left that once failed fails again.
+// Exact cover of the open tiles by chains: the lowest tile left must lie on the chain of some word
+// left, so the search tries every chain of every word left through that tile, and nothing else. A
+// tile that no chain can reach thus fails the position at once. A position is the tiles left and
+// the words left; one that failed is remembered and never searched again, so the search visits
+// each reachable position at most once. Words that are spelt alike are interchangeable: of those
+// left, only the first is tried, so they are laid in their order.
 class Tracer {
 public:
     Tracer(const TraceGrid& grid, std::span<const std::u16string> words, TraceLimits limits)
-        : grid_(grid), words_(words), limits_(limits), left_(grid.open), chains_(words.size()) {
-        OrderWords();
+        : grid_(grid), geometry_(grid.size), words_(words), limits_(limits), chains_(words.size()) {
+        position_.tiles = grid.open;
+        // The open tiles' letters (which are the words' letters) numbered from 0.
+        std::u16string letters;
+        letterOf_.assign(grid.letters.size(), 0);
+        for (const std::int32_t tile : grid.open) {
+            const char16_t letter = grid.letters[static_cast<std::size_t>(tile)];
+            const std::size_t known = letters.find(letter);
+            letterOf_[static_cast<std::size_t>(tile)] =
+                static_cast<std::int32_t>(known == std::u16string::npos ? letters.size() : known);
+            if (known == std::u16string::npos) {
+                letters += letter;
+            }
+        }
+        placesOfLetter_.resize(letters.size());
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            position_.words.Insert(static_cast<std::int32_t>(w));
+            chains_[w].resize(words[w].size());
+            std::int32_t twin = static_cast<std::int32_t>(w) - 1;
+            while (twin >= 0 && words[static_cast<std::size_t>(twin)] != words[w]) {
+                --twin;
+            }
+            twinBefore_.push_back(twin);
+            std::vector<std::int32_t> spelt;
+            for (std::size_t at = 0; at < words[w].size(); ++at) {
+                spelt.push_back(static_cast<std::int32_t>(letters.find(words[w][at])));
+                placesOfLetter_[static_cast<std::size_t>(spelt.back())].push_back(
+                    {static_cast<std::int32_t>(w), at});
+            }
+            wordLetters_.push_back(std::move(spelt));
+        }
     }
 
     TraceResult Run() {
-        const bool traced = Place(0);
+        const bool traced = Cover();
         if (gaveUp_) {
             return {TraceOutcome::TooLarge, {}};
         }
@@ -65,83 +101,177 @@ public:
     }
 
 private:
-    bool Free(std::int32_t tile, char16_t letter) const {
-        return left_.Contains(tile) && grid_.letters[tile] == letter;
-    }
+    struct Position {
+        TracedTiles tiles;  // tiles left
+        TracedTiles words;  // indexes of the words left
 
-    void OrderWords() {
-        std::vector<std::int32_t> rarity(words_.size(), 0);
-        for (std::size_t w = 0; w < words_.size(); ++w) {
-            std::int32_t rarest = grid_.open.Count();
-            for (const char16_t letter : words_[w]) {
-                const auto count =
-                    std::count_if(grid_.open.begin(), grid_.open.end(),
-                                  [&](std::int32_t t) { return grid_.letters[t] == letter; });
-                rarest = std::min(rarest, static_cast<std::int32_t>(count));
-            }
-            rarity[w] = rarest;
+        bool operator==(const Position&) const = default;
+    };
+    struct PositionHash {
+        std::size_t operator()(const Position& position) const {
+            return TracedTiles::Hash{}(position.tiles) * 31u + TracedTiles::Hash{}(position.words);
         }
-        order_.resize(words_.size());
-        std::iota(order_.begin(), order_.end(), std::size_t{0});
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return rarity[a] != rarity[b] ? rarity[a] < rarity[b]
-                                          : words_[a].size() > words_[b].size();
-        });
-    }
+    };
 
-    bool Place(std::size_t placed) {
-        if (placed == order_.size()) {
+    // The letters add up, so no tile is left exactly when no word is.
+    bool Cover() {
+        if (position_.tiles.Empty()) {
             return true;
         }
-        if (failed_.contains(left_)) {
+        if (failed_.contains(position_) || !RegionsFit()) {
             return false;
         }
-        const TracedTiles before = left_;
-        const char16_t first = words_[order_[placed]][0];
-        for (const std::int32_t tile : before) {
-            if (Free(tile, first) && Extend(placed, 0, tile)) {
+        const Position before = position_;
+        const std::int32_t tile = MostHemmedInTile();
+        const TracedTiles near = LettersAround(tile);
+        for (const Place& place : placesOfLetter_[static_cast<std::size_t>(letterOf_[tile])]) {
+            if (!Fits(place, near)) {
+                continue;
+            }
+            position_.words.Erase(place.word);
+            if (Lay(static_cast<std::size_t>(place.word), place.at, 0, tile)) {
                 return true;
             }
+            position_.words.Insert(place.word);
+            if (gaveUp_) {
+                return false;
+            }
         }
-        if (!gaveUp_ && failed_.size() < limits_.maximumRemembered) {
+        if (failed_.size() < limits_.maximumRemembered) {
             failed_.insert(before);
         }
         return false;
     }
 
-    // Puts letter `position` of the word being placed on `tile` and goes on from there.
-    bool Extend(std::size_t placed, std::size_t position, std::int32_t tile) {
-        if (++steps_ > limits_.maximumSteps) {
-            gaveUp_ = true;
+    // Letter `at` of word `word`.
+    struct Place {
+        std::int32_t word = 0;
+        std::size_t at = 0;
+    };
+
+    // The letters (their numbers) of the tiles left around `tile`.
+    TracedTiles LettersAround(std::int32_t tile) const {
+        TracedTiles letters;
+        for (const std::int32_t neighbour :
+             geometry_.touching[static_cast<std::size_t>(tile)] & position_.tiles) {
+            letters.Insert(letterOf_[static_cast<std::size_t>(neighbour)]);
         }
-        if (gaveUp_) {
+        return letters;
+    }
+
+    // Whether a chain of a word left could put letter `place.at` on a tile whose neighbours left
+    // hold the letters `near`: the letters before and after it must be among them. Of words
+    // spelt alike only the first left is tried.
+    bool Fits(const Place& place, const TracedTiles& near) const {
+        if (!position_.words.Contains(place.word)) {
             return false;
         }
-        const std::size_t w = order_[placed];
-        const std::u16string& word = words_[w];
-        left_.Erase(tile);
-        chains_[w].push_back(tile);
-        const bool done = position + 1 == word.size()
-                              ? Place(placed + 1)
-                              : ForEachNeighbour(grid_.size, tile, [&](std::int32_t neighbour) {
-                                    return Free(neighbour, word[position + 1]) &&
-                                           Extend(placed, position + 1, neighbour);
-                                });
-        if (done) {
-            return true;
+        const std::int32_t twin = twinBefore_[static_cast<std::size_t>(place.word)];
+        if (twin >= 0 && position_.words.Contains(twin)) {
+            return false;
         }
-        left_.Insert(tile);
-        chains_[w].pop_back();
+        const std::vector<std::int32_t>& spelt = wordLetters_[static_cast<std::size_t>(place.word)];
+        return (place.at == 0 || near.Contains(spelt[place.at - 1])) &&
+               (place.at + 1 == spelt.size() || near.Contains(spelt[place.at + 1]));
+    }
+
+    // The tile left with the fewest neighbours left (the first of those): the fewest chains can
+    // pass through it, and a tile with none is found out at once.
+    std::int32_t MostHemmedInTile() const {
+        std::int32_t best = -1;
+        std::int32_t fewest = std::numeric_limits<std::int32_t>::max();
+        for (const std::int32_t tile : position_.tiles) {
+            const std::int32_t around =
+                (geometry_.touching[static_cast<std::size_t>(tile)] & position_.tiles).Count();
+            if (around < fewest) {
+                best = tile;
+                fewest = around;
+                if (around <= 1) {
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+
+    // Lays letter number `step` of word `w`'s chain through `anchor` (its letter `at`) on `tile`:
+    // first the letters before `at`, backwards, then those after it.
+    bool Lay(std::size_t w, std::size_t at, std::size_t step, std::int32_t tile) {
+        if (++steps_ > limits_.maximumSteps) {
+            gaveUp_ = true;
+            return false;
+        }
+        const std::u16string& word = words_[w];
+        Chain& chain = chains_[w];
+        const std::size_t index = LetterAtStep(at, step);
+        chain[index] = tile;
+        position_.tiles.Erase(tile);
+        if (step + 1 == word.size()) {
+            if (Cover()) {
+                return true;
+            }
+        } else {
+            const std::size_t next = LetterAtStep(at, step + 1);
+            const std::int32_t from = chain[next < at ? next + 1 : next - 1];
+            const bool laid = ForEachNeighbour(grid_.size, from, [&](std::int32_t neighbour) {
+                return !gaveUp_ && Free(neighbour, word[next]) && Lay(w, at, step + 1, neighbour);
+            });
+            if (laid) {
+                return true;
+            }
+        }
+        position_.tiles.Insert(tile);
         return false;
     }
 
+    // Step 0 is letter `at`; steps 1 … at go back to letter 0, the steps after that go on from
+    // letter at + 1 to the last.
+    static std::size_t LetterAtStep(std::size_t at, std::size_t step) {
+        return step == 0 ? at : step <= at ? at - step : step;
+    }
+
+    // Every group of touching tiles left must be covered by words of its own, so its size must
+    // be the length of some words left together. Cuts off a corner that no word fits in at once
+    // instead of when the search reaches it.
+    bool RegionsFit() const {
+        std::bitset<kMaximumTracedTiles + 1> sums;
+        sums.set(0);
+        for (const std::int32_t w : position_.words) {
+            sums |= sums << words_[static_cast<std::size_t>(w)].size();
+        }
+        TracedTiles unvisited = position_.tiles;
+        while (!unvisited.Empty()) {
+            TracedTiles region;
+            region.Insert(unvisited.First());
+            for (TracedTiles grown = region;; region = grown) {
+                grown = geometry_.StepAnyWay(region) & position_.tiles;
+                if (grown == region) {
+                    break;
+                }
+            }
+            if (!sums.test(static_cast<std::size_t>(region.Count()))) {
+                return false;
+            }
+            unvisited = unvisited.Without(region);
+        }
+        return true;
+    }
+
+    bool Free(std::int32_t tile, char16_t letter) const {
+        return position_.tiles.Contains(tile) && grid_.letters[tile] == letter;
+    }
+
     const TraceGrid& grid_;
+    BoardGeometry<kNarrowTileWords> geometry_;
     std::span<const std::u16string> words_;
     TraceLimits limits_;
-    std::vector<std::size_t> order_;
-    TracedTiles left_;
+    std::vector<std::int32_t> twinBefore_;  // per word, the nearest earlier word spelt alike, or −1
+    std::vector<std::int32_t> letterOf_;    // per tile, its letter's number
+    std::vector<std::vector<std::int32_t>> wordLetters_;  // per word, its letters' numbers
+    std::vector<std::vector<Place>> placesOfLetter_;      // per letter number, where words hold it
+    Position position_;
     std::vector<Chain> chains_;
-    std::unordered_set<TracedTiles, TracedTiles::Hash> failed_;
+    std::unordered_set<Position, PositionHash> failed_;
     std::int64_t steps_ = 0;
     bool gaveUp_ = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Finds where words lie on a board: for every word a chain of touching tiles (horizontal, vertical
 // or diagonal steps) spelling it, the chains together covering every open tile exactly once. One
-// exhaustive search, independent of the generator, serves both the game (a chain is taken only if
-// the words left can still be traced over the tiles left) and the authoring tool's checks.
+// exact search, independent of the generator, serves both the game (a chain is taken only if the
+// words left can still be traced over the tiles left) and the authoring tool's checks.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,10 +43,14 @@ struct TraceResult {
     std::vector<Chain> chains;  // chains[w] spells word w
 };
 
+// Bounds on one search. The bound on steps keeps a decision within about 2 ms on a desktop (a
+// few times that on a phone), so a player never waits for it; the authoring tool refuses a board
+// with a chain that cannot be decided within it, and on any other board the outcome is TooLarge,
+// never a guess.
 struct TraceLimits {
-    std::int64_t maximumSteps = 20'000'000;  // letter placements before the search gives up
-    // Covered sets known to fail are remembered so they are never searched twice; past this many
-    // the search goes on without remembering more, which bounds its memory.
+    std::int64_t maximumSteps = 50'000;  // letter placements before the search gives up
+    // Positions (tiles left, words left) known to fail are remembered so they are never searched
+    // twice; past this many the search goes on without remembering more, which bounds its memory.
     std::size_t maximumRemembered = 1u << 16;
 };
 

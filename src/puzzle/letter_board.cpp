@@ -106,7 +106,7 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     for (std::size_t i = 0; i < foundWords.size() && i < boardState.foundWords.size(); ++i) {
         foundWords[i] = boardState.foundWords[i];
     }
-    finishable_ = WordsLeftTraceable();
+    finishable_ = GuardCanDecide(TraceWordsLeft()) == TraceOutcome::Traced;
 }
 
 void LetterBoard::EndSelectionInProgress() {
@@ -331,7 +331,8 @@ void LetterBoard::TrySelectWord() {
 }
 
 void LetterBoard::JudgeChain(const std::string& word) {
-    if (finishable_ && !WordsLeftTraceable(selectedLetterTiles, &word)) {
+    if (finishable_ &&
+        GuardCanDecide(TraceWordsLeft(selectedLetterTiles, &word)) == TraceOutcome::Untraceable) {
         cny::Log::Info(
             "[LetterBoard] The chain spelling {0} is refused: the other words could no "
             "longer be traced.",
@@ -341,17 +342,36 @@ void LetterBoard::JudgeChain(const std::string& word) {
         return;
     }
     FoundWord(word, selectedLetterTiles);
-    if (!finishable_) {
-        finishable_ = WordsLeftTraceable();
+    if (!finishable_ && !guardGaveUp_) {
+        finishable_ = GuardCanDecide(TraceWordsLeft()) == TraceOutcome::Traced;
     }
+}
+
+TraceOutcome LetterBoard::GuardCanDecide(TraceOutcome outcome) {
+    if (outcome == TraceOutcome::TooLarge) {
+        // Not decided within the tracer's bound (never on a board the authoring tool wrote): the
+        // guard stands down for this board rather than refuse a chain that may be right or make
+        // the player wait at every word.
+        cny::Log::Warning(
+            "[LetterBoard] Could not decide in time whether the board can still be finished; "
+            "wrong chains are no longer refused on this board.");
+        finishable_ = false;
+        guardGaveUp_ = true;
+    }
+    return outcome;
 }
 
 bool LetterBoard::WordsLeftTraceable(const std::vector<LetterTile*>& taken,
                                      const std::string* takenWord) const {
+    return TraceWordsLeft(taken, takenWord) != TraceOutcome::Untraceable;
+}
+
+TraceOutcome LetterBoard::TraceWordsLeft(const std::vector<LetterTile*>& taken,
+                                         const std::string* takenWord) const {
     const std::int64_t tileCount = std::int64_t{currentBoardSize} * currentBoardSize;
     if (currentBoardSize <= 0 || tileCount > kMaximumTracedTiles ||
         static_cast<std::int64_t>(letterTiles.size()) != tileCount) {
-        return false;
+        return TraceOutcome::Untraceable;
     }
     TraceGrid grid;
     grid.size = currentBoardSize;
@@ -377,15 +397,7 @@ bool LetterBoard::WordsLeftTraceable(const std::vector<LetterTile*>& taken,
         }
         left.push_back(BoardText::ToUtf16(currentWords[i]).value_or(u""));
     }
-    const TraceResult trace = TraceWords(grid, left);
-    if (trace.outcome == TraceOutcome::TooLarge) {
-        // Not decided in time: rather take a chain than refuse one that may be right.
-        cny::Log::Warning(
-            "[LetterBoard] Could not decide in time whether the board can still be finished; the "
-            "chain is taken.");
-        return true;
-    }
-    return trace.outcome == TraceOutcome::Traced;
+    return TraceWords(grid, left).outcome;
 }
 
 void LetterBoard::StartShake(const std::vector<LetterTile*>& tiles) {
@@ -461,4 +473,5 @@ void LetterBoard::Reset() {
     currentWords.clear();
     foundWords.clear();
     finishable_ = false;
+    guardGaveUp_ = false;
 }

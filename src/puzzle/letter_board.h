@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "boards/board_trace.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/widgets/event.h"
@@ -133,6 +134,10 @@ private:
     LetterTile* TileUnderPointer(glm::vec2 pointer) const;
     // Takes a chain that spells `word` unless it would block a board that can still be finished.
     void JudgeChain(const std::string& word);
+    TraceOutcome TraceWordsLeft(const std::vector<LetterTile*>& taken = {},
+                                const std::string* takenWord = nullptr) const;
+    // Passes `outcome` on; an undecided one turns the guard off for this board, saying so.
+    TraceOutcome GuardCanDecide(TraceOutcome outcome);
     void StartShake(const std::vector<LetterTile*>& tiles);
     void StepShake();
     void StopShake();
@@ -144,6 +149,8 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
+    // The tracer could not decide this board within its bound: the guard is off until the next.
+    bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place
     std::vector<LetterTile*> shakingTiles_;
     double shakeStart_ = 0.0;

@@ -17,10 +17,15 @@ foreach(expected
     share/cnyplay/puzzle/catalogue.json share/cnyplay/quiz/cny_songs.xml
     share/cnyplay/sounds/click.wav share/cnyplay/Resources/Images/icons/cnyplay_128.png
     share/applications/com.brisvale.cnyplay.desktop share/metainfo/com.brisvale.cnyplay.metainfo.xml
+    share/icons/hicolor/16x16/apps/com.brisvale.cnyplay.png
+    share/icons/hicolor/24x24/apps/com.brisvale.cnyplay.png
+    share/icons/hicolor/32x32/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/48x48/apps/com.brisvale.cnyplay.png
+    share/icons/hicolor/64x64/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/128x128/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/256x256/apps/com.brisvale.cnyplay.png
     share/icons/hicolor/512x512/apps/com.brisvale.cnyplay.png
+    share/icons/hicolor/scalable/apps/com.brisvale.cnyplay.svg
     share/man/man6/cnyplay.6.gz share/man/man1/boardgen.1.gz
     share/doc/cnyplay/copyright share/doc/cnyplay/changelog.gz)
   if(NOT EXISTS "${prefix}/${expected}")

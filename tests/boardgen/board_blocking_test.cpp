@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "boardgen_fixtures.h"
 #include "boards/board_text.h"
 
@@ -43,10 +45,37 @@ TEST(FindBlockingChain, DecidesAtOnceABoardWhoseWordsShareNoLetterHoweverManyThe
     EXPECT_EQ(FindBlockingChain(DrawBoard("U", words, rows)).outcome, BlockingOutcome::CannotBlock);
 }
 
+TEST(FindEveryBlockingChain, ListsEachBlockingChainOnceWithTheShortestWayToIt) {
+    // A shipped board that two chains of the full board block, and more chains after other words.
+    const WordBoard board = Utilities::ParseBoardFile(
+        "粵語新年歌_21,6,四喜臨門_雙喜臨門_五福臨門_喜迎春_揮春_桃花_喜氣_福氣_水仙花,"
+        "11門11喜11雙11春11揮00011水11臨11花11門11福00011喜11仙11春11臨11氣00011氣11迎11四11喜11五"
+        "00011喜11門11臨11福11花00000000000000011桃000");
+    const BlockingAnalysis first = FindBlockingChain(board);
+    const BlockingAnalysis every = FindEveryBlockingChain(board);
+    ASSERT_EQ(every.outcome, BlockingOutcome::CanBlock);
+    ASSERT_GE(every.everyBlocking.size(), 2u);
+    EXPECT_EQ(every.everyBlocking[0].size(), 1u);
+    EXPECT_EQ(every.everyBlocking[0][0].word, 0u);
+    EXPECT_EQ(every.everyBlocking[0][0].chain, (Chain{20, 21, 26, 25}));
+    EXPECT_EQ(every.everyBlocking[1].size(), 1u);
+    EXPECT_EQ(every.everyBlocking[1][0].word, 6u);
+    EXPECT_EQ(every.everyBlocking[1][0].chain, (Chain{21, 16}));
+    ASSERT_EQ(first.moves.size(), 1u);
+    EXPECT_EQ(first.moves[0].chain, every.moves[0].chain) << "the first is the one reported alone";
+    std::set<std::pair<std::size_t, std::set<std::int32_t>>> seen;
+    for (const std::vector<TakenWord>& moves : every.everyBlocking) {
+        const TakenWord& last = moves.back();
+        EXPECT_TRUE(seen.insert({last.word, {last.chain.begin(), last.chain.end()}}).second)
+            << "word " << last.word << " over the same tiles twice";
+    }
+}
+
 TEST(FindBlockingChain, RunningPastItsLimitLeavesTheAnswerUndecided) {
     const WordBoard board =
         DrawBoard("L", {"迎春", "花開", "春風"}, {u"迎.春", u"春風花", u"..開"});
-    EXPECT_EQ(FindBlockingChain(board, {.maximumTraces = 1}).outcome, BlockingOutcome::Undecided);
+    EXPECT_EQ(FindBlockingChain(board, {.maximumTraces = 1, .trace = {}}).outcome,
+              BlockingOutcome::Undecided);
 }
 
 }  // namespace

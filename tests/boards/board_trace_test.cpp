@@ -81,6 +81,51 @@ TEST(TraceWords, ASwappedTileBreaksTheChains) {
     EXPECT_EQ(Trace(swapped).outcome, TraceOutcome::Untraceable);
 }
 
+TEST(TraceWords, ManyWaysAroundATileGroupNoWordsFitAreDecidedAtOnce) {
+    // Two groups of 21 tiles, apart: ten AAAA and one AA add up to 42 letters, but no words
+    // together make 21. Trying every way to lay the words over one group ran to the step bound
+    // and gave up; within the default bound the tracer now says no.
+    const std::u16string row = u"AAA.AAA";
+    std::vector<std::string> words(10, "AAAA");
+    words.push_back("AA");
+    const WordBoard board = DrawBoard("Apart", words, std::vector<std::u16string>(7, row));
+    EXPECT_EQ(Trace(board).outcome, TraceOutcome::Untraceable);
+    // One AA split into two A lets each group take five AAAA and one A.
+    words.back() = "A";
+    words.push_back("A");
+    const WordBoard split = DrawBoard("Apart", words, std::vector<std::u16string>(7, row));
+    ExpectSoundTrace(split, Trace(split));
+}
+
+TEST(TraceWords, BoardsOfTwoLettersAreTracedSoundly) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+        std::vector<std::u16string> rows;
+        TraceOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"stripes",
+         {"ABAB", "BABA", "ABBA", "BAAB"},
+         {u"ABAB", u"BABA", u"ABBA", u"BAAB"},
+         TraceOutcome::Traced},
+        {"checks",
+         {"ABABA", "BABAB", "ABAB", "BABA", "AB"},
+         {u"ABABA", u"BABAB", u"ABABA", u"BABAB", u"....."},
+         TraceOutcome::Traced},
+        // The letters add up, but the B in the corner touches no tile at all.
+        {"cornered B", {"AAA", "AB", "A"}, {u"AAA", u"A..", u"A.B"}, TraceOutcome::Untraceable},
+    };
+    for (const Case& c : cases) {
+        const WordBoard board = DrawBoard(c.name, c.words, c.rows);
+        const TraceResult trace = Trace(board);
+        EXPECT_EQ(trace.outcome, c.outcome) << c.name;
+        if (c.outcome == TraceOutcome::Traced) {
+            ExpectSoundTrace(board, trace);
+        }
+    }
+}
+
 TEST(TraceWords, UntraceableWhenTheLettersDoNotAddUp) {
     const WordBoard board = DrawBoard("C", {"AB"}, {u"AB", u"C."});
     EXPECT_EQ(Trace(board).outcome, TraceOutcome::Untraceable);

@@ -7,6 +7,7 @@
 
 #include "boardgen/board_check.h"
 #include "boardgen/run_report.h"
+#include "boards/board_blocking.h"
 #include "boards/board_file_writer.h"
 #include "boards/word_board.h"
 #include "platform/files.h"
@@ -47,6 +48,13 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
     if (!check.faults.empty()) {
         cny::Log::Error("the generated board {0} fails its check ({1}); nothing written",
                         outcome.id, check.faults.front());
+        return std::nullopt;
+    }
+    if (FindBlockingChain(outcome.board).outcome == BlockingOutcome::Undecided) {
+        cny::Log::Error(
+            "the generated board {0} has chains that the dead-end guard cannot decide in time; "
+            "nothing written",
+            outcome.id);
         return std::nullopt;
     }
     const std::filesystem::path file = BoardFilePath(settings, outcome.id);

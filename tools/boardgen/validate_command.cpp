@@ -77,28 +77,39 @@ std::string DescribeChain(const WordBoard& board, const TakenWord& taken) {
     return board.words[taken.word] + " over " + tiles;
 }
 
-// How a wrong chain blocks a sound board, or none when none can.
-std::optional<std::string> DescribeBlocking(const WordBoard& board) {
-    const BlockingAnalysis analysis = FindBlockingChain(board);
+struct BlockingReport {
+    std::vector<std::string> lines;  // one per blocking chain
+    bool undecided = false;
+};
+
+// Every way a wrong chain blocks a sound board: none when none can.
+BlockingReport DescribeBlocking(const WordBoard& board) {
+    const BlockingAnalysis analysis = FindEveryBlockingChain(board);
     switch (analysis.outcome) {
         case BlockingOutcome::CannotBlock:
-            return std::nullopt;
+            return {};
         case BlockingOutcome::Undecided:
-            return "whether a wrong chain can block it is undecided (too many ways to play it)";
+            return {{"the dead-end guard cannot decide every chain of it in time, so the game "
+                     "could not tell whether a chain blocks it"},
+                    true};
         case BlockingOutcome::CanBlock:
             break;
     }
-    std::string text = "a wrong chain can block it: ";
-    for (std::size_t i = 0; i + 1 < analysis.moves.size(); ++i) {
-        text += "after " + DescribeChain(board, analysis.moves[i]) + "; ";
+    BlockingReport report;
+    for (const std::vector<TakenWord>& moves : analysis.everyBlocking) {
+        std::string text = "a wrong chain can block it: ";
+        for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+            text += "after " + DescribeChain(board, moves[i]) + "; ";
+        }
+        report.lines.push_back(text + DescribeChain(board, moves.back()) +
+                               " leaves the other words untraceable");
     }
-    return text + DescribeChain(board, analysis.moves.back()) +
-           " leaves the other words untraceable";
+    return report;
 }
 
 struct FileReport {
     std::vector<std::string> faults;
-    std::optional<std::string> blocking;  // only for a board without faults
+    BlockingReport blocking;  // only for a board without faults
 };
 
 // The faults of one board file; the board's id is added to `seenIds` when it could be read.
@@ -120,6 +131,10 @@ FileReport CheckFile(const std::filesystem::path& file, const Levels* levels,
     faults = CheckBoard(board).faults;
     if (faults.empty()) {
         report.blocking = DescribeBlocking(board);
+        if (report.blocking.undecided) {
+            faults = std::move(report.blocking.lines);
+            report.blocking = {};
+        }
     }
     if (file.stem().string() != board.id) {
         faults.push_back(cny::Log::Format(
@@ -174,10 +189,10 @@ int ValidateCommand(std::span<const std::string> arguments, Console& console) {
             console.out << file.string() << ": " << fault << '\n';
             ++faultCount;
         }
-        if (report.blocking) {
-            console.out << file.string() << ": " << *report.blocking << '\n';
-            ++blockableCount;
+        for (const std::string& line : report.blocking.lines) {
+            console.out << file.string() << ": " << line << '\n';
         }
+        blockableCount += report.blocking.lines.empty() ? 0 : 1;
     }
     if (levels && collected->includesFolder) {
         for (const auto& [id, level] : *levels) {

@@ -16,7 +16,7 @@ FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, Scene
 }
 
 void FrameLoop::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
+    if (event.type == SDL_QUIT || window_.DestroyedBy(event)) {
         closed_ = true;
         return;
     }

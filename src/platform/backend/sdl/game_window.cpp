@@ -2,22 +2,66 @@
 
 #include <SDL_image.h>
 
+#include "platform/backend/sdl/window_fit.h"
+
 #include "platform/log.h"
 
 namespace cny::sdl {
 namespace {
 
-// A remembered corner counts when some display shows the window's top edge around it (the
-// monitor it stood on may be gone).
-bool OnSomeDisplay(glm::ivec2 corner, glm::ivec2 size) {
+// The window's smallest size: a view still large enough to play in.
+constexpr glm::ivec2 kSmallestSize{180, 320};
+
+// The display that shows a remembered corner's window's top edge (the monitor it stood on may be
+// gone).
+std::optional<int> DisplayShowing(glm::ivec2 corner, glm::ivec2 size) {
     const SDL_Point topMiddle{corner.x + size.x / 2, corner.y + 16};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
         if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&topMiddle, &bounds)) {
-            return true;
+            return display;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// The part of the display that windows may take: without its panels and docks.
+ScreenArea UsableArea(int display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 &&
+        SDL_GetDisplayBounds(display, &bounds) != 0) {
+        return {};
+    }
+    return ScreenArea{{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+}
+
+// A window manager frames a new window a moment after it is shown.
+constexpr Uint32 kFrameWaitMilliseconds = 500;
+
+// The window manager's frame round the window, once it has told its size; none without one.
+// Events that come meanwhile stay queued for the frame loop.
+FrameBorders WaitForFrame(SDL_Window* window) {
+    FrameBorders frame;
+    if (!WindowManagerFrames(window)) {
+        return frame;
+    }
+    const Uint64 end = SDL_GetTicks64() + kFrameWaitMilliseconds;
+    do {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) == 0 &&
+            (frame.top | frame.left | frame.bottom | frame.right) != 0) {
+            return frame;
+        }
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < end);
+    return FrameBorders{};
+}
+
+// Where the window's own area goes for `frame`: the remembered corner, or centred.
+glm::ivec2 Corner(const std::optional<glm::ivec2>& remembered, glm::ivec2 size,
+                  const ScreenArea& area, const FrameBorders& frame) {
+    return remembered ? *remembered : CentredWindowCorner(size, area, frame);
 }
 
 }  // namespace
@@ -31,22 +75,38 @@ bool IsFullscreenToggle(const SDL_Event& event) {
     return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
 }
 
+void SetApplicationId(const std::string& id) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    glm::ivec2 corner(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    if (options.position && OnSomeDisplay(*options.position, options.size)) {
-        corner = *options.position;
+    std::optional<glm::ivec2> remembered;
+    int display = 0;
+    if (options.position) {
+        if (const auto showing = DisplayShowing(*options.position, options.size)) {
+            remembered = options.position;
+            display = *showing;
+        }
     }
-    WindowHandle window(SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, options.size.x,
-                                         options.size.y, flags));
+    const ScreenArea area = UsableArea(display);
+    const auto fitted = [&](const FrameBorders& frame) {
+        return options.fitDisplay ? FitWindowSize(options.size, area, frame, kSmallestSize)
+                                  : options.size;
+    };
+    glm::ivec2 size = fitted(FrameBorders{});
+    glm::ivec2 corner = Corner(remembered, size, area, FrameBorders{});
+    WindowHandle window(
+        SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, size.x, size.y, flags));
     if (!window) {
         error = std::string("Cannot open the game window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     RendererHandle renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -58,13 +118,31 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         error = std::string("Cannot draw into the game window: ") + SDL_GetError();
         return nullptr;
     }
+    // Window managers put a new window's frame, not the window, at the corner asked for (SDL
+    // makes the window again for some renderers), while a position read back is the window's
+    // own. Once the frame is known the window is placed again: a first window fits with its
+    // title bar on screen, and a remembered one stands exactly where the last run left it.
+    if (!options.fullscreen && (options.fitDisplay || remembered)) {
+        const FrameBorders frame = WaitForFrame(window.get());
+        size = fitted(frame);
+        SDL_SetWindowSize(window.get(), size.x, size.y);
+        corner = Corner(remembered, size, area, frame);
+        SDL_SetWindowPosition(window.get(), corner.x, corner.y);
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     Log::Info("Renderer: {0}{1}", info.name,
               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : "");
     return std::unique_ptr<GameWindow>(
         new GameWindow(std::move(window), std::move(renderer),
-                       WindowPlacement{options.size, options.position, options.fullscreen}));
+                       WindowPlacement{size, remembered, options.fullscreen}));
+}
+
+GameWindow::~GameWindow() {
+    destroyWatch_->BeforeTakingDown();
+    renderer_.reset();
+    window_.reset();
+    destroyWatch_->AfterTakingDown();
 }
 
 bool GameWindow::SetIcon(const std::filesystem::path& picture) {

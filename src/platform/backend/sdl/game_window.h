@@ -10,6 +10,7 @@
 
 #include "platform/backend/sdl/sdl_handles.h"
 #include "platform/backend/sdl/view_mapping.h"
+#include "platform/backend/sdl/x11_desktop.h"
 #include "platform/window_service.h"
 
 namespace cny::sdl {
@@ -18,9 +19,18 @@ struct WindowOptions {
     std::string title = "CNY Play";
     glm::ivec2 size{540, 960};  // points
     bool fullscreen = false;
-    // The top-left corner on the desktop; centred when none, or when no display shows it.
+    // The top-left corner of the window's own area on the desktop (as Placement reads it back);
+    // centred in the display's usable area when none, or when no display shows it.
     std::optional<glm::ivec2> position;
+    // Whether the size may shrink, keeping its shape, so that the window with its frame fits the
+    // display's usable area; false keeps the size as asked (and a window without a position
+    // where the desktop puts it).
+    bool fitDisplay = true;
 };
+
+// The name desktops tie the game's windows to its launcher by (their X11 class, their Wayland
+// app id), unless the player's environment names another; before SDL's video starts.
+void SetApplicationId(const std::string& id);
 
 // Where the window stands when not filling the screen, and whether it does.
 struct WindowPlacement {
@@ -36,6 +46,9 @@ class GameWindow {
 public:
     // Null, with a sentence in `error`, when no window can be made.
     static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
@@ -55,10 +68,19 @@ public:
     // For the next run: the size and position it had last when not filling the screen.
     WindowPlacement Placement() const;
 
+    // Whether `event` tells that another client destroyed the window: the game then ends as if
+    // it had been closed.
+    bool DestroyedBy(const SDL_Event& event) { return destroyWatch_->Destroyed(event); }
+
 private:
     GameWindow(WindowHandle window, RendererHandle renderer, WindowPlacement windowed)
-        : window_(std::move(window)), renderer_(std::move(renderer)), windowed_(windowed) {}
+        : destroyWatch_(std::make_unique<WindowDestroyWatch>(window.get())),
+          window_(std::move(window)),
+          renderer_(std::move(renderer)),
+          windowed_(windowed) {}
 
+    // Made first and ended last: errors about a destroyed window may come while it is taken down.
+    std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     WindowHandle window_;
     RendererHandle renderer_;
     // The placement before filling the screen.

@@ -1,0 +1,2 @@
+# The start menu of a new player.
+cnyplay --language zh-Hant --frames 60
