@@ -19,9 +19,13 @@
 #include "platform/backend/web/bundled_fonts.h"
 #include "platform/backend/web/fetch_http_client.h"
 #include "platform/backend/web/indexed_db_data_folder.h"
+#include "platform/backend/web/page_fullscreen.h"
+#include "platform/backend/web/page_history.h"
 #include "platform/backend/web/page_status.h"
 #include "platform/engine.h"
+#include "platform/leave_service.h"
 #include "platform/resources.h"
+#include "platform/window_service.h"
 
 namespace cny::app {
 namespace {
@@ -96,6 +100,11 @@ int RunInBrowser(const Options& options) {
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});
     Engine& engine = *game->engine;
     ProvideTextMetrics(engine, fonts);
+    // Back is the browser's history; leaving the page is the start menu's question.
+    engine.services().Provide<LeaveService>(std::make_unique<web::PageHistory>());
+    if (web::PageFullscreen::Available()) {
+        engine.services().Provide<WindowService>(std::make_unique<web::PageFullscreen>());
+    }
     // The browser keeps the sound still until the player's first tap (page/sound_unlock.js).
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));

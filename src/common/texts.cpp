@@ -158,6 +158,9 @@ constexpr std::array kTexts = {
     CNY_TEXT(LanguageSetting, "語言", "Language"),
     CNY_TEXT(SwitchOn, "開", "On"),
     CNY_TEXT(SwitchOff, "關", "Off"),
+    CNY_TEXT(LeaveQuestion, "要離開新春遊樂園嗎？", "Leave CNY Play?"),
+    CNY_TEXT(LeaveConfirm, "離開", "Leave"),
+    CNY_TEXT(LeaveCancel, "留下", "Stay"),
 };
 
 #undef CNY_TEXT

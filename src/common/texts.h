@@ -133,6 +133,10 @@ enum class TextKey {
     LanguageSetting,
     SwitchOn,
     SwitchOff,
+    // The start menu's question before a browser page is left.
+    LeaveQuestion,
+    LeaveConfirm,
+    LeaveCancel,
 
     Count
 };

@@ -30,6 +30,7 @@ const places = {
   wheelStartButton: [270, 175],
   settingsButton: [479, 169],
   soundSwitch: [420, 737],
+  fullscreenSwitch: [420, 488],
   settingsBackButton: [67, 887],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
@@ -268,4 +269,4 @@ function reportChecks() {
 }
 
 module.exports = {phone, view, places, levelOneWords, levelOneDone, onScreen, serve, launchBrowser, phonePage,
-                  storedFile, storeHighScores, pause, Player, check, reportChecks};
+                  storedFile, storeHighScores, pause, Player, pictureStats, check, reportChecks};

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {places, levelOneWords, levelOneDone, serve, launchBrowser, phonePage, storedFile, storeHighScores, pause,
-       Player, check, reportChecks} = require('./page_harness');
+       Player, pictureStats, check, reportChecks} = require('./page_harness');
 
 const [pageFolder, outputFolder] = process.argv.slice(2);
 
@@ -310,12 +310,85 @@ async function newVersionIsOffered(browser) {
   }
 }
 
+// The start menu's question before leaving, its buttons (in the game's view, as places are).
+const leavePrompt = {stay: [170, 423], leave: [370, 423]};
+
+// The browser's Back is the game's back key: from a board to the list, on the start menu the
+// game's own question; Escape there does the same, the page never stops drawing, and only the
+// question's Leave goes back past the page.
+async function backIsTheGamesBackKey(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await page.goto('about:blank');
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  const menu = await player.screenshot('back-start-menu');
+  await player.tap(places.wordPuzzleButton);
+  await player.waitForScene('CS_WordPuzzle');
+  const list = await player.screenshot('back-category-list');
+  await player.tap(places.firstCategoryRow);
+  await pause(800);
+  const board = await player.screenshot('back-board');
+  const back = async () => {
+    await page.evaluate(() => history.back());
+    await pause(900);
+  };
+  const alike = async (shot, other) => (await pictureStats(page, shot, other)).changed < 0.02;
+
+  await back();
+  const afterBack = await player.screenshot('back-from-board');
+  check(await alike(afterBack, list) && !(await alike(afterBack, board)) && page.url() === url,
+        'Back from a board returns to the category list, on the page');
+  await back();
+  await player.waitForScene('CS_StartMenu');
+  check(true, 'Back from the category list returns to the start menu');
+  await back();
+  const prompt = await player.step('back-leave-prompt', 'the question before leaving', menu);
+  check(page.url() === url && (await page.evaluate(() => Module.cnyStatus.scene)) === 'CS_StartMenu',
+        'Back on the start menu asks before leaving, and stays');
+  await player.tap(leavePrompt.stay);
+  await pause(600);
+  check(await alike(await player.screenshot('back-stayed'), menu), 'Stay closes the question');
+
+  await page.keyboard.press('Escape');
+  await pause(600);
+  const escaped = await player.screenshot('escape-leave-prompt');
+  const frames = await page.evaluate(() => Module.framesDrawn);
+  await pause(500);
+  check(await alike(escaped, prompt) && (await page.evaluate((before) => Module.framesDrawn > before, frames)),
+        'Escape on the start menu asks the same, and the page goes on drawing');
+  await player.tap(leavePrompt.leave);
+  await page.waitForFunction(() => location.href === 'about:blank', {timeout: 5000}).catch(() => {});
+  check(page.url() === 'about:blank', `Leave goes back past the game (${page.url()})`);
+  await page.close();
+}
+
+// The settings' full-screen switch fills the screen from its tap, and a second tap leaves it.
+async function fullScreenFromTheSettings(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await player.tap(places.settingsButton);
+  await player.waitForScene('CS_Settings');
+  await player.tap(places.fullscreenSwitch);
+  await player.waitFor(() => document.fullscreenElement !== null, 'the page full screen');
+  check(true, 'the settings switch fills the screen');
+  await player.step('fullscreen-settings', 'the settings, full screen');
+  await player.tap(places.fullscreenSwitch);
+  await player.waitFor(() => document.fullscreenElement === null, 'the page out of full screen');
+  check(true, 'a second tap leaves full screen');
+  await page.close();
+}
+
 async function main() {
   if (!pageFolder || !outputFolder) throw new Error('Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER');
   fs.mkdirSync(outputFolder, {recursive: true});
   const {server, url} = await serve(pageFolder);
   const browser = await launchBrowser();
   try {
+    await backIsTheGamesBackKey(browser, url);
+    await fullScreenFromTheSettings(browser, url);
     await installableWithItsIcons(browser, url);
     await failedDownloadOffersARetry(browser, url);
     await offlineAfterOneVisit(browser, url);
