@@ -1,6 +1,6 @@
-// Time per finished board of the generator service over a fixed corpus (restarts included, as
-// the authoring tool experiences it), and the wall time of `boardgen catalogue` for the shipped
-// levels.
+// Time per finished board of WordBoardCreator, the generator service, over a fixed corpus (restarts
+// included, as the authoring tool experiences it), and the wall time of `boardgen catalogue` for
+// the shipped levels.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -48,8 +48,8 @@ void PerLetterCount(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-// One board through the service, as the authoring tool asks for it.
-boardgen::GenerationOutcome ThroughTheService(boardgen::GenerationRunner& runner,
+// One board through WordBoardCreator, as the authoring tool asks for it.
+boardgen::GenerationOutcome ThroughTheCreator(boardgen::CreatorLoop& runner,
                                               const std::vector<std::string>& words,
                                               std::size_t list, std::int32_t seed) {
     const boardgen::GenerationJob job{"Bench_" + std::to_string(list), words, SeedFor(list, seed),
@@ -84,7 +84,7 @@ double SearchAlone(const std::vector<std::string>& words, std::size_t list, std:
 void BM_BoardsPerSize(benchmark::State& state) {
     const int letters = static_cast<int>(state.range(0));
     const auto lists = corpus::WordLists(letters, kListsPerSize);
-    boardgen::GenerationRunner runner;
+    boardgen::CreatorLoop runner;
     std::vector<double> microseconds;
     std::int64_t restarts = 0;
     std::int64_t failures = 0;
@@ -92,7 +92,7 @@ void BM_BoardsPerSize(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t list = 0; list < lists.size(); ++list) {
             for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
-                const auto outcome = ThroughTheService(runner, lists[list], list, seed);
+                const auto outcome = ThroughTheCreator(runner, lists[list], list, seed);
                 microseconds.push_back(outcome.milliseconds * 1000.0);
                 restarts += outcome.restarts;
                 failures += outcome.succeeded ? 0 : 1;
@@ -137,7 +137,7 @@ BENCHMARK(BM_SearchPerSize)->Apply(PerLetterCount);
 void BM_ServiceOverSearch(benchmark::State& state) {
     const int letters = static_cast<int>(state.range(0));
     const auto lists = corpus::WordLists(letters, kListsPerSize);
-    boardgen::GenerationRunner runner;
+    boardgen::CreatorLoop runner;
     std::vector<double> service;
     std::vector<double> search;
     for (auto _ : state) {
@@ -145,7 +145,7 @@ void BM_ServiceOverSearch(benchmark::State& state) {
             for (std::int32_t seed = 1; seed <= kSeedsPerList; ++seed) {
                 bool succeeded = false;
                 search.push_back(SearchAlone(lists[list], list, seed, succeeded));
-                service.push_back(ThroughTheService(runner, lists[list], list, seed).milliseconds *
+                service.push_back(ThroughTheCreator(runner, lists[list], list, seed).milliseconds *
                                   1000.0);
             }
         }
@@ -162,7 +162,7 @@ BENCHMARK(BM_ServiceOverSearch)->Apply(PerLetterCount);
 
 // A board with no words through the service: the cost of its worker and poll alone.
 void BM_ServiceRoundTrip(benchmark::State& state) {
-    boardgen::GenerationRunner runner;
+    boardgen::CreatorLoop runner;
     std::vector<double> microseconds;
     for (auto _ : state) {
         microseconds.push_back(

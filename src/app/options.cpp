@@ -1,10 +1,12 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 
 #include <fmt/format.h>
 
 #include "app/scene_registry.h"
+#include "common/command_line.h"
 
 namespace cny::app {
 namespace {
@@ -60,83 +62,119 @@ std::string UsageText() {
         "                      print, as JSON, what a quiz would load from the question file\n"
         "                      FILE; exits 0 when it loads, 1 when it does not\n"
         "  --help              show this text\n"
-        "  --version           show the version\n",
+        "  --version           show the version\n"
+        "Options may be written --name=value; -- ends them.\n",
         DefaultScene());
 }
 
+namespace {
+
+const std::vector<OptionSpec>& AcceptedOptions() {
+    static const std::vector<OptionSpec> kOptions = {
+        {"help", OptionKind::Switch, 'h'},
+        {"version"},
+        {"fullscreen"},
+        {"headless"},
+        {"scene", OptionKind::Valued},
+        {"data-dir", OptionKind::Valued},
+        {"window", OptionKind::Valued},
+        {"frames", OptionKind::Valued},
+        {"screenshot", OptionKind::Valued},
+        {"input", OptionKind::Valued},
+        {"questions-url", OptionKind::Valued},
+        {"language", OptionKind::Valued},
+        {"check-questions", OptionKind::Valued},
+    };
+    return kOptions;
+}
+
+constexpr std::string_view kCheckQuestionsAlone =
+    "--check-questions takes one question file and no other option.";
+
+// The sentence for a command line the option reader refused.
+UsageError Refusal(const ParsedOptions& parsed) {
+    if (parsed.problemOption == "--check-questions") {
+        return UsageError{std::string(kCheckQuestionsAlone)};
+    }
+    switch (parsed.problem) {
+        case OptionProblem::Unknown:
+            return UsageError{fmt::format(
+                "Unknown option {}: run cnyplay --help to see the options.", parsed.problemOption)};
+        case OptionProblem::MissingValue:
+            return UsageError{
+                fmt::format("Option {} needs a value: run cnyplay --help.", parsed.problemOption)};
+        default:
+            break;
+    }
+    std::string sentence = parsed.error;
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return UsageError{fmt::format("{}: run cnyplay --help.", sentence)};
+}
+
+}  // namespace
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
-    if (!arguments.empty() && arguments[0] == "--check-questions") {
-        if (arguments.size() != 2 || arguments[1].empty() || arguments[1].starts_with("--")) {
-            return UsageError{"--check-questions takes one question file and no other option."};
+    const std::vector<std::string> texts(arguments.begin(), arguments.end());
+    const ParsedOptions parsed = ParseOptions(texts, AcceptedOptions());
+    if (parsed.problem != OptionProblem::None) {
+        return Refusal(parsed);
+    }
+    if (parsed.Has("help")) {
+        return PrintAndExit{UsageText()};
+    }
+    if (parsed.Has("version")) {
+        return PrintAndExit{fmt::format("cnyplay {}\n", kVersion)};
+    }
+    if (const auto file = parsed.Value("check-questions")) {
+        if (file->empty() || file->starts_with("--") || parsed.values.size() > 1 ||
+            !parsed.switches.empty() || !parsed.positional.empty()) {
+            return UsageError{std::string(kCheckQuestionsAlone)};
         }
-        return CheckQuestions{std::filesystem::path(arguments[1])};
+        return CheckQuestions{std::filesystem::path(*file)};
+    }
+    if (!parsed.positional.empty()) {
+        return UsageError{fmt::format("cnyplay takes no argument \"{}\": run cnyplay --help.",
+                                      parsed.positional.front())};
+    }
+    for (const auto& [name, value] : parsed.values) {
+        if (value.empty()) {
+            return UsageError{fmt::format("Option --{} needs a value: run cnyplay --help.", name)};
+        }
     }
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            return PrintAndExit{UsageText()};
-        }
-        if (argument == "--version") {
-            return PrintAndExit{fmt::format("cnyplay {}\n", kVersion)};
-        }
-        if (argument == "--fullscreen") {
-            options.fullscreen = true;
-            continue;
-        }
-        if (argument == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (argument == "--check-questions") {
-            return UsageError{"--check-questions takes one question file and no other option."};
-        }
-        const bool takesValue = argument == "--scene" || argument == "--data-dir" ||
-                                argument == "--window" || argument == "--frames" ||
-                                argument == "--screenshot" || argument == "--input" ||
-                                argument == "--questions-url" || argument == "--language";
-        if (!takesValue) {
+    options.fullscreen = parsed.Has("fullscreen");
+    options.headless = parsed.Has("headless");
+    options.scene = parsed.Value("scene").value_or("");
+    options.dataDir = std::filesystem::path(parsed.Value("data-dir").value_or(""));
+    options.screenshot = std::filesystem::path(parsed.Value("screenshot").value_or(""));
+    options.inputScript = std::filesystem::path(parsed.Value("input").value_or(""));
+    options.questionsUrl = parsed.Value("questions-url").value_or("");
+    if (const auto language = parsed.Value("language")) {
+        options.language = LanguageFromCode(*language);
+        if (!options.language) {
             return UsageError{
-                fmt::format("Unknown option {}: run cnyplay --help to see the options.", argument)};
+                fmt::format("--language takes en or zh-Hant, not \"{}\".", *language)};
         }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+    }
+    if (const auto frames = parsed.Value("frames")) {
+        options.frames = PositiveNumber(*frames);
+        if (!options.frames) {
             return UsageError{
-                fmt::format("Option {} needs a value: run cnyplay --help.", argument)};
+                fmt::format("--frames takes a whole number above 0, not \"{}\".", *frames)};
         }
-        const std::string_view value = arguments[++i];
-        if (argument == "--scene") {
-            options.scene = value;
-        } else if (argument == "--data-dir") {
-            options.dataDir = std::filesystem::path(value);
-        } else if (argument == "--screenshot") {
-            options.screenshot = std::filesystem::path(value);
-        } else if (argument == "--input") {
-            options.inputScript = std::filesystem::path(value);
-        } else if (argument == "--questions-url") {
-            options.questionsUrl = value;
-        } else if (argument == "--language") {
-            options.language = LanguageFromCode(value);
-            if (!options.language) {
-                return UsageError{
-                    fmt::format("--language takes en or zh-Hant, not \"{}\".", value)};
-            }
-        } else if (argument == "--frames") {
-            options.frames = PositiveNumber(value);
-            if (!options.frames) {
-                return UsageError{
-                    fmt::format("--frames takes a whole number above 0, not \"{}\".", value)};
-            }
-        } else if (const auto size = WindowSize(value)) {
-            if (size->x > kLargestSide || size->y > kLargestSide) {
-                return UsageError{fmt::format(
-                    "--window takes sides of at most {} points, not \"{}\".", kLargestSide, value)};
-            }
-            options.windowSize = *size;
-            options.windowSizeGiven = true;
-        } else {
+    }
+    if (const auto window = parsed.Value("window")) {
+        const auto size = WindowSize(*window);
+        if (!size) {
             return UsageError{
-                fmt::format("--window takes a size such as 540x960, not \"{}\".", value)};
+                fmt::format("--window takes a size such as 540x960, not \"{}\".", *window)};
         }
+        if (size->x > kLargestSide || size->y > kLargestSide) {
+            return UsageError{fmt::format("--window takes sides of at most {} points, not \"{}\".",
+                                          kLargestSide, *window)};
+        }
+        options.windowSize = *size;
+        options.windowSizeGiven = true;
     }
     if (!options.screenshot.empty() && !options.headless) {
         return UsageError{"--screenshot works with --headless: add --headless."};

@@ -37,4 +37,18 @@ glm::vec2 MousePosition(const cny::Input& input) {
     return input.MousePosition();
 }
 
+std::vector<cny::PointerSample> PointerPath(const cny::Input& input) {
+    if (const std::optional<cny::Touch> touch = input.GetTouch(0)) {
+        if (!touch->path.empty()) {
+            return touch->path;
+        }
+        return {{touch->position, touch->phase != cny::TouchPhase::Ended &&
+                                      touch->phase != cny::TouchPhase::Canceled}};
+    }
+    if (!input.MousePath().empty()) {
+        return input.MousePath();
+    }
+    return {{input.MousePosition(), input.GetMouseButton(cny::MouseButton::Primary)}};
+}
+
 }  // namespace Utilities

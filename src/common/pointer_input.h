@@ -3,9 +3,9 @@
 // mouse button. A cancelled touch is not a release.
 #include <glm/glm.hpp>
 
-namespace cny {
-class Input;
-}
+#include <vector>
+
+#include "platform/input.h"
 
 namespace Utilities {
 
@@ -15,5 +15,8 @@ bool MouseUp(const cny::Input& input);
 bool PointerCancelled(const cny::Input& input);
 // Screen pixels, as the UI's screen bounds are measured.
 glm::vec2 MousePosition(const cny::Input& input);
+// Every place the pointer was at since the last frame, in order, with whether it was down there;
+// just where it is when nothing moved.
+std::vector<cny::PointerSample> PointerPath(const cny::Input& input);
 
 }  // namespace Utilities

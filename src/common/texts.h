@@ -41,6 +41,7 @@ enum class TextKey {
     HintButton,
     FirstMove,
     RefusedChain,
+    AlreadyFound,
     LevelLoadFailed,
     BlockedBoard,
     ConfirmRestart,

@@ -56,12 +56,14 @@ void Input::EndFrame() {
         state.down = state.up = false;
     }
     mouseDelta_ = glm::vec2(0.0f);
+    mousePath_.clear();
     std::erase_if(touches_, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
+        touch.path.clear();
     }
     for (const Touch& end : deferredEnds_) {
         if (Touch* touch = FindTouch(end.fingerId)) {
@@ -99,16 +101,17 @@ void Input::MoveMouse(glm::vec2 position) {
     fed_ = true;
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
+    mousePath_.push_back({position, Button(MouseButton::Primary).held});
 }
 
 void Input::PressMouse(MouseButton button, glm::vec2 position) {
-    MoveMouse(position);
     Press(mouse_[static_cast<std::size_t>(button)]);
+    MoveMouse(position);
 }
 
 void Input::ReleaseMouse(MouseButton button, glm::vec2 position) {
-    MoveMouse(position);
     Release(mouse_[static_cast<std::size_t>(button)]);
+    MoveMouse(position);
 }
 
 Touch* Input::FindTouch(int fingerId) {
@@ -126,11 +129,12 @@ void Input::SetStick(glm::vec2 stick) {
 void Input::BeginTouch(int fingerId, glm::vec2 position) {
     fed_ = true;
     std::erase_if(deferredEnds_, [fingerId](const Touch& end) { return end.fingerId == fingerId; });
+    Touch began{fingerId, position, glm::vec2(0.0f), TouchPhase::Began, {{position, true}}};
     if (Touch* existing = FindTouch(fingerId)) {
-        *existing = Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began};
+        *existing = std::move(began);
         return;
     }
-    touches_.push_back(Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began});
+    touches_.push_back(std::move(began));
 }
 
 void Input::MoveTouch(int fingerId, glm::vec2 position) {
@@ -141,6 +145,7 @@ void Input::MoveTouch(int fingerId, glm::vec2 position) {
     }
     touch->deltaPosition += position - touch->position;
     touch->position = position;
+    touch->path.push_back({position, true});
     // A touch that began this frame still reports Began.
     if (touch->phase != TouchPhase::Began) {
         touch->phase = TouchPhase::Moved;
@@ -154,12 +159,14 @@ void Input::FinishTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
         return;
     }
     if (touch->phase == TouchPhase::Began) {
-        deferredEnds_.push_back(Touch{fingerId, position, position - touch->position, phase});
+        deferredEnds_.push_back(
+            Touch{fingerId, position, position - touch->position, phase, {{position, false}}});
         return;
     }
     touch->deltaPosition += position - touch->position;
     touch->position = position;
     touch->phase = phase;
+    touch->path.push_back({position, false});
 }
 
 void Input::EndTouch(int fingerId, glm::vec2 position) {

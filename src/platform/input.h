@@ -13,11 +13,21 @@ namespace cny {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// One place the pointer was fed at, and whether it was down there.
+struct PointerSample {
+    glm::vec2 position{0.0f};
+    bool held = false;
+    friend bool operator==(const PointerSample&, const PointerSample&) = default;
+};
+
 struct Touch {
     int fingerId = 0;
     glm::vec2 position{0.0f};
     glm::vec2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
+    // Every place fed since the last frame, in order: a fast swipe crosses several places
+    // between two frames.
+    std::vector<PointerSample> path;
 };
 
 // Keys the game uses; the device back key of a phone arrives as Escape.
@@ -58,6 +68,9 @@ public:
     bool GetMouseButtonDown(MouseButton button) const { return Button(button).down; }
     bool GetMouseButtonUp(MouseButton button) const { return Button(button).up; }
     glm::vec2 MousePosition() const { return mousePosition_; }
+    // Every place the mouse was fed at since the last frame, in order, with whether the primary
+    // button was down there.
+    const std::vector<PointerSample>& MousePath() const { return mousePath_; }
 
     bool GetKey(Key key) const { return Keys(key).held; }
     bool GetKeyDown(Key key) const { return Keys(key).down; }
@@ -116,6 +129,7 @@ private:
     std::array<ButtonState, static_cast<std::size_t>(Key::Count)> keys_{};
     glm::vec2 mousePosition_{0.0f};
     glm::vec2 mouseDelta_{0.0f};
+    std::vector<PointerSample> mousePath_;
     glm::vec2 stick_{0.0f};
     glm::vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<Touch> touches_;

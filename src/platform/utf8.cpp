@@ -54,6 +54,35 @@ std::vector<CodePoint> Decode(std::string_view text) {
     return points;
 }
 
+bool WrittenWithoutSpaces(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+std::string CollapseWhiteSpace(std::string_view text) {
+    const auto white = [](char32_t c) {
+        return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' ||
+               c == 0x3000;
+    };
+    std::string out;
+    char32_t before = 0;  // the last character kept
+    bool gap = false;     // white space since it
+    ForEachCodePoint(text, [&](const CodePoint& point) {
+        if (white(point.value)) {
+            gap = !out.empty();
+            return;
+        }
+        if (gap && !(WrittenWithoutSpaces(before) && WrittenWithoutSpaces(point.value))) {
+            out += ' ';
+        }
+        gap = false;
+        out.append(point.bytes);
+        before = point.value;
+    });
+    return out;
+}
+
 void Append(std::string& out, char32_t value) {
     if (value < 0x80) {
         out += static_cast<char>(value);

@@ -40,4 +40,12 @@ std::vector<CodePoint> Decode(std::string_view text);
 
 void Append(std::string& out, char32_t value);
 
+// CJK scripts and their punctuation: written without spaces, a line may break between any two.
+bool WrittenWithoutSpaces(char32_t c);
+
+// Text as written in a content file, for showing: white space at either end left out, and every
+// run of white space inside (line breaks and indentation of a pretty-printed file among them)
+// one space, or none between two characters of a script written without spaces.
+std::string CollapseWhiteSpace(std::string_view text);
+
 }  // namespace cny::utf8

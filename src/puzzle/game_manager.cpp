@@ -129,6 +129,13 @@ void GameManager::Start() {
         wordFoundConnection_ = letterBoard_->OnWordFound.Connect(
             [this](const std::string& word, const std::vector<LetterTile*>& tiles,
                    bool foundAllWords) { OnWordFound(word, tiles, foundAllWords); });
+        // Spelling a word found before costs nothing; its slots point at it.
+        alreadyFoundConnection_ =
+            letterBoard_->OnWordAlreadyFound.Connect([this](const std::string& word) {
+                if (wordGrid_ != nullptr) {
+                    wordGrid_->FlashWord(word);
+                }
+            });
     }
     if (screenUIManager_ != nullptr) {
         screenUIManager_->UpdateHintText(currentHints_);

@@ -185,4 +185,5 @@ private:
 
     // Ends with this game manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection wordFoundConnection_;
+    cny::widgets::ScopedConnection alreadyFoundConnection_;
 };

@@ -30,6 +30,35 @@ bool InsideTouchSquare(glm::vec2 point, glm::vec2 centre, float half) {
            point.y < centre.y + half;
 }
 
+// How far along the segment from `from` to `to` (0 to 1) it first is strictly inside that
+// square; none when it never is.
+std::optional<float> SegmentEntersSquare(glm::vec2 from, glm::vec2 to, glm::vec2 centre,
+                                         float half) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = from[axis];
+        const float step = to[axis] - from[axis];
+        const float low = centre[axis] - half;
+        const float high = centre[axis] + half;
+        if (step == 0.0f) {
+            if (!(low < start && start < high)) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float near = (low - start) / step;
+        float far = (high - start) / step;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    // A segment that only grazes an edge or a corner is not inside.
+    return enter < leave ? std::optional<float>(enter) : std::nullopt;
+}
+
 }  // namespace
 
 void LetterTile::SetSelected(bool selected) {
@@ -201,30 +230,75 @@ void LetterBoard::Update() {
         return;
     }
     const bool pressed = state == State::Idle && Utilities::MouseDown(input);
-    if (state == State::Selecting && Utilities::MouseUp(input)) {
-        state = State::Idle;
-        TrySelectWord();
-        return;
-    }
     if (state != State::Selecting && !pressed) {
         return;
     }
-    LetterTile* tile = TileUnderPointer(Utilities::MousePosition(input));
-    if (tile == nullptr || tile->Selected || tile->Found || !CheckCanSelectTile(tile->TileIndex)) {
-        return;
-    }
-    AddSelectedLetter(*tile);
+    // The pointer's path since the last frame, from where it was then: a swipe faster than the
+    // frames crosses several tiles between two of them, and each is taken in turn.
+    const std::vector<cny::PointerSample> path = Utilities::PointerPath(input);
+    auto sample = path.begin();
     if (pressed) {
+        sample = std::find_if(path.begin(), path.end(),
+                              [](const cny::PointerSample& at) { return at.held; });
+        if (sample == path.end()) {
+            sample = path.begin();
+        }
+        LetterTile* tile = TileUnderPointer(sample->position);
+        if (tile == nullptr || !Addable(*tile)) {
+            return;  // a press beside the tiles starts nothing
+        }
+        AddSelectedLetter(*tile);
         state = State::Selecting;
+        lastPointer_ = sample->position;
+        ++sample;
+    }
+    for (; sample != path.end(); ++sample) {
+        AddTilesAlong(lastPointer_, sample->position);
+        lastPointer_ = sample->position;
+        if (!sample->held) {
+            break;  // where it was let go
+        }
+    }
+    if (Utilities::MouseUp(input)) {
+        state = State::Idle;
+        TrySelectWord();
+    }
+}
+
+bool LetterBoard::Addable(const LetterTile& tile) const {
+    return !tile.Selected && !tile.Found && CheckCanSelectTile(tile.TileIndex);
+}
+
+float LetterBoard::TouchSquareHalfSide() const {
+    return parts_.uiCanvas == nullptr
+               ? 0.0f
+               : currentTileSize * parts_.uiCanvas->ScaleFactor() * parts_.tileTouchOffset * 0.5f;
+}
+
+void LetterBoard::AddTilesAlong(glm::vec2 from, glm::vec2 to) {
+    const float half = TouchSquareHalfSide();
+    // Each tile whose touch square the segment enters, with how far along it enters.
+    std::vector<std::pair<float, LetterTile*>> crossed;
+    for (LetterTile* tile : letterTiles) {
+        if (tile == nullptr) {
+            continue;
+        }
+        if (const std::optional<float> entry =
+                SegmentEntersSquare(from, to, glm::vec2(tile->transform().Position()), half)) {
+            crossed.emplace_back(*entry, tile);
+        }
+    }
+    std::stable_sort(crossed.begin(), crossed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [entry, tile] : crossed) {
+        if (Addable(*tile)) {
+            AddSelectedLetter(*tile);
+        }
     }
 }
 
 LetterTile* LetterBoard::TileUnderPointer(glm::vec2 pointer) const {
-    if (parts_.uiCanvas == nullptr) {
-        return nullptr;
-    }
-    const float half =
-        currentTileSize * parts_.uiCanvas->ScaleFactor() * parts_.tileTouchOffset * 0.5f;
+    const float half = TouchSquareHalfSide();
     for (LetterTile* tile : letterTiles) {
         if (tile != nullptr &&
             InsideTouchSquare(pointer, glm::vec2(tile->transform().Position()), half)) {
@@ -333,6 +407,11 @@ void LetterBoard::TrySelectWord() {
 void LetterBoard::JudgeChain(const std::string& word) {
     if (finishable_ &&
         GuardCanDecide(TraceWordsLeft(selectedLetterTiles, &word)) == TraceOutcome::Untraceable) {
+        // The word is right: only its other tiles are taken. Saying so costs nothing.
+        if (FoundBefore(word)) {
+            OnWordAlreadyFound.Invoke(word);
+            return;
+        }
         cny::Log::Info(
             "[LetterBoard] The chain spelling {0} is refused: the other words could no "
             "longer be traced.",
@@ -345,6 +424,15 @@ void LetterBoard::JudgeChain(const std::string& word) {
     if (!finishable_ && !guardGaveUp_) {
         finishable_ = GuardCanDecide(TraceWordsLeft()) == TraceOutcome::Traced;
     }
+}
+
+bool LetterBoard::FoundBefore(const std::string& word) const {
+    for (std::size_t i = 0; i < currentWords.size() && i < foundWords.size(); ++i) {
+        if (foundWords[i] && currentWords[i] == word) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TraceOutcome LetterBoard::GuardCanDecide(TraceOutcome outcome) {

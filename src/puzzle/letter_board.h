@@ -75,6 +75,9 @@ public:
     // board's words but would leave the words still to find untraceable over the tiles left. The
     // chain is not taken; its tiles shake.
     cny::widgets::Event<const std::string&> OnWordRefused;
+    // Raised on release, in place of OnWordRefused, for such a chain that spells a word already
+    // found: the word is right, the player is told so, nothing is taken and nothing shakes.
+    cny::widgets::Event<const std::string&> OnWordAlreadyFound;
     // Raised when the first-move guide starts glowing (true) and when it stops (false).
     cny::widgets::Event<bool> OnFirstMoveGuide;
 
@@ -132,8 +135,16 @@ private:
                           char16_t letter);
     // The first tile, in board order, whose touch square holds the screen point.
     LetterTile* TileUnderPointer(glm::vec2 pointer) const;
+    // Not selected, not found, and touching the selection's last tile (any tile, when empty).
+    bool Addable(const LetterTile& tile) const;
+    // Half the side of a tile's touch square, in screen pixels; 0 (no tile is hit) without a
+    // canvas.
+    float TouchSquareHalfSide() const;
+    // Adds, in the order the segment enters them, each tile it crosses that is addable then.
+    void AddTilesAlong(glm::vec2 from, glm::vec2 to);
     // Takes a chain that spells `word` unless it would block a board that can still be finished.
     void JudgeChain(const std::string& word);
+    bool FoundBefore(const std::string& word) const;
     TraceOutcome TraceWordsLeft(const std::vector<LetterTile*>& taken = {},
                                 const std::string* takenWord = nullptr) const;
     // Passes `outcome` on; an undecided one turns the guard off for this board, saying so.
@@ -149,6 +160,7 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
+    glm::vec2 lastPointer_{0.0f};             // where the drag's path had reached by the last frame
     // The tracer could not decide this board within its bound: the guard is off until the next.
     bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place

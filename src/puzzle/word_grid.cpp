@@ -1,9 +1,12 @@
 #include "puzzle/word_grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "boards/board_text.h"
+#include "common/system_time.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -227,12 +230,54 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>
         }
         GridTile& slot = slots[i];
         slot.displayed = true;
+        slot.flownTileObject = &tiles[i]->gameObject();
         cny::GameObject& target =
             slot.letterTileObject != nullptr ? *slot.letterTileObject : *slot.gridTileObject;
         TransitionAnimateOver(cny::widgets::EnsureRectTransform(tiles[i]->gameObject()),
                               cny::widgets::EnsureRectTransform(target),
                               i == 0 ? callback : OnTweenFinished());
     }
+}
+
+void WordGrid::FlashWord(const std::string& word) {
+    StopFlash();
+    const auto entry = allGridTiles.find(word);
+    if (entry == allGridTiles.end()) {
+        return;
+    }
+    for (const GridTile& slot : entry->second) {
+        cny::GameObject* shown = slot.flownTileObject != nullptr    ? slot.flownTileObject
+                                 : slot.letterTileObject != nullptr ? slot.letterTileObject
+                                                                    : slot.gridTileObject;
+        if (shown != nullptr) {
+            flashing_.emplace_back(shown, shown->transform().localScale);
+        }
+    }
+    flashStart_ = Utilities::SystemTimeInMilliseconds();
+}
+
+void WordGrid::StepFlash() {
+    if (flashing_.empty()) {
+        return;
+    }
+    const double elapsed = Utilities::SystemTimeInMilliseconds() - flashStart_;
+    if (elapsed >= kFlashMilliseconds) {
+        StopFlash();
+        return;
+    }
+    // Two swells of a quarter, one after the other.
+    const auto swell = static_cast<float>(
+        0.25 * std::abs(std::sin(2.0 * std::numbers::pi * elapsed / kFlashMilliseconds)));
+    for (auto& [object, scale] : flashing_) {
+        object->transform().localScale = scale * glm::vec3(1.0f + swell, 1.0f + swell, 1.0f);
+    }
+}
+
+void WordGrid::StopFlash() {
+    for (auto& [object, scale] : flashing_) {
+        object->transform().localScale = scale;
+    }
+    flashing_.clear();
 }
 
 void WordGrid::BringLayoutUpToDate() const {
@@ -323,6 +368,7 @@ void WordGrid::StopFlights() {
 
 void WordGrid::Reset() {
     StopFlights();
+    StopFlash();
     cny::GameObject& home = gameObject();
     for (auto& [word, slots] : allGridTiles) {
         for (GridTile& slot : slots) {

@@ -26,6 +26,8 @@ public:
         cny::GameObject* letterTileObject = nullptr;
         bool displayed = false;
         char16_t letter = u'\0';
+        // The letter tile that flew in and shows the letter over the slot.
+        cny::GameObject* flownTileObject = nullptr;
     };
 
     // What the word grid works with, handed over when it is attached (Attach). The game manager
@@ -54,6 +56,9 @@ public:
                    OnTweenFinished callback);
     bool DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIndex,
                          std::int32_t& letterIndex);
+    // Pulses the shown letters of `word` twice, to point at a word found before.
+    void FlashWord(const std::string& word);
+    static constexpr double kFlashMilliseconds = 600.0;
 
     // Internal steps.
     void Reset();
@@ -67,6 +72,9 @@ public:
     void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
                                cny::widgets::RectTransform& target, OnTweenFinished callback);
 
+protected:
+    void Update() override { StepFlash(); }
+
 private:
     // The word's slots, one per letter, shown in the row.
     std::vector<GridTile> PlaceWordSlots(cny::GameObject& row, const std::u16string& letters);
@@ -79,7 +87,13 @@ private:
     // back to its old target (or completes the old board) when its window ends.
     void StopFlights();
 
+    void StepFlash();
+    void StopFlash();
+
     Parts parts_;
+    // The flashing letters with their own scale, and when the flash began.
+    std::vector<std::pair<cny::GameObject*, glm::vec3>> flashing_;
+    double flashStart_ = 0.0;
     // Letter tiles sent flying since the last Reset.
     std::vector<cny::GameObject*> flownTiles;
 };

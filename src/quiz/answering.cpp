@@ -5,6 +5,7 @@
 #include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "platform/utf8.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
@@ -99,7 +100,8 @@ void BVLGameController::ShowResult() {
         return;
     }
     const Types::Question* question = CurrentQuestion();
-    const std::string followupText = question != nullptr ? question->followup : "";
+    const std::string followupText =
+        question != nullptr ? cny::utf8::CollapseWhiteSpace(question->followup) : "";
     // A question without a follow-up shows no empty box.
     if (cny::GameObject* followup = Child(questionObject, kFollowup)) {
         followup->SetActive(!followupText.empty());
@@ -153,7 +155,8 @@ void BVLGameController::UpdateTime() {
     }
     if (timerText != nullptr) {
         timerText->SetText(
-            timerRunning ? fmt::format("{}", static_cast<int>(RoundHalfEven(timeLeft))) : "");
+            // Wider than an int: a file's largest Time rounds up past it as a float.
+            timerRunning ? fmt::format("{}", static_cast<long long>(RoundHalfEven(timeLeft))) : "");
     }
     if (timeLeft <= 0 && timerRunning) {
         LoseLife();

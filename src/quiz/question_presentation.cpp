@@ -4,6 +4,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_time.h"
+#include "platform/utf8.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/selectable.h"
@@ -80,8 +81,8 @@ cny::Sequence BVLGameController::AskQuestion() {
 }
 
 void BVLGameController::ShowQuestion(Types::Question& question) {
-    SetChildText(questionObject, kText, question.question);
-    SetChildText(questionObject, kFollowup, question.followup);
+    SetChildText(questionObject, kText, cny::utf8::CollapseWhiteSpace(question.question));
+    SetChildText(questionObject, kFollowup, cny::utf8::CollapseWhiteSpace(question.followup));
     SetChildText(questionObject, kAnswerResult, "");
     const Types::Player* player = CurrentPlayerSlot();
     SetChildText(questionObject, kTurnText,
@@ -146,7 +147,7 @@ void BVLGameController::ShowAnswers(const Types::Question& question) {
         PlayClip(*button, animationShow);
         SetInteractable(*button, true);
         if (i < question.answers.size()) {
-            SetChildText(button, kText, question.answers[i].answer);
+            SetChildText(button, kText, cny::utf8::CollapseWhiteSpace(question.answers[i].answer));
         } else {
             button->SetActive(false);
         }

@@ -74,7 +74,9 @@ void ScreenUIManager::Awake() {
         selectedWordConnection_ = parts_.letterBoard->OnSelectedWordChanged.Connect(
             [this](const std::string& selectedWord) { OnSelectedWordChanged(selectedWord); });
         refusedChainConnection_ = parts_.letterBoard->OnWordRefused.Connect(
-            [this](const std::string&) { chainRefused_ = true; });
+            [this](const std::string&) { chainNotice_ = cny::TextKey::RefusedChain; });
+        alreadyFoundConnection_ = parts_.letterBoard->OnWordAlreadyFound.Connect(
+            [this](const std::string&) { chainNotice_ = cny::TextKey::AlreadyFound; });
         firstMoveConnection_ = parts_.letterBoard->OnFirstMoveGuide.Connect([this](bool shown) {
             if (shown) {
                 ShowText(parts_.selectedWordText, Text(cny::TextKey::FirstMove));
@@ -165,10 +167,11 @@ void ScreenUIManager::OnRestartCancelled() {
 }
 
 void ScreenUIManager::OnSelectedWordChanged(const std::string& selectedWord) {
-    if (selectedWord.empty() && chainRefused_) {
-        chainRefused_ = false;
-        ShowText(parts_.selectedWordText, Text(cny::TextKey::RefusedChain));
-        StartSequence(ClearRefusedChainText(++refusedChainTextsShown_));
+    if (selectedWord.empty() && chainNotice_) {
+        const cny::TextKey notice = *chainNotice_;
+        chainNotice_.reset();
+        ShowText(parts_.selectedWordText, Text(notice));
+        StartSequence(ClearChainNotice(notice, ++chainNoticesShown_));
         return;
     }
     ShowText(parts_.selectedWordText, ToUpperAscii(selectedWord));
@@ -178,11 +181,11 @@ std::string ScreenUIManager::Text(cny::TextKey key) const {
     return cny::Text(engine(), key);
 }
 
-cny::Sequence ScreenUIManager::ClearRefusedChainText(std::int32_t shown) {
+cny::Sequence ScreenUIManager::ClearChainNotice(cny::TextKey notice, std::int32_t shown) {
     co_await cny::WaitForSeconds{RefusedChainSeconds};
-    // A later refusal or a new selection has replaced the text meanwhile.
-    if (shown == refusedChainTextsShown_ && parts_.selectedWordText != nullptr &&
-        parts_.selectedWordText->text() == Text(cny::TextKey::RefusedChain)) {
+    // A later notice or a new selection has replaced the text meanwhile.
+    if (shown == chainNoticesShown_ && parts_.selectedWordText != nullptr &&
+        parts_.selectedWordText->text() == Text(notice)) {
         ShowText(parts_.selectedWordText, "");
     }
 }

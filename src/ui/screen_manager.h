@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,7 @@ private:
     void AdvanceFromOverlay();
     // Shows the celebration over the list, which it puts in place of the board at once.
     void Celebrate(Finished finished);
-    cny::Sequence ClearRefusedChainText(std::int32_t shown);
+    cny::Sequence ClearChainNotice(cny::TextKey notice, std::int32_t shown);
     cny::Sequence HideNotice(std::int32_t shown);
     void ShowRestartPrompt(const std::string& text);
     bool RestartPromptShown() const;
@@ -182,14 +183,17 @@ private:
     bool overlayIn_ = false;
     bool advanceRequested_ = false;
     bool advanced_ = false;
-    bool chainRefused_ = false;
+    // What the selected-word label says once the released chain is cleared: that it was
+    // refused, or that its word is already found.
+    std::optional<cny::TextKey> chainNotice_;
     // The open board can no longer be finished and was set up while not shown.
     bool restartOfferedOnOpening_ = false;
-    std::int32_t refusedChainTextsShown_ = 0;
+    std::int32_t chainNoticesShown_ = 0;
     std::int32_t noticesShown_ = 0;
     // End with this screen manager, so a letter board that outlives it never calls it.
     cny::widgets::ScopedConnection selectedWordConnection_;
     cny::widgets::ScopedConnection refusedChainConnection_;
+    cny::widgets::ScopedConnection alreadyFoundConnection_;
     cny::widgets::ScopedConnection firstMoveConnection_;
     // Ends with this screen manager, so the letter board's cover check never reaches it after.
     std::shared_ptr<const ScreenUIManager* const> self_ =

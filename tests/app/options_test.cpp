@@ -28,6 +28,20 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.language, Language::English);
 }
 
+TEST(CommandLine, TakesOptionsWithEqualsAndUniqueBeginnings) {
+    const auto parsed =
+        Parse({"--scene=CS_Game1", "--head", "--frames=3", "--window=720x1280", "--"});
+    ASSERT_TRUE(std::holds_alternative<RunGame>(parsed));
+    const Options& options = std::get<RunGame>(parsed).options;
+    EXPECT_EQ(options.scene, "CS_Game1");
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 3);
+    EXPECT_EQ(options.windowSize, glm::ivec2(720, 1280));
+    const auto check = Parse({"--check-questions=quiz.xml"});
+    ASSERT_TRUE(std::holds_alternative<CheckQuestions>(check));
+    EXPECT_EQ(std::get<CheckQuestions>(check).file, "quiz.xml");
+}
+
 TEST(CommandLine, LeavesTheLanguageToTheGameUnlessOneIsNamed) {
     EXPECT_EQ(std::get<RunGame>(Parse({})).options.language, std::nullopt);
     EXPECT_EQ(std::get<RunGame>(Parse({"--language", "zh-Hant"})).options.language,
@@ -87,6 +101,13 @@ TEST(CommandLine, MistakesAreExplainedInASentence) {
         {{"--screenshot", "a.png"}, "--screenshot works with --headless: add --headless."},
         {{"--input", "clicks.txt"}, "--input works with --headless: add --headless."},
         {{"--language", "fr"}, "--language takes en or zh-Hant, not \"fr\"."},
+        {{"--scene="}, "Option --scene needs a value: run cnyplay --help."},
+        {{"--frames", "3", "--frames=4"}, "--frames is given twice: run cnyplay --help."},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value: run cnyplay --help."},
+        {{"--s", "x"},
+         "Option --s is ambiguous (it could be --scene, --screenshot): run cnyplay --help."},
+        {{"stray"}, "cnyplay takes no argument \"stray\": run cnyplay --help."},
+        {{"--", "--headless"}, "cnyplay takes no argument \"--headless\": run cnyplay --help."},
         {{"--check-questions"}, "--check-questions takes one question file and no other option."},
         {{"--check-questions", "a.xml", "--headless"},
          "--check-questions takes one question file and no other option."},

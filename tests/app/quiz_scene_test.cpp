@@ -534,6 +534,104 @@ TEST_P(QuizGame2Test, FourPlayersScoresAllShowWithTheCurrentPlayerMarked) {
     }
 }
 
+// Question files hold long texts and large numbers: a question of 550 characters or 400 × "W",
+// answers of 120 characters, a Time of 20000 or the largest whole number, a Bonus of 100000. In
+// both languages no label spills its box: texts shrink, then are cut with "…", and numbers are
+// drawn whole in their badges on one line.
+TEST_P(QuizSceneTest, LongContentStaysInsideItsBoxesInBothLanguages) {
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string question;
+        std::string answer;
+        float time;
+        float bonus;
+        std::optional<bool> cut;  // too long for the panel even at the smallest size
+    } contents[] = {
+        {"Chinese", repeat("恭喜發財新年快樂萬事如意", 46), repeat("吉祥話", 40), 20000, 100000,
+         true},
+        {"W", repeat("W", 400), repeat("W", 120), 2147483647.0f, 100000, std::nullopt},
+        {"words", repeat("Happy New Year ", 37), repeat("red envelope ", 9), 20000, 100000,
+         std::nullopt},
+    };
+    for (const Language language : {Language::TraditionalChinese, Language::English}) {
+        for (const auto& content : contents) {
+            SCOPED_TRACE(std::string(content.what) +
+                         (language == Language::English ? " in English" : " in Chinese"));
+            UseLanguage(engine(), language);
+            runner.BuildScene(GetParam().name, GetParam().build);
+            runner.RunFrames(2);
+            StartPlaying();
+            for (auto& question : controller().questions) {
+                question.question = content.question;
+                question.followup = content.question;
+                question.time = content.time;
+                question.bonus += content.bonus;  // the bonus levels keep their order
+                for (auto& answer : question.answers) {
+                    answer.answer = content.answer;
+                }
+            }
+            AnswerCorrectly();
+            ASSERT_TRUE(RunUntilAsking());
+            runner.Step();  // the timer shows its seconds
+            EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
+            for (const char* badge : {"TimerIcon/Text", "Bonus/Text", "Player1/Score"}) {
+                const auto& label = *Resolve(badge)->GetComponent<widgets::Label>();
+                EXPECT_FALSE(label.wrap()) << badge;
+                EXPECT_EQ(label.DrawnText(), label.text()) << badge << " drawn whole";
+            }
+            EXPECT_EQ(LabelOf("TimerIcon/Text"),
+                      fmt::format("{}", static_cast<long long>(content.time)));
+            EXPECT_EQ(LabelOf("Bonus/Text"), fmt::format("{}", Asked().bonus));
+            EXPECT_GE(Asked().bonus, content.bonus);
+            const auto& question = *Resolve("QuestionPanel/Text")->GetComponent<widgets::Label>();
+            if (content.cut) {
+                EXPECT_EQ(question.Shortened(), *content.cut);
+            }
+            if (question.Shortened()) {
+                const std::string& drawn = question.DrawnText();
+                EXPECT_TRUE(drawn.ends_with("…")) << drawn;
+                EXPECT_TRUE(content.question.starts_with(drawn.substr(0, drawn.size() - 3)));
+            }
+            EXPECT_GE(question.ResolvedFontSize(), 26.0f) << "still readable";
+
+            Tap("Answer" + std::to_string(CorrectButton() + 1));
+            EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{})
+                << "with the follow-up";
+        }
+    }
+}
+
+// Pretty-printed question files indent their texts and break their lines: the texts show as
+// they would written on one line, and are drawn at the same size.
+TEST_P(QuizSceneTest, WhiteSpaceAroundAndInsideAContentTextDoesNotChangeIt) {
+    StartPlaying();
+    for (auto& question : controller().questions) {
+        question.question = "\n      華語新年歌\n      的每一關\n    ";
+        question.answers[0].answer = "\n\t\tRed\n\t\tenvelope  \n";
+        for (std::size_t i = 1; i < question.answers.size(); ++i) {
+            question.answers[i].answer = "Red envelope";
+        }
+    }
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(LabelOf("QuestionPanel/Text"), "華語新年歌的每一關");
+    std::vector<float> sizes;
+    for (int button = 1; button <= 2; ++button) {
+        const auto& label =
+            *Resolve("Answer" + std::to_string(button) + "/Text")->GetComponent<widgets::Label>();
+        EXPECT_EQ(label.text(), "Red envelope");
+        sizes.push_back(label.ResolvedFontSize());
+    }
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
 TEST_P(QuizSceneTest, InEnglishTheStartScreenAndTheAnswersSpeakEnglish) {
     UseLanguage(engine(), Language::English);
     runner.BuildScene(GetParam().name, GetParam().build);

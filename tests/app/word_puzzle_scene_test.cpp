@@ -518,7 +518,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_EQ(Object("NextLevelButton").GetComponentInChildren<widgets::Label>()->text(), "繼續");
     Tap(CentreOf(Object("NextLevelButton")));
     ASSERT_TRUE(Shown("CelebrationScreen")) << "the button works under the flying paper";
-    EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌 的每一關都完成了");
+    EXPECT_EQ(LabelText("CelebrationText"), "華語新年歌的每一關都完成了");
     EXPECT_EQ(game().ActiveBoardState(), nullptr) << "no level of the next category opened";
     runner().RunSeconds(3.0);
     EXPECT_TRUE(Shown("CelebrationScreen")) << "it waits for the player";

@@ -105,6 +105,31 @@ TEST_F(TextTest, LinesBreakBetweenCjkCharactersAndBetweenLatinWords) {
     }
 }
 
+// Where a CJK text has phrases, lines break after the punctuation that ends one instead of
+// inside a word (吉 / 祥話) or leaving two characters alone on the last line (清空); a phrase
+// wider than the line still breaks between characters.
+TEST_F(TextTest, CjkLinesBreakAfterAPhraseRatherThanInsideIt) {
+    const float character = LayOutText(*Fonts(), Key("華")).size.x;
+    const auto width = [character](float characters) {
+        return static_cast<int>(character * characters);
+    };
+    const struct {
+        std::string text;
+        int wrapWidth;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"唱響華語賀歲金曲，尋找新春吉祥話",
+         width(14.5f),
+         {"唱響華語賀歲金曲，", "尋找新春吉祥話"}},
+        {"重新開始這一關？找到的字會清空", width(13.5f), {"重新開始這一關？", "找到的字會清空"}},
+        {"恭喜發財，萬事如意", width(20), {"恭喜發財，萬事如意"}},
+        {"恭喜發財新年快樂，好", width(5.5f), {"恭喜發財新", "年快樂，好"}},
+    };
+    for (const auto& [text, wrapWidth, lines] : cases) {
+        EXPECT_EQ(Lines(Key(text, wrapWidth)), lines) << text;
+    }
+}
+
 TEST_F(TextTest, AlignmentPlacesShorterLinesWithinTheWidestLine) {
     const TextLayout left = LayOutText(*Fonts(), Key("恭喜發財\n財", 0));
     const TextLayout centred =

@@ -13,9 +13,9 @@ GenerationJob Job(std::string id, std::vector<std::string> words, std::optional<
     return {std::move(id), std::move(words), seed, restart, std::nullopt};
 }
 
-TEST(GenerationRunner, TheSameSeedGivesTheSameBoard) {
+TEST(CreatorLoop, TheSameSeedGivesTheSameBoard) {
     const std::vector<std::string> words{"恭喜發財", "紅包", "年年有餘", "春聯", "舞獅", "煙花"};
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto first = runner.Run({Job("A", words, 12345)}, 1);
     const auto second = runner.Run({Job("A", words, 12345, std::nullopt)}, 1);
     ASSERT_TRUE(first[0].succeeded);
@@ -26,14 +26,14 @@ TEST(GenerationRunner, TheSameSeedGivesTheSameBoard) {
     EXPECT_TRUE(CheckBoard(first[0].board).faults.empty());
 }
 
-TEST(GenerationRunner, RunsManyAtOnceAndReturnsThemInJobOrder) {
+TEST(CreatorLoop, RunsManyAtOnceAndReturnsThemInJobOrder) {
     std::vector<GenerationJob> jobs;
     for (int i = 0; i < 12; ++i) {
         jobs.push_back(
             Job("Board_" + std::to_string(i), {"恭喜", "發財", "新年快樂"}, std::nullopt));
     }
     std::vector<GenerationProgress> reports;
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto outcomes = runner.Run(
         jobs, 3, [&](const GenerationProgress& progress) { reports.push_back(progress); });
     ASSERT_EQ(outcomes.size(), jobs.size());
@@ -48,17 +48,17 @@ TEST(GenerationRunner, RunsManyAtOnceAndReturnsThemInJobOrder) {
     EXPECT_EQ(reports.back().total, jobs.size());
 }
 
-TEST(GenerationRunner, ARestartLimitOfZeroStillEndsWithASoundBoard) {
-    GenerationRunner runner;
+TEST(CreatorLoop, ARestartLimitOfZeroStillEndsWithASoundBoard) {
+    CreatorLoop runner;
     const auto outcomes =
         runner.Run({Job("Z", {"恭喜發財", "萬事如意", "紅包", "春聯", "年糕"}, 7, 0)}, 1);
     ASSERT_TRUE(outcomes[0].succeeded);
     EXPECT_TRUE(CheckBoard(outcomes[0].board).faults.empty());
 }
 
-TEST(GenerationRunner, JobsThatCannotStartCountAsNotStarted) {
+TEST(CreatorLoop, JobsThatCannotStartCountAsNotStarted) {
     cny::LogCapture log;
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto outcomes = runner.Run(
         {Job("X", {"𠀀"}, 1), Job("Y", {"恭喜", "發財"}, 1), Job("Y", {"紅包", "利是"}, 2)}, 3);
     ASSERT_EQ(outcomes.size(), 3u);

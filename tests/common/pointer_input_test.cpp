@@ -114,6 +114,38 @@ TEST_F(PointerInputTest, ThePositionIsTheFirstTouchsWhileOneIsPresentElseTheMous
     EXPECT_EQ(Utilities::MousePosition(input), glm::vec2(10, 20));
 }
 
+// Every place fed between two frames is kept in order with whether the pointer was down there,
+// for the mouse and for the first touch alike (a tap that ends in the frame it began shows its
+// end in the next frame); a frame without a move reports where the pointer rests.
+TEST_F(PointerInputTest, ThePathHoldsEveryPlaceFedSinceTheLastFrame) {
+    using Path = std::vector<cny::PointerSample>;
+    input.MoveMouse({5, 5});
+    input.PressMouse(MouseButton::Primary, {10, 10});
+    input.MoveMouse({20, 10});
+    input.ReleaseMouse(MouseButton::Primary, {30, 10});
+    EXPECT_EQ(Utilities::PointerPath(input),
+              (Path{{{5, 5}, false}, {{10, 10}, true}, {{20, 10}, true}, {{30, 10}, false}}));
+    EndFrame();
+    EXPECT_EQ(Utilities::PointerPath(input), (Path{{{30, 10}, false}})) << "at rest";
+
+    input.BeginTouch(1, {100, 100});
+    input.MoveTouch(1, {110, 100});
+    input.EndTouch(1, {120, 100});
+    EXPECT_EQ(Utilities::PointerPath(input), (Path{{{100, 100}, true}, {{110, 100}, true}}));
+    EndFrame();
+    EXPECT_EQ(Utilities::PointerPath(input), (Path{{{120, 100}, false}})) << "the end, deferred";
+    EndFrame();
+
+    input.BeginTouch(2, {200, 200});
+    EndFrame();
+    EXPECT_EQ(Utilities::PointerPath(input), (Path{{{200, 200}, true}})) << "held still";
+    input.MoveTouch(2, {210, 200});
+    input.MoveTouch(2, {220, 200});
+    input.EndTouch(2, {230, 200});
+    EXPECT_EQ(Utilities::PointerPath(input),
+              (Path{{{210, 200}, true}, {{220, 200}, true}, {{230, 200}, false}}));
+}
+
 // The UI measures its screen bounds from the bottom-left corner with y up, as input does; a
 // pointer over an element near the top of the screen must land inside that element's bounds.
 TEST(PointerInputSpace, MatchesTheScreenBoundsOfUiElements) {

@@ -8,6 +8,7 @@
 
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace cny {
 namespace {
@@ -37,6 +38,29 @@ TEST(Texts, EveryKeyHasBothLanguagesWithTheSamePlaceholders) {
         EXPECT_FALSE(chinese.empty());
         EXPECT_FALSE(english.empty());
         EXPECT_EQ(Placeholders(chinese), Placeholders(english));
+    }
+}
+
+// Chinese is written without spaces between its characters: the texts whose field holds a
+// Chinese name have none between the name and the text around it (「華語新年歌 的每一關」 had one).
+TEST(Texts, ChineseTextsPutNoSpaceBetweenANameAndTheTextAroundIt) {
+    const struct {
+        TextKey key;
+        const char* name;
+    } cases[] = {
+        {TextKey::CategoryFinishedText, "華語新年歌"},
+        {TextKey::ChosenCategory, "生肖"},
+        {TextKey::PlayersTurn, "小明"},
+    };
+    for (const auto& [key, name] : cases) {
+        const std::string text = FormatTextIn(Language::TraditionalChinese, key, name);
+        const std::vector<utf8::CodePoint> points = utf8::Decode(text);
+        for (std::size_t at = 1; at + 1 < points.size(); ++at) {
+            EXPECT_FALSE(points[at].value == U' ' &&
+                         utf8::WrittenWithoutSpaces(points[at - 1].value) &&
+                         utf8::WrittenWithoutSpaces(points[at + 1].value))
+                << text;
+        }
     }
 }
 

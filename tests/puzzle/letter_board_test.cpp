@@ -289,6 +289,52 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     EXPECT_EQ(board.state, LetterBoard::State::Idle);
 }
 
+// A swipe faster than the frames: the places fed between two frames, and the straight way between
+// them, take every tile they cross in order, each by the usual rules; a tile crossed that cannot
+// be added (already selected, not a neighbour) is passed over, not a reason to drop the rest.
+TEST_F(LetterBoardTest, AFastSwipeTakesEveryTileItsPathCrossesBetweenFrames) {
+    struct Swipe {
+        const char* what;
+        std::vector<int> places;  // pressed on the first, let go on the last, all in one frame
+        std::vector<std::int32_t> taken;
+    };
+    const Swipe swipes[] = {
+        {"each place a tile", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"one stretch across a row", {4, 7}, {4, 5, 6, 7}},
+        {"down a column then back up it", {1, 13, 1}, {1, 5, 9, 13}},
+        {"a diagonal between centres", {0, 15}, {0, 5, 10, 15}},
+        {"a turn", {0, 2, 10}, {0, 1, 2, 6, 10}},
+    };
+    for (const Swipe& swipe : swipes) {
+        SCOPED_TRACE(swipe.what);
+        Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財"}));
+        std::vector<std::string> reported;
+        const auto subscription = board.OnSelectedWordChanged.Connect(
+            [&reported](const std::string& word) { reported.push_back(word); });
+        cny::Input& input = engine.input();
+        input.PressMouse(MouseButton::Primary, CellCentre(swipe.places.front()));
+        for (std::size_t i = 1; i < swipe.places.size(); ++i) {
+            input.MoveMouse(CellCentre(swipe.places[i]));
+        }
+        runner.Step();
+        EXPECT_EQ(SelectedIndices(), swipe.taken);
+        EXPECT_EQ(reported.size(), swipe.taken.size()) << "each tile is reported as it is added";
+        input.ReleaseMouse(MouseButton::Primary, input.MousePosition());
+        runner.Step();
+        EXPECT_TRUE(board.selectedLetterTiles.empty());
+    }
+    // Pressed, swiped and let go between two frames: the word is found.
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財"}));
+    foundWords.clear();
+    engine.input().PressMouse(MouseButton::Primary, CellCentre(4));
+    engine.input().MoveMouse(CellCentre(6));
+    engine.input().ReleaseMouse(MouseButton::Primary, CellCentre(7));
+    runner.Step();
+    ASSERT_EQ(foundWords.size(), 1u);
+    EXPECT_EQ(foundWords[0].word, "恭喜發財");
+    EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{4, 5, 6, 7}));
+}
+
 TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
     Open(MakeBoard(4, kNewYearLetters, {"unreachable"}));
     struct Step {
@@ -314,8 +360,20 @@ TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
         SCOPED_TRACE("from " + std::to_string(step.from) + " to " + std::to_string(step.to));
         Press(CellCentre(step.from));
         MoveTo(CellCentre(step.to));
-        EXPECT_EQ(SelectedIndices(), (step.addable ? std::vector<std::int32_t>{step.from, step.to}
-                                                   : std::vector<std::int32_t>{step.from}));
+        // A jump to a tile that is not a neighbour takes the tiles the path crosses on the way,
+        // each a neighbour of the one before, but never that tile straight after the first.
+        const std::vector<std::int32_t> selected = SelectedIndices();
+        if (step.addable) {
+            EXPECT_EQ(selected, (std::vector<std::int32_t>{step.from, step.to}));
+        } else {
+            ASSERT_FALSE(selected.empty());
+            EXPECT_EQ(selected.front(), step.from);
+            EXPECT_TRUE(selected.size() < 2 || selected[1] != step.to);
+            for (std::size_t i = 1; i < selected.size(); ++i) {
+                EXPECT_LE(std::abs(selected[i] / 4 - selected[i - 1] / 4), 1);
+                EXPECT_LE(std::abs(selected[i] % 4 - selected[i - 1] % 4), 1);
+            }
+        }
         Release();
         EXPECT_TRUE(board.selectedLetterTiles.empty());
     }
@@ -521,17 +579,37 @@ TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
     EXPECT_EQ(tile.transform().localPosition.x, 0.0f);
 }
 
-TEST_F(LetterBoardTest, AWordAlreadyFoundIsRefusedOverTheTilesOfAnotherWord) {
-    // 新年 / 年新: once 新年 is found, 新年 spelled again over 年新's tiles would leave 年新
-    // nowhere to lie.
+// A word found before, spelled again over tiles the other words need, is neither refused nor
+// taken: the board says it is already found (it was refused as if only the path were wrong), and
+// nothing shakes. Where taking it again harms nothing (a word listed twice) it is taken.
+TEST_F(LetterBoardTest, AWordAlreadyFoundSaysSoAndTakesNothing) {
+    std::vector<std::string> alreadyFound;
+    const auto subscription = board.OnWordAlreadyFound.Connect(
+        [&alreadyFound](const std::string& word) { alreadyFound.push_back(word); });
+    // 新年 / 年新: once 新年 is found, 新年 spelled over 年新's tiles.
     Open(MakeBoard(3, u"新年.年新....", {"新年", "年新"}));
     Drag({0, 1});
     Drag({4, 3});
     ASSERT_EQ(foundWords.size(), 1u);
-    EXPECT_EQ(refusedWords, (std::vector<std::string>{"新年"}));
+    EXPECT_EQ(alreadyFound, (std::vector<std::string>{"新年"}));
+    EXPECT_TRUE(refusedWords.empty()) << "not refused: the word is right and found";
+    EXPECT_FALSE(board.letterTiles[3]->Found);
     EXPECT_FALSE(board.letterTiles[4]->Found);
+    EXPECT_FALSE(board.letterTiles[4]->Selected);
+    EXPECT_EQ(selectedWords.back(), "");
+    runner.Step();
+    EXPECT_EQ(board.letterTiles[4]->transform().localPosition.x, 0.0f) << "no shake";
     Drag({3, 4});
     ASSERT_EQ(foundWords.size(), 2u);
+    EXPECT_TRUE(foundWords[1].foundAllWords);
+
+    alreadyFound.clear();
+    foundWords.clear();
+    Open(MakeBoard(3, u"新年.新年....", {"新年", "新年"}));
+    Drag({0, 1});
+    Drag({3, 4});
+    EXPECT_TRUE(alreadyFound.empty());
+    ASSERT_EQ(foundWords.size(), 2u) << "the second entry of a word listed twice";
     EXPECT_TRUE(foundWords[1].foundAllWords);
 }
 

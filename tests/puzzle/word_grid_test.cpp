@@ -458,6 +458,53 @@ TEST_F(WordGridTest, ReopeningShowsFoundWordsAndHintLettersAtOnce) {
     EXPECT_EQ(RowPatterns(), (std::vector<std::string>{"LsLs_SS", "SLsS"}));
 }
 
+// A word spelled again after it was found: its shown letters swell twice and come back to their
+// size, whether they flew in this time or were shown when the board reopened; other words stay.
+TEST_F(WordGridTest, FlashingAFoundWordSwellsItsLettersForAMoment) {
+    BoardState state = Board({"新年", "快樂"});
+    state.foundWords = {true, false};
+    SetUpBoard(state);
+    std::vector<LetterTile*> tiles = BoardTiles(2);
+    grid.FoundWord("快樂", tiles, nullptr);
+    runner.RunFrames(30);  // landed
+    for (const char* word : {"新年", "快樂"}) {
+        SCOPED_TRACE(word);
+        std::vector<GameObject*> letters;
+        for (const WordGrid::GridTile& slot : grid.allGridTiles.at(word)) {
+            letters.push_back(slot.flownTileObject != nullptr ? slot.flownTileObject
+                                                              : slot.letterTileObject);
+            ASSERT_NE(letters.back(), nullptr);
+        }
+        const GameObject* other =
+            grid.allGridTiles.at(word == std::string("新年") ? "快樂" : "新年")
+                .front()
+                .gridTileObject;
+        const float size = letters[0]->transform().localScale.x;
+        const glm::vec3 otherScale = other->transform().localScale;
+        grid.FlashWord(word);
+        float largest = size;
+        int swells = 0;
+        bool growing = false;
+        float last = size;
+        for (double shown = 0; shown < WordGrid::kFlashMilliseconds + 50; shown += 1000.0 / 60.0) {
+            runner.Step();
+            const float now = letters[0]->transform().localScale.x;
+            largest = std::max(largest, now);
+            if (now > last && !growing) {
+                ++swells;
+            }
+            growing = now > last;
+            last = now;
+            EXPECT_EQ(other->transform().localScale, otherScale);
+        }
+        EXPECT_GT(largest, 1.15f * size);
+        EXPECT_EQ(swells, 2);
+        for (const GameObject* letter : letters) {
+            EXPECT_FLOAT_EQ(letter->transform().localScale.x, size) << "back to its size";
+        }
+    }
+}
+
 TEST_F(WordGridTest, HintedLettersLookApartFromTheLettersOfFoundWords) {
     BoardState state = Board({"新年", "快樂"});
     state.foundWords = {true, false};

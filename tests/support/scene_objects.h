@@ -57,8 +57,8 @@ inline std::vector<std::string> SpillingLabels(const Engine& engine) {
     for (const widgets::Label* label : ShownLabels(engine)) {
         const glm::vec2 box = label->rectTransform().Size();
         const float size = label->ResolvedFontSize();
-        const glm::vec2 drawn = widgets::MeasureText(engine.services(), label->text(), size,
-                                                     label->wrap() ? box.x : 0.0f);
+        const glm::vec2 drawn = widgets::MeasureText(engine.services(), label->DrawnText(), size,
+                                                     label->wrap() ? box.x : 0.0f, label->bold);
         const float leading = 0.3f * size;
         if (drawn.x > box.x + 1.0f || drawn.y > box.y + leading) {
             spilling.push_back(label->gameObject().name() + ": " + label->text());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -534,20 +536,34 @@ TEST_F(ScreenManagerTest, TheBoardIsCoveredDuringSlidesTheLevelCompleteScreenAnd
     EXPECT_FALSE(letterBoard->IsCovered());
 }
 
-TEST_F(ScreenManagerTest, ARefusedChainSaysSoInPlaceOfTheSelectedWordForAMoment) {
+// A released chain that was refused, or that spells a word already found, says so in place of
+// the selected word for a moment.
+TEST_F(ScreenManagerTest, AChainNoticeSaysSoInPlaceOfTheSelectedWordForAMoment) {
     runner.Step();
-    letterBoard->OnSelectedWordChanged.Invoke("春風");
-    letterBoard->OnWordRefused.Invoke("春風");
-    letterBoard->OnSelectedWordChanged.Invoke("");
-    EXPECT_EQ(selectedWord->text(), "換條路試試");
-    RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
-    EXPECT_EQ(selectedWord->text(), "換條路試試");
-    RunSeconds(0.4);
-    EXPECT_EQ(selectedWord->text(), "");
+    const struct {
+        const char* notice;
+        std::function<void(const std::string&)> raise;
+    } cases[] = {
+        {"換條路試試",
+         [this](const std::string& word) { letterBoard->OnWordRefused.Invoke(word); }},
+        {"這個詞已經找到了",
+         [this](const std::string& word) { letterBoard->OnWordAlreadyFound.Invoke(word); }},
+    };
+    for (const auto& [notice, raise] : cases) {
+        SCOPED_TRACE(notice);
+        letterBoard->OnSelectedWordChanged.Invoke("春風");
+        raise("春風");
+        letterBoard->OnSelectedWordChanged.Invoke("");
+        EXPECT_EQ(selectedWord->text(), notice);
+        RunSeconds(ScreenUIManager::RefusedChainSeconds - 0.2);
+        EXPECT_EQ(selectedWord->text(), notice);
+        RunSeconds(0.4);
+        EXPECT_EQ(selectedWord->text(), "");
 
-    letterBoard->OnSelectedWordChanged.Invoke("春");
-    letterBoard->OnSelectedWordChanged.Invoke("");
-    EXPECT_EQ(selectedWord->text(), "") << "a release that spells nothing clears the line";
+        letterBoard->OnSelectedWordChanged.Invoke("春");
+        letterBoard->OnSelectedWordChanged.Invoke("");
+        EXPECT_EQ(selectedWord->text(), "") << "a release that spells nothing clears the line";
+    }
 }
 
 // ---- celebrations
@@ -605,7 +621,7 @@ TEST_P(CelebrationTest, AFinishingLevelIsCelebratedOverTheListAfterTheLevelCompl
 INSTANTIATE_TEST_SUITE_P(
     Finished, CelebrationTest,
     ::testing::Values(CelebrationCase{"Category", PuzzleScreens::Finished::Category, "全部過關！",
-                                      "華語新年歌 的每一關都完成了"},
+                                      "華語新年歌的每一關都完成了"},
                       CelebrationCase{"AllCategories", PuzzleScreens::Finished::AllCategories,
                                       "大功告成！", "所有關卡都完成了，新年快樂！"},
                       CelebrationCase{"CategoryInEnglish", PuzzleScreens::Finished::Category,

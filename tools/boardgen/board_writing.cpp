@@ -133,7 +133,7 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         jobs.push_back(target.job);
     }
     ProgressLine progress(console.progress);
-    GenerationRunner runner;
+    CreatorLoop runner;
     const auto runStart = std::chrono::steady_clock::now();
     const std::vector<GenerationOutcome> outcomes = runner.Run(
         jobs, settings.jobs,
@@ -162,7 +162,9 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         entry.pinnedSeed = targets[i].category && targets[i].job.seed.has_value();
         report.entries.push_back(std::move(entry));
     }
-    console.out << FormatSummaryTable(report);
+    if (!console.quiet) {
+        console.out << FormatSummaryTable(report);
+    }
     bool sound = std::all_of(written.begin(), written.end(),
                              [](const auto& file) { return file.has_value(); });
     if (settings.statsFile) {

@@ -1,9 +1,10 @@
 #pragma once
-// Parses one subcommand's arguments: positional arguments, options that take a value
-// ("--out DIR" or "--out=DIR") and switches ("--no-restart"). Anything unknown, repeated or
-// missing its value is refused with a line that says so.
+// Parses one subcommand's arguments with the programs' shared option reader: positional arguments,
+// options that take a value ("--out DIR" or "--out=DIR") and switches ("--no-restart"), "--"
+// ending the options. Anything unknown, repeated or missing its value is refused with a line that
+// says so. Every command also takes --help (-h) and --quiet, which the command line as a whole
+// acts on.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "boardgen/checked.h"
+#include "common/command_line.h"
 
 namespace boardgen {
 
@@ -20,6 +22,7 @@ struct AcceptedOptions {
     std::set<std::string, std::less<>> switches;  // e.g. "--no-restart"
 };
 
+// Options are named with their "--", as the commands and their messages write them.
 class ParsedArguments {
 public:
     std::vector<std::string> positional;
@@ -34,8 +37,7 @@ public:
 private:
     friend Checked<ParsedArguments> ParseArguments(std::span<const std::string>,
                                                    const AcceptedOptions&);
-    std::map<std::string, std::string, std::less<>> values_;
-    std::set<std::string, std::less<>> switches_;
+    cny::ParsedOptions options_;
 };
 
 Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,

@@ -18,6 +18,8 @@ struct Console {
     std::ostream& out;
     std::ostream& err;
     std::ostream* progress = nullptr;  // a terminal, or none
+    // --quiet: no progress and no summaries, only faults and errors.
+    bool quiet = false;
 };
 
 class LogToConsole {

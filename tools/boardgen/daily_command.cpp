@@ -57,8 +57,12 @@ std::string PassedOver(const std::vector<DailyRejection>& rejected) {
 
 }  // namespace
 
+AcceptedOptions DailyOptions() {
+    return {{"--days", "--out", "--bank"}, {}};
+}
+
 int DailyCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed = ParseArguments(arguments, {{"--days", "--out", "--bank"}, {}});
+    const auto parsed = ParseArguments(arguments, DailyOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }

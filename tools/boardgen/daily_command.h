@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 
+#include "boardgen/command_line.h"
 #include "boardgen/console.h"
 
 namespace boardgen {
 
+AcceptedOptions DailyOptions();
 int DailyCommand(std::span<const std::string> arguments, Console& console);
 
 }  // namespace boardgen

@@ -39,9 +39,20 @@ Checked<std::optional<std::int32_t>> ReadSeed(const ParsedArguments& arguments) 
 
 }  // namespace
 
+AcceptedOptions GenerateOptions() {
+    return WithOptions(GeneratingOptions(), {"--id", "--words", "--seed"});
+}
+
+AcceptedOptions BatchOptions() {
+    return WithOptions(GeneratingOptions(), {"--seed"});
+}
+
+AcceptedOptions CatalogueOptions() {
+    return WithOptions(GeneratingOptions(), {}, {"--only-missing"});
+}
+
 int GenerateCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed =
-        ParseArguments(arguments, WithOptions(GeneratingOptions(), {"--id", "--words", "--seed"}));
+    const auto parsed = ParseArguments(arguments, GenerateOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }
@@ -77,7 +88,7 @@ int GenerateCommand(std::span<const std::string> arguments, Console& console) {
 }
 
 int BatchCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed = ParseArguments(arguments, WithOptions(GeneratingOptions(), {"--seed"}));
+    const auto parsed = ParseArguments(arguments, BatchOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }
@@ -104,8 +115,7 @@ int BatchCommand(std::span<const std::string> arguments, Console& console) {
 }
 
 int CatalogueCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed =
-        ParseArguments(arguments, WithOptions(GeneratingOptions(), {}, {"--only-missing"}));
+    const auto parsed = ParseArguments(arguments, CatalogueOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }

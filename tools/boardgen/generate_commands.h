@@ -6,10 +6,14 @@
 #include <span>
 #include <string>
 
+#include "boardgen/command_line.h"
 #include "boardgen/console.h"
 
 namespace boardgen {
 
+AcceptedOptions GenerateOptions();
+AcceptedOptions BatchOptions();
+AcceptedOptions CatalogueOptions();
 int GenerateCommand(std::span<const std::string> arguments, Console& console);
 int BatchCommand(std::span<const std::string> arguments, Console& console);
 int CatalogueCommand(std::span<const std::string> arguments, Console& console);

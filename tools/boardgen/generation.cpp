@@ -44,13 +44,13 @@ bool StartJob(WordBoardCreator& creator, const GenerationJob& job,
 
 }  // namespace
 
-GenerationRunner::GenerationRunner() : engine_(std::make_unique<cny::Engine>(ToolEngineOptions())) {
+CreatorLoop::CreatorLoop() : engine_(std::make_unique<cny::Engine>(ToolEngineOptions())) {
     creator_ = &engine_->CreateObject("BoardCreator").AddComponent<WordBoardCreator>();
 }
 
-GenerationRunner::~GenerationRunner() = default;
+CreatorLoop::~CreatorLoop() = default;
 
-std::vector<GenerationOutcome> GenerationRunner::Run(
+std::vector<GenerationOutcome> CreatorLoop::Run(
     const std::vector<GenerationJob>& jobs, std::size_t parallel,
     const std::function<void(const GenerationProgress&)>& onProgress) {
     struct Running {

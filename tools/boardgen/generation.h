@@ -1,6 +1,6 @@
 #pragma once
-// Drives the board generator outside any game: an engine of its own holds one WordBoardCreator,
-// and the runner steps that engine (the generator's per-frame poll) until every board is done,
+// Drives WordBoardCreator, the board generator, outside any game: an engine of its own holds one,
+// and the loop steps that engine (the creator's per-frame poll) until every board is done,
 // keeping at most `parallel` generations running and starting the next as one finishes.
 #include <chrono>
 #include <cstdint>
@@ -51,14 +51,14 @@ struct GenerationProgress {
     std::int64_t restarts = 0;
 };
 
-class GenerationRunner {
+class CreatorLoop {
 public:
     // Between frames the poll loop sleeps until a worker returns, so a board's time is the
     // generator's without a busy core.
-    GenerationRunner();
-    ~GenerationRunner();
-    GenerationRunner(const GenerationRunner&) = delete;
-    GenerationRunner& operator=(const GenerationRunner&) = delete;
+    CreatorLoop();
+    ~CreatorLoop();
+    CreatorLoop(const CreatorLoop&) = delete;
+    CreatorLoop& operator=(const CreatorLoop&) = delete;
 
     // Runs every job, at most `parallel` at once, starting them in list order. `onProgress` is
     // told after each finish and a few times a second. Returns the outcomes in job order; a job

@@ -73,10 +73,14 @@ Choice Choose(std::span<const GenerationOutcome> candidates) {
 
 }  // namespace
 
-int ReseedCommand(std::span<const std::string> arguments, Console& console) {
+AcceptedOptions ReseedOptions() {
     AcceptedOptions accepted = GeneratingOptions();
     accepted.valued.insert("--tries");
-    const auto parsed = ParseArguments(arguments, accepted);
+    return accepted;
+}
+
+int ReseedCommand(std::span<const std::string> arguments, Console& console) {
+    const auto parsed = ParseArguments(arguments, ReseedOptions());
     if (!parsed) {
         return BadInput(parsed.error());
     }
@@ -110,7 +114,7 @@ int ReseedCommand(std::span<const std::string> arguments, Console& console) {
                             settings->restartMilliseconds, settings->maximumRestarts});
         }
     }
-    GenerationRunner runner;
+    CreatorLoop runner;
     const std::vector<GenerationOutcome> outcomes = runner.Run(jobs, settings->jobs);
 
     const auto text = ReadInputFile(cataloguePath, "the catalogue");

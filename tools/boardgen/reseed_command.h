@@ -4,10 +4,12 @@
 #include <span>
 #include <string>
 
+#include "boardgen/command_line.h"
 #include "boardgen/console.h"
 
 namespace boardgen {
 
+AcceptedOptions ReseedOptions();
 int ReseedCommand(std::span<const std::string> arguments, Console& console);
 
 }  // namespace boardgen

@@ -163,8 +163,12 @@ std::string FormatBoardSvg(const WordBoard& board, const TraceResult& trace) {
     return svg + "</svg>\n";
 }
 
+AcceptedOptions ShowOptions() {
+    return {{"--svg"}, {}};
+}
+
 int ShowCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed = ParseArguments(arguments, {{"--svg"}, {}});
+    const auto parsed = ParseArguments(arguments, ShowOptions());
     if (!parsed) {
         cny::Log::Error("{0}", parsed.error());
         return kExitBadInput;

@@ -4,12 +4,14 @@
 #include <span>
 #include <string>
 
+#include "boardgen/command_line.h"
 #include "boardgen/console.h"
 #include "boards/board_trace.h"
 #include "boards/word_board.h"
 
 namespace boardgen {
 
+AcceptedOptions ShowOptions();
 int ShowCommand(std::span<const std::string> arguments, Console& console);
 
 // The grid, one row a line: letters, "・" for a tile outside the playable area and "？" for a

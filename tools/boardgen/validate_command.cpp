@@ -150,8 +150,12 @@ FileReport CheckFile(const std::filesystem::path& file, const Levels* levels,
 
 }  // namespace
 
+AcceptedOptions ValidateOptions() {
+    return {{"--catalogue"}, {}};
+}
+
 int ValidateCommand(std::span<const std::string> arguments, Console& console) {
-    const auto parsed = ParseArguments(arguments, {{"--catalogue"}, {}});
+    const auto parsed = ParseArguments(arguments, ValidateOptions());
     if (!parsed) {
         cny::Log::Error("{0}", parsed.error());
         return kExitBadInput;
@@ -204,6 +208,9 @@ int ValidateCommand(std::span<const std::string> arguments, Console& console) {
         }
     }
     const std::size_t fileCount = collected->files.size();
+    if (console.quiet) {
+        return faultCount == 0 ? kExitSuccess : kExitFailure;
+    }
     console.out << blockableCount << " of " << fileCount
                 << (fileCount == 1 ? " board file" : " board files")
                 << " can be blocked by a wrong chain (the game refuses such a chain)\n";

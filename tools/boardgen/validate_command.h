@@ -5,10 +5,12 @@
 #include <span>
 #include <string>
 
+#include "boardgen/command_line.h"
 #include "boardgen/console.h"
 
 namespace boardgen {
 
+AcceptedOptions ValidateOptions();
 int ValidateCommand(std::span<const std::string> arguments, Console& console);
 
 }  // namespace boardgen

@@ -72,9 +72,12 @@ void SlicePrefab(GameObject& slice) {
     // The name sits on one line, as large as the slice's width there allows.
     GameObject& text = Element(engine, kText, slice);
     const float angle = glm::radians(kHalfSlice);
-    // Kept upright by the selector, so across the slices at the sides it must clear the icon.
-    constexpr float kTextRadius = 165;
-    const float textWidth = std::min(200.0f, 2 * kTextRadius * std::tan(angle) - 24);
+    // Kept upright by the selector, so across the slices at the sides it must clear the icon, and
+    // across those at the top and bottom its neighbour's name, as far from it as from the hub.
+    constexpr float kTextRadius = 186;
+    constexpr float kGapBetweenNames = 24;
+    const float textWidth = std::min({200.0f, 2 * kTextRadius * std::tan(angle) - 24,
+                                      2 * kTextRadius * std::sin(angle) - kGapBetweenNames});
     Pin(text, {0.5f, 0.5f}, {0.5f, 0.5f},
         {-std::sin(angle) * kTextRadius, std::cos(angle) * kTextRadius}, {textWidth, 90});
     text.transform().SetLocalEulerAngles({0, 0, kHalfSlice});
@@ -84,7 +87,7 @@ void SlicePrefab(GameObject& slice) {
     name.SetBestFit(true, 28, 60);
 
     GameObject& icon = Element(engine, kSliceIcon, slice);
-    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 320}, {130, 130});
+    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 332}, {130, 130});
     auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;

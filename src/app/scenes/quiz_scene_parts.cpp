@@ -76,6 +76,10 @@ constexpr float kFollowupTop = 1500;
 constexpr float kFollowupHeight = 220;
 constexpr float kProgressTabSide = 56;
 constexpr float kLivesBarWidth = 150;
+// The smallest sizes text shrinks to before it is cut with "…": a question or an answer still
+// read at arm's length, a number in its badge whole (ten digits fit even the timer's ring).
+constexpr float kSmallestContentSize = 26;
+constexpr float kSmallestNumberSize = 14;
 
 // Authored settings shared by the quiz scenes.
 constexpr float kLives = 3;
@@ -88,13 +92,6 @@ widgets::Image& Decoration(GameObject& object, Color color, float cornerRadius =
     widgets::Image& image = AddImage(object, color, cornerRadius);
     image.raycastTarget = false;
     return image;
-}
-
-widgets::Label& LabelAt(Engine& engine, GameObject& parent, std::string name, std::string text,
-                        float top, glm::vec2 size, float fontSize, Color color) {
-    GameObject& object = Element(engine, std::move(name), parent);
-    PinFromTop(object, top, size);
-    return AddLabel(object, std::move(text), fontSize, color);
 }
 
 // Every button clicks; a tap leaves only a light focus tint, for keyboard players.
@@ -200,7 +197,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     back.onClick.AddListener(goBack);
     bar.AddComponent<HandlingBack>().onBack = goBack;
 
-    widgets::Label& title = LabelAt(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
+    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
     title.bold = true;
     FitOnOneLine(title, 36);
 
@@ -255,9 +252,10 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     Stretch(face, 6);
     Decoration(face, kDeep, 24);
     mark.SetActive(false);
-    player.nameText = &LabelAt(engine, entry, "Name", "", 8, {180, 44}, 34, player.color);
-    player.scoreText = &LabelAt(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
+    player.nameText = &Caption(engine, entry, "Name", "", 8, {180, 44}, 34, player.color);
+    player.scoreText = &Caption(engine, entry, "Score", "0", 48, {180, 56}, 50, kCream);
     player.scoreText->bold = true;
+    FitOnOneLine(*player.scoreText, kSmallestNumberSize);
 
     GameObject& track = Element(engine, kLivesTrack, entry);
     Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
@@ -346,7 +344,9 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     FitOnOneLine(AddLabel(caption, Text(engine, TextKey::BonusCaption), 34, kDeep), 22);
     GameObject& value = Element(engine, kText, bonus);
     Pin(value, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {130, 70});
-    AddLabel(value, "", 50, kDeep).bold = true;
+    widgets::Label& amount = AddLabel(value, "", 50, kDeep);
+    amount.bold = true;
+    FitOnOneLine(amount, kSmallestNumberSize);
     // Grows when a correct answer earns it; played backwards when the next question comes.
     auto earned = std::make_shared<AnimationClip>("BonusEarned");
     earned->SetScaleKeys({{0, Uniform(1)}, {0.3f, Uniform(1.25f)}});
@@ -369,7 +369,12 @@ void BuildTimer(Engine& engine, GameObject& screen) {
     widgets::Image& bar = Decoration(ring, kGold);
     bar.picture = "Images/quiz/timer_ring";
     bar.fillMethod = widgets::FillMethod::Radial360;
-    TextChild(engine, timer, "", 52, kCream).bold = true;
+    widgets::Label& seconds = TextChild(engine, timer, "", 52, kCream);
+    seconds.bold = true;
+    // Inside the ring.
+    seconds.rectTransform().SetOffsetMin({32, 34});
+    seconds.rectTransform().SetOffsetMax({-32, -34});
+    FitOnOneLine(seconds, kSmallestNumberSize);
     auto shake = std::make_shared<AnimationClip>("TimeUp");
     shake->SetRotationKeys({{0, {0, 0, 0}},
                             {0.1f, {0, 0, -18}},
@@ -397,10 +402,11 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
 
     GameObject& text = Element(engine, kText, panel);
     Stretch(text, 50);
-    text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -70});
+    // Clear of the timer's ring over the panel's corner.
+    text.GetComponent<widgets::RectTransform>()->SetOffsetMax({-50, -130});
     widgets::Label& question = AddLabel(text, "", 52, kInk);
     question.bold = true;
-    question.SetBestFit(true, 34, 52);
+    question.SetBestFit(true, kSmallestContentSize, 52);
 
     // Stretched over its anchors in the lower part of the panel, so the close-up offsets enlarge
     // it from there.
@@ -477,7 +483,7 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
         GameObject& text = Element(engine, kText, answer);
         Stretch(text, 24);
         widgets::Label& label = AddLabel(text, "", 46, kInk);
-        label.SetBestFit(true, 30, 46);
+        label.SetBestFit(true, kSmallestContentSize, 46);
         widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
         widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
@@ -515,7 +521,7 @@ void GoldRimmedCard(Engine& engine, GameObject& screen, float top, glm::vec2 siz
 // A title that pops in each time its screen is shown, on real time so a pause does not hold it.
 widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string text, float top) {
     widgets::Label& title =
-        LabelAt(engine, screen, kTextTitle, std::move(text), top, {860, 150}, 110, kGold);
+        Caption(engine, screen, kTextTitle, std::move(text), top, {860, 150}, 110, kGold);
     title.bold = true;
     FitOnOneLine(title, 60);
     auto pop =
@@ -575,14 +581,14 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     GoldRimmedCard(engine, screen, 300, {920, 1200});
 
     PoppingTitle(engine, screen, layout.title, 370);
-    FitOnOneLine(LabelAt(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream),
+    FitOnOneLine(Caption(engine, screen, "Subtitle", layout.subtitle, 530, {820, 80}, 54, kCream),
                  36);
     widgets::Label& rules =
-        LabelAt(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
+        Caption(engine, screen, "Rules", layout.rules, 640, {780, 300}, 42, kCream);
     rules.verticalAlign = widgets::VerticalAlign::Top;
     rules.SetBestFit(true, 30, rules.fontSize());
     const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
-    LabelAt(engine, screen, "BestScore", FormatText(engine, TextKey::StartBestScore, best), 960,
+    Caption(engine, screen, "BestScore", FormatText(engine, TextKey::StartBestScore, best), 960,
             {780, 80}, 50, kGold);
     if (layout.playerSlider) {
         PlayersSlider(engine, screen, controller, 1070);
@@ -610,8 +616,8 @@ GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, floa
 GameObject& ScoreTexts(Engine& engine, GameObject& screen, float top, float height) {
     GameObject& texts = Element(engine, kScoreTexts, screen);
     PinFromTop(texts, top, {860, height});
-    LabelAt(engine, texts, kTextScore, "", 0, {860, 100}, 72, kCream).bold = true;
-    LabelAt(engine, texts, kTextHighScore, "", 110, {860, 80}, 50, kGold);
+    Caption(engine, texts, kTextScore, "", 0, {860, 100}, 72, kCream).bold = true;
+    Caption(engine, texts, kTextHighScore, "", 110, {860, 80}, 50, kGold);
     return texts;
 }
 
@@ -633,9 +639,9 @@ GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayo
     GameObject& screen = EndScreen(engine, canvas, "VictoryCanvas", 400, {920, 980});
     GameObject& texts = ScoreTexts(engine, screen, 640, 320);
     if (layout.progressStrip) {
-        LabelAt(engine, texts, "ProgressCaption", Text(engine, TextKey::CorrectAnswersCaption), 210,
+        Caption(engine, texts, "ProgressCaption", Text(engine, TextKey::CorrectAnswersCaption), 210,
                 {860, 50}, 38, kCream);
-        LabelAt(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream).bold = true;
+        Caption(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream).bold = true;
     }
     EndButtons(engine, screen, 1140);
     controller.victoryCanvas = &screen;
@@ -649,7 +655,7 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
     PinFromTop(picture, 420, {960, 960});
     Decoration(picture, Color::White()).preserveAspect = true;
     Element(engine, kVideo, screen);
-    LabelAt(engine, screen, "Hint", Text(engine, TextKey::TapToClose), 1420, {600, 70}, 44, kCream);
+    Caption(engine, screen, "Hint", Text(engine, TextKey::TapToClose), 1420, {600, 70}, 44, kCream);
     ClickingButton(screen).onClick.AddListener([&screen] { screen.SetActive(false); });
     controller.largerImageCanvas = &screen;
 }
@@ -657,7 +663,7 @@ void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& con
 void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoadError");
     PanelCard(engine, screen, 620, {920, 620});
-    LabelAt(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220}, 46,
+    Caption(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220}, 46,
             kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, 130});
@@ -673,7 +679,7 @@ void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& c
 void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
     GameObject& screen = Screen(engine, canvas, "XmlLoading");
     PanelCard(engine, screen, 700, {820, 440});
-    LabelAt(engine, screen, kText, Text(engine, TextKey::DownloadingQuestions), 780, {760, 120}, 60,
+    Caption(engine, screen, kText, Text(engine, TextKey::DownloadingQuestions), 780, {760, 120}, 60,
             kCream)
         .bold = true;
     widgets::Button& back =
@@ -687,7 +693,7 @@ void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameControlle
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "PauseScreen");
     PanelCard(engine, screen, 620, {860, 640});
-    LabelAt(engine, screen, "Title", Text(engine, TextKey::PausedTitle), 680, {700, 140}, 110,
+    Caption(engine, screen, "Title", Text(engine, TextKey::PausedTitle), 680, {700, 140}, 110,
             kGold)
         .bold = true;
     widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton",
@@ -789,7 +795,7 @@ void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTexts
         Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
         Decoration(winner, Color::White()).picture = "Images/completed_mark";
     }
-    LabelAt(engine, screen, kTextResult, "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
+    Caption(engine, screen, kTextResult, "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
 }
 
 void StartGameOnPress(const QuizSceneObjects& scene) {

@@ -109,8 +109,9 @@ widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     AddImage(face, kCream, 52);
     Caption(engine, face, "Text", Text(engine, TextKey::WordPuzzleTitle), 28, {800, 120}, 104, kInk)
         .bold = true;
-    Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 146, {800, 50}, 40,
-            kInk.WithAlpha(0.75f));
+    FitOnOneLine(Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 146,
+                         {800, 50}, 40, kInk.WithAlpha(0.75f)),
+                 26);
     return SceneButton(engine, object, kWordPuzzleScene);
 }
 
@@ -119,8 +120,9 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     PinFromTop(object, 0, {270, 290}, centreX);
     AddImage(object, kCream, 40);
     Caption(engine, object, "Text", Text(engine, quiz.title), 54, {250, 90}, 64, kInk).bold = true;
-    Caption(engine, object, "Subtitle", Text(engine, quiz.subtitle), 144, {250, 50}, 38,
-            kInk.WithAlpha(0.75f));
+    FitOnOneLine(Caption(engine, object, "Subtitle", Text(engine, quiz.subtitle), 144, {250, 50},
+                         38, kInk.WithAlpha(0.75f)),
+                 24);
     widgets::Button& button = SceneButton(engine, object, quiz.scene);
     if (!quiz.authoredLocked) {
         return;

@@ -144,11 +144,13 @@ void CategoryRowPrefab(GameObject& object) {
     Pin(info, {0, 1}, {0, 1}, {270, -98}, {520, 100});
     item.infoText = &AddLabel(info, "", 36, kCream, widgets::HorizontalAlign::Left);
     item.infoText->verticalAlign = widgets::VerticalAlign::Top;
+    item.infoText->SetBestFit(true, 26, 36);
 
     GameObject& next = Element(engine, "NextLevelText", object);
     Pin(next, {0, 1}, {0, 1}, {270, -200}, {600, 56});
     item.nextLevelText = &AddLabel(next, "", 32, kGold, widgets::HorizontalAlign::Left);
     item.nextLevelText->verticalAlign = widgets::VerticalAlign::Top;
+    FitOnOneLine(*item.nextLevelText, 22);
 
     GameObject& seal = Element(engine, "CompletedImage", object);
     Pin(seal, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100});

@@ -1,9 +1,10 @@
 #pragma once
 // UTF-8 text in its rectangle: font size in canvas units, colour, alignment, optional wrapping
 // at the rectangle's width. With best fit on, the text is drawn at the largest whole font size
-// between the minimum and the maximum at which it fits the rectangle (the minimum when nothing
-// fits); otherwise text that does not fit spills over the rectangle, or is cut at its edges when
-// clipOverflow is set. Labels do not catch the pointer unless raycastTarget is set.
+// between the minimum and the maximum at which it fits the rectangle; when it does not fit even
+// at the minimum, as much of it as fits is drawn there, followed by "…". Without best fit, text
+// that does not fit spills over the rectangle, or is cut at its edges when clipOverflow is set.
+// Labels do not catch the pointer unless raycastTarget is set.
 //
 //   auto& title = header.AddComponent<cny::widgets::Label>();
 //   title.SetText("華語新年歌");
@@ -11,7 +12,9 @@
 //   title.SetBestFit(true, 24, 64);
 //   title.horizontalAlign = cny::widgets::HorizontalAlign::Left;
 //   title.SetColor(cny::Color::White());
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/widgets/graphic.h"
 
@@ -39,6 +42,9 @@ public:
 
     // The font size the text is drawn at, in canvas units.
     float ResolvedFontSize() const;
+    // The text as drawn: the whole text, or its beginning and "…" when best fit cannot fit it.
+    const std::string& DrawnText() const;
+    bool Shortened() const { return &DrawnText() != &text_; }
     // The size of the text at fontSize, in canvas units, wrapped at `wrapWidth` when positive.
     glm::vec2 MeasureText(float wrapWidth) const;
 
@@ -46,6 +52,17 @@ public:
 
 private:
     void LayoutInputChanged();
+    bool Fits(float size, std::string_view text) const;
+    std::string Shorten(float size) const;
+
+    // The last shortened text, for the rectangle and size it was made for.
+    struct Shortening {
+        std::string text;
+        glm::vec2 box{0.0f};
+        float size = 0.0f;
+        std::string drawn;
+    };
+    mutable std::optional<Shortening> shortening_;
 
     std::string text_;
     float fontSize_ = 36.0f;

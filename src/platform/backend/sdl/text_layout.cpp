@@ -9,11 +9,9 @@
 namespace cny::sdl {
 namespace {
 
-// Characters between which a line may break without a space: CJK scripts and their punctuation.
+// Characters between which a line may break without a space.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    return utf8::WrittenWithoutSpaces(c);
 }
 
 // Punctuation that must not start a line; it stays with the character before it.
@@ -84,10 +82,15 @@ private:
             const TokenKind kind = point == U'\n'  ? TokenKind::LineFeed
                                    : point == U' ' ? TokenKind::Space
                                                    : TokenKind::Word;
+            const char32_t previous = tokens.empty() ? 0 : tokens.back().points.back();
+            // Latin letters join into words; CJK characters into phrases up to the punctuation
+            // that ends one, so lines break between the text's own words where it has them and
+            // between characters only inside a phrase wider than the line.
             const bool joinsPrevious =
                 !tokens.empty() && kind != TokenKind::LineFeed && tokens.back().kind == kind &&
                 (kind == TokenKind::Space || ClosesPhrase(point) ||
-                 (!BreaksAnywhere(point) && !BreaksAnywhere(tokens.back().points.back())));
+                 (!BreaksAnywhere(point) && !BreaksAnywhere(previous)) ||
+                 (BreaksAnywhere(point) && BreaksAnywhere(previous) && !ClosesPhrase(previous)));
             if (joinsPrevious) {
                 tokens.back().points.push_back(point);
             } else {
@@ -105,8 +108,17 @@ private:
                 result.push_back(std::move(token));
                 continue;
             }
+            // Closing punctuation stays with the character before it.
+            std::vector<std::vector<char32_t>> pieces;
             for (const char32_t point : token.points) {
-                result.push_back({TokenKind::Word, {point}, Width(std::vector<char32_t>{point})});
+                if (pieces.empty() || !ClosesPhrase(point)) {
+                    pieces.emplace_back();
+                }
+                pieces.back().push_back(point);
+            }
+            for (std::vector<char32_t>& piece : pieces) {
+                const float width = Width(piece);
+                result.push_back({TokenKind::Word, std::move(piece), width});
             }
         }
         return result;

@@ -1,7 +1,8 @@
 #pragma once
 // Breaks text into lines and lines into runs of one face each, placed as they will be drawn.
-// Lines break at spaces between Latin words and between any two CJK characters (never before
-// closing punctuation); a word wider than the line is broken between characters.
+// Lines break at spaces between Latin words and after the punctuation that ends a CJK phrase
+// (never before closing punctuation); a word or phrase wider than the line is broken between
+// characters.
 #include <glm/glm.hpp>
 
 #include <cstddef>
