@@ -381,6 +381,35 @@ async function fullScreenFromTheSettings(browser, url) {
   await page.close();
 }
 
+// Other phone screens: a small one upright plays as usual; one held sideways shows the card
+// that asks to turn it, in the game's language, over the game.
+async function otherScreens(browser, url) {
+  const small = await phonePage(browser, {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true,
+                                          hasTouch: true});
+  const player = new Player(small, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await player.step('small-phone-360x640', 'the start menu on a 360 x 640 phone');
+  check(await small.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'),
+        'an upright phone shows no card');
+  await small.close();
+
+  const sideways = await phonePage(browser, {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
+                                             hasTouch: true, isLandscape: true});
+  const turned = new Player(sideways, outputFolder);
+  await turned.load(url);
+  await turned.waitForScene('CS_StartMenu');
+  const card = await sideways.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById('turn')).display !== 'none',
+    text: document.getElementById('turnTitle').textContent,
+    language: Module.cnyStatus.language,
+  }));
+  check(card.shown && (card.language === 'en' ? /Turn your phone/.test(card.text) : /轉直/.test(card.text)),
+        `a phone held sideways asks to be turned, in the game's language (${card.language}: "${card.text}")`);
+  await turned.screenshot('landscape-turn-card');
+  await sideways.close();
+}
+
 async function main() {
   if (!pageFolder || !outputFolder) throw new Error('Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER');
   fs.mkdirSync(outputFolder, {recursive: true});
@@ -389,6 +418,7 @@ async function main() {
   try {
     await backIsTheGamesBackKey(browser, url);
     await fullScreenFromTheSettings(browser, url);
+    await otherScreens(browser, url);
     await installableWithItsIcons(browser, url);
     await failedDownloadOffersARetry(browser, url);
     await offlineAfterOneVisit(browser, url);
