@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +36,11 @@
 
 namespace {
 
+double SecondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A scene run headless and painted into an off-screen target as the window would be.
 class OffscreenScene {
 public:
@@ -62,11 +68,15 @@ public:
     std::size_t Commands() const { return list_.commands.size(); }
 
     void Frame() {
+        const double start = SecondsNow();
         runner_.Step();
         list_.Clear();
         cny::widgets::BuildDrawList(engine(), list_);
         if (changes_) {
-            changes_->Paint(list_, target_.View());
+            // As the window paints: a new scene's texts and pictures made over a few frames.
+            changes_->PaintWhenReady(list_, target_.View(),
+                                     start + cny::sdl::FramePainter::kPreparedWithinSeconds,
+                                     SecondsNow);
         } else {
             painter_->Paint(list_, target_.View());
         }
@@ -100,15 +110,25 @@ BENCHMARK(BM_RenderGalleryFrame)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The first frames of a scene as the game opens it, its opening frame among them.
-void BM_RenderSceneFrames(benchmark::State& state, const char* name) {
+// The first frames of scene `name` timed one by one, its opening frame among them: the first
+// scene of a run, or, after `from` has been on screen for a second, a scene change as a player
+// makes it (the new scene built in the frame that changes to it).
+void TimeSceneFrames(benchmark::State& state, const char* name, const char* from) {
     OffscreenScene scene;
     if (!scene.Ok()) {
         state.SkipWithError("no SDL libraries, fonts or off-screen target");
         return;
     }
     cny::app::RegisterScenes(scene.engine());
-    scene.engine().LoadSceneNow(name);
+    if (from != nullptr) {
+        scene.engine().LoadSceneNow(from);
+        for (int frame = 0; frame < 60; ++frame) {
+            scene.Frame();
+        }
+        scene.engine().LoadScene(name);
+    } else {
+        scene.engine().LoadSceneNow(name);
+    }
     FrameTimes times;
     for (auto _ : state) {
         const FrameTimes::Frame frame(times);
@@ -116,15 +136,23 @@ void BM_RenderSceneFrames(benchmark::State& state, const char* name) {
     }
     times.Report(state);
 }
-#define SCENE_FRAMES(label, name)                        \
-    BENCHMARK_CAPTURE(BM_RenderSceneFrames, label, name) \
-        ->Unit(benchmark::kMillisecond)                  \
-        ->Iterations(300)
-SCENE_FRAMES(StartMenu, cny::app::kStartMenuScene);
-SCENE_FRAMES(WordPuzzle, cny::app::kWordPuzzleScene);
-SCENE_FRAMES(Game1, cny::app::kQuizGame1Scene);
-SCENE_FRAMES(Game2, cny::app::kQuizGame2Scene);
-SCENE_FRAMES(GameVertical, cny::app::kQuizVerticalScene);
+void BM_RenderSceneFrames(benchmark::State& state, const char* name) {
+    TimeSceneFrames(state, name, nullptr);
+}
+void BM_RenderSceneChange(benchmark::State& state, const char* name) {
+    TimeSceneFrames(state, name, cny::app::kStartMenuScene);
+}
+#define SCENE_BENCHMARK(function, label, name, frames) \
+    BENCHMARK_CAPTURE(function, label, name)->Unit(benchmark::kMillisecond)->Iterations(frames)
+SCENE_BENCHMARK(BM_RenderSceneFrames, StartMenu, cny::app::kStartMenuScene, 300);
+SCENE_BENCHMARK(BM_RenderSceneFrames, WordPuzzle, cny::app::kWordPuzzleScene, 300);
+SCENE_BENCHMARK(BM_RenderSceneFrames, Game1, cny::app::kQuizGame1Scene, 300);
+SCENE_BENCHMARK(BM_RenderSceneFrames, Game2, cny::app::kQuizGame2Scene, 300);
+SCENE_BENCHMARK(BM_RenderSceneFrames, GameVertical, cny::app::kQuizVerticalScene, 300);
+SCENE_BENCHMARK(BM_RenderSceneChange, ToWordPuzzle, cny::app::kWordPuzzleScene, 60);
+SCENE_BENCHMARK(BM_RenderSceneChange, ToGame1, cny::app::kQuizGame1Scene, 60);
+SCENE_BENCHMARK(BM_RenderSceneChange, ToGame2, cny::app::kQuizGame2Scene, 60);
+SCENE_BENCHMARK(BM_RenderSceneChange, ToGameVertical, cny::app::kQuizVerticalScene, 60);
 
 // --- a word-puzzle board
 

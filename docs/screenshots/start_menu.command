@@ -1,2 +1,2 @@
 # The start menu of a new player.
-cnyplay --language zh-Hant --frames 60
+cnyplay --language zh-Hant --date 2027-01-03 --frames 60

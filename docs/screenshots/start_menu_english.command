@@ -1,2 +1,2 @@
 # The start menu of a new player, in English.
-cnyplay --language en --frames 60
+cnyplay --language en --date 2027-01-03 --frames 60

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/sdl_libraries.h"
 #include "platform/backend/web/browser_frame_loop.h"
+#include "platform/backend/web/browser_sharing.h"
 #include "platform/backend/web/bundled_fonts.h"
 #include "platform/backend/web/fetch_http_client.h"
 #include "platform/backend/web/indexed_db_data_folder.h"
@@ -25,6 +26,7 @@
 #include "platform/engine.h"
 #include "platform/leave_service.h"
 #include "platform/resources.h"
+#include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -100,6 +102,7 @@ int RunInBrowser(const Options& options) {
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});
     Engine& engine = *game->engine;
     ProvideTextMetrics(engine, fonts);
+    engine.services().Provide<TextSharing>(std::make_unique<web::BrowserSharing>());
     // Back is the browser's history; leaving the page is the start menu's question.
     engine.services().Provide<LeaveService>(std::make_unique<web::PageHistory>());
     if (web::PageFullscreen::Available()) {

@@ -6,6 +6,7 @@
 #include "app/scene_registry.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/save_failure_notice_view.h"
+#include "boards/calendar_date.h"
 #include "platform/backend/sdl/font_text_metrics.h"
 #include "platform/backend/stand_in/ad_placeholders.h"
 #include "platform/files.h"
@@ -29,6 +30,8 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
                 options.language.value_or(StartingLanguage(engine.prefs(), options.locale)));
     stand_in::InstallStandInAds(engine);
     engine.services().Provide<HttpClient>(std::move(http));
+    engine.services().Provide<DailyClock>(std::make_unique<DailyClock>(
+        options.date ? CalendarDate::Parse(*options.date) : std::nullopt));
     if (!options.questionsUrl.empty()) {
         engine.services().Provide<QuestionFileAddress>(
             std::make_unique<QuestionFileAddress>(QuestionFileAddress{options.questionsUrl}));

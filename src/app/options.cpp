@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/scene_registry.h"
+#include "boards/calendar_date.h"
 #include "common/command_line.h"
 
 namespace cny::app {
@@ -55,6 +56,7 @@ std::string UsageText() {
         "  --screenshot FILE   with --headless: write the last frame to FILE as PNG\n"
         "  --input FILE        with --headless: play the input script in FILE\n"
         "  --questions-url URL the question file CS_GameVertical downloads in this run\n"
+        "  --date YYYY-MM-DD   open the game as if it were that day (its daily board)\n"
         "  --language en|zh-Hant\n"
         "                      show the texts in English or Traditional Chinese in this run\n"
         "                      (default: the language chosen in the game, else the locale's)\n"
@@ -83,6 +85,7 @@ const std::vector<OptionSpec>& AcceptedOptions() {
         {"input", OptionKind::Valued},
         {"questions-url", OptionKind::Valued},
         {"language", OptionKind::Valued},
+        {"date", OptionKind::Valued},
         {"check-questions", OptionKind::Valued},
     };
     return kOptions;
@@ -155,6 +158,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
             return UsageError{
                 fmt::format("--language takes en or zh-Hant, not \"{}\".", *language)};
         }
+    }
+    if (const auto date = parsed.Value("date")) {
+        if (!CalendarDate::Parse(*date)) {
+            return UsageError{
+                fmt::format("--date takes a day written YYYY-MM-DD, not \"{}\".", *date)};
+        }
+        options.date = *date;
     }
     if (const auto frames = parsed.Value("frames")) {
         options.frames = PositiveNumber(*frames);

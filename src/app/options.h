@@ -30,6 +30,8 @@ struct Options {
     std::string questionsUrl;
     // --language: this run's language whatever the player chose or the system's locale says.
     std::optional<Language> language;
+    // --date: the game opens as on this day (the day's board, its streak, the time to the next).
+    std::optional<std::string> date;
     // The system's locale (or the browser's language), which picks the language when neither
     // --language nor a saved choice does; not a command-line option.
     std::string locale;

@@ -11,6 +11,7 @@
 #include "platform/backend/headless/input_script.h"
 #include "platform/backend/headless/recording_audio_device.h"
 #include "platform/backend/openal/openal_audio_device.h"
+#include "platform/backend/sdl/clipboard_sharing.h"
 #include "platform/backend/sdl/frame_loop.h"
 #include "platform/backend/sdl/installed_game_data.h"
 #include "platform/backend/sdl/offscreen_target.h"
@@ -22,6 +23,8 @@
 #include "platform/log_file.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/simulated_frames.h"
+#include "platform/text_sharing.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -119,6 +122,7 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     engine.services().Provide<WindowService>(std::make_unique<sdl::GameWindowService>(window));
+    engine.services().Provide<TextSharing>(std::make_unique<sdl::ClipboardSharing>());
     if (const auto icon = Resources::FindPicture(kWindowIcon)) {
         window->SetIcon(*icon);
     }
@@ -155,6 +159,8 @@ int RunHeadless(const Options& options) {
     RemoveInterruptedSaves(engine);
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>());
+    engine.services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
+    engine.services().Provide<SimulatedFrames>(std::make_unique<SimulatedFrames>());
 
     sdl::OffscreenTarget target(options.windowSize);
     if (!target.Ok()) {

@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/scenes/daily.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/settings.h"
 #include "app/scenes/start_menu.h"
@@ -13,7 +14,7 @@ const std::vector<SceneEntry>& AllScenes() {
         {kStartMenuScene, BuildStartMenu},       {kWordPuzzleScene, BuildWordPuzzle},
         {kQuizGame1Scene, BuildQuizGame1},       {kQuizGame2Scene, BuildQuizGame2},
         {kQuizVerticalScene, BuildQuizVertical}, {kSettingsScene, BuildSettings},
-        {kUiGalleryScene, BuildUiGallery},
+        {kUiGalleryScene, BuildUiGallery},       {kDailyScene, BuildDaily},
     };
     return scenes;
 }

@@ -92,3 +92,11 @@ std::int64_t SecondsToNextLocalDay(std::time_t moment) {
     const std::int64_t left = 24 * 3600 - intoDay;
     return left < 1 ? 1 : left;
 }
+
+CalendarDate DailyClock::Today() const {
+    return fixedDate_ ? *fixedDate_ : LocalDateAt(std::time(nullptr));
+}
+
+std::int64_t DailyClock::SecondsToNextDay() const {
+    return SecondsToNextLocalDay(std::time(nullptr));
+}

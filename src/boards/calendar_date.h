@@ -36,3 +36,18 @@ struct CalendarDate {
 CalendarDate LocalDateAt(std::time_t moment);
 // Whole seconds from `moment` to the next local midnight (at least 1).
 std::int64_t SecondsToNextLocalDay(std::time_t moment);
+
+// Which day it is for the game: the player's local date, or the one a run was told to take
+// (cnyplay --date), so that tests and authors can open the game as on any day.
+class DailyClock {
+public:
+    DailyClock() = default;
+    explicit DailyClock(std::optional<CalendarDate> fixedDate) : fixedDate_(fixedDate) {}
+
+    CalendarDate Today() const;
+    // Whole seconds until the next day's board.
+    std::int64_t SecondsToNextDay() const;
+
+private:
+    std::optional<CalendarDate> fixedDate_;
+};

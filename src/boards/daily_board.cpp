@@ -148,45 +148,51 @@ std::vector<const WordBankEntry*> ChooseDailyWords(const WordBank& bank, const C
 BlockingLimits DailyBlockingLimits() {
     BlockingLimits limits;
     limits.maximumTraces = 50'000;
-    limits.trace.maximumSteps = 20'000;
+    limits.trace.maximumSteps = 4'000;
     return limits;
+}
+
+std::variant<DailyBoard, DailyRejection> TryDailyAttempt(const WordBank& bank,
+                                                         const CalendarDate& date,
+                                                         std::int32_t attempt,
+                                                         const cny::compat::stop_token& stop) {
+    const std::vector<const WordBankEntry*> entries = ChooseDailyWords(bank, date, attempt);
+    if (entries.empty()) {
+        return DailyRejection::NoWords;
+    }
+    WordBoard board;
+    board.id = date.Text();
+    for (const WordBankEntry* entry : entries) {
+        board.words.push_back(entry->word);
+    }
+    board.randSeed = DailySeed(date, attempt);
+    board.rand.emplace(board.randSeed);
+    board.restartTime = BoardFilling::kNoTimeLimit;
+    if (const std::optional<DailyRejection> rejection = LayOut(board, stop)) {
+        return *rejection;
+    }
+    const WordBankTheme& theme = bank.themes[DailyThemeIndex(bank, date)];
+    DailyBoard daily{date, theme.key, theme.chineseName, theme.englishName, std::move(board),
+                     {},   attempt};
+    for (const WordBankEntry* entry : entries) {
+        daily.glosses.push_back(entry->gloss);
+    }
+    return daily;
 }
 
 DailyOutcome MakeDailyBoard(const WordBank& bank, const CalendarDate& date,
                             const cny::compat::stop_token& stop) {
     DailyOutcome outcome;
     for (std::int32_t attempt = 0; attempt < kDailyAttempts; ++attempt) {
-        const std::vector<const WordBankEntry*> entries = ChooseDailyWords(bank, date, attempt);
-        std::optional<DailyRejection> rejection;
-        WordBoard board;
-        if (entries.empty()) {
-            rejection = DailyRejection::NoWords;
-        } else {
-            board.id = date.Text();
-            for (const WordBankEntry* entry : entries) {
-                board.words.push_back(entry->word);
-            }
-            board.randSeed = DailySeed(date, attempt);
-            board.rand.emplace(board.randSeed);
-            board.restartTime = BoardFilling::kNoTimeLimit;
-            rejection = LayOut(board, stop);
-        }
-        if (rejection == DailyRejection::Stopped) {
-            outcome.rejected.push_back(*rejection);
+        std::variant<DailyBoard, DailyRejection> tried = TryDailyAttempt(bank, date, attempt, stop);
+        if (DailyBoard* daily = std::get_if<DailyBoard>(&tried)) {
+            outcome.daily = std::move(*daily);
             return outcome;
         }
-        if (rejection) {
-            outcome.rejected.push_back(*rejection);
-            continue;
+        outcome.rejected.push_back(std::get<DailyRejection>(tried));
+        if (outcome.rejected.back() == DailyRejection::Stopped) {
+            return outcome;
         }
-        const WordBankTheme& theme = bank.themes[DailyThemeIndex(bank, date)];
-        DailyBoard daily{date, theme.key, theme.chineseName, theme.englishName, std::move(board),
-                         {},   attempt};
-        for (const WordBankEntry* entry : entries) {
-            daily.glosses.push_back(entry->gloss);
-        }
-        outcome.daily = std::move(daily);
-        return outcome;
     }
     return outcome;
 }

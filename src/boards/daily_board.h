@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "boards/board_blocking.h"
@@ -65,6 +66,13 @@ inline constexpr std::int32_t kDailyAttempts = 32;
 // a board whose traces stay within these is decided quickly on a phone.
 BlockingLimits DailyBlockingLimits();
 
-// Makes the date's board; runs on the calling thread (the game calls it on a worker).
+// One attempt at the date's board: the board, or why the attempt gave none. Attempts are
+// independent, so a caller may spread them over frames.
+std::variant<DailyBoard, DailyRejection> TryDailyAttempt(const WordBank& bank,
+                                                         const CalendarDate& date,
+                                                         std::int32_t attempt,
+                                                         const cny::compat::stop_token& stop = {});
+
+// Makes the date's board, attempt after attempt; runs on the calling thread.
 DailyOutcome MakeDailyBoard(const WordBank& bank, const CalendarDate& date,
                             const cny::compat::stop_token& stop = {});

@@ -86,6 +86,7 @@ void GameManager::Attach(Parts parts) {
     startingHints_ = parts.startingHints;
     categoryInfos_ = std::move(parts.categoryInfos);
     boardFilesDirectory_ = std::move(parts.boardFilesDirectory);
+    playsOwnBoard_ = parts.playsOwnBoard;
 }
 
 void GameManager::Start() {
@@ -96,7 +97,7 @@ void GameManager::Start() {
     activeBoardState_ = nullptr;
     CreateLetterTilePool();
     BuildCatalogue();
-    if (!LoadSave()) {
+    if (playsOwnBoard_ || !LoadSave()) {
         currentHints_ = startingHints_;
     }
     if (letterBoard_ != nullptr) {
@@ -490,9 +491,35 @@ void GameManager::CompleteActiveLevel() {
     Save();
 }
 
+void GameManager::PlayOwnBoard(const WordBoard& board, const std::string& title,
+                               std::int32_t hints) {
+    if (!playsOwnBoard_) {
+        cny::Log::Error("[GameManager] PlayOwnBoard in a scene that plays the catalogue.");
+        return;
+    }
+    ownBoardLevel_ = Level{.index = 0, .category = title};
+    ownBoardState_ = CreateNewBoardState(board);
+    activeLevel_ = &ownBoardLevel_;
+    activeBoardState_ = ownBoardState_.get();
+    currentHints_ = std::clamp(hints, 0, MostHints);
+    if (screenUIManager_ != nullptr) {
+        screenUIManager_->UpdateHintText(currentHints_);
+    }
+    SetupActiveBoard();
+}
+
 void GameManager::BoardComplete() {
     if (activeLevel_ == nullptr) {
         cny::Log::Warning("[GameManager] BoardComplete was called while there was no activeLevel.");
+        return;
+    }
+    if (playsOwnBoard_) {
+        if (activeBoardState_ != nullptr) {
+            const BoardState finished = *activeBoardState_;
+            activeBoardState_ = nullptr;
+            RefreshHintAvailability();
+            OnOwnBoardComplete.Invoke(finished);
+        }
         return;
     }
     // The board's own words, taken before its state is dropped.

@@ -75,6 +75,9 @@ public:
         std::int32_t startingHints = 0;
         std::vector<CategoryInfo> categoryInfos = {};
         std::string boardFilesDirectory = {};
+        // A scene that plays one board it is handed (PlayOwnBoard, the day's board) instead of
+        // the catalogue: it neither reads nor writes the progress file and leads to no next level.
+        bool playsOwnBoard = false;
     };
     void Attach(Parts parts);
 
@@ -94,6 +97,12 @@ public:
 
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;
+
+    // Opens `board` on the screens as a level titled `title`, with `hints` to spend; only in a
+    // scene whose parts say it plays its own board. When its last word lands OnOwnBoardComplete
+    // is raised with the board's final state.
+    void PlayOwnBoard(const WordBoard& board, const std::string& title, std::int32_t hints);
+    cny::widgets::Event<const BoardState&> OnOwnBoardComplete;
 
     // False when the category has no level left to play or its board file cannot be loaded.
     bool StartLevel(const std::string& category);
@@ -167,6 +176,10 @@ private:
     std::int32_t startingHints_ = 0;
     std::vector<CategoryInfo> categoryInfos_;
     std::string boardFilesDirectory_;
+    bool playsOwnBoard_ = false;
+    // The level and state of the board PlayOwnBoard opened; never in the catalogue or the file.
+    Level ownBoardLevel_;
+    std::unique_ptr<BoardState> ownBoardState_;
 
     std::int32_t currentHints_ = 0;
     // Points into `levels_` (the catalogue is built once, so the pointer stays good).

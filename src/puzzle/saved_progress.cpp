@@ -168,6 +168,9 @@ std::filesystem::path GameManager::SaveDataPath() const {
 }
 
 void GameManager::Save() {
+    if (playsOwnBoard_) {
+        return;  // the scene keeps its board's record itself
+    }
     JsonValue::List boardStates;
     for (const std::unique_ptr<BoardState>& state : savedBoardStates_) {
         boardStates.push_back(ConvertBoardStateToJson(*state));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -159,26 +160,89 @@ TEST_P(FramePainterTest, EveryFramePaintedWhereItChangedEqualsItPaintedWhole) {
     }
 }
 
-// A layer's picture is drawn whole even when its command asks for a fill, so a change beneath the
-// part the fill would leave out is painted over by it again.
-TEST_P(FramePainterTest, ALayerPictureDrawnWithAFillIsRepaintedWhereverItLies) {
-    for (const Color beneath : {Color::FromHex(0xFF0000), Color::FromHex(0x0000FF)}) {
-        widgets::DrawList list;
-        list.clearColor = kBackground;
-        list.commands.push_back(Quad({20, 20}, {20, 20}, beneath));
-        widgets::DrawLayer layer{"layer:card", {100, 100}, {}};
-        layer.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
-        list.layers.push_back(layer);
-        widgets::DrawImage card = Quad({10, 10}, {100, 100}, Color::White());
-        card.picture = layer.name;
-        card.fillMethod = widgets::FillMethod::Horizontal;
-        card.fillAmount = 0.25f;
-        card.fillFromRight = true;
-        list.commands.push_back(card);
-        framePainter.Paint(list, changes.View());
-        wholePainter.Paint(list, whole.View());
-        ASSERT_EQ(FirstDifference(), "");
+// A layer's picture is drawn whole even when its command asks for a fill or rounded corners, so
+// a change beneath the part they would leave out is painted over by it again, and where it went
+// nothing of it stays.
+TEST_P(FramePainterTest, ALayerPictureIsRepaintedWhereverItLiesWhateverItsCommandAsks) {
+    struct Asked {
+        const char* what;
+        std::function<void(widgets::DrawImage&)> ask;
+    };
+    const Asked cases[] = {
+        {"a fill from the right",
+         [](widgets::DrawImage& card) {
+             card.fillMethod = widgets::FillMethod::Horizontal;
+             card.fillAmount = 0.25f;
+             card.fillFromRight = true;
+         }},
+        {"rounded corners, turned",
+         [](widgets::DrawImage& card) {
+             card.cornerRadius = 30;
+             card.placement.rotationDegrees = 45;
+             card.placement.pivot = {60, 60};
+         }},
+    };
+    for (const Asked& asked : cases) {
+        SCOPED_TRACE(asked.what);
+        framePainter.Forget();
+        for (int frame = 0; frame < 3; ++frame) {
+            widgets::DrawList list;
+            list.clearColor = kBackground;
+            list.commands.push_back(
+                Quad({12, 12}, {20, 20}, Color::FromHex(frame == 0 ? 0xFF0000 : 0x0000FF)));
+            widgets::DrawLayer layer{"layer:card", {100, 100}, {}};
+            layer.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
+            list.layers.push_back(layer);
+            widgets::DrawImage card = Quad({10, 10}, {100, 100}, Color::White());
+            card.picture = layer.name;
+            asked.ask(card);
+            if (frame < 2) {
+                list.commands.push_back(card);
+            }
+            framePainter.Paint(list, changes.View());
+            wholePainter.Paint(list, whole.View());
+            ASSERT_EQ(FirstDifference(), "") << "frame " << frame;
+        }
     }
+}
+
+// A frame whose texts are not made yet is held while they are made, the last frame standing in
+// for it, for a few frames at most; with time enough it is painted at once.
+TEST_P(FramePainterTest, AFrameIsHeldWhileItsTextsAreMadeForAFewFramesAtMost) {
+    const auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    constexpr double kPast = 0.0;
+    const double later = now() + 60.0;
+    widgets::DrawList first;
+    first.clearColor = kBackground;
+    first.commands.push_back(Quad({0, 0}, {100, 100}, Color::FromHex(0x30C030)));
+    ASSERT_EQ(framePainter.PaintWhenReady(first, changes.View(), kPast, now),
+              FramePainter::Outcome::Painted)
+        << "a quad needs nothing made";
+    const Uint32 lastFrame = TargetPixel(50, 400);
+
+    widgets::DrawList texts = first;
+    for (const char* line : {"新年快樂", "恭喜發財", "萬事如意"}) {
+        texts.commands.push_back(Text({0, 0}, {200, 40}, line, Color::White()));
+    }
+    for (int held = 0; held < FramePainter::kMostHeldFrames; ++held) {
+        EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+                  FramePainter::Outcome::Held);
+    }
+    EXPECT_EQ(TargetPixel(50, 400), lastFrame);
+    EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+              FramePainter::Outcome::Painted);
+    EXPECT_EQ(framePainter.PaintWhenReady(texts, changes.View(), kPast, now),
+              FramePainter::Outcome::Unchanged);
+    wholePainter.Paint(texts, whole.View());
+    EXPECT_EQ(FirstDifference(), "");
+
+    widgets::DrawList more = texts;
+    more.commands.push_back(Text({0, 100}, {200, 40}, "身體健康", Color::White()));
+    EXPECT_EQ(framePainter.PaintWhenReady(more, changes.View(), later, now),
+              FramePainter::Outcome::Painted);
 }
 
 TEST_P(FramePainterTest, AFrameLikeTheLastIsNotPaintedAgain) {

@@ -81,6 +81,15 @@ TEST_F(WindowTest, OpensPortraitAndTellsInputTheViewSize) {
     EXPECT_EQ(loop->FramesDrawn(), 1);
 }
 
+// A virtual display's OpenGL (Mesa's llvmpipe or swrast, when it has one at all) draws on the
+// CPU: the window paints with SDL's software renderer, which keeps its pixels between frames.
+TEST_F(WindowTest, WithoutAGpuTheSoftwareRendererPaints) {
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(window->Renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    EXPECT_TRUE(painter->Software());
+}
+
 TEST_F(WindowTest, AClickReachesTheGameInViewPixels) {
     ASSERT_TRUE(loop->RunFrame());
     PushClick(135, 720);

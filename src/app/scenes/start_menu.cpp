@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/building_blocks.h"
+#include "app/scenes/daily.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/settings.h"
 #include "app/scenes/word_puzzle.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "shell/advertising.h"
+#include "shell/daily_button.h"
 #include "shell/handling_back.h"
 #include "shell/lock_caption.h"
 #include "shell/start_menu.h"
@@ -88,7 +90,7 @@ void AddTitle(Engine& engine, GameObject& canvas) {
     Caption(engine, canvas, "Subtitle", Text(engine, TextKey::MenuSubtitle), 360, {700, 90}, 70,
             kCream);
     GameObject& emblem = Element(engine, "Emblem", canvas);
-    PinFromTop(emblem, 470, {270, 270});
+    PinFromTop(emblem, 458, {150, 150});
     auto& picture = emblem.AddComponent<widgets::Image>();
     picture.picture = "Images/category_mandarin";
     picture.preserveAspect = true;
@@ -98,6 +100,33 @@ widgets::Button& SceneButton(Engine& engine, GameObject& object, const char* sce
     auto& button = object.AddComponent<widgets::Button>();
     button.onClick.AddListener([&engine, scene] { engine.LoadScene(scene); });
     return button;
+}
+
+// The day's board: its name, today's date, and the time to the next board once it is solved.
+void AddDailyButton(Engine& engine, GameObject& canvas) {
+    GameObject& object = Element(engine, "DailyButton", canvas);
+    PinFromTop(object, 625, {860, 150});
+    AddImage(object, kGold, 50);
+    GameObject& face = Element(engine, "Face", object);
+    Stretch(face, 8);
+    AddImage(face, kDeep, 44);
+    widgets::Label& title =
+        Caption(engine, face, "Text", Text(engine, TextKey::DailyTitle), 10, {380, 120}, 72, kGold);
+    title.bold = true;
+    FitOnOneLine(title, 40);
+    widgets::Label& date = Caption(engine, face, "DailyDate", "", 14, {430, 56}, 40, kCream);
+    widgets::Label& detail = Caption(engine, face, "DailyDetail", "", 72, {430, 50}, 32, kCream);
+    // The name on the left half, the date and what follows it on the right.
+    const std::pair<widgets::Label*, float> shifts[] = {
+        {&title, -210}, {&date, 200}, {&detail, 200}};
+    for (const auto& [label, shift] : shifts) {
+        auto& rect = *label->gameObject().GetComponent<widgets::RectTransform>();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2{shift, 0});
+    }
+    FitOnOneLine(date, 24);
+    FitOnOneLine(detail, 22);
+    object.AddComponent<DailyButton>(DailyButton::Parts{date, detail});
+    SceneButton(engine, object, kDailyScene);
 }
 
 widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
@@ -224,6 +253,7 @@ void BuildStartMenu(Engine& engine) {
     AddLantern(engine, canvasObject, "LanternLeft", -430, 60, 5);
     AddLantern(engine, canvasObject, "LanternRight", 430, 110, 4);
     AddTitle(engine, canvasObject);
+    AddDailyButton(engine, canvasObject);
     widgets::Button& wordPuzzle = AddWordPuzzleButton(engine, canvasObject);
     AddQuizzes(engine, canvasObject);
     AddHighScore(engine, canvasObject);

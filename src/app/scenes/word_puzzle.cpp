@@ -431,7 +431,7 @@ RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
 
 }  // namespace
 
-void BuildWordPuzzle(Engine& engine) {
+PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag(widgets::Camera::kMainCameraTag);
     cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
@@ -555,12 +555,12 @@ void BuildWordPuzzle(Engine& engine) {
                  .wordGrid = &wordGrid,
                  .letterTilePrefab = &letterTile,
                  .startingHints = kStartingHints,
-                 .categoryInfos = LoadPuzzleCatalogue(PuzzleCataloguePath()),
-                 .boardFilesDirectory = kBoardFilesDirectory});
+                 .categoryInfos = playsOwnBoard ? std::vector<GameManager::CategoryInfo>{}
+                                                : LoadPuzzleCatalogue(PuzzleCataloguePath()),
+                 .boardFilesDirectory = kBoardFilesDirectory,
+                 .playsOwnBoard = playsOwnBoard});
 
     // The controls reach the managers only while those live.
-    widgets::ListenWhileAlive(managers, topBar.back->onClick,
-                              [&screens] { screens.OnGameScreenBackButtonClicked(); });
     auto& hintForAdvert = managers.AddComponent<HintForAdvert>(HintForAdvert::Parts{game, screens});
     widgets::ListenWhileAlive(managers, controls.moreHints->onClick,
                               [&hintForAdvert] { hintForAdvert.Grant(); });
@@ -574,17 +574,23 @@ void BuildWordPuzzle(Engine& engine) {
                               [&screens] { screens.OnRestartCancelled(); });
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
-
-    // The player always starts on the category list; a level left open resumes from there.
-    boardScreen.SetActive(false);
     managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
-    managers.AddComponent<HandlingBack>().onBack = [&screens] {
-        GoBackInPuzzle(screens, kStartMenuScene);
-    };
-
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>();
+    return {screens, game, canvasObject, managers, listScreen, boardScreen, *topBar.back};
+}
+
+void BuildWordPuzzle(Engine& engine) {
+    const PuzzleScene scene = BuildPuzzleScene(engine, false);
+    ScreenUIManager& screens = scene.screens;
+    widgets::ListenWhileAlive(scene.managers, scene.backButton.onClick,
+                              [&screens] { screens.OnGameScreenBackButtonClicked(); });
+    // The player always starts on the category list; a level left open resumes from there.
+    scene.boardScreen.SetActive(false);
+    scene.managers.AddComponent<HandlingBack>().onBack = [&screens] {
+        GoBackInPuzzle(screens, kStartMenuScene);
+    };
 }
 
 }  // namespace cny::app

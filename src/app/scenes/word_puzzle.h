@@ -5,10 +5,30 @@
 // resources, so content changes need no rebuild; each level's board is read from its board file.
 #include "platform/engine.h"
 
+class GameManager;
+class ScreenUIManager;
+namespace cny::widgets {
+class Button;
+}
+
 namespace cny::app {
 
 inline constexpr const char* kWordPuzzleScene = "CS_WordPuzzle";
 
 void BuildWordPuzzle(Engine& engine);
+
+// The word puzzle's screens and managers, for the scenes that play on them; the caller wires the
+// top bar's back button and the back key, and chooses the first screen shown. A scene that plays
+// its own board (the day's) has no catalogue and no progress file.
+struct PuzzleScene {
+    ScreenUIManager& screens;
+    GameManager& game;
+    GameObject& canvas;
+    GameObject& managers;
+    GameObject& listScreen;
+    GameObject& boardScreen;
+    widgets::Button& backButton;
+};
+PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard);
 
 }  // namespace cny::app

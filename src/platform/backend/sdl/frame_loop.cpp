@@ -3,15 +3,26 @@
 #include "platform/log.h"
 
 namespace cny::sdl {
+namespace {
+
+double SecondsAt(Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
                      HiddenWindow hidden)
     : engine_(engine),
       window_(window),
-      painter_(painter, painter.Software() ? FramePainter::Target::KeepsPixels
-                                           : FramePainter::Target::LosesPixels),
+      painter_(painter, painter.Software() || KeptBackBuffer::Supported(window.Renderer())
+                            ? FramePainter::Target::KeepsPixels
+                            : FramePainter::Target::LosesPixels),
       drawer_(std::move(drawer)),
       lifecycle_(hidden) {
+    if (!painter.Software() && KeptBackBuffer::Supported(window.Renderer())) {
+        backBuffer_.emplace(window.Renderer());
+    }
     UpdateView();
 }
 
@@ -22,6 +33,12 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         // Shown again, resized, uncovered: what the window shows may no longer be the last frame.
+        repaint_ = true;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        if (backBuffer_) {
+            backBuffer_->Lose();
+        }
         repaint_ = true;
     }
     if (lifecycle_.Handle(event)) {
@@ -89,8 +106,27 @@ bool FrameLoop::RunFrame(Pacing pacing) {
         painter_.Forget();
         repaint_ = false;
     }
-    const bool paint = painter_.Paint(list_, translator_.View());
+    // The browser's canvas is presented whole every frame anyway: no texture in between.
+    const bool buffered = backBuffer_ && pacing == Pacing::SleepOutRefresh;
+    if (buffered && !backBuffer_->Bind(glm::ivec2(translator_.View().drawableSize))) {
+        painter_.Forget();
+    }
+    // A new scene's first frames are made over a few; the browser's caller presents every
+    // frame it asks for, so there each is painted in full at once.
+    const bool paint =
+        pacing == Pacing::ByCaller
+            ? painter_.Paint(list_, translator_.View())
+            : painter_.PaintWhenReady(list_, translator_.View(),
+                                      SecondsAt(frameStart) + FramePainter::kPreparedWithinSeconds,
+                                      [] { return SecondsAt(SDL_GetPerformanceCounter()); }) ==
+                  FramePainter::Outcome::Painted;
+    if (buffered) {
+        backBuffer_->Unbind();
+    }
     if (paint) {
+        if (buffered) {
+            backBuffer_->Show();
+        }
         SDL_RenderPresent(window_.Renderer());
         ++framesDrawn_;
     }

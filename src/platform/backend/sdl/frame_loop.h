@@ -1,20 +1,23 @@
 #pragma once
 // The windowed frame loop: SDL events to input, one engine step, one painted frame, presented at
 // the display's refresh. A frame whose draw list equals the one on screen is not painted, and the
-// loop then sleeps until input or the next frame is due, so a still screen costs little; on a
-// software renderer a changed frame is painted only where it changed. While a
-// phone app is in the background it waits for events instead. It keeps the desktop's habits: F11
-// or Alt+Enter fill the screen, and the scene hears when the window loses the focus.
+// loop then sleeps until input or the next frame is due, so a still screen costs little; a
+// changed frame is painted only where it changed (GPU renderers paint into a kept back buffer
+// for it). While a phone app is in the background it waits for events instead. It keeps the
+// desktop's habits: F11 or Alt+Enter fill the screen, and the scene hears when the window loses
+// the focus.
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/backend/sdl/app_lifecycle.h"
 #include "platform/backend/sdl/frame_painter.h"
 #include "platform/backend/sdl/game_window.h"
 #include "platform/backend/sdl/gamepads.h"
 #include "platform/backend/sdl/input_translator.h"
+#include "platform/backend/sdl/kept_back_buffer.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/engine.h"
 #include "platform/widgets/draw_list.h"
@@ -55,6 +58,8 @@ private:
     Engine& engine_;
     GameWindow& window_;
     FramePainter painter_;
+    // GPU renderers paint into it, and so only where a frame changed; none in software.
+    std::optional<KeptBackBuffer> backBuffer_;
     SceneDrawer drawer_;
     InputTranslator translator_;
     AppLifecycle lifecycle_;

@@ -63,6 +63,18 @@ bool FramePainter::Paint(const widgets::DrawList& list, const ViewMapping& view)
     return true;
 }
 
+FramePainter::Outcome FramePainter::PaintWhenReady(const widgets::DrawList& list,
+                                                   const ViewMapping& view, double deadline,
+                                                   const std::function<double()>& clock) {
+    if (!(shown_ && *shown_ == list) && heldFrames_ < kMostHeldFrames &&
+        !painter_.Prepare(list, deadline, clock)) {
+        ++heldFrames_;
+        return Outcome::Held;
+    }
+    heldFrames_ = 0;
+    return Paint(list, view) ? Outcome::Painted : Outcome::Unchanged;
+}
+
 // A command that does not cut cleanly is repainted whole or not at all: where the damaged area
 // cuts one, it grows to take all of it in (which may cut others, so until none is cut).
 void FramePainter::TakeInWhole(const widgets::DrawList& list,

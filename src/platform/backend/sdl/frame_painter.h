@@ -4,10 +4,12 @@
 // went are cleared and painted again, clipped to them, which gives the same pixels as painting
 // the whole list. When most of the view changed, or the view itself, it paints everything.
 //
-// Only targets that keep their pixels between frames allow this (software renderers do; a GPU's
-// back buffer is undefined after presenting): on others every changed frame is painted whole.
+// Only targets that keep their pixels between frames allow this (software renderers do, and so
+// does a kept back buffer; a GPU's own back buffer is undefined after presenting): on others every
+// changed frame is painted whole.
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,12 +28,24 @@ public:
     // Brings the target up to `list`; false when it already showed it, so there is nothing new
     // to present.
     bool Paint(const widgets::DrawList& list, const ViewMapping& view);
+    enum class Outcome { Painted, Unchanged, Held };
+    // Paint, once the painter has ready what the list needs: a list with texts or pictures not
+    // made yet (a scene's first frames) is prepared until `clock` (seconds) passes `deadline`,
+    // the target meanwhile showing the last frame (or nothing yet), for at most kMostHeldFrames
+    // calls in a row; then it is painted. So no frame spends long making them all at once.
+    Outcome PaintWhenReady(const widgets::DrawList& list, const ViewMapping& view, double deadline,
+                           const std::function<double()>& clock);
     // The target no longer shows the last frame (resized, uncovered, presented and lost): the
     // next frame is painted whole.
     void Forget() { shown_.reset(); }
 
     // Share of the view's area above which a frame is painted whole.
     static constexpr double kMostRepaintedShare = 0.6;
+    // How far into a frame a new scene's texts and pictures may be made, leaving the rest of
+    // 8 ms to painting.
+    static constexpr double kPreparedWithinSeconds = 0.005;
+    // A tenth of a second at 60 Hz: the longest the last frame stands in for a new one.
+    static constexpr int kMostHeldFrames = 6;
 
 private:
     void TakeInWhole(const widgets::DrawList& list,
@@ -44,6 +58,7 @@ private:
     std::optional<widgets::DrawList> shown_;
     std::vector<std::optional<SDL_Rect>> shownBounds_;
     ViewMapping shownView_;
+    int heldFrames_ = 0;
 };
 
 }  // namespace cny::sdl

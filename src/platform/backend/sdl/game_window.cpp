@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/backend/sdl/software_gl.h"
 #include "platform/backend/sdl/window_fit.h"
-
 #include "platform/log.h"
 
 namespace cny::sdl {
@@ -64,6 +64,29 @@ glm::ivec2 Corner(const std::optional<glm::ivec2>& remembered, glm::ivec2 size,
     return remembered ? *remembered : CentredWindowCorner(size, area, frame);
 }
 
+// The GPU's renderer where there is one; else SDL's software renderer, presenting through the
+// window's framebuffer. An OpenGL that itself draws in software counts as none, unless the
+// player named the renderer to use (SDL_RENDER_DRIVER).
+RendererHandle CreateRenderer(SDL_Window* window) {
+    RendererHandle renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && (named == nullptr || *named == '\0')) {
+        if (const auto gl = GlRendererName(renderer.get()); gl && NamesSoftwareGl(*gl)) {
+            Log::Info("OpenGL draws in software here ({0}); SDL's software renderer draws instead",
+                      *gl);
+            renderer.reset();
+        }
+    }
+    if (!renderer) {
+        // No GPU (a virtual display, a remote session): draw in software instead, straight into
+        // the window's framebuffer rather than through a texture of some GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    return renderer;
+}
+
 }  // namespace
 
 bool IsFullscreenToggle(const SDL_Event& event) {
@@ -108,12 +131,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     }
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    RendererHandle renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) {
-        // No GPU (a virtual display, a remote session): draw in software instead.
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    RendererHandle renderer = CreateRenderer(window.get());
     if (!renderer) {
         error = std::string("Cannot draw into the game window: ") + SDL_GetError();
         return nullptr;

@@ -216,6 +216,27 @@ std::optional<SDL_Rect> Painter::Bounds(const widgets::DrawCommand& command,
     return inside;
 }
 
+bool Painter::Prepare(const widgets::DrawList& list, double deadline,
+                      const std::function<double()>& clock) {
+    std::vector<const widgets::DrawCommand*> commands;
+    for (const widgets::DrawLayer& layer : list.layers) {
+        for (const widgets::DrawCommand& command : layer.commands) {
+            commands.push_back(&command);
+        }
+    }
+    for (const widgets::DrawCommand& command : list.commands) {
+        commands.push_back(&command);
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        // Made once; a lookup from then on.
+        PieceOf(*commands[i]);
+        if (i + 1 < commands.size() && clock() > deadline) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Painter::CutsCleanly(const widgets::DrawCommand& command) {
     if (const auto* image = std::get_if<widgets::DrawImage>(&command)) {
         return image->picture.empty();
@@ -265,10 +286,9 @@ void Painter::PaintLayerPicture(const widgets::DrawImage& image, SDL_Texture* pi
 std::optional<Painter::Piece> Painter::ImagePiece(const widgets::DrawImage& image) {
     SDL_Texture* texture = nullptr;
     if (SDL_Texture* layer = layers_.Find(image.picture)) {
-        // Drawn whole (PaintLayerPicture), so measured whole: a fill belongs to its commands.
-        widgets::DrawImage whole = image;
-        whole.fillMethod = widgets::FillMethod::None;
-        return Piece{layer, BuildImageShape(whole), image.color};
+        // Drawn whole (PaintLayerPicture), so measured whole: fills and corners belong to the
+        // layer's commands.
+        return Piece{layer, {BuildRectMesh(image.placement.rect, image.placement)}, image.color};
     }
     if (!image.picture.empty()) {
         texture = pictures_.Get(image.picture);

@@ -4,6 +4,7 @@
 // SDL_RenderGeometry, which gives rotation and fills on every SDL renderer.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,12 @@ public:
     // command's clip; none when it paints nothing. Layer pictures are those of the last list
     // painted.
     std::optional<SDL_Rect> Bounds(const widgets::DrawCommand& command, const ViewMapping& view);
+
+    // Makes the textures of the list's texts and pictures (its layers' too) that are not made
+    // yet, until `clock` (seconds) passes `deadline`: true once all of them are ready, so
+    // painting the list makes none.
+    bool Prepare(const widgets::DrawList& list, double deadline,
+                 const std::function<double()>& clock);
 
     // Whether painting a command clipped to part of its bounds gives the same pixels there as
     // painting it whole: true of plain colours and upright text; pictures drawn as triangles or

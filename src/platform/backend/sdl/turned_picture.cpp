@@ -51,10 +51,12 @@ Run CoveredRun(std::int64_t u, std::int64_t v, std::int64_t stepX, std::int64_t 
     return {static_cast<int>(std::ceil(first)), static_cast<int>(std::ceil(last))};
 }
 
-// A turn whose numbers are all finite and within any target's reach, so that the fixed-point
-// walk of TurnPixels cannot overflow; any other draws nothing.
+// A turn whose numbers are all finite and well within any target's reach, so that the
+// fixed-point walk of TurnPixels cannot overflow and its bounds need no clamping; any other
+// draws nothing.
 bool Turnable(const PictureTurn& turn) {
-    const auto near = [](double value) { return std::abs(value) <= kFarthestPixel; };
+    constexpr double kFarthest = kFarthestPixel / 8;
+    const auto near = [](double value) { return std::abs(value) <= kFarthest; };
     return near(turn.topLeft.x) && near(turn.topLeft.y) && near(turn.centre.x) &&
            near(turn.centre.y) && std::isfinite(turn.degrees);
 }

@@ -1,4 +1,4 @@
-#include "puzzle/daily_record.h"
+#include "boards/daily_record.h"
 
 #include <gtest/gtest.h>
 
