@@ -96,7 +96,8 @@ int RunInBrowser(const Options& options) {
     Resources::SetApplicationDataPath(kPageAssets);
     auto fonts = std::make_shared<sdl::FontLibrary>(web::BundledFonts(kPageFonts));
     game->painter = std::make_unique<sdl::Painter>(game->window->Renderer(), fonts);
-    game->painter->SetBars(sdl::Painter::Bars::SceneColour);
+    // Bars in the game's deep red, as the page around the canvas.
+    game->painter->SetBarColour(Color::FromHex(0x5A0E0E));
 
     game->engine = std::make_unique<Engine>(
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});

@@ -64,8 +64,8 @@ TEST_F(PainterTest, QuadsLandWithTheOriginAtTheBottomLeft) {
 }
 
 // A square view letterboxed into the 200 x 100 surface leaves bars left and right: black on a
-// desktop, the scene's own colour in a phone page.
-TEST_F(PainterTest, BarsAreBlackOrTheScenesColour) {
+// desktop, a colour of the game's in a phone page.
+TEST_F(PainterTest, BarsAreBlackOrTheColourGiven) {
     const glm::vec2 size(target.Surface()->w, target.Surface()->h);
     const ViewMapping square = ViewMapping::Letterbox(size, size, {100, 100});
     ASSERT_GT(square.viewOffset.x, 10.0f);
@@ -77,9 +77,10 @@ TEST_F(PainterTest, BarsAreBlackOrTheScenesColour) {
     painter.Paint(list, square);
     EXPECT_EQ(bar(), 0u);
     EXPECT_EQ(At(100, 50), Rgb(kRed)) << "the view itself";
-    painter.SetBars(Painter::Bars::SceneColour);
+    constexpr Color kDeepRed = Color::FromHex(0x5A0E0E);
+    painter.SetBarColour(kDeepRed);
     painter.Paint(list, square);
-    EXPECT_EQ(bar(), Rgb(kBackground));
+    EXPECT_EQ(bar(), Rgb(kDeepRed));
     EXPECT_EQ(At(100, 50), Rgb(kRed));
 }
 

@@ -101,13 +101,13 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     ++framesRun_;
     // A frame that would look like the one on screen is neither painted nor presented. A browser
     // canvas that is not drawn on in a frame goes on showing what it showed; one that is drawn on
-    // starts from nothing, so a painted frame is painted whole there (LosesPixels).
+    // starts from nothing, so there too a changed frame is painted into the kept back buffer and
+    // shown whole from it.
     if (repaint_) {
         painter_.Forget();
         repaint_ = false;
     }
-    // The browser's canvas is presented whole every frame anyway: no texture in between.
-    const bool buffered = backBuffer_ && pacing == Pacing::SleepOutRefresh;
+    const bool buffered = backBuffer_.has_value();
     if (buffered && !backBuffer_->Bind(glm::ivec2(translator_.View().drawableSize))) {
         painter_.Forget();
     }

@@ -117,11 +117,12 @@ void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
     // Clearing and the view's backdrop are opaque: no blending, which is far faster in software.
     UseBlendMode(SDL_BLENDMODE_NONE);
     const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1.0f));
-    if (view.viewSize == view.drawableSize || bars_ == Bars::SceneColour) {
+    if (view.viewSize == view.drawableSize) {
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer_);
     } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        const SDL_Color bars = ToSdl(barColour_.WithAlpha(1.0f));
+        SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         const SDL_Rect viewRect{

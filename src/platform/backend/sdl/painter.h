@@ -32,10 +32,9 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
-    // Where the view does not fill the target, what the bars show: black (a desktop window) or
-    // the scene's own clear colour (a phone page, where black bars look like a fault).
-    enum class Bars { Black, SceneColour };
-    void SetBars(Bars bars) { bars_ = bars; }
+    // Where the view does not fill the target, the bars' colour: black by default (a desktop
+    // window); a phone page takes one of the game's own, where black bars look like a fault.
+    void SetBarColour(Color colour) { barColour_ = colour; }
 
     // Clears the target (the bars, the view in the list's clear colour) and paints the list.
     void Paint(const widgets::DrawList& list, const ViewMapping& view);
@@ -93,7 +92,7 @@ private:
     PictureTextures pictures_;
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
     bool software_ = false;
-    Bars bars_ = Bars::Black;
+    Color barColour_ = Color::Black();
     LayerPictures layers_;
     TurnedPicture turned_;
     ViewMapping view_;

@@ -22,6 +22,9 @@ async function main() {
     // address stands for it, on any path it is hosted under.
     directoryIndex: 'cnyplay.html',
     ignoreURLParametersMatching: [/.*/],
+    // The files are fetched for the offline copy as the page fetched them, so that a first visit
+    // is answered from the browser's cache (a revalidation) instead of downloading all again.
+    dontCacheBustURLsMatching: /.*/,
     maximumFileSizeToCacheInBytes: 64 * 1024 * 1024,
     // A new version waits until the page offers it and the player reloads.
     skipWaiting: false,
