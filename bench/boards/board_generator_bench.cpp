@@ -186,7 +186,7 @@ void BM_CatalogueCommand(benchmark::State& state) {
         std::filesystem::remove_all(out);
         std::ostringstream output;
         std::ostringstream errors;
-        boardgen::Console console{output, errors, nullptr};
+        boardgen::Console console{output, errors, nullptr, false, std::nullopt};
         const auto start = std::chrono::steady_clock::now();
         const int exitCode = boardgen::RunBoardgen(arguments, console);
         state.SetIterationTime(

@@ -40,11 +40,7 @@ bool OpenFirstScene(Engine& engine, const Options& options, std::unique_ptr<Http
     AddSaveFailureNotice(engine);
     const std::string name = SceneName(options);
     if (!engine.HasScene(name)) {
-        std::string known;
-        for (const SceneEntry& scene : AllScenes()) {
-            known += known.empty() ? scene.name : std::string(", ") + scene.name;
-        }
-        PrintError("There is no scene \"" + name + "\"; the scenes are: " + known + ".");
+        PrintError(UnknownSceneSentence(name));
         return false;
     }
     return engine.LoadSceneNow(name);

@@ -8,6 +8,7 @@
 #include "app/scene_registry.h"
 #include "boards/calendar_date.h"
 #include "common/command_line.h"
+#include "common/version_text.h"
 
 namespace cny::app {
 namespace {
@@ -126,7 +127,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
         return PrintAndExit{UsageText()};
     }
     if (parsed.Has("version")) {
-        return PrintAndExit{fmt::format("cnyplay {}\n", kVersion)};
+        return PrintAndExit{VersionText("cnyplay", kVersion)};
     }
     if (const auto file = parsed.Value("check-questions")) {
         if (file->empty() || file->starts_with("--") || parsed.values.size() > 1 ||
@@ -148,6 +149,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
     options.fullscreen = parsed.Has("fullscreen");
     options.headless = parsed.Has("headless");
     options.scene = parsed.Value("scene").value_or("");
+    if (!options.scene.empty() && !IsScene(options.scene)) {
+        return UsageError{UnknownSceneSentence(options.scene)};
+    }
     options.dataDir = std::filesystem::path(parsed.Value("data-dir").value_or(""));
     options.screenshot = std::filesystem::path(parsed.Value("screenshot").value_or(""));
     options.inputScript = std::filesystem::path(parsed.Value("input").value_or(""));

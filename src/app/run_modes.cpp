@@ -1,7 +1,9 @@
 #include "app/run_modes.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "app/game_start.h"
@@ -41,9 +43,21 @@ sdl::XdgPlayerFolders PlayersFolders() {
     return folders;
 }
 
+// The least level logged: debug messages too (the sound libraries' own) when CNY_LOG_LEVEL says
+// debug, else from information up.
+LogLevel LeastLevelLogged() {
+    const char* asked = std::getenv("CNY_LOG_LEVEL");
+    return asked != nullptr && std::string_view(asked) == "debug" ? LogLevel::Debug
+                                                                  : LogLevel::Info;
+}
+
 // This run's log file, in the data folder the run uses, beside the progress it describes.
 std::unique_ptr<LogFile> OpenLogFile(const Options& options, const DataFolderService& folders) {
-    auto file = LogFile::Open(options.dataDir.empty() ? folders.Locate() : options.dataDir);
+    LogFileOptions fileOptions;
+    fileOptions.program = std::string("CNY Play ") + CNY_VERSION;
+    fileOptions.least = LeastLevelLogged();
+    auto file =
+        LogFile::Open(options.dataDir.empty() ? folders.Locate() : options.dataDir, fileOptions);
     Log::Info("Game data: {0}", Resources::ApplicationDataPath().string());
     return file;
 }
@@ -140,10 +154,13 @@ int RunWindowed(const Options& options) {
     sdl::FrameLoop loop(engine, *window, painter, DrawScene);
     loop.Run(options.frames.value_or(0));
     sdl::StoreWindowPlacement(engine.prefs(), window->Placement());
+    Log::Info("The game quits in {0} after {1} frames", engine.CurrentSceneName(),
+              loop.FramesRun());
     return 0;
 }
 
 int RunHeadless(const Options& options) {
+    Log::SetConsoleThreshold(LeastLevelLogged());
     // Off-screen painting needs no display, only the font and picture libraries.
     sdl::SdlLibraries libraries(0);
     if (!libraries.Ok()) {

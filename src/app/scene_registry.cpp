@@ -23,6 +23,23 @@ std::string_view DefaultScene() {
     return kStartMenuScene;
 }
 
+bool IsScene(std::string_view name) {
+    for (const SceneEntry& scene : AllScenes()) {
+        if (name == scene.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string UnknownSceneSentence(std::string_view name) {
+    std::string known;
+    for (const SceneEntry& scene : AllScenes()) {
+        known += known.empty() ? scene.name : std::string(", ") + scene.name;
+    }
+    return "There is no scene \"" + std::string(name) + "\"; the scenes are: " + known + ".";
+}
+
 void RegisterScenes(Engine& engine) {
     for (const SceneEntry& scene : AllScenes()) {
         engine.RegisterScene(scene.name, scene.build);

@@ -1,5 +1,6 @@
 #pragma once
 // Every scene cnyplay can open, by name.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct SceneEntry {
 };
 
 const std::vector<SceneEntry>& AllScenes();
+bool IsScene(std::string_view name);
+// The sentence that refuses a scene name no scene has, naming the scenes there are.
+std::string UnknownSceneSentence(std::string_view name);
 // The scene cnyplay starts in without --scene.
 std::string_view DefaultScene();
 void RegisterScenes(Engine& engine);

@@ -1,5 +1,7 @@
 #include "boards/catalogue.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -147,6 +149,22 @@ private:
 constexpr int kMaximumCatalogueDepth = 32;
 struct NestedTooDeep {};
 
+// The author's words for where malformed JSON breaks: the JSON library's message names its own
+// parser state, not the file.
+std::string WhereJsonBreaks(std::string_view text, std::size_t byte) {
+    // `byte` counts from 1; past the end the text stopped before the JSON did.
+    if (byte >= text.size()) {
+        return "not JSON: the file ends before the JSON does (is it cut short?)";
+    }
+    const std::string_view before = text.substr(0, byte == 0 ? 0 : byte - 1);
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column =
+        before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return cny::Log::Format("not JSON at line {0}, column {1}", line, column);
+}
+
 }  // namespace
 
 CatalogueReading ParseCatalogue(std::string_view text, std::string_view source) {
@@ -159,8 +177,11 @@ CatalogueReading ParseCatalogue(std::string_view text, std::string_view source) 
             }
             return true;
         });
-    } catch (const Json::exception& error) {  // malformed, or a number beyond double range
-        reader.Fail(cny::Log::Format("not JSON ({0})", error.what()));
+    } catch (const Json::parse_error& error) {
+        reader.Fail(WhereJsonBreaks(text, error.byte));
+        return reader.Refused();
+    } catch (const Json::exception&) {  // a number beyond double range
+        reader.Fail("not JSON (a number beyond the range of numbers)");
         return reader.Refused();
     } catch (const NestedTooDeep&) {
         reader.Fail(cny::Log::Format("nested deeper than {0} levels", kMaximumCatalogueDepth));

@@ -314,6 +314,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     // The next scene reads what the last one saved.
     saves_->Flush();
     currentScene_ = name;
+    Log::Info("Scene {0} opens", name);
     SceneBuilder builder = found->second;
     ConstructionScope scope(*this);
     builder(*this);

@@ -1,7 +1,8 @@
 #pragma once
-// Developer log: information, warning and error messages with positional "{0}" placeholders.
-// Players never see it. Sinks are process-wide because static helpers log too; the default sink
-// writes to stderr, and LogCapture records messages for tests.
+// Developer log: debug, information, warning and error messages with positional "{0}"
+// placeholders. Players never see it; debug messages (the chatter of libraries below the game)
+// are for whoever asks for them. Sinks are process-wide because static helpers log too; the default
+// sink writes to stderr, and LogCapture records messages for tests.
 #include <fmt/format.h>
 
 #include <functional>
@@ -12,9 +13,9 @@
 
 namespace cny {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// "info", "warning" or "error".
+// "debug", "info", "warning" or "error".
 const char* LevelName(LogLevel level);
 
 struct LogEntry {
@@ -26,6 +27,10 @@ class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    template <typename... Args>
+    static void Debug(std::string_view format, Args&&... args) {
+        Write(LogLevel::Debug, Format(format, std::forward<Args>(args)...));
+    }
     template <typename... Args>
     static void Info(std::string_view format, Args&&... args) {
         Write(LogLevel::Info, Format(format, std::forward<Args>(args)...));
@@ -46,7 +51,7 @@ public:
     static void RemoveSink(int id);
     // The stderr sink can be silenced (tests that expect errors keep the output readable).
     static void SetConsoleEnabled(bool enabled);
-    // The least level the stderr sink shows (Info by default: everything).
+    // The least level the stderr sink shows (Info by default: all but debug messages).
     static void SetConsoleThreshold(LogLevel least);
 
     // A message whose placeholders do not match its arguments is logged verbatim, not thrown.

@@ -1,6 +1,9 @@
 #include "platform/log_file.h"
 
+#include <sys/utsname.h>
+
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 
@@ -25,18 +28,34 @@ void RotateRuns(const std::filesystem::path& folder, const LogFileOptions& optio
     }
 }
 
-std::string TimeOfDay() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+// "2027-01-03 17:58:02", local time, for `zone` also " +0100".
+std::string LocalTime(std::chrono::system_clock::time_point when, bool zone) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&seconds, &local);
+    char text[40];
+    std::strftime(text, sizeof text, zone ? "%Y-%m-%d %H:%M:%S %z" : "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// "2027-01-03 17:58:02.153": a message's time, to the millisecond.
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
-                  local.tm_sec, static_cast<int>(milliseconds));
-    return text;
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(milliseconds));
+    return LocalTime(now, false) + fraction;
+}
+
+// "Linux 6.1.0-18-amd64 x86_64".
+std::string SystemDescription() {
+    utsname system{};
+    if (uname(&system) != 0) {
+        return "a system that does not say its name";
+    }
+    return std::string(system.sysname) + " " + system.release + " " + system.machine;
 }
 
 }  // namespace
@@ -46,14 +65,18 @@ struct LogFile::State {
     std::ofstream stream;
     std::size_t written = 0;
     std::size_t maximumBytes = 0;
+    LogLevel least = LogLevel::Info;
     bool full = false;
 
     void Write(const LogEntry& entry) {
+        if (entry.level < least) {
+            return;
+        }
         std::lock_guard lock(mutex);
         if (full) {
             return;
         }
-        std::string line = TimeOfDay() + " [" + LevelName(entry.level) + "] " + entry.text + "\n";
+        std::string line = Timestamp() + " [" + LevelName(entry.level) + "] " + entry.text + "\n";
         if (written + line.size() > maximumBytes) {
             line = "(the log of this run stops here: it reached its size limit)\n";
             full = true;
@@ -76,12 +99,18 @@ std::unique_ptr<LogFile> LogFile::Open(const std::filesystem::path& folder,
     RotateRuns(folder, options);
     auto state = std::make_shared<State>();
     state->maximumBytes = options.maximumBytes;
+    state->least = options.least;
     const std::filesystem::path path = RunFile(folder, options.name, 0);
     state->stream.open(path, std::ios::out | std::ios::trunc);
     if (!state->stream) {
         Log::Warning("Cannot write the log file {0}", path.string());
         return nullptr;
     }
+    const std::string heading = options.program + ": log of " +
+                                LocalTime(std::chrono::system_clock::now(), true) + " on " +
+                                SystemDescription() + "\n";
+    state->stream << heading << std::flush;
+    state->written = heading.size();
     return std::unique_ptr<LogFile>(new LogFile(path, std::move(state)));
 }
 

@@ -48,8 +48,11 @@ void BVLCategorySelector::Start() {
         }
     }
     if (cny::GameObject* controller = engine().FindWithTag(kGameControllerTag)) {
-        gameController = controller;
+        if (auto* found = controller->GetComponent<BVLGameController>()) {
+            gameController = found;
+        }
     }
+    started_ = true;
     if (categoryWheelObject != nullptr && categoryObject != nullptr) {
         BuildWheel();
     }
@@ -116,8 +119,8 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
     if (auto* spin = categoryWheelObject->GetComponent<cny::Animation>()) {
         spin->Play();
     }
-    if (gameController != nullptr) {
-        gameController->SendMessage("SetQuestions", category->questions);
+    if (started_) {
+        OnSetQuestions.Invoke(category->questions);
     }
     SetChildText(categoryWheelObject, kChosenCategory,
                  cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->categoryName));
@@ -142,8 +145,8 @@ void BVLCategorySelector::StartGame() {
     if (category == nullptr) {
         return;
     }
-    if (gameController != nullptr) {
-        gameController->SendMessage("StartGame");
+    if (started_) {
+        OnStartGame.Invoke();
     }
     if (category->categoryObject != nullptr) {
         category->categoryObject->SetActive(false);
@@ -154,10 +157,8 @@ void BVLCategorySelector::StartGame() {
         return;
     }
     // The game starting now is the last one: it ends on the final victory screen and sound.
-    if (auto* controller = gameController->GetComponent<BVLGameController>()) {
-        controller->victoryCanvas = victoryCanvas;
-        controller->soundVictory = soundVictory;
-    }
+    gameController->victoryCanvas = victoryCanvas;
+    gameController->soundVictory = soundVictory;
 }
 
 std::vector<Types::Category*>& BVLCategorySelector::ShuffleCategories(

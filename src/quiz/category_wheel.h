@@ -11,9 +11,10 @@
 //   - below it "WheelHolder/Wheel" with the template slice "Category": a RectTransform centred on
 //     the wheel, made from a prefab (copies run the prefab, so its components come along), with
 //     children "Slice" (an Image with a radial fill), "Text" (a Label) and "Icon" (an Image);
-//   - an object tagged "GameController" whose components take "SetQuestions" (a
-//     std::vector<Types::Question>) and "StartGame" by name; its BVLGameController, when it has
-//     one, gets the final victory screen and sound;
+//   - the quiz controller's SetQuestions and StartGame connected to OnSetQuestions and
+//     OnStartGame (the Part's "SetQuestions" and "StartGame" messages, typed);
+//   - an object tagged "GameController" whose BVLGameController, when it has one, gets the final
+//     victory screen and sound;
 //   - a start button bound to StartGame;
 //   - optionally a label "ChosenCategory" below "CategoryWheel", which names the category to
 //     play ("本輪：美食") once the spin has stopped.
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/widgets/event.h"
 #include "quiz/quiz_types.h"
 
 namespace cny {
@@ -35,6 +37,8 @@ class RectTransform;
 }  // namespace cny
 
 namespace Brisvale {
+
+class BVLGameController;
 
 class BVLCategorySelector final : public cny::Component {
 public:
@@ -48,10 +52,16 @@ public:
     cny::GameObject* victoryCanvas = nullptr;
     std::shared_ptr<const cny::AudioClip> soundVictory;
 
+    // The chosen category's questions, once the wheel has started and whenever it turns.
+    cny::widgets::Event<const std::vector<Types::Question>&> OnSetQuestions;
+    // The controller's game is to start, with the questions handed over last.
+    cny::widgets::Event<> OnStartGame;
+
     // --- run-time state
     cny::GameObject* categoryWheelObject = nullptr;
     cny::widgets::RectTransform* categoryObject = nullptr;  // the template slice
-    cny::GameObject* gameController = nullptr;
+    // The controller of the object tagged "GameController", found when the wheel starts.
+    BVLGameController* gameController = nullptr;
     std::int32_t currentCategory = 0;
     float sliceSize = 0.0f;   // share of the circle per slice
     float sliceAngle = 0.0f;  // degrees between slices, whole
@@ -70,6 +80,8 @@ protected:
 private:
     void BuildWheel();
     void AddSlice(Types::Category& category, std::int32_t position, cny::GameObject& wheel);
+    // Questions go out from the wheel's start on, as the controller is found then.
+    bool started_ = false;
     // The category at `position`, or none (with a warning) when the wheel has no such category.
     Types::Category* CategoryAt(std::int32_t position) const;
 };

@@ -28,7 +28,7 @@
 //   - `answerObjects`: buttons (Button) with a child Label "Text"; bind button i to
 //     ChooseAnswer(i);
 //   - `bonusObject` with a child Label "Text", and optionally an Animation with a default clip;
-//   - `startCanvas` with its start button sending "StartGame" and optionally a slider bound to
+//   - `startCanvas` with its start button calling StartGame and optionally a slider bound to
 //     SetNumberOfPlayers, whose handle label is "NumberOfPlayers/HandleSlideArea/Handle/Text";
 //   - `gameOverCanvas` and `victoryCanvas` with "TextTitle", "ScoreTexts/TextScore",
 //     "ScoreTexts/TextHighScore"; the victory screen may add "ScoreTexts/Players" (one row per

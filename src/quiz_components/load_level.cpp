@@ -18,9 +18,6 @@ BVLLoadLevel::BVLLoadLevel() {
 }
 
 void BVLLoadLevel::Start() {
-    if (cny::GameObject* controller = engine().FindWithTag("GameController")) {
-        gameController = controller;
-    }
     if (soundSource == nullptr) {
         soundSource = engine().FindWithTag(soundSourceTag);
     }
@@ -63,11 +60,11 @@ void BVLLoadLevel::ExitGame() {
 }
 
 void BVLLoadLevel::StartGame() {
-    if (gameController == nullptr) {
-        cny::Log::Warning("BVLLoadLevel: no object tagged \"GameController\" to start the game");
+    if (OnStartGame.ListenerCount() == 0) {
+        cny::Log::Warning("BVLLoadLevel: no quiz controller is connected to start the game");
         return;
     }
-    gameController->SendMessage("StartGame");
+    OnStartGame.Invoke();
 }
 
 }  // namespace Brisvale

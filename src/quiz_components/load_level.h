@@ -1,13 +1,14 @@
 #pragma once
 // Leaves the scene from a control: opens a web address, loads a named scene or reloads the
-// current one after a short delay with a sound, quits the app, or starts the quiz through the
-// controller's by-name "StartGame". Every load first sets the time scale back to 1, which also
-// ends a pause.
+// current one after a short delay with a sound, quits the app, or starts the quiz: StartGame
+// raises OnStartGame, which the scene connects to the quiz controller's StartGame. Every load
+// first sets the time scale back to 1, which also ends a pause.
 #include <memory>
 #include <string>
 
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/widgets/event.h"
 
 namespace cny {
 class GameObject;
@@ -25,8 +26,9 @@ public:
     std::string soundSourceTag = "GameController";
     // Plays soundLoad; found by soundSourceTag when the component starts, unless authored.
     cny::GameObject* soundSource = nullptr;
-    // Run-time: the object tagged "GameController", found when the component starts.
-    cny::GameObject* gameController = nullptr;
+
+    // Raised by StartGame: the quiz controller's "StartGame", as a typed event.
+    cny::widgets::Event<> OnStartGame;
 
     BVLLoadLevel();
 

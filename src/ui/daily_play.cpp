@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "boards/daily_board_maker.h"
 #include "boards/daily_share.h"
 #include "common/language.h"
@@ -58,6 +60,7 @@ void DailyPlay::Start() {
     if (const DailyResult* earlier = record_.Result(boardDate_)) {
         result_ = *earlier;
     }
+    MarkArchiveDays();
     completeConnection_ = parts_.game.OnOwnBoardComplete.Connect(
         [this](const GameManager::BoardState& finished) { OnComplete(finished); });
     WordBankReading bank = LoadWordBank(WordBankPath());
@@ -97,6 +100,7 @@ void DailyPlay::OnComplete(const GameManager::BoardState& finished) {
         SaveRecord();
     }
     result_ = *record_.Result(boardDate_);
+    MarkArchiveDays();
     cny::Log::Info("[DailyPlay] The board of {0} is solved in {1} s with {2} hints{3}; streak {4}.",
                    boardDate_.Text(), result_->seconds, result_->hintsUsed,
                    result_->archive ? " (a past day)" : "", record_.Stats(today_).currentStreak);
@@ -174,5 +178,26 @@ void DailyPlay::SayStatus(const std::string& text) {
     if (parts_.statusText != nullptr) {
         parts_.statusText->SetText(text);
         parts_.statusText->gameObject().SetActive(!text.empty());
+    }
+}
+
+void DailyPlay::MarkArchiveDays() {
+    if (parts_.archiveDays == nullptr) {
+        return;
+    }
+    constexpr std::string_view kPrefix = "ArchiveDay_";
+    for (cny::GameObject* day : parts_.archiveDays->Children()) {
+        const std::string& name = day->name();
+        const std::optional<CalendarDate> date =
+            name.starts_with(kPrefix)
+                ? CalendarDate::Parse(std::string_view(name).substr(kPrefix.size()))
+                : std::nullopt;
+        auto labels = day->GetComponentsInChildren<cny::widgets::Label>(true);
+        if (!date || labels.empty()) {
+            continue;
+        }
+        const DailyResult* result = record_.Result(*date);
+        labels.front()->SetText(fmt::format("{}/{}", date->month, date->day) +
+                                (result != nullptr ? "\n" + ClockText(result->seconds) : ""));
     }
 }

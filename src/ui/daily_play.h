@@ -48,6 +48,9 @@ public:
         cny::widgets::Label* completeResult = nullptr;  // time and hints
         cny::widgets::Label* completeStats = nullptr;   // streak and stats
         cny::widgets::Label* statusText = nullptr;      // while the board is made, or why not
+        // The archive's days, each an object "ArchiveDay_YYYY-MM-DD" with a label that shows
+        // its month and day, and under them its time once played.
+        cny::GameObject* archiveDays = nullptr;
     };
     explicit DailyPlay(Parts parts) : parts_(parts) {}
 
@@ -71,6 +74,7 @@ private:
     void ShowComplete(const GameManager::BoardState& finished);
     void SaveRecord();
     void SayStatus(const std::string& text);
+    void MarkArchiveDays();
 
     Parts parts_;
     CalendarDate today_;

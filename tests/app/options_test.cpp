@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "app/scene_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,28 @@ TEST(CommandLine, HelpAndVersionPrintAndStop) {
     }
     const auto version = Parse({"--version"});
     ASSERT_TRUE(std::holds_alternative<PrintAndExit>(version));
-    EXPECT_EQ(std::get<PrintAndExit>(version).text.rfind("cnyplay ", 0), 0u);
+    // As GNU programs tell it: the name and version, then the copyright and the licence.
+    const std::string& text = std::get<PrintAndExit>(version).text;
+    EXPECT_EQ(text.rfind("cnyplay (CNY Play) ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nCopyright (C) "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nLicense "), std::string::npos) << text;
+}
+
+TEST(CommandLine, ASceneNoSceneHasIsRefusedWithTheScenesThereAre) {
+    for (std::string_view scene : {"CS_Nowhere", "cs_startmenu", "CS_StartMenu "}) {
+        const std::string option = "--scene=" + std::string(scene);
+        const auto parsed = Parse({"--headless", option});
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << scene;
+        const std::string& message = std::get<UsageError>(parsed).message;
+        EXPECT_EQ(
+            message.rfind("There is no scene \"" + std::string(scene) + "\"; the scenes are: ", 0),
+            0u)
+            << message;
+        for (const SceneEntry& known : AllScenes()) {
+            EXPECT_NE(message.find(known.name), std::string::npos) << known.name;
+        }
+    }
+    EXPECT_TRUE(std::holds_alternative<RunGame>(Parse({"--scene", "CS_Settings"})));
 }
 
 TEST(CommandLine, ChecksAQuestionFile) {

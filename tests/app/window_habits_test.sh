@@ -4,7 +4,8 @@
 # - the first window fits the screen with its frame, in the game's portrait shape;
 # - its class is the desktop entry's StartupWMClass, so shells tie it to its launcher;
 # - destroyed by another client, it saves its place and the game ends with 0;
-# - reopened, it stands exactly where it was left, run after run.
+# - reopened, it stands exactly where it was left, run after run;
+# - the run's log says what wrote it, when the scene opened and when the game quit.
 # Usage: window_habits_test.sh CNYPLAY DESKTOP_FILE WORK
 set -euo pipefail
 cnyplay=$1
@@ -93,4 +94,13 @@ for run in 1 2 3; do
   xdotool key --window "$window" Escape
   expect_clean_end "Escape on the start menu (run $run)"
 done
+
+# The last run's log says what wrote it and when, when its scene opened and when the game quit.
+log="$data/cnyplay.log"
+head -1 "$log" | grep -Eq '^CNY Play [0-9.]+: log of [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} [+-][0-9]{4} on ' ||
+  fail "the log's first line is \"$(head -1 "$log")\""
+grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]{12} \[info\] Scene CS_StartMenu opens$' "$log" ||
+  fail "the log does not say when the start menu opened: $(cat "$log")"
+tail -1 "$log" | grep -q '\[info\] The game quits in CS_StartMenu after [0-9]* frames$' ||
+  fail "the log does not end with the game quitting: $(cat "$log")"
 echo "the window fits, keeps its class, ends cleanly when destroyed and reopens where it was left"

@@ -541,9 +541,9 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen"));
 }
 
-// Level 22 of 粵語新年歌 saved blocked (四喜臨門 taken from the tiles 五福臨門 needs) by an older
-// version: the restart is offered when the player opens that level, not over the list at start,
-// nor on another category's board.
+// Level 22 of 粵語新年歌 saved with no way through left (四喜臨門 marked found over the 喜 that
+// 喜氣 or 喜迎春 needs, as a save edited or damaged can hold): the restart is offered when the
+// player opens that level, not over the list at start, nor on another category's board.
 TEST_F(WordPuzzleSceneTest, ABoardSavedBlockedOffersItsRestartWhenItIsOpened) {
     std::filesystem::copy_file(
         std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_blocked_cantonese_level_22.json",

@@ -80,6 +80,10 @@ TEST(DesktopScale, GdkScaleWinsThenXftDpiOver96ThenOne) {
         {nullptr, "Xft.dpi:\t72\n", 1.0},
         {nullptr, "Xft.dpix:\t192\nXcursor.size:\t48\n", 1.0},
         {nullptr, "Xft.dpi:\tlarge\n", 1.0},
+        // Beyond any display: slips, not scales.
+        {"inf", "", 1.0},
+        {"40", "Xft.dpi:\t9600\n", 1.0},
+        {"nan", "Xft.dpi:\t144\n", 1.5},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(DesktopScale(c.gdkScale, c.resources), c.scale)

@@ -19,10 +19,12 @@ struct CommandRun {
     std::string err;
 };
 
-inline CommandRun RunCommand(const std::vector<std::string>& arguments) {
+// `installedData`: where the installed game's data would be, as an installed boardgen sees it.
+inline CommandRun RunCommand(const std::vector<std::string>& arguments,
+                             std::optional<std::filesystem::path> installedData = std::nullopt) {
     std::ostringstream out;
     std::ostringstream err;
-    Console console{out, err, nullptr};
+    Console console{out, err, nullptr, false, std::move(installedData)};
     CommandRun run;
     run.exitCode = RunBoardgen(arguments, console);
     run.out = out.str();

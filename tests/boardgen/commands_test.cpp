@@ -16,7 +16,11 @@ using testing::RunCommand;
 TEST(BoardgenCommandLine, TellsItsVersion) {
     const auto run = RunCommand({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, std::string("boardgen ") + CNY_TEST_VERSION + "\n");
+    // As GNU programs tell it: the name and version, then the copyright and the licence.
+    EXPECT_EQ(run.out.rfind(std::string("boardgen (CNY Play) ") + CNY_TEST_VERSION + "\n", 0), 0u)
+        << run.out;
+    EXPECT_NE(run.out.find("\nCopyright (C) "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nLicense "), std::string::npos) << run.out;
 }
 
 TEST(BoardgenCommandLine, EveryCommandHasItsOwnHelp) {

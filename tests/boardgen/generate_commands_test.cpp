@@ -157,6 +157,64 @@ TEST_F(GeneratingCommands, BatchWritesEveryBoardAndItsStats) {
     }
 }
 
+TEST_F(GeneratingCommands, WithoutOutBoardsGoToTheCurrentFolder) {
+    std::filesystem::create_directories(Out());
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(Out());
+    const auto run =
+        RunCommand({"generate", "--id", "Here_0", "--words", "恭喜,發財", "--seed", "5"});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Written(), std::vector<std::string>{"Here_0.csv"});
+}
+
+TEST_F(GeneratingCommands, TheInstalledGamesDataIsNeverWritten) {
+    const std::filesystem::path installed = folder_ / "share" / "cnyplay";
+    std::filesystem::create_directories(installed / "Resources" / "Boards");
+    const std::string catalogue = (installed / "puzzle" / "catalogue.json").string();
+    ASSERT_TRUE(cny::WriteTextFileAtomic(
+        catalogue, R"({"categories": [{"name": "A", "description": "d", "icon": "i",
+                       "levels": [{"words": ["恭喜", "發財"]}]}]})"));
+    const std::string inside = (installed / "Resources" / "Boards").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"generate", "--id", "X_0", "--words", "恭喜,發財", "--out", inside},
+        {"generate", "--id", "X_0", "--words", "恭喜,發財", "--out",
+         (installed / "Resources" / ".." / "Resources" / "Boards").string()},
+        {"catalogue", catalogue, "--out", installed.string()},
+        {"reseed", catalogue, "--out", Out()},
+    };
+    for (const auto& arguments : cases) {
+        const auto run = RunCommand(arguments, installed);
+        EXPECT_EQ(run.exitCode, 2) << arguments.back();
+        EXPECT_NE(run.err.find("is in the installed game's data"), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(inside)) << arguments.back();
+    }
+    const auto elsewhere = RunCommand({"catalogue", catalogue, "--out", Out()}, installed);
+    EXPECT_EQ(elsewhere.exitCode, 0)
+        << "reading the installed catalogue is fine: " << elsewhere.err;
+}
+
+TEST_F(GeneratingCommands, ABatchWithoutASeedSaysTheSeedThatRepeatsIt) {
+    const std::string batch = Write("boards.tsv", "One_0\t恭喜,發財\nOne_1\t迎春,花開,春風\n");
+    const auto run = RunCommand({"batch", batch, "--out", Out(), "--no-restart"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string said = "boardgen: batch: seed ";
+    const std::size_t at = run.err.find(said);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const std::string seed =
+        run.err.substr(at + said.size(), run.err.find(' ', at + said.size()) - at - said.size());
+    EXPECT_NE(run.err.find("(--seed " + seed + " repeats this run)"), std::string::npos) << run.err;
+    // Without a terminal the progress ends as one plain line.
+    EXPECT_NE(run.err.find("2/2 boards  "), std::string::npos) << run.err;
+    const std::string first = Utilities::FormatBoardFile(ReadBoard("One_1"));
+    const auto again =
+        RunCommand({"batch", batch, "--out", Out(), "--no-restart", "--seed", seed, "--quiet"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(Utilities::FormatBoardFile(ReadBoard("One_1")), first);
+    EXPECT_EQ(again.err, "") << "--quiet: no seed line, no progress";
+    EXPECT_EQ(again.out, "") << "--quiet: no summary table";
+}
+
 TEST_F(GeneratingCommands, CatalogueNamesBoardsByLevelAndPinnedSeedsReproduceThem) {
     const std::string catalogue = Write("catalogue.json", R"({"categories": [
         {"name": "華語新年歌", "description": "d", "icon": "i", "levels": [

@@ -38,16 +38,32 @@ TEST(FormatSummaryTable, ColumnsLineUpWhateverTheCharacters) {
     EXPECT_EQ(DisplayWidth(lines[1]), DisplayWidth(lines[0]) - 4);
 }
 
-TEST(ProgressLine, RewritesOneLineOnATerminalAndClearsIt) {
+TEST(ProgressLine, RewritesOneLineOnATerminalAtMostFourTimesASecondAndClearsIt) {
     std::ostringstream terminal;
+    std::ostringstream plain;
     {
-        ProgressLine line(&terminal);
-        line.Show(FormatProgressLine({3, 60, 1.25, 2}));
-        line.Show(FormatProgressLine({4, 60, 1.5, 2}));
+        ProgressLine line(&terminal, &plain);
+        for (const GenerationProgress& state :
+             {GenerationProgress{3, 60, 1.25, 2}, GenerationProgress{4, 60, 1.3, 2},
+              GenerationProgress{5, 60, 1.45, 2}, GenerationProgress{6, 60, 1.5, 3}}) {
+            line.Show(FormatProgressLine(state), state.elapsedSeconds);
+        }
     }
     EXPECT_EQ(
         terminal.str(),
-        "\r\x1b[K3/60 boards  1.2 s  2 restarts\r\x1b[K4/60 boards  1.5 s  2 restarts\r\x1b[K");
+        "\r\x1b[K3/60 boards  1.2 s  2 restarts\r\x1b[K6/60 boards  1.5 s  3 restarts\r\x1b[K")
+        << "the states 50 and 200 ms after a redraw wait";
+    EXPECT_EQ(plain.str(), "") << "a terminal gets no plain line";
+}
+
+TEST(ProgressLine, WithoutATerminalWritesTheLastStateOnceAsAPlainLine) {
+    std::ostringstream plain;
+    {
+        ProgressLine line(nullptr, &plain);
+        line.Show(FormatProgressLine({0, 2, 0.0, 0}), 0.0);
+        line.Show(FormatProgressLine({2, 2, 3.0, 1}), 3.0);
+    }
+    EXPECT_EQ(plain.str(), "2/2 boards  3.0 s  1 restarts\n");
 }
 
 }  // namespace

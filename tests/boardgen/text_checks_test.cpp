@@ -31,6 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWords{"Backslash", {"a\\b"}, "backslash"},
                       BadWords{"OutsideBasicPlane", {"𠀀年"}, "Basic Multilingual Plane"},
                       BadWords{"ControlCharacter", {"新\t年"}, "control character"},
+                      BadWords{"Space", {"新 年"}, "a space"},
+                      BadWords{"IdeographicSpace", {"新\u3000年"}, "a space"},
+                      BadWords{"NoBreakSpace", {"新\u00a0年"}, "a space"},
                       BadWords{"NotUtf8", {"\xff\xfe"}, "not UTF-8"},
                       BadWords{"SameWordTwice", {"恭喜", "發財", "恭喜"}, "twice"}),
     [](const auto& info) { return info.param.name; });

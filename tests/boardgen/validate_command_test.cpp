@@ -123,22 +123,14 @@ TEST_F(ValidateCommand, BadInputExitsTwoWithOneLine) {
     }
 }
 
-TEST(ShippedBoards, MatchTheCatalogue) {
+TEST(ShippedBoards, MatchTheCatalogueAndNoneCanBeBlocked) {
     const auto run = RunCommand({"validate", "--catalogue", kShippedCatalogue, kShippedBoards});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    // Only 粵語新年歌_21 keeps blocking chains, two, each on its own line.
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_NE(lines[0].find("粵語新年歌_21.csv: a wrong chain can block it: 四喜臨門 over tile 20"),
-              std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[1].find("粵語新年歌_21.csv: a wrong chain can block it: 喜氣 over tile 21"),
-              std::string::npos)
-        << lines[1];
-    EXPECT_EQ(lines[2],
-              "1 of 60 board files can be blocked by a wrong chain (the game refuses such a "
-              "chain)");
-    EXPECT_EQ(lines[3], "60 board files checked, 0 faults");
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  "0 of 60 board files can be blocked by a wrong chain (the game refuses such a "
+                  "chain)",
+                  "60 board files checked, 0 faults"}));
 }
 
 // In a shipped board, moves the second letter of a two-letter word whose letters occur once each

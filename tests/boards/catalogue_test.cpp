@@ -39,6 +39,10 @@ TEST(ParseCatalogue, AFaultyEntryIsLeftOutAndNamedByWhereAndWhat) {
     const std::string category = R"("name": "A", "description": "d", "icon": "i")";
     const std::vector<MalformedCase> cases = {
         {"{", "not JSON", Left::Nothing},
+        // A file cut short or broken says so in the author's terms, not the JSON library's.
+        {R"({"categories": [{"name": "A", "lev)",
+         "not JSON: the file ends before the JSON does (is it cut short?)", Left::Nothing},
+        {"{\n  \"categories\": [}\n}", "not JSON at line 2, column 18", Left::Nothing},
         // A number beyond double range is no JSON value the reader can hold, wherever it stands.
         {R"({"categories": [], "note": 1e400})", "not JSON", Left::Nothing},
         {R"({"categories": [{)" + category + R"(, "levels": [{"words": ["a"], "seed": -1e400}]}]})",
@@ -78,6 +82,7 @@ TEST(ParseCatalogue, AFaultyEntryIsLeftOutAndNamedByWhereAndWhat) {
         ASSERT_EQ(reading.faults.size(), 1u) << "one line per entry left out";
         EXPECT_EQ(reading.faults[0].rfind("catalogue c.json: ", 0), 0u) << reading.faults[0];
         EXPECT_NE(reading.faults[0].find(malformed.fault), std::string::npos) << reading.faults[0];
+        EXPECT_EQ(reading.faults[0].find("json.exception"), std::string::npos) << reading.faults[0];
         switch (malformed.left) {
             case Left::Nothing:
                 EXPECT_FALSE(reading.catalogue);

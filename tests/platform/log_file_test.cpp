@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "support/temp_folder.h"
@@ -37,6 +39,51 @@ TEST_F(LogFileTest, EveryLevelReachesTheFileWithItsName) {
     EXPECT_NE(text.find("[warning] No sound device\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[error] Cannot read save.dat\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("after the file closed"), std::string::npos) << text;
+}
+
+TEST_F(LogFileTest, TheFirstLineNamesTheProgramTheDateAndTheSystemAndEveryLineHasItsDate) {
+    {
+        auto file = cny::LogFile::Open(folder_.path(), {.program = "CNY Play 9.8.7"});
+        ASSERT_NE(file, nullptr);
+        cny::Log::Info("Scene {0} opens", "CS_StartMenu");
+        cny::Log::Warning("No sound output could be opened");
+    }
+    const std::string text = FileText(folder_ / "cnyplay.log");
+    const std::regex heading(
+        "CNY Play 9\\.8\\.7: log of (\\d{4}-\\d\\d-\\d\\d) \\d\\d:\\d\\d:\\d\\d [+-]\\d{4} on "
+        "\\S+ \\S+ \\S+\n");
+    const std::regex line(
+        "(\\d{4}-\\d\\d-\\d\\d) \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[(info|warning)\\] [^\n]+\n");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(text, first, heading, std::regex_constants::match_continuous))
+        << text;
+    std::string rest = first.suffix();
+    for (int message = 0; message < 2; ++message) {
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(rest, found, line, std::regex_constants::match_continuous))
+            << "message " << message << " in\n"
+            << text;
+        // Written within the same run: the heading's day or, past midnight, a later one.
+        EXPECT_GE(found[1].str(), first[1].str());
+        rest = found.suffix();
+    }
+    EXPECT_EQ(rest, "");
+}
+
+TEST_F(LogFileTest, DebugMessagesStayOutOfTheFileUnlessAskedFor) {
+    for (const cny::LogLevel least : {cny::LogLevel::Info, cny::LogLevel::Debug}) {
+        {
+            auto file = cny::LogFile::Open(folder_.path(), {.least = least});
+            ASSERT_NE(file, nullptr);
+            cny::Log::Debug("Sound library: ALSA lib pcm.c:2666: Unknown PCM default");
+            cny::Log::Info("Renderer: software");
+        }
+        const std::string text = FileText(folder_ / "cnyplay.log");
+        EXPECT_EQ(text.find("[debug] Sound library: ALSA lib") != std::string::npos,
+                  least == cny::LogLevel::Debug)
+            << text;
+        EXPECT_NE(text.find("[info] Renderer: software"), std::string::npos) << text;
+    }
 }
 
 TEST_F(LogFileTest, KeepsOnlyTheLastRuns) {

@@ -85,6 +85,21 @@ TEST(Scenes, LoadingReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 1u);
 }
 
+TEST(Scenes, EachSceneThatOpensSaysSoInTheLogOnce) {
+    cny::HeadlessRunner runner;
+    cny::Engine& engine = runner.engine();
+    engine.RegisterScene("Menu", [](cny::Engine& e) { e.CreateObject("MenuCanvas"); });
+    engine.RegisterScene("Game", [](cny::Engine& e) { e.CreateObject("Board"); });
+    cny::LogCapture log;
+    ASSERT_TRUE(runner.LoadScene("Menu"));
+    engine.LoadScene("Game");
+    runner.Step();
+    engine.LoadScene("Nowhere");
+    runner.Step();
+    EXPECT_EQ(log.Texts(cny::LogLevel::Info),
+              (std::vector<std::string>{"Scene Menu opens", "Scene Game opens"}));
+}
+
 TEST(AppRequests, QuitAndOpenWebAddressAreRecorded) {
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();

@@ -25,9 +25,10 @@ TEST(StandardErrorToLog, LinesWrittenMeanwhileGoToTheLogNotTheConsole) {
     const std::string console = ::testing::internal::GetCapturedStderr();
     cny::Log::SetConsoleEnabled(true);
     EXPECT_EQ(console, "after\n");
-    EXPECT_TRUE(log.Contains(cny::LogLevel::Info,
+    // Libraries' chatter, for whoever asks for debug messages.
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Debug,
                              "Sound library: ALSA lib pcm.c:2666: Unknown PCM default"));
-    EXPECT_TRUE(log.Contains(cny::LogLevel::Info,
+    EXPECT_TRUE(log.Contains(cny::LogLevel::Debug,
                              "Sound library: AL lib: (EE) Could not open playback device"));
 }
 

@@ -29,14 +29,10 @@ using quiz_testing::AddEndScreen;
 using quiz_testing::AddLabel;
 using quiz_testing::AddPanel;
 
-// Takes the controller's by-name operations and writes down what arrives.
+// Stands in for the controller, connected as a scene connects it, and writes down what arrives.
 class ControllerStandIn final : public cny::Component {
 public:
-    ControllerStandIn() {
-        Expose("SetQuestions", &ControllerStandIn::SetQuestions);
-        Expose("StartGame", &ControllerStandIn::StartGame);
-    }
-    void SetQuestions(std::vector<Question> setValue) {
+    void SetQuestions(const std::vector<Question>& setValue) {
         messages.push_back(QuestionsMessage(setValue));
     }
     void StartGame() { messages.push_back("start"); }
@@ -145,16 +141,20 @@ float DirectionFrom(const glm::vec3& centre, const GameObject& object) {
 // The wheel on the quiz scenes' headless engine, with a stand-in for the controller.
 class Wheel : public quiz_testing::QuizScene {
 protected:
-    // `authorWheel`: the scene assigns the wheel and the controller itself.
+    // `authorWheel`: the scene assigns the wheel itself.
     void Build(const WheelParts& parts = {}, bool authorWheel = false) {
         runner->BuildScene("CS_Wheel", [this, parts, authorWheel](cny::Engine& e) {
             built = BuildWheelScreen(e, parts);
             GameObject& controllerObject = e.CreateObject("GameController");
             controllerObject.SetTag("GameController");
             standIn = &controllerObject.AddComponent<ControllerStandIn>();
+            built.selector->OnSetQuestions.AddListener(
+                [this](const std::vector<Question>& questions) {
+                    standIn->SetQuestions(questions);
+                });
+            built.selector->OnStartGame.AddListener([this] { standIn->StartGame(); });
             if (authorWheel) {
                 built.selector->categoryWheelObject = built.root;
-                built.selector->gameController = &controllerObject;
                 built.selector->randomize = true;
             }
         });
@@ -317,10 +317,9 @@ TEST_F(Wheel, ShuffledCategoriesAreBuiltAndPlayedInTheirNewOrder) {
     for (std::size_t i = 0; i < shuffled.size(); ++i) {
         EXPECT_EQ(shuffled[i]->categoryObject, &built.wheel->Child(i + 1)) << i;
     }
-    // The first activation, before scene start, sends the first authored category; scene start
-    // then sends the first of the new order.
-    const std::vector<std::string> expected = {QuestionsMessage(*built.categories[0]),
-                                               QuestionsMessage(*shuffled[0])};
+    // The first activation, before scene start, sends nothing; scene start sends the first of the
+    // new order.
+    const std::vector<std::string> expected = {QuestionsMessage(*shuffled[0])};
     EXPECT_EQ(standIn->messages, expected);
 }
 
@@ -403,6 +402,10 @@ struct WheelWithController : quiz_testing::QuizScene {
         built.selector->categoriesToVictory = 3;
         built.selector->victoryCanvas = finalVictory;
         built.selector->soundVictory = quiz_testing::Sound("final-victory");
+        built.selector->OnSetQuestions.AddListener([this](const std::vector<Question>& questions) {
+            controller->SetQuestions(questions);
+        });
+        built.selector->OnStartGame.AddListener([this] { controller->StartGame(); });
     }
     // The start button: the wheel screen goes, the category's game begins.
     void StartCategory() {

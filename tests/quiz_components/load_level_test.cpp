@@ -6,18 +6,9 @@
 namespace Brisvale::testing {
 namespace {
 
-// Stands in for the quiz controller's by-name "StartGame".
-class StartGameCounter final : public cny::Component {
-public:
-    int starts = 0;
-    StartGameCounter() { Expose("StartGame", &StartGameCounter::Count); }
-
-private:
-    void Count() { ++starts; }
-};
-
 struct LoadLevelTest : ComponentFixture {
     int quizBuilds = 0;
+    int starts = 0;  // as the quiz controller connected to OnStartGame would start
     BVLLoadLevel* loader = nullptr;
 
     // A quiz scene that starts paused, with its controller and a "Back" control that loads the
@@ -26,9 +17,10 @@ struct LoadLevelTest : ComponentFixture {
         engine.RegisterScene("CS_StartMenu", [](cny::Engine&) {});
         Scene("Quiz", [this](cny::Engine& scene) {
             ++quizBuilds;
-            Controller(scene).gameObject().AddComponent<StartGameCounter>();
+            Controller(scene);
             scene.CreateObject("Pause").AddComponent<BVLPause>();
             loader = &scene.CreateObject("Back").AddComponent<BVLLoadLevel>();
+            loader->OnStartGame.AddListener([this] { ++starts; });
             loader->levelName = "CS_StartMenu";
             loader->urlName = "https://example.org/quiz";
             loader->soundLoad = NamedClip("whoosh");
@@ -72,9 +64,9 @@ TEST_F(LoadLevelTest, TheWebAddressOpensAfterTheDelayAndExitQuitsAtOnce) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
-TEST_F(LoadLevelTest, StartGameReachesTheControllerByName) {
+TEST_F(LoadLevelTest, StartGameReachesTheConnectedController) {
     Send("StartGame");
-    EXPECT_EQ(engine.FindWithTag("GameController")->GetComponent<StartGameCounter>()->starts, 1);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(LoadLevelTest, WithoutAControllerOrItsSourceTheLoadStillHappensWithAWarning) {

@@ -70,13 +70,16 @@ AcceptedOptions GeneratingOptions() {
     return {{"--out", "--jobs", "--restart-ms", "--max-restarts", "--stats"}, {"--no-restart"}};
 }
 
-Checked<WriteSettings> ReadWriteSettings(const std::string& command,
+Checked<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
                                          const ParsedArguments& arguments) {
     using Result = Checked<WriteSettings>;
     WriteSettings settings;
     settings.command = command;
-    settings.outDirectory =
-        arguments.Value("--out").value_or(Utilities::GetBoardFileDirectoryFullPath("Boards"));
+    settings.outDirectory = arguments.Value("--out").value_or(".");
+    if (const std::optional<std::string> refused =
+            RefuseInstalledData(console, settings.outDirectory)) {
+        return Result::Fail(*refused);
+    }
     if (ExistsAsOther(settings.outDirectory)) {
         return Result::Fail(cny::Log::Format("the output folder {0} is not a folder",
                                              settings.outDirectory.string()));
@@ -132,12 +135,13 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
     for (const BoardTarget& target : targets) {
         jobs.push_back(target.job);
     }
-    ProgressLine progress(console.progress);
+    ProgressLine progress(console.progress, console.quiet ? nullptr : &console.err);
     CreatorLoop runner;
     const auto runStart = std::chrono::steady_clock::now();
-    const std::vector<GenerationOutcome> outcomes = runner.Run(
-        jobs, settings.jobs,
-        [&](const GenerationProgress& state) { progress.Show(FormatProgressLine(state)); });
+    const std::vector<GenerationOutcome> outcomes =
+        runner.Run(jobs, settings.jobs, [&](const GenerationProgress& state) {
+            progress.Show(FormatProgressLine(state), state.elapsedSeconds);
+        });
     progress.Finish();
     // Files are written once every board is done, so that no board's time includes the writes.
     std::vector<std::optional<std::filesystem::path>> written;

@@ -33,7 +33,8 @@ struct WriteSettings {
 // The options generating commands share: --out, --jobs, --restart-ms, --max-restarts,
 // --no-restart, --stats.
 AcceptedOptions GeneratingOptions();
-Checked<WriteSettings> ReadWriteSettings(const std::string& command,
+// --out defaults to the current folder; the installed game's data is refused.
+Checked<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
                                          const ParsedArguments& arguments);
 
 // The file a board of this id is written to.

@@ -11,6 +11,7 @@
 #include "boardgen/validate_command.h"
 #include "boards/word_board.h"
 #include "common/command_line.h"
+#include "common/version_text.h"
 #include "platform/log.h"
 
 namespace boardgen {
@@ -33,8 +34,9 @@ const std::vector<Command>& Commands() {
         {"generate", GenerateCommand, GenerateOptions,
          "  generate --id ID --words W1,W2,... [--seed N] [--restart-ms MS | --no-restart]\n"
          "           [--out DIR] [--stats FILE.json]\n"
-         "      one board, written to DIR/ID.csv; DIR is the game's board folder unless given:\n"
-         "      {0}\n",
+         "      one board, written to DIR/ID.csv; DIR is the current folder unless given. The\n"
+         "      game reads its boards from {0}\n"
+         "      (an installed game's data is never written: its package owns it)\n",
          true},
         {"batch", BatchCommand, BatchOptions,
          "  batch FILE [--out DIR] [--jobs N] [--seed N] [--restart-ms MS | --no-restart]\n"
@@ -126,7 +128,7 @@ int RunBoardgen(std::span<const std::string> arguments, Console& console) {
         return BadInput(global.error + " (try boardgen --help)");
     }
     if (global.Has("version")) {
-        console.out << "boardgen " << kVersion << '\n';
+        console.out << cny::VersionText("boardgen", kVersion);
         return kExitSuccess;
     }
     const std::vector<std::string>& rest = global.positional;

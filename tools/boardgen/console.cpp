@@ -1,5 +1,6 @@
 #include "boardgen/console.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/log.h"
@@ -22,11 +23,13 @@ LogToConsole::~LogToConsole() {
     cny::Log::SetConsoleEnabled(true);
 }
 
-void ProgressLine::Show(const std::string& text) {
-    if (terminal_) {
+void ProgressLine::Show(const std::string& text, double elapsedSeconds) {
+    last_ = text;
+    if (terminal_ && (!shown_ || elapsedSeconds - drawnAt_ >= kRedrawSeconds)) {
         // Return to the line start and clear it, so a shorter text leaves nothing behind.
         *terminal_ << "\r\x1b[K" << text << std::flush;
         shown_ = true;
+        drawnAt_ = elapsedSeconds;
     }
 }
 
@@ -34,7 +37,31 @@ void ProgressLine::Finish() {
     if (terminal_ && shown_) {
         *terminal_ << "\r\x1b[K" << std::flush;
         shown_ = false;
+    } else if (!terminal_ && plain_ && !last_.empty()) {
+        *plain_ << last_ << '\n';
     }
+    last_.clear();
+}
+
+std::optional<std::string> RefuseInstalledData(const Console& console,
+                                               const std::filesystem::path& path) {
+    if (!console.installedData) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path data =
+        std::filesystem::weakly_canonical(*console.installedData, error);
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    const auto [dataEnd, targetAt] =
+        std::mismatch(data.begin(), data.end(), target.begin(), target.end());
+    if (error || dataEnd != data.end()) {
+        return std::nullopt;
+    }
+    return cny::Log::Format(
+        "{0} is in the installed game's data ({1}), which its package owns; write elsewhere "
+        "(--out DIR) and install the boards with the package",
+        path.string(), data.string());
 }
 
 }  // namespace boardgen

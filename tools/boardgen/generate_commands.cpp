@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <ostream>
+#include <random>
 
 #include "boardgen/batch_file.h"
 #include "boardgen/board_writing.h"
@@ -65,7 +66,7 @@ int GenerateCommand(std::span<const std::string> arguments, Console& console) {
     if (!id || !words) {
         return BadInput("generate needs --id ID and --words W1,W2,...");
     }
-    const auto settings = ReadWriteSettings("generate", *parsed);
+    const auto settings = ReadWriteSettings("generate", console, *parsed);
     const auto seed = ReadSeed(*parsed);
     if (!settings || !seed) {
         return BadInput(!settings ? settings.error() : seed.error());
@@ -95,14 +96,23 @@ int BatchCommand(std::span<const std::string> arguments, Console& console) {
     if (parsed->positional.size() != 1) {
         return BadInput("batch needs exactly one FILE");
     }
-    const auto settings = ReadWriteSettings("batch", *parsed);
-    const auto seed = ReadSeed(*parsed);
+    const auto settings = ReadWriteSettings("batch", console, *parsed);
+    auto seed = ReadSeed(*parsed);
     if (!settings || !seed) {
         return BadInput(!settings ? settings.error() : seed.error());
     }
     const auto boards = ReadBatch(parsed->positional.front());
     if (!boards) {
         return BadInput(boards.error());
+    }
+    if (!seed->has_value()) {
+        // A drawn seed, told, so that the run can be repeated.
+        std::random_device device;
+        *seed = std::uniform_int_distribution<std::int32_t>(
+            0, std::numeric_limits<std::int32_t>::max())(device);
+        if (!console.quiet) {
+            cny::Log::Info("batch: seed {0} (--seed {0} repeats this run)", **seed);
+        }
     }
     std::vector<BoardTarget> targets;
     for (const BatchBoard& board : *boards) {
@@ -122,7 +132,7 @@ int CatalogueCommand(std::span<const std::string> arguments, Console& console) {
     if (parsed->positional.size() != 1) {
         return BadInput("catalogue needs exactly one catalogue FILE");
     }
-    const auto settings = ReadWriteSettings("catalogue", *parsed);
+    const auto settings = ReadWriteSettings("catalogue", console, *parsed);
     if (!settings) {
         return BadInput(settings.error());
     }

@@ -11,25 +11,28 @@
 
 namespace {
 
-// An installed boardgen works on the installed game's boards (and says so in its usage), as the
-// installed game reads them; a build tree's works on the source tree's.
-void LocateGameData() {
+// An installed boardgen reads the installed game's data (its catalogue and boards), as the
+// installed game reads them, and never writes there; a build tree's works on the source tree's.
+std::optional<std::filesystem::path> LocateGameData() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        return;
+        return std::nullopt;
     }
-    if (auto installed = cny::Resources::InstalledDataBeside(executable.parent_path(),
-                                                             CNY_INSTALLED_DATA_FROM_EXECUTABLE)) {
+    auto installed = cny::Resources::InstalledDataBeside(executable.parent_path(),
+                                                         CNY_INSTALLED_DATA_FROM_EXECUTABLE);
+    if (installed) {
         cny::Resources::SetInstalledDataPath(*installed);
     }
+    return installed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    LocateGameData();
+    const std::optional<std::filesystem::path> installedData = LocateGameData();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    boardgen::Console console{std::cout, std::cerr, isatty(STDERR_FILENO) ? &std::cerr : nullptr};
+    boardgen::Console console{std::cout, std::cerr, isatty(STDERR_FILENO) ? &std::cerr : nullptr,
+                              false, installedData};
     return boardgen::RunBoardgen(arguments, console);
 }

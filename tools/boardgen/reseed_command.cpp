@@ -88,10 +88,13 @@ int ReseedCommand(std::span<const std::string> arguments, Console& console) {
         return BadInput("reseed needs exactly one catalogue FILE");
     }
     const std::filesystem::path cataloguePath = parsed->positional.front();
-    const auto settings = ReadWriteSettings("reseed", *parsed);
+    const auto settings = ReadWriteSettings("reseed", console, *parsed);
     const auto tries = parsed->Integer("--tries", 1, 10'000);
     if (!settings || !tries) {
         return BadInput(!settings ? settings.error() : tries.error());
+    }
+    if (const std::optional<std::string> refused = RefuseInstalledData(console, cataloguePath)) {
+        return BadInput(*refused);
     }
     const auto catalogue = ReadCatalogue(cataloguePath);
     const auto levels = catalogue ? CatalogueBoards(*catalogue)

@@ -28,6 +28,9 @@ std::optional<std::string_view> WhyNotALetter(char32_t c) {
     if (c < 0x20 || c == 0x7F) {
         return "a control character, which no tile can show";
     }
+    if (c == U' ' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B)) {
+        return "a space, which would show as a tile without a letter";
+    }
     if (c > 0xFFFF) {
         return "a character outside the Basic Multilingual Plane, which no tile can hold";
     }

@@ -73,8 +73,13 @@ CompletePanel BuildCompletePanel(Engine& engine, GameObject& canvas) {
     return built;
 }
 
-// The last 30 days as a grid of buttons, each its date and, once solved, a tick.
-GameObject& BuildArchive(Engine& engine, GameObject& canvas, DailyPlay& play) {
+// The archive: a panel for the last 30 days; their buttons come with AddArchiveDays.
+struct Archive {
+    GameObject* panel = nullptr;
+    GameObject* days = nullptr;
+};
+
+Archive BuildArchive(Engine& engine, GameObject& canvas) {
     GameObject& archive = Element(engine, "DailyArchive", canvas);
     Stretch(archive);
     AddImage(archive, kBackground);
@@ -88,19 +93,23 @@ GameObject& BuildArchive(Engine& engine, GameObject& canvas, DailyPlay& play) {
     grid.SetChildAlignment(widgets::ChildAlignment::UpperCenter);
     grid.SetCellSize({180, 180});
     grid.SetSpacing({20, 20});
+    archive.SetActive(false);
+    return {&archive, &days};
+}
+
+// One button a day, most recent first, each its month and day.
+void AddArchiveDays(Engine& engine, GameObject& days, DailyPlay& play) {
     const DailyClock* clock = engine.services().Get<DailyClock>();
     const CalendarDate today = clock != nullptr ? clock->Today() : DailyClock{}.Today();
     for (std::int32_t back = 1; back <= DailyPlay::kArchiveDays; ++back) {
         const CalendarDate date = today.Plus(-back);
         GameObject& day = Element(engine, "ArchiveDay_" + date.Text(), days);
         AddImage(day, kCream, 30);
-        TextChild(engine, day, fmt::format("{}/{}", date.month, date.day), 52, kInk).bold = true;
+        TextChild(engine, day, fmt::format("{}/{}", date.month, date.day), 48, kInk).bold = true;
         auto& button = day.AddComponent<widgets::Button>();
         widgets::ListenWhileAlive(day, button.onClick,
                                   [&play, date] { play.PlayArchiveDay(date); });
     }
-    archive.SetActive(false);
-    return archive;
 }
 
 }  // namespace
@@ -115,6 +124,7 @@ void BuildDaily(Engine& engine) {
     widgets::Label& statusText = AddLabel(status, "", 56, kGold);
 
     const CompletePanel complete = BuildCompletePanel(engine, scene.canvas);
+    const Archive archive = BuildArchive(engine, scene.canvas);
     auto& play = scene.managers.AddComponent<DailyPlay>(DailyPlay::Parts{
         .game = scene.game,
         .screens = scene.screens,
@@ -125,20 +135,21 @@ void BuildDaily(Engine& engine) {
         .completeResult = complete.result,
         .completeStats = complete.stats,
         .statusText = &statusText,
+        .archiveDays = archive.days,
     });
-    GameObject& archive = BuildArchive(engine, scene.canvas, play);
+    AddArchiveDays(engine, *archive.days, play);
 
     widgets::ListenWhileAlive(scene.managers, complete.share->onClick,
                               [&play] { play.ShareResult(); });
     widgets::ListenWhileAlive(scene.managers, complete.archive->onClick,
-                              [&archive] { archive.SetActive(true); });
+                              [panel = archive.panel] { panel->SetActive(true); });
     widgets::ListenWhileAlive(scene.managers, complete.menu->onClick,
                               [&engine] { engine.LoadScene(kStartMenuScene); });
     widgets::ListenWhileAlive(scene.managers, scene.backButton.onClick,
                               [&engine] { engine.LoadScene(kStartMenuScene); });
-    scene.managers.AddComponent<HandlingBack>().onBack = [&engine, &archive] {
-        if (archive.activeSelf()) {
-            archive.SetActive(false);
+    scene.managers.AddComponent<HandlingBack>().onBack = [&engine, panel = archive.panel] {
+        if (panel->activeSelf()) {
+            panel->SetActive(false);
         } else {
             engine.LoadScene(kStartMenuScene);
         }

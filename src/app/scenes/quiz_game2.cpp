@@ -186,6 +186,13 @@ void BuildQuizGame2(Engine& engine) {
     finalVictory.SetActive(false);
     Brisvale::BVLCategorySelector& selector = BuildWheel(engine, finalVictory);
     GameObject& wheelScreen = selector.gameObject();
+    widgets::ListenWhileAlive(
+        controller.gameObject(), selector.OnSetQuestions,
+        [&controller](const std::vector<Brisvale::Types::Question>& questions) {
+            controller.SetQuestions(questions);
+        });
+    widgets::ListenWhileAlive(controller.gameObject(), selector.OnStartGame,
+                              [&controller] { controller.StartGame(); });
 
     // The start screen leads to the wheel; each category's victory screen leads back to it.
     widgets::ListenWhileAlive(wheelScreen, scene.startButton->onClick,

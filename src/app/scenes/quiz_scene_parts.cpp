@@ -801,6 +801,9 @@ void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTexts
 void StartGameOnPress(const QuizSceneObjects& scene) {
     GameObject& startObject = scene.startButton->gameObject();
     auto& starter = startObject.AddComponent<Brisvale::BVLLoadLevel>();
+    BVLGameController& controller = *scene.controller;
+    widgets::ListenWhileAlive(controller.gameObject(), starter.OnStartGame,
+                              [&controller] { controller.StartGame(); });
     GameObject* startCanvas = scene.startCanvas;
     // The controller does not hide the start screen; the button does.
     scene.startButton->onClick.AddListener([&starter, startCanvas] {

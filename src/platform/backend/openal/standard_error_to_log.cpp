@@ -34,7 +34,7 @@ StandardErrorToLog::~StandardErrorToLog() {
                 line.pop_back();
             }
             if (!line.empty()) {
-                Log::Info("Sound library: {0}", line);
+                Log::Debug("Sound library: {0}", line);
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // While it lives, whatever the process writes to its standard error (the sound libraries' own
-// complaints about missing sound cards) goes to the developer log at the information level
-// instead of the player's console.
+// complaints about missing sound cards) goes to the developer log at the debug level instead of
+// the player's console.
 #include <cstdio>
 
 namespace cny {

@@ -6,7 +6,7 @@
 #endif
 
 #include <atomic>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,17 +15,15 @@ namespace cny::sdl {
 namespace {
 
 constexpr double kBaseDpi = 96.0;
+// Beyond it a scale is a typing slip, not a display.
+constexpr double kLargestScale = 8.0;
 
 // The number at the start of `text` (after blanks), or none.
 std::optional<double> LeadingNumber(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error != std::errc()) {
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -69,11 +67,13 @@ bool OnX11() {
 
 double DesktopScale(const char* gdkScale, std::string_view resources) {
     if (gdkScale != nullptr) {
-        if (const auto scale = LeadingNumber(gdkScale); scale && *scale >= 1) {
+        if (const auto scale = LeadingNumber(gdkScale);
+            scale && *scale >= 1 && *scale <= kLargestScale) {
             return *scale;
         }
     }
-    if (const auto dpi = ResourceNumber(resources, "Xft.dpi"); dpi && *dpi > kBaseDpi) {
+    if (const auto dpi = ResourceNumber(resources, "Xft.dpi");
+        dpi && *dpi > kBaseDpi && *dpi <= kBaseDpi * kLargestScale) {
         return *dpi / kBaseDpi;
     }
     return 1;

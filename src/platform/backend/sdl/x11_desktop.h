@@ -8,8 +8,8 @@
 
 namespace cny::sdl {
 
-// The scale a desktop asks for: GDK_SCALE when it is a number of at least 1, else the X
-// resource Xft.dpi over 96 when above 96, else 1. `gdkScale` may be null; `resources` is the
+// The scale a desktop asks for: GDK_SCALE when it is a number from 1 to 8, else the X resource
+// Xft.dpi over 96 when that is above 1 (and at most 8), else 1. `gdkScale` may be null; `resources` is the
 // text of the display's resource database (lines "name:\tvalue").
 double DesktopScale(const char* gdkScale, std::string_view resources);
 // The same for the desktop SDL's video runs on; 1 when it is not X11.
