@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "boardgen/commands.h"
@@ -173,15 +174,9 @@ void BM_ServiceRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceRoundTrip)->Iterations(200);
 
-// The whole command, as a designer runs it: read the catalogue, generate all 60 boards (their
-// seeds are pinned), check and write each one. Argument: --jobs (0 = the default, one per core).
-void BM_CatalogueCommand(benchmark::State& state) {
-    const std::filesystem::path out =
-        std::filesystem::temp_directory_path() / "cnyplay-bench-boards";
-    std::vector<std::string> arguments{"catalogue", CNY_BENCH_CATALOGUE, "--out", out.string()};
-    if (state.range(0) > 0) {
-        arguments.insert(arguments.end(), {"--jobs", std::to_string(state.range(0))});
-    }
+// Runs one boardgen command per iteration into a fresh `out`, timing the whole command.
+void TimeCommand(benchmark::State& state, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& out) {
     for (auto _ : state) {
         std::filesystem::remove_all(out);
         std::ostringstream output;
@@ -198,11 +193,50 @@ void BM_CatalogueCommand(benchmark::State& state) {
     }
     std::filesystem::remove_all(out);
 }
+
+// The whole command, as a designer runs it: read the catalogue, generate all 60 boards (their
+// seeds are pinned), check and write each one. Argument: --jobs (0 = the default, one per core).
+void BM_CatalogueCommand(benchmark::State& state) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "cnyplay-bench-boards";
+    std::vector<std::string> arguments{"catalogue", CNY_BENCH_CATALOGUE, "--out", out.string()};
+    if (state.range(0) > 0) {
+        arguments.insert(arguments.end(), {"--jobs", std::to_string(state.range(0))});
+    }
+    TimeCommand(state, arguments, out);
+}
 BENCHMARK(BM_CatalogueCommand)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
     ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// A batch of 1005 small boards, where checking and writing the files (each flushed to disk) weigh
+// as much as generating: the command should scale with --jobs (the argument).
+void BM_BatchCommand(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "cnyplay-bench-batch";
+    std::filesystem::create_directories(folder);
+    std::string lines;
+    const auto lists = corpus::WordLists(5, 1005);  // two words each
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lines += "Batch_" + std::to_string(i) + "\t" + lists[i][0] + "," + lists[i][1] + "\n";
+    }
+    const std::filesystem::path batch = folder / "boards.tsv";
+    std::ofstream(batch) << lines;
+    const std::filesystem::path out = folder / "out";
+    TimeCommand(state,
+                {"batch", batch.string(), "--out", out.string(), "--seed", "3", "--quiet", "--jobs",
+                 std::to_string(state.range(0))},
+                out);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BatchCommand)
+    ->Arg(1)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ bool WriteBoardFile(const WordBoard& wordBoard, std::string_view directoryInReso
                                            directoryInResources, wordBoard.id)));
 }
 
-bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file) {
+bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file,
+                      cny::FolderSync folderSync) {
     std::string text;
     try {
         text = FormatBoardFile(wordBoard);
@@ -33,7 +34,8 @@ bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& f
         cny::Log::Error("Could not save the word board \"{0}\": {1}.", wordBoard.id, error.what());
         return false;
     }
-    return cny::WriteTextFileAtomic(file, text);
+    cny::AtomicFileWriter writer(file);
+    return writer.Prepare(text) && writer.Commit(folderSync);
 }
 
 }  // namespace Utilities

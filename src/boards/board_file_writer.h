@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "boards/word_board.h"
+#include "platform/files.h"
 
 namespace Utilities {
 
@@ -14,7 +15,9 @@ bool WriteBoardFile(const WordBoard& wordBoard, std::string_view directoryInReso
 
 // Writes the board to `file`, replacing it atomically. Logs an error and writes nothing when the
 // board cannot be held by a board file (see FormatBoardFile) or the file cannot be written;
-// returns whether the file was written.
-bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file);
+// returns whether the file was written. With FolderSync::Later the caller flushes the folder once
+// after the last of its files.
+bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file,
+                      cny::FolderSync folderSync = cny::FolderSync::Now);
 
 }  // namespace Utilities

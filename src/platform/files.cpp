@@ -35,14 +35,6 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
 // ".NAME.tmp-HEX", as TemporaryNameFor makes them.
@@ -198,7 +190,7 @@ bool AtomicFileWriter::Prepare(std::string_view text) {
     return ok;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit(FolderSync folderSync) {
     if (!prepared_) {
         return false;
     }
@@ -207,13 +199,23 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     prepared_ = false;
-    SyncFolder(target_.parent_path());
+    if (folderSync == FolderSync::Now) {
+        SyncFolder(target_.parent_path());
+    }
     return true;
 }
 
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
     AtomicFileWriter writer(path);
     return writer.Prepare(text) && writer.Commit();
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace cny

@@ -29,6 +29,13 @@ std::error_code KeepDamagedCopy(const std::filesystem::path& file);
 // Logs an error and returns false when the file cannot be written; the old file is then intact.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// When a rename into a folder is made durable: at once (a folder flush per file), or later by
+// one SyncFolder after the last of many files (each file is still flushed before its rename, so
+// a crash leaves every file old or new, never torn; only which of them is new may be lost).
+enum class FolderSync { Now, Later };
+// Flushes a folder's entries (renames into it) to disk.
+void SyncFolder(const std::filesystem::path& folder);
+
 // Removes the temporary files that atomic writes into `folder` left behind when the process died
 // between writing and renaming (".NAME.tmp-HEX"); returns how many. Call it before anything
 // writes there, or a write in progress would lose its file.
@@ -47,7 +54,7 @@ public:
     // Writes and flushes the temporary file.
     bool Prepare(std::string_view text);
     // Renames the temporary file over the target.
-    bool Commit();
+    bool Commit(FolderSync folderSync = FolderSync::Now);
 
 private:
     std::filesystem::path target_;

@@ -22,9 +22,6 @@ class WordGrid;
 namespace cny {
 class JsonNode;
 }
-namespace Utilities {
-struct JsonValue;
-}
 
 class GameManager final : public SingletonComponent<GameManager> {
 public:
@@ -118,15 +115,10 @@ public:
                      bool foundAllWords);
     void BoardComplete();
 
-    // Progress file.
+    // The progress file, written from this state and read into it; its format, reader and writer
+    // are in puzzle/saved_progress.h.
     void Save();
     bool LoadSave();
-    static Utilities::JsonValue ConvertBoardStateToJson(const BoardState& boardState);
-    // None when the node does not describe a board that can be played safely: arrays shorter than
-    // the board or its words, unknown tile states, tile letters that are not one character, hint
-    // letters outside the words; or one the file cannot hold again: an id, word or letter with a
-    // double quote or a backslash.
-    static std::unique_ptr<BoardState> CreateBoardStateFromJson(const cny::JsonNode& node);
 
     // Sets the open board up on the letter board and word grid, completing it at once when it
     // has no letter left.

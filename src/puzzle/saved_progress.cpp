@@ -173,7 +173,7 @@ void GameManager::Save() {
     }
     JsonValue::List boardStates;
     for (const std::unique_ptr<BoardState>& state : savedBoardStates_) {
-        boardStates.push_back(ConvertBoardStateToJson(*state));
+        boardStates.push_back(Utilities::ConvertBoardStateToJson(*state));
     }
     JsonValue::List completedLevels;
     for (const std::string& category : CategoryOrder()) {
@@ -225,7 +225,7 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
     savedBoardStates_.clear();
     bool droppedBoardState = false;
     for (const cny::JsonNode& node : document["savedBoardStates"].Elements()) {
-        if (std::unique_ptr<BoardState> state = CreateBoardStateFromJson(node)) {
+        if (std::unique_ptr<BoardState> state = Utilities::CreateBoardStateFromJson(node)) {
             savedBoardStates_.push_back(std::move(state));
         } else {
             cny::Log::Warning(
@@ -270,7 +270,7 @@ void GameManager::KeepCopyOfSave() const {
     }
 }
 
-JsonValue GameManager::ConvertBoardStateToJson(const BoardState& boardState) {
+JsonValue Utilities::ConvertBoardStateToJson(const BoardState& boardState) {
     JsonValue::List words(boardState.words.begin(), boardState.words.end());
     JsonValue::List foundWords;
     for (const bool found : boardState.foundWords) {
@@ -296,7 +296,7 @@ JsonValue GameManager::ConvertBoardStateToJson(const BoardState& boardState) {
     };
 }
 
-std::unique_ptr<BoardState> GameManager::CreateBoardStateFromJson(const cny::JsonNode& node) {
+std::unique_ptr<BoardState> Utilities::CreateBoardStateFromJson(const cny::JsonNode& node) {
     auto state = std::make_unique<BoardState>();
     state->wordBoardId = node["wordBoardId"].AsString();
     state->wordBoardSize = node["wordBoardSize"].AsInt32();

@@ -1,12 +1,22 @@
 #pragma once
-// The writer of the progress file's text. Its dialect is fixed by the files players already have:
-// booleans are the words True and False, and strings are written without escapes (no string of
-// the document holds a double quote or a backslash).
+// The progress file's format: the writer of its text, and each board state written as the
+// document's map and read back from it (the document's keys and their order are here, in
+// saved_progress.cpp; the game manager's Save and LoadSave, also there, fill and read the whole
+// document). The dialect is fixed by the files players already have: booleans are the words True
+// and False, and strings are written without escapes (no string of the document holds a double
+// quote or a backslash), which the platform's JSON reader (platform/json.h) reads back.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "puzzle/game_manager.h"
+
+namespace cny {
+class JsonNode;
+}
 
 namespace Utilities {
 
@@ -28,5 +38,13 @@ struct JsonValue {
 };
 
 std::string ConvertToJsonString(const JsonValue& value);
+
+// The board-state map of the document: its eight keys in the file's order.
+JsonValue ConvertBoardStateToJson(const GameManager::BoardState& boardState);
+// None when the node does not describe a board that can be played safely: arrays shorter than
+// the board or its words, unknown tile states, tile letters that are not one character, hint
+// letters outside the words; or one the file cannot hold again: an id, word or letter with a
+// double quote or a backslash.
+std::unique_ptr<GameManager::BoardState> CreateBoardStateFromJson(const cny::JsonNode& node);
 
 }  // namespace Utilities

@@ -79,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameManager& manager = scene.Load(cny::fuzz::AsText(data, size));
     for (const std::unique_ptr<BoardState>& state : manager.SavedBoardStates()) {
         const std::string text =
-            Utilities::ConvertToJsonString(GameManager::ConvertBoardStateToJson(*state));
+            Utilities::ConvertToJsonString(Utilities::ConvertBoardStateToJson(*state));
         const std::optional<cny::JsonNode> node = cny::ParseJson(text);
         FUZZ_REQUIRE(node.has_value());
-        const std::unique_ptr<BoardState> again = GameManager::CreateBoardStateFromJson(*node);
+        const std::unique_ptr<BoardState> again = Utilities::CreateBoardStateFromJson(*node);
         FUZZ_REQUIRE(again != nullptr && SameState(*again, *state));
     }
     if (manager.ActiveBoardState() != nullptr) {

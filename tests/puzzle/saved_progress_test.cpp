@@ -62,7 +62,7 @@ BoardState SampleState() {
 }
 
 TEST(BoardStateJson, WritesTheEightKeysInOrderWithAnEmptyTileAsCharacterZero) {
-    EXPECT_EQ(ConvertToJsonString(GameManager::ConvertBoardStateToJson(SampleState())),
+    EXPECT_EQ(ConvertToJsonString(Utilities::ConvertBoardStateToJson(SampleState())),
               "{\"wordBoardId\":\"華語新年歌_1\",\"wordBoardSize\":2,\"nextHintIndex\":1,"
               "\"words\":[\"恭喜\",\"發\"],\"foundWords\":[False,True],\"tileStates\":[2,2,1,0],"
               "\"tileLetters\":[\"恭\",\"喜\",\"發\",\"\0\"],\"hintLetters\":[\"0,1\",\"1,0\"]}"s);
@@ -71,7 +71,7 @@ TEST(BoardStateJson, WritesTheEightKeysInOrderWithAnEmptyTileAsCharacterZero) {
 std::unique_ptr<BoardState> ReadBack(const std::string& text) {
     const std::optional<cny::JsonNode> node = cny::ParseJson(text);
     EXPECT_TRUE(node.has_value()) << text;
-    return node ? GameManager::CreateBoardStateFromJson(*node) : nullptr;
+    return node ? Utilities::CreateBoardStateFromJson(*node) : nullptr;
 }
 
 void ExpectSameState(const BoardState& actual, const BoardState& expected) {
@@ -88,7 +88,7 @@ void ExpectSameState(const BoardState& actual, const BoardState& expected) {
 TEST(BoardStateJson, ReadsBackWhatItWroteIncludingTheLetterlessTile) {
     const BoardState original = SampleState();
     const std::unique_ptr<BoardState> read =
-        ReadBack(ConvertToJsonString(GameManager::ConvertBoardStateToJson(original)));
+        ReadBack(ConvertToJsonString(Utilities::ConvertBoardStateToJson(original)));
     ASSERT_NE(read, nullptr);
     ExpectSameState(*read, original);
     EXPECT_EQ(read->tileLetters[3], u'\0');

@@ -17,8 +17,8 @@ bool IsBlank(std::string_view line) {
 
 }  // namespace
 
-Checked<std::vector<BatchBoard>> ParseBatch(std::string_view text, std::string_view source) {
-    using Result = Checked<std::vector<BatchBoard>>;
+cny::Result<std::vector<BatchBoard>> ParseBatch(std::string_view text, std::string_view source) {
+    using Result = cny::Result<std::vector<BatchBoard>>;
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -58,10 +58,10 @@ Checked<std::vector<BatchBoard>> ParseBatch(std::string_view text, std::string_v
     return boards;
 }
 
-Checked<std::vector<BatchBoard>> ReadBatch(const std::filesystem::path& file) {
-    const Checked<std::string> text = ReadInputFile(file, "the batch file");
+cny::Result<std::vector<BatchBoard>> ReadBatch(const std::filesystem::path& file) {
+    const cny::Result<std::string> text = ReadInputFile(file, "the batch file");
     if (!text) {
-        return Checked<std::vector<BatchBoard>>::Fail(text.error());
+        return cny::Result<std::vector<BatchBoard>>::Fail(text.error());
     }
     return ParseBatch(*text, file.string());
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boardgen/checked.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
@@ -16,7 +16,7 @@ struct BatchBoard {
 };
 
 // `source` names the file in error lines ("FILE:LINE: ...").
-Checked<std::vector<BatchBoard>> ParseBatch(std::string_view text, std::string_view source);
-Checked<std::vector<BatchBoard>> ReadBatch(const std::filesystem::path& file);
+cny::Result<std::vector<BatchBoard>> ParseBatch(std::string_view text, std::string_view source);
+cny::Result<std::vector<BatchBoard>> ReadBatch(const std::filesystem::path& file);
 
 }  // namespace boardgen

@@ -1,6 +1,7 @@
 #include "boardgen/board_writing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -58,10 +59,31 @@ std::optional<std::filesystem::path> StoreBoard(const GenerationOutcome& outcome
         return std::nullopt;
     }
     const std::filesystem::path file = BoardFilePath(settings, outcome.id);
-    if (!Utilities::WriteBoardFileTo(outcome.board, file)) {
+    if (!Utilities::WriteBoardFileTo(outcome.board, file, cny::FolderSync::Later)) {
         return std::nullopt;
     }
     return file;
+}
+
+// Checks and writes the boards on `settings.jobs` threads, each file flushed to disk before it
+// replaces the old one, and the folder flushed once at the end: after a crash every board file is
+// either its old or its new board, never torn, and once the command returns all are on disk.
+std::vector<std::optional<std::filesystem::path>> StoreBoards(
+    const std::vector<GenerationOutcome>& outcomes, const WriteSettings& settings) {
+    std::vector<std::optional<std::filesystem::path>> written(outcomes.size());
+    std::atomic<std::size_t> next{0};
+    {
+        std::vector<std::jthread> writers;
+        for (std::size_t w = 0; w < std::min(settings.jobs, outcomes.size()); ++w) {
+            writers.emplace_back([&] {
+                for (std::size_t i = next++; i < outcomes.size(); i = next++) {
+                    written[i] = StoreBoard(outcomes[i], settings);
+                }
+            });
+        }
+    }
+    cny::SyncFolder(settings.outDirectory);
+    return written;
 }
 
 }  // namespace
@@ -70,9 +92,9 @@ AcceptedOptions GeneratingOptions() {
     return {{"--out", "--jobs", "--restart-ms", "--max-restarts", "--stats"}, {"--no-restart"}};
 }
 
-Checked<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
-                                         const ParsedArguments& arguments) {
-    using Result = Checked<WriteSettings>;
+cny::Result<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
+                                             const ParsedArguments& arguments) {
+    using Result = cny::Result<WriteSettings>;
     WriteSettings settings;
     settings.command = command;
     settings.outDirectory = arguments.Value("--out").value_or(".");
@@ -144,10 +166,8 @@ int GenerateAndWrite(const std::vector<BoardTarget>& targets, const WriteSetting
         });
     progress.Finish();
     // Files are written once every board is done, so that no board's time includes the writes.
-    std::vector<std::optional<std::filesystem::path>> written;
-    for (const GenerationOutcome& outcome : outcomes) {
-        written.push_back(StoreBoard(outcome, settings));
-    }
+    const std::vector<std::optional<std::filesystem::path>> written =
+        StoreBoards(outcomes, settings);
 
     RunReport report;
     report.command = settings.command;

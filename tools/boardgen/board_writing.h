@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "boardgen/checked.h"
 #include "boardgen/command_line.h"
 #include "boardgen/console.h"
 #include "boardgen/generation.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
@@ -34,8 +34,8 @@ struct WriteSettings {
 // --no-restart, --stats.
 AcceptedOptions GeneratingOptions();
 // --out defaults to the current folder; the installed game's data is refused.
-Checked<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
-                                         const ParsedArguments& arguments);
+cny::Result<WriteSettings> ReadWriteSettings(const std::string& command, const Console& console,
+                                             const ParsedArguments& arguments);
 
 // The file a board of this id is written to.
 std::filesystem::path BoardFilePath(const WriteSettings& settings, const std::string& id);

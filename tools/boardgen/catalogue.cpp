@@ -10,20 +10,20 @@
 
 namespace boardgen {
 
-Checked<Catalogue> ReadCatalogue(const std::filesystem::path& file) {
-    const Checked<std::string> text = ReadInputFile(file, "the catalogue");
+cny::Result<Catalogue> ReadCatalogue(const std::filesystem::path& file) {
+    const cny::Result<std::string> text = ReadInputFile(file, "the catalogue");
     if (!text) {
-        return Checked<Catalogue>::Fail(text.error());
+        return cny::Result<Catalogue>::Fail(text.error());
     }
     CatalogueReading reading = ParseCatalogue(*text, file.string());
     if (!reading.faults.empty()) {
-        return Checked<Catalogue>::Fail(std::move(reading.faults.front()));
+        return cny::Result<Catalogue>::Fail(std::move(reading.faults.front()));
     }
     return std::move(*reading.catalogue);
 }
 
-Checked<std::vector<LevelBoard>> CatalogueBoards(const Catalogue& catalogue) {
-    using Result = Checked<std::vector<LevelBoard>>;
+cny::Result<std::vector<LevelBoard>> CatalogueBoards(const Catalogue& catalogue) {
+    using Result = cny::Result<std::vector<LevelBoard>>;
     std::vector<LevelBoard> boards;
     std::map<std::string, std::int32_t, std::less<>> levelCounts;
     std::set<std::string, std::less<>> ids;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "boardgen/checked.h"
 #include "boards/catalogue.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
@@ -24,10 +24,10 @@ struct LevelBoard {
 };
 
 // Fails with the first fault of the file.
-Checked<Catalogue> ReadCatalogue(const std::filesystem::path& file);
+cny::Result<Catalogue> ReadCatalogue(const std::filesystem::path& file);
 
 // Every level's board, in catalogue order; fails on an id that is no file name, on two levels
 // that would share one board file, and on a level whose words cannot make a board.
-Checked<std::vector<LevelBoard>> CatalogueBoards(const Catalogue& catalogue);
+cny::Result<std::vector<LevelBoard>> CatalogueBoards(const Catalogue& catalogue);
 
 }  // namespace boardgen

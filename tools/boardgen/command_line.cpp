@@ -18,18 +18,18 @@ std::optional<std::string> ParsedArguments::Value(std::string_view option) const
     return options_.Value(WithoutDashes(option));
 }
 
-Checked<std::optional<std::int64_t>> ParsedArguments::Integer(std::string_view option,
-                                                              std::int64_t minimum,
-                                                              std::int64_t maximum) const {
+cny::Result<std::optional<std::int64_t>> ParsedArguments::Integer(std::string_view option,
+                                                                  std::int64_t minimum,
+                                                                  std::int64_t maximum) const {
     cny::ParsedOptions::Number number = options_.Integer(WithoutDashes(option), minimum, maximum);
     if (!number.error.empty()) {
-        return Checked<std::optional<std::int64_t>>::Fail(std::move(number.error));
+        return cny::Result<std::optional<std::int64_t>>::Fail(std::move(number.error));
     }
     return number.value;
 }
 
-Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
-                                        const AcceptedOptions& accepted) {
+cny::Result<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
+                                            const AcceptedOptions& accepted) {
     std::vector<cny::OptionSpec> specs = {{"help", cny::OptionKind::Switch, 'h'},
                                           {"quiet", cny::OptionKind::Switch}};
     for (const std::string& name : accepted.valued) {
@@ -41,7 +41,7 @@ Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
     ParsedArguments parsed;
     parsed.options_ = cny::ParseOptions(arguments, specs);
     if (!parsed.options_.error.empty()) {
-        return Checked<ParsedArguments>::Fail(parsed.options_.error);
+        return cny::Result<ParsedArguments>::Fail(parsed.options_.error);
     }
     parsed.positional = std::move(parsed.options_.positional);
     return parsed;

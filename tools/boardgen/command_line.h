@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "boardgen/checked.h"
 #include "common/command_line.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
@@ -31,16 +31,16 @@ public:
     std::optional<std::string> Value(std::string_view option) const;
 
     // A whole number in [minimum, maximum], none when the option is absent.
-    Checked<std::optional<std::int64_t>> Integer(std::string_view option, std::int64_t minimum,
-                                                 std::int64_t maximum) const;
+    cny::Result<std::optional<std::int64_t>> Integer(std::string_view option, std::int64_t minimum,
+                                                     std::int64_t maximum) const;
 
 private:
-    friend Checked<ParsedArguments> ParseArguments(std::span<const std::string>,
-                                                   const AcceptedOptions&);
+    friend cny::Result<ParsedArguments> ParseArguments(std::span<const std::string>,
+                                                       const AcceptedOptions&);
     cny::ParsedOptions options_;
 };
 
-Checked<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
-                                        const AcceptedOptions& accepted);
+cny::Result<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
+                                            const AcceptedOptions& accepted);
 
 }  // namespace boardgen

@@ -26,11 +26,11 @@ AcceptedOptions WithOptions(AcceptedOptions accepted, std::initializer_list<cons
     return accepted;
 }
 
-Checked<std::optional<std::int32_t>> ReadSeed(const ParsedArguments& arguments) {
+cny::Result<std::optional<std::int32_t>> ReadSeed(const ParsedArguments& arguments) {
     const auto seed = arguments.Integer("--seed", std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max());
     if (!seed) {
-        return Checked<std::optional<std::int32_t>>::Fail(seed.error());
+        return cny::Result<std::optional<std::int32_t>>::Fail(seed.error());
     }
     if (!seed->has_value()) {
         return std::optional<std::int32_t>{};

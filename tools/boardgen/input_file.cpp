@@ -5,7 +5,7 @@
 
 namespace boardgen {
 
-Checked<std::string> ReadInputFile(const std::filesystem::path& file, std::string_view what) {
+cny::Result<std::string> ReadInputFile(const std::filesystem::path& file, std::string_view what) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     std::string_view problem;
@@ -18,7 +18,7 @@ Checked<std::string> ReadInputFile(const std::filesystem::path& file, std::strin
     } else {
         problem = "it cannot be read";
     }
-    return Checked<std::string>::Fail(
+    return cny::Result<std::string>::Fail(
         cny::Log::Format("cannot read {0} {1}: {2}", what, file.string(), problem));
 }
 

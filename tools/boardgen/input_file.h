@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "boardgen/checked.h"
+#include "platform/result.h"
 
 namespace boardgen {
 
 // `what` names the file's role in the error line ("the catalogue", "the batch file").
-Checked<std::string> ReadInputFile(const std::filesystem::path& file, std::string_view what);
+cny::Result<std::string> ReadInputFile(const std::filesystem::path& file, std::string_view what);
 
 }  // namespace boardgen

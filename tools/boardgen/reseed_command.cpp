@@ -98,7 +98,7 @@ int ReseedCommand(std::span<const std::string> arguments, Console& console) {
     }
     const auto catalogue = ReadCatalogue(cataloguePath);
     const auto levels = catalogue ? CatalogueBoards(*catalogue)
-                                  : Checked<std::vector<LevelBoard>>::Fail(catalogue.error());
+                                  : cny::Result<std::vector<LevelBoard>>::Fail(catalogue.error());
     if (!levels) {
         return BadInput(levels.error());
     }

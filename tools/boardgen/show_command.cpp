@@ -177,7 +177,8 @@ int ShowCommand(std::span<const std::string> arguments, Console& console) {
         cny::Log::Error("show needs exactly one board FILE");
         return kExitBadInput;
     }
-    const Checked<std::string> text = ReadInputFile(parsed->positional.front(), "the board file");
+    const cny::Result<std::string> text =
+        ReadInputFile(parsed->positional.front(), "the board file");
     if (!text) {
         cny::Log::Error("{0}", text.error());
         return kExitBadInput;

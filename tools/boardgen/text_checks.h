@@ -1,13 +1,15 @@
 #pragma once
 // What a level's words and a board id must satisfy before anything is generated or written. Every
 // check names the offending text, so the designer sees at once what to change.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "boardgen/checked.h"
-
 namespace boardgen {
+
+// A check that yields nothing but may fail: empty when the input is sound.
+using Fault = std::optional<std::string>;
 
 // A word must be non-empty UTF-8 made only of board letters: no "," or "_" (the board file's
 // separators), no double quote or backslash (the progress file cannot hold them), no control

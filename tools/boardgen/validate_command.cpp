@@ -25,7 +25,7 @@ struct BoardFiles {
 };
 
 // The files that the paths name, folders expanded to their .csv files in name order.
-Checked<BoardFiles> CollectBoardFiles(const std::vector<std::string>& paths) {
+cny::Result<BoardFiles> CollectBoardFiles(const std::vector<std::string>& paths) {
     BoardFiles collected;
     for (const std::string& text : paths) {
         const std::filesystem::path path(text);
@@ -41,7 +41,7 @@ Checked<BoardFiles> CollectBoardFiles(const std::vector<std::string>& paths) {
                 }
             }
             if (error) {
-                return Checked<BoardFiles>::Fail(
+                return cny::Result<BoardFiles>::Fail(
                     cny::Log::Format("cannot list the folder {0}: {1}", text, error.message()));
             }
             std::sort(inFolder.begin(), inFolder.end());
@@ -49,7 +49,7 @@ Checked<BoardFiles> CollectBoardFiles(const std::vector<std::string>& paths) {
         } else if (std::filesystem::exists(path, error)) {
             collected.files.push_back(path);
         } else {
-            return Checked<BoardFiles>::Fail(
+            return cny::Result<BoardFiles>::Fail(
                 cny::Log::Format("no such board file or folder: {0}", text));
         }
     }
@@ -115,7 +115,7 @@ struct FileReport {
 // The faults of one board file; the board's id is added to `seenIds` when it could be read.
 FileReport CheckFile(const std::filesystem::path& file, const Levels* levels,
                      std::set<std::string, std::less<>>& seenIds) {
-    const Checked<std::string> text = ReadInputFile(file, "the board file");
+    const cny::Result<std::string> text = ReadInputFile(file, "the board file");
     if (!text) {
         return {{text.error()}, {}};
     }
@@ -167,8 +167,9 @@ int ValidateCommand(std::span<const std::string> arguments, Console& console) {
     std::optional<Levels> levels;
     if (const std::optional<std::string> cataloguePath = parsed->Value("--catalogue")) {
         const auto catalogue = ReadCatalogue(*cataloguePath);
-        const auto boards = catalogue ? CatalogueBoards(*catalogue)
-                                      : Checked<std::vector<LevelBoard>>::Fail(catalogue.error());
+        const auto boards = catalogue
+                                ? CatalogueBoards(*catalogue)
+                                : cny::Result<std::vector<LevelBoard>>::Fail(catalogue.error());
         if (!boards) {
             cny::Log::Error("{0}", boards.error());
             return kExitBadInput;

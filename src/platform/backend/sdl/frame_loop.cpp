@@ -9,18 +9,31 @@ double SecondsAt(Uint64 counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// GPU renderers paint into a kept back buffer. A browser's canvas is no window: it starts from
+// nothing whenever it is drawn on, and the page shows it whole, so a texture would only add a
+// copy.
+bool UsesBackBuffer(const Painter& painter, SDL_Renderer* renderer) {
+#if defined(__EMSCRIPTEN__)
+    static_cast<void>(painter);
+    static_cast<void>(renderer);
+    return false;
+#else
+    return !painter.Software() && KeptBackBuffer::Supported(renderer);
+#endif
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, GameWindow& window, Painter& painter, SceneDrawer drawer,
                      HiddenWindow hidden)
     : engine_(engine),
       window_(window),
-      painter_(painter, painter.Software() || KeptBackBuffer::Supported(window.Renderer())
+      painter_(painter, painter.Software() || UsesBackBuffer(painter, window.Renderer())
                             ? FramePainter::Target::KeepsPixels
                             : FramePainter::Target::LosesPixels),
       drawer_(std::move(drawer)),
       lifecycle_(hidden) {
-    if (!painter.Software() && KeptBackBuffer::Supported(window.Renderer())) {
+    if (UsesBackBuffer(painter, window.Renderer())) {
         backBuffer_.emplace(window.Renderer());
     }
     UpdateView();

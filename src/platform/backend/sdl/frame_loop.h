@@ -58,7 +58,8 @@ private:
     Engine& engine_;
     GameWindow& window_;
     FramePainter painter_;
-    // GPU renderers paint into it, and so only where a frame changed; none in software.
+    // GPU renderers paint into it, and so only where a frame changed; none in software or in a
+    // browser.
     std::optional<KeptBackBuffer> backBuffer_;
     SceneDrawer drawer_;
     InputTranslator translator_;

@@ -61,6 +61,17 @@ bool OnX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::string_view(driver) == "x11";
 }
+
+// The window's X11 display and id; none under another video driver.
+std::optional<SDL_SysWMinfo> X11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return info;
+}
 #endif
 
 }  // namespace
@@ -99,13 +110,11 @@ double SystemDesktopScale() {
 
 bool WindowManagerFrames(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
+    const auto info = X11Window(window);
+    if (!info) {
         return false;
     }
-    Display* display = info.info.x11.display;
+    Display* display = info->info.x11.display;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) {
         return false;
@@ -131,14 +140,12 @@ bool WindowManagerFrames(SDL_Window* window) {
 
 WindowDestroyWatch::WindowDestroyWatch(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!OnX11() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
+    const auto info = X11Window(window);
+    if (!info) {
         return;
     }
-    display_ = info.info.x11.display;
-    window_ = info.info.x11.window;
+    display_ = info->info.x11.display;
+    window_ = info->info.x11.window;
     watchedWindow = window_;
     if (!handlerInstalled.exchange(true)) {
         previousHandler = XSetErrorHandler(IgnoreErrorsAboutTheWatchedWindow);
