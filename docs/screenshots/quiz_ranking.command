@@ -1,2 +1,2 @@
 # CS_Game2: three players ranked after the wheel's three categories.
-cnyplay --language zh-Hant --scene CS_Game2 --input inputs/quiz_game2_three_players.txt --frames 9285
+cnyplay --language zh-Hant --scene CS_Game2 --input inputs/quiz_game2_three_players.txt --frames 21300

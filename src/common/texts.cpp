@@ -113,6 +113,7 @@ constexpr std::array kTexts = {
     CNY_TEXT(VictoryTitle, "恭喜過關", "Well done!"),
     CNY_TEXT(ResultsTitle, "成績", "Results"),
     CNY_TEXT(ScoreLine, "分數 {0}", "Score {0}"),
+    CNY_TEXT(RightAnswerCount, "答對 {0} 題", "{0} right"),
     CNY_TEXT(HighScoreLine, "最高得分 {0}", "High score {0}"),
     CNY_TEXT(OneWinner, "{0} 以 {1} 分勝出！", "{0} wins with {1} points!"),
     // {0}: the other winners, the last first, each followed by the name separator.

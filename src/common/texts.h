@@ -91,6 +91,7 @@ enum class TextKey {
     VictoryTitle,
     ResultsTitle,
     ScoreLine,
+    RightAnswerCount,
     HighScoreLine,
     OneWinner,
     DrawBetween,

@@ -36,6 +36,7 @@ enum class Key {
     Enter,
     Space,
     Tab,
+    Shift,
     Backspace,
     Up,
     Down,

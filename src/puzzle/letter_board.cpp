@@ -214,6 +214,40 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     return tile;
 }
 
+bool LetterBoard::StartChainAt(LetterTile& tile) {
+    if (state != State::Idle || !Addable(tile)) {
+        return false;
+    }
+    AddSelectedLetter(tile);
+    state = State::Selecting;
+    return true;
+}
+
+bool LetterBoard::ExtendChainTo(LetterTile& tile) {
+    if (state != State::Selecting || !Addable(tile)) {
+        return false;
+    }
+    AddSelectedLetter(tile);
+    return true;
+}
+
+bool LetterBoard::SubmitChain() {
+    if (state != State::Selecting) {
+        return false;
+    }
+    state = State::Idle;
+    TrySelectWord();
+    return true;
+}
+
+bool LetterBoard::CancelChain() {
+    if (state != State::Selecting) {
+        return false;
+    }
+    CancelSelection();
+    return true;
+}
+
 void LetterBoard::CancelSelection() {
     for (LetterTile* tile : selectedLetterTiles) {
         tile->SetSelected(false);

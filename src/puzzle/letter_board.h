@@ -68,6 +68,7 @@ public:
         float tileSpacing = 0.0f;
     };
     void Attach(Parts parts) { parts_ = parts; }
+    cny::widgets::Canvas* Canvas() const { return parts_.uiCanvas; }
 
     cny::widgets::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
     cny::widgets::Event<const std::string&> OnSelectedWordChanged;
@@ -89,6 +90,13 @@ public:
     // slide between screens). A covered board takes no input and ends a drag in progress.
     void SetCoverCheck(std::function<bool()> isCovered) { isCovered_ = std::move(isCovered); }
     bool IsCovered() const { return isCovered_ && isCovered_(); }
+
+    // Play without a pointer (BoardKeys): a chain started on a tile, extended over touching
+    // ones, submitted as a release would be, or dropped. Each returns whether it did anything.
+    bool StartChainAt(LetterTile& tile);
+    bool ExtendChainTo(LetterTile& tile);
+    bool SubmitChain();
+    bool CancelChain();
 
     // Run-time state.
     std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
@@ -160,7 +168,7 @@ private:
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
-    glm::vec2 lastPointer_{0.0f};             // where the drag's path had reached by the last frame
+    glm::vec2 lastPointer_{0.0f};  // where the drag's path had reached by the last frame
     // The tracer could not decide this board within its bound: the guard is off until the next.
     bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place

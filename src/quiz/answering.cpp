@@ -22,7 +22,6 @@ namespace {
 constexpr cny::Color kCorrectTab{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr cny::Color kWrongTab{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kRevealSeconds = 1.0f;
-constexpr float kResetDelaySeconds = 0.5f;
 
 }  // namespace
 
@@ -52,6 +51,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
         PlayBonusAnimation(1.0f);
         if (Types::Player* player = CurrentPlayerSlot()) {
             player->scoreCount += bonus;
+            ++player->rightAnswers;
         }
         PlaySound(soundCorrect);
         SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::RightAnswer));
@@ -95,10 +95,8 @@ void BVLGameController::ShowResult() {
         StartSequence(RevealImage(kRevealSeconds));
     }
 
-    if (numberOfPlayers != 1) {
-        StartSequence(ResetQuestion(kResetDelaySeconds));
-        return;
-    }
+    // Every game shows the follow-up and waits for Next, so in a game of several players everyone
+    // reads it before the phone passes on.
     const Types::Question* question = CurrentQuestion();
     const std::string followupText =
         question != nullptr ? cny::utf8::CollapseWhiteSpace(question->followup) : "";

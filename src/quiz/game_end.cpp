@@ -136,6 +136,9 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
         if (scoreLabel != nullptr) {
             scoreLabel->SetText(NumberText(player.score));
         }
+        SetChildText(
+            &row, kRightAnswers,
+            cny::FormatText(engine(), cny::TextKey::RightAnswerCount, player.rightAnswers));
     }
     const std::int32_t slots = std::min(rows, static_cast<std::int32_t>(ranked.size()));
     for (std::int32_t i = playing; i < slots; ++i) {

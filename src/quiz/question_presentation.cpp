@@ -20,6 +20,7 @@ using namespace part_names;
 namespace {
 
 constexpr float kFocusSecondsPerCorrectAnswer = 0.5f;
+constexpr float kTurnBannerSeconds = 1.5f;
 
 cny::widgets::Selectable* ControlOf(cny::GameObject& object) {
     return object.GetComponent<cny::widgets::Selectable>();
@@ -54,6 +55,16 @@ cny::Sequence BVLGameController::AskQuestion() {
         newBonusLevel = true;
     }
 
+    // With several players, whose turn it is shows on the empty panel first, so the phone is in
+    // the next player's hands before the question and its timer start.
+    const Types::Player* player = CurrentPlayerSlot();
+    if (numberOfPlayers > 1 && player != nullptr && CurrentQuestion() != nullptr) {
+        const std::string turn = cny::FormatText(engine(), cny::TextKey::PlayersTurn, player->name);
+        SetChildText(questionObject, kText, turn);
+        SetChildText(questionObject, kTurnText, turn);
+        SetChildText(questionObject, kAnswerResult, "");
+        co_await cny::WaitForSeconds{kTurnBannerSeconds};
+    }
     if (animationQuestion != nullptr && questionObject != nullptr) {
         PlayClip(*questionObject, animationQuestion);
         const auto* panelAnimation = questionObject->GetComponent<cny::Animation>();
@@ -97,6 +108,7 @@ void BVLGameController::ShowQuestion(Types::Question& question) {
     if (randomizeAnswers) {
         ShuffleAnswers(question.answers);
     }
+    Types::KeepARightAnswerInView(question.answers, answerObjects.size(), engine().random());
     ShowAnswers(question);
 
     if (bonus > question.bonus) {
@@ -254,7 +266,9 @@ void BVLGameController::SkipQuestion() {
     SetShown(Child(questionObject, kFollowup), false);
     SetShown(Child(questionObject, kButtonContinue), false);
     const Types::Player* player = CurrentPlayerSlot();
-    if (player != nullptr && player->livesBar != nullptr && player->lives <= 0) {
+    // Lives end only a game played alone; players taking turns play on to the final ranking.
+    if (numberOfPlayers == 1 && player != nullptr && player->livesBar != nullptr &&
+        player->lives <= 0) {
         ShowInterstitialOrReload(questionNumber >= 6);
         StartSequence(GameOver(1.0f));
     }

@@ -46,8 +46,9 @@ inline constexpr const char* kScoreTexts = "ScoreTexts";
 inline constexpr const char* kTextScore = "TextScore";
 inline constexpr const char* kTextHighScore = "TextHighScore";
 inline constexpr const char* kTextProgress = "TextProgress";
-inline constexpr const char* kRankingTable = "Players";   // below kScoreTexts
-inline constexpr const char* kWinnerIcon = "WinnerIcon";  // in each row of the table
+inline constexpr const char* kRankingTable = "Players";       // below kScoreTexts
+inline constexpr const char* kWinnerIcon = "WinnerIcon";      // in each row of the table
+inline constexpr const char* kRightAnswers = "RightAnswers";  // in each row, beside the points
 inline constexpr const char* kTextResult = "TextResult";
 
 // The category wheel: its screen, the turning holder (the spin clip's target), the wheel and the

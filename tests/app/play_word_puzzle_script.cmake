@@ -4,6 +4,7 @@
 # EXPECTED: texts the progress file must hold afterwards, separated by "|" (the texts hold ";").
 # OUTPUT_HAS (optional): a text the run's log must hold.
 # FRAMES (optional, 300 by default): how long the run lasts.
+# SCENE (optional, CS_WordPuzzle by default): the scene the run starts in.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 if(PROGRESS)
@@ -12,8 +13,11 @@ endif()
 if(NOT FRAMES)
   set(FRAMES 300)
 endif()
+if(NOT SCENE)
+  set(SCENE CS_WordPuzzle)
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/run_cnyplay.cmake")
-run_cnyplay(output COMMAND "${CNYPLAY}" --headless --scene CS_WordPuzzle --data-dir "${DATA_DIR}"
+run_cnyplay(output COMMAND "${CNYPLAY}" --headless --scene ${SCENE} --data-dir "${DATA_DIR}"
                            --frames ${FRAMES} --input "${SCRIPT}")
 if(OUTPUT_HAS)
   string(FIND "${output}" "${OUTPUT_HAS}" at)

@@ -116,10 +116,8 @@ protected:
     // Answers right; a single player then reads the follow-up and continues.
     void AnswerCorrectly() {
         Tap("Answer" + std::to_string(CorrectButton() + 1));
-        if (controller().numberOfPlayers == 1) {
-            ASSERT_TRUE(Shown("ButtonContinue"));
-            Tap("ButtonContinue");
-        }
+        ASSERT_TRUE(Shown("ButtonContinue"));
+        Tap("ButtonContinue");
     }
     float StoredHighScore() {
         return engine().prefs().GetFloat(GetParam().name + std::string("HighScore"));
@@ -648,19 +646,45 @@ TEST_P(QuizSceneTest, InEnglishTheStartScreenAndTheAnswersSpeakEnglish) {
 }
 
 // In English, where the ranking sentence is written as it stands.
+// Three players through the wheel's categories: before each question the next player's turn is
+// shown on the panel for a while before its timer starts; after each answer the follow-up shows
+// and waits for Next, as it does for one player; the ranking lists each player's right answers
+// beside the points.
 TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
     UseLanguage(engine(), Language::English);
     runner.BuildScene(GetParam().name, GetParam().build);
     runner.RunFrames(2);
     DragTo(3);
     ASSERT_EQ(controller().numberOfPlayers, 3);
-    StartPlaying();
+    std::vector<int> right(3, 0);
+    // Runs to the next question, measuring how long whose turn it is showed before its timer.
+    const auto toTheNextQuestion = [&](double& bannerSeconds) {
+        bannerSeconds = 0.0;
+        for (int frame = 0; frame < 900; ++frame) {
+            if (controller().timerRunning || controller().isGameOver) {
+                return;
+            }
+            const auto& player =
+                controller().players.at(static_cast<std::size_t>(controller().currentPlayer));
+            const bool turnShown =
+                LabelOf("QuestionPanel/Text") == fmt::format("{}'s turn", player.name);
+            runner.Step();
+            bannerSeconds += turnShown ? runner.engine().time().deltaTime : 0.0;
+        }
+    };
+    double bannerSeconds = 0.0;
+    Tap("StartButton");
+    Tap("WheelStartButton");
+    toTheNextQuestion(bannerSeconds);
+    ASSERT_TRUE(controller().timerRunning);
+    EXPECT_GE(bannerSeconds, 1.0) << "the first player's turn shows before the first question";
     for (int game = 0; game < GetParam().wheelCategories; ++game) {
         if (game > 0) {
             ASSERT_TRUE(Shown("VictoryCanvas"));
             Tap("NextCategoryButton");
             Tap("WheelStartButton");
-            ASSERT_TRUE(RunUntilAsking());
+            toTheNextQuestion(bannerSeconds);
+            ASSERT_TRUE(controller().timerRunning);
         }
         for (int answered = 0; !controller().isGameOver; ++answered) {
             ASSERT_LT(answered, 120) << "the game ends";
@@ -668,12 +692,22 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
             const int player = controller().currentPlayer;
             if (player == 0 || (player == 1 && answered % 2 == 0)) {
                 Tap("Answer" + std::to_string(CorrectButton() + 1));
+                ++right[static_cast<std::size_t>(player)];
             } else {
                 controller().timeLeft = 0.0f;  // lets the time run out
             }
             runner.RunUntil([this] { return !controller().timerRunning; }, 10);
-            runner.RunUntil([this] { return controller().timerRunning || controller().isGameOver; },
-                            900);
+            if (controller().isGameOver) {
+                break;
+            }
+            ASSERT_TRUE(Shown("ButtonContinue")) << "the follow-up waits for Next";
+            runner.RunSeconds(1.0);
+            EXPECT_FALSE(controller().timerRunning) << "until Next is pressed";
+            Tap("ButtonContinue");
+            toTheNextQuestion(bannerSeconds);
+            if (!controller().isGameOver) {
+                EXPECT_GE(bannerSeconds, 1.0) << "the turn shows before the timer starts";
+            }
         }
         runner.RunSeconds(1.0);
         if (Shown("Close")) {
@@ -690,6 +724,16 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
               fmt::format("Player 1 wins with {} points!", players[0].score));
     EXPECT_EQ(LabelOf("FinalVictoryCanvas/ScoreTexts/TextScore"),
               fmt::format("Score {}", players[0].score));
+    // Ranked by points: player 1, 2, 3, each with the right answers counted above.
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const std::string path =
+            fmt::format("FinalVictoryCanvas/ScoreTexts/Players/Row{}", row + 1);
+        EXPECT_EQ(LabelOf(path), fmt::format("Player {}", row + 1));
+        EXPECT_EQ(LabelOf(path + "/RightAnswers"),
+                  fmt::format("{} right", right[static_cast<std::size_t>(row)]));
+    }
+    EXPECT_GT(right[0], right[1]);
     EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
     EXPECT_EQ(StoredHighScore(), players[0].score);
 }

@@ -17,9 +17,7 @@ struct QuestionPresentation : QuizScene {
     // One player: the answer, then the continue button, then the next question or the end.
     bool Answer(bool right) {
         right ? AnswerRight() : AnswerWrong();
-        if (controller->numberOfPlayers == 1) {
-            Continue();
-        }
+        Continue();  // the follow-up waits for Next, whoever plays
         return runner->RunUntil(
             [this] { return controller->askingQuestion || controller->isGameOver; }, 300);
     }
@@ -205,6 +203,7 @@ TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
     ASSERT_TRUE(RunUntilAsking());
 
     controller->ChooseAnswer(2);
+    Continue();
     runner->Step();
     EXPECT_EQ(Focused(), buttons[0]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.5);
@@ -212,8 +211,8 @@ TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
     runner->RunSeconds(0.45);
     EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.5);
-    EXPECT_FALSE(controller->askingQuestion);  // the reset's own delay
-    ASSERT_TRUE(RunUntilAsking(10));
+    EXPECT_FALSE(controller->askingQuestion);  // the reset's own delay, then the next turn's
+    ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(Asked().question, "next");
     EXPECT_EQ(Focused(), nullptr);
 }
@@ -301,6 +300,7 @@ TEST_F(QuestionPresentation, AnswersWaitForTheFirstQuestionOfTheNextGame) {
     GiveThePanelAnIntro(*questionPanel, *controller);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
+    Continue();
     ASSERT_TRUE(runner->RunUntil([this] { return Shown(victoryCanvas); }, 600));
     const float scored = controller->players[0].scoreCount + controller->players[1].scoreCount;
     ASSERT_EQ(scored, 500.0f);

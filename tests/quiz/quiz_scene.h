@@ -207,9 +207,18 @@ protected:
         runner->BuildScene(kSceneName, [this, parts](cny::Engine& e) { BuildParts(e, parts); });
     }
 
-    // Runs frames until the controller asks a question (or `frames` pass).
-    bool RunUntilAsking(int frames = 120) {
-        return runner->RunUntil([this] { return controller->askingQuestion; }, frames);
+    // Runs frames until the controller asks a question (or `frames` pass), pressing Next where
+    // a question's follow-up waits for it, as the players would.
+    bool RunUntilAsking(int frames = 300) {
+        return runner->RunUntil(
+            [this] {
+                if (GameObject* next = questionPanel->FindChild("ButtonContinue");
+                    next != nullptr && next->activeSelf() && !controller->askingQuestion) {
+                    Continue();
+                }
+                return controller->askingQuestion;
+            },
+            frames);
     }
     const Question& Asked() const { return controller->questions.at(controller->currentQuestion); }
     // The button that shows the asked question's answer at `position` after the shuffle.

@@ -1,6 +1,8 @@
 #include "app/scenes/building_blocks.h"
 
 #include "platform/engine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/focus_ring.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_element.h"
@@ -90,6 +92,42 @@ GameObject& RoundIconFace(Engine& engine, GameObject& object, std::string pictur
     image.preserveAspect = true;
     image.raycastTarget = false;
     return glyph;
+}
+
+void FocusRingBars(Engine& engine, GameObject& object, float thickness, Color color) {
+    const struct {
+        const char* name;
+        glm::vec2 anchorMin;
+        glm::vec2 anchorMax;
+        glm::vec2 size;
+    } bars[] = {
+        {"Top", {0, 1}, {1, 1}, {0, thickness}},
+        {"Bottom", {0, 0}, {1, 0}, {0, thickness}},
+        {"Left", {0, 0}, {0, 1}, {thickness, 0}},
+        {"Right", {1, 0}, {1, 1}, {thickness, 0}},
+    };
+    for (const auto& bar : bars) {
+        GameObject& edge = Element(engine, bar.name, object);
+        widgets::RectTransform& rect = *edge.GetComponent<widgets::RectTransform>();
+        rect.SetAnchors(bar.anchorMin, bar.anchorMax);
+        rect.SetPivot((bar.anchorMin + bar.anchorMax) * 0.5f);
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta(bar.size);
+        AddImage(edge, color).raycastTarget = false;
+    }
+}
+
+void AddFocusRing(Engine& engine) {
+    constexpr int kAboveEverything = 100;
+    constexpr float kThicknessPixels = 5;
+    GameObject& overlay = engine.CreateObject("FocusOverlay");
+    auto& canvas = overlay.AddComponent<widgets::Canvas>();
+    canvas.scaleMode = widgets::Canvas::ScaleMode::ConstantPixelSize;
+    canvas.sortingOrder = kAboveEverything;
+    GameObject& ring = Element(engine, "FocusRing", overlay);
+    FocusRingBars(engine, ring, kThicknessPixels, Color::White());
+    ring.SetActive(false);
+    overlay.AddComponent<widgets::FocusRing>().ring = &ring;
 }
 
 void FitOnOneLine(widgets::Label& label, float smallestSize) {

@@ -51,6 +51,13 @@ widgets::Label& AddLabel(GameObject& object, std::string text, float size, Color
 // Keeps the label on one line, shrinking it down to `smallestSize` where a text (a longer
 // language's) would not fit its box at its own size.
 void FitOnOneLine(widgets::Label& label, float smallestSize);
+
+// Four bars of `thickness` along the inside of `object`'s edges: a ring that leaves what is under
+// it to be seen.
+void FocusRingBars(Engine& engine, GameObject& object, float thickness, Color color);
+
+// The ring round the focused control, the same on every screen, over everything.
+void AddFocusRing(Engine& engine);
 // A label on its own element, placed from the parent's top.
 widgets::Label& Caption(Engine& engine, GameObject& parent, std::string name, std::string text,
                         float top, glm::vec2 size, float fontSize, Color color);

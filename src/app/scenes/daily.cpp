@@ -12,6 +12,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/subscriptions.h"
+#include "puzzle/board_keys.h"
 #include "shell/handling_back.h"
 #include "ui/daily_play.h"
 #include "ui/screen_manager.h"
@@ -147,7 +148,11 @@ void BuildDaily(Engine& engine) {
                               [&engine] { engine.LoadScene(kStartMenuScene); });
     widgets::ListenWhileAlive(scene.managers, scene.backButton.onClick,
                               [&engine] { engine.LoadScene(kStartMenuScene); });
-    scene.managers.AddComponent<HandlingBack>().onBack = [&engine, panel = archive.panel] {
+    scene.managers.AddComponent<HandlingBack>().onBack = [&engine, panel = archive.panel,
+                                                          &keys = scene.boardKeys] {
+        if (keys.CancelChain()) {
+            return;  // the back key drops a chain in progress first
+        }
         if (panel->activeSelf()) {
             panel->SetActive(false);
         } else {

@@ -791,6 +791,10 @@ void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTexts
         GameObject& score = Element(engine, "Score", row);
         Stretch(score);
         AddLabel(score, "", 50, kGold, widgets::HorizontalAlign::Right).bold = true;
+        // How many the player got right, between the name and the points.
+        GameObject& right = Element(engine, kRightAnswers, row);
+        Pin(right, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {210, kRowHeight});
+        FitOnOneLine(AddLabel(right, "", 38, kCream, widgets::HorizontalAlign::Right), 24);
         GameObject& winner = Element(engine, kWinnerIcon, row);
         Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
         Decoration(winner, Color::White()).picture = "Images/completed_mark";
@@ -846,6 +850,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
+    AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         start.start;
     return {&canvasObject, &controller, start.screen, start.start, &victory};

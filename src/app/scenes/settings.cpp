@@ -190,6 +190,7 @@ void BuildSettings(Engine& engine) {
 
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
+    AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         effects.gameObject().GetComponent<widgets::Button>();
 }

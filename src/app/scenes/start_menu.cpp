@@ -264,6 +264,7 @@ void BuildStartMenu(Engine& engine) {
     AddLeavePrompt(engine, canvasObject, menu.AddComponent<HandlingBack>());
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
+    AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         &wordPuzzle;
 }

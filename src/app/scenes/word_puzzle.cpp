@@ -13,9 +13,11 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/subscriptions.h"
+#include "puzzle/board_keys.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "puzzle/puzzle_sounds.h"
+#include "puzzle/selection_trail.h"
 #include "puzzle/word_grid.h"
 #include "shell/advertising.h"
 #include "shell/handling_back.h"
@@ -575,10 +577,29 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
     managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
+    // The gold trail through the selected tiles, over them.
+    GameObject& trail = Element(engine, "SelectionTrail", letterBoard.gameObject());
+    Stretch(trail);
+    letterBoard.gameObject().AddComponent<SelectionTrail>().Attach(
+        {.letterBoard = &letterBoard, .container = trail.GetComponent<widgets::RectTransform>()});
+    // Keys and the gamepad play the board: a cursor ring over the tile it is on.
+    GameObject& cursor = Element(engine, "KeyboardCursor", letterBoard.gameObject());
+    Stretch(cursor, -6);
+    FocusRingBars(engine, cursor, 8, kGold);
+    cursor.SetActive(false);
+    auto& boardKeys = letterBoard.gameObject().AddComponent<BoardKeys>();
+    boardKeys.Attach({.letterBoard = &letterBoard, .cursor = &cursor});
+
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
-    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>();
-    return {screens, game, canvasObject, managers, listScreen, boardScreen, *topBar.back};
+    AddFocusRing(engine);
+    // On the board, uncovered, the keys play it rather than move the focus over the buttons.
+    engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
+        [&boardScreen, &letterBoard] {
+            return boardScreen.ActiveInHierarchy() && !letterBoard.IsCovered();
+        };
+    return {screens,    game,        canvasObject, managers,
+            listScreen, boardScreen, *topBar.back, boardKeys};
 }
 
 void BuildWordPuzzle(Engine& engine) {
@@ -588,8 +609,11 @@ void BuildWordPuzzle(Engine& engine) {
                               [&screens] { screens.OnGameScreenBackButtonClicked(); });
     // The player always starts on the category list; a level left open resumes from there.
     scene.boardScreen.SetActive(false);
-    scene.managers.AddComponent<HandlingBack>().onBack = [&screens] {
-        GoBackInPuzzle(screens, kStartMenuScene);
+    // The back key drops a chain in progress before it leaves the board.
+    scene.managers.AddComponent<HandlingBack>().onBack = [&screens, &keys = scene.boardKeys] {
+        if (!keys.CancelChain()) {
+            GoBackInPuzzle(screens, kStartMenuScene);
+        }
     };
 }
 

@@ -5,6 +5,7 @@
 // resources, so content changes need no rebuild; each level's board is read from its board file.
 #include "platform/engine.h"
 
+class BoardKeys;
 class GameManager;
 class ScreenUIManager;
 namespace cny::widgets {
@@ -28,6 +29,7 @@ struct PuzzleScene {
     GameObject& listScreen;
     GameObject& boardScreen;
     widgets::Button& backButton;
+    BoardKeys& boardKeys;
 };
 PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard);
 

@@ -136,6 +136,9 @@ void EventSystem::Update() {
     const Pointer pointer = ReadPointer();
     HandlePointer(pointer);
     HandleHover(pointer);
+    if (keysTaken && keysTaken()) {
+        return;
+    }
     HandleNavigation();
     HandleSubmit();
 }
@@ -211,6 +214,10 @@ void EventSystem::HandleHover(const Pointer& pointer) {
 
 std::optional<MoveDirection> EventSystem::NavigationStep() {
     const Input& input = engine().input();
+    // Tab moves on as Down does, Shift+Tab back as Up does.
+    if (input.GetKeyDown(Key::Tab)) {
+        return input.GetKey(Key::Shift) ? MoveDirection::Up : MoveDirection::Down;
+    }
     const float horizontal = input.GetAxis("Horizontal");
     const float vertical = input.GetAxis("Vertical");
     std::optional<MoveDirection> direction;
@@ -252,6 +259,16 @@ void EventSystem::HandleNavigation() {
     }
     if (Selectable* next = NearestInDirection(*selected_, *direction)) {
         SetSelected(next);
+        return;
+    }
+    // Tab goes on across the row at the bottom, Shift+Tab back along the top one.
+    const Input& input = engine().input();
+    if (input.GetKeyDown(Key::Tab)) {
+        const MoveDirection across =
+            input.GetKey(Key::Shift) ? MoveDirection::Left : MoveDirection::Right;
+        if (Selectable* next = NearestInDirection(*selected_, across)) {
+            SetSelected(next);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 //   auto& events = engine.CreateObject("EventSystem").AddComponent<cny::widgets::EventSystem>();
 //   events.firstSelected = &playButton;
 //   events.SetSelected(&answerButtons[0]);   // or nullptr to clear the focus
+#include <functional>
 #include <optional>
 
 #include "platform/component.h"
@@ -37,6 +38,9 @@ public:
     // menus still work while the game is paused).
     double repeatDelay = 0.5;
     double repeatInterval = 0.1;
+    // Set by a scene whose play takes the direction and submit keys at times (a word board played
+    // by keys): while it returns true, the keys move no focus and press no control.
+    std::function<bool()> keysTaken;
 
     Selectable* CurrentSelected() const { return selected_; }
     void SetSelected(Selectable* control);

@@ -17,11 +17,12 @@ namespace {
 
 using Kind = ScriptedEvent::Kind;
 
-constexpr std::array<std::pair<std::string_view, Key>, 20> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 21> kKeyNames{{
     {"Escape", Key::Escape},
     {"Enter", Key::Enter},
     {"Space", Key::Space},
     {"Tab", Key::Tab},
+    {"Shift", Key::Shift},
     {"Backspace", Key::Backspace},
     {"Up", Key::Up},
     {"Down", Key::Down},

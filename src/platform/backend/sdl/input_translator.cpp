@@ -18,6 +18,9 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
             return Key::Space;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         case SDLK_BACKSPACE:
             return Key::Backspace;
         case SDLK_UP:

@@ -1,0 +1,137 @@
+// The game played without a pointer, as a desktop player with a keyboard or a gamepad plays it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scene_registry.h"
+#include "app/scenes/quiz_scenes.h"
+#include "app/scenes/start_menu.h"
+#include "app/scenes/word_puzzle.h"
+#include "common/language.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/stand_in/ad_placeholders.h"
+#include "platform/input.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/selectable.h"
+#include "puzzle/board_keys.h"
+#include "puzzle/letter_board.h"
+#include "shell/advertising.h"
+#include "support/scene_objects.h"
+#include "support/temp_folder.h"
+
+namespace cny::app {
+namespace {
+
+class KeyboardPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AdmobController::ResetAppRunForTesting();
+        stand_in::InstallStandInAds(engine());
+        UseLanguage(engine(), Language::TraditionalChinese);
+        engine().input().SetScreenSize({540, 960});
+        RegisterScenes(engine());
+        ASSERT_TRUE(runner.LoadScene(kStartMenuScene));
+        runner.RunFrames(2);
+    }
+    Engine& engine() { return runner.engine(); }
+    // A key pressed and let go, then a while for what it set off.
+    void Press(Key key, double seconds = 0.3) {
+        engine().input().PressKey(key);
+        runner.Step();
+        engine().input().ReleaseKey(key);
+        runner.RunSeconds(seconds);
+    }
+    LetterBoard& Board() { return *engine().FindObjectOfType<LetterBoard>(); }
+    std::string Selected() { return Board().selectedWord; }
+
+    testing::TempFolder data;
+    HeadlessRunner runner{HeadlessOptions{data.path()}};
+};
+
+// Level 1 from the start menu to the level-complete screen by keys alone: the focus opens the
+// word puzzle and its first category; on the board the first key shows the cursor, Enter starts a
+// chain, an arrow extends it over the touching tile, Enter submits it. The back key drops a chain
+// before it leaves the board, and the gamepad's buttons do the same as the keys.
+TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAlone) {
+    Press(Key::Enter, 1.0);
+    ASSERT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Enter, 1.5);
+    ASSERT_TRUE(testing::ShownObject(engine(), "BoardScreen").ActiveInHierarchy());
+    ASSERT_EQ(Board().currentBoardSize, 2);
+    const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
+    EXPECT_EQ(keys.CursorTile(), nullptr);
+
+    Press(Key::Right);  // shows the cursor on the first tile
+    ASSERT_NE(keys.CursorTile(), nullptr);
+    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_TRUE(testing::ShownObject(engine(), "KeyboardCursor").ActiveInHierarchy());
+    Press(Key::GamepadA);
+    Press(Key::GamepadRight);
+    EXPECT_EQ(Selected(), "發財");
+    Press(Key::Escape);
+    EXPECT_EQ(Selected(), "") << "the back key drops the chain";
+    EXPECT_TRUE(testing::ShownObject(engine(), "BoardScreen").ActiveInHierarchy())
+        << "and stays on the board";
+
+    Press(Key::Left);
+    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    Press(Key::Enter);
+    Press(Key::Right);
+    Press(Key::Enter, 1.0);
+    EXPECT_TRUE(Board().letterTiles[0]->Found);
+    ASSERT_NE(keys.CursorTile(), nullptr);
+    EXPECT_EQ(keys.CursorTile()->TileIndex, 2) << "the cursor goes on to a tile still in play";
+    Press(Key::Space);
+    Press(Key::Right);
+    Press(Key::Space, 1.0);
+    EXPECT_TRUE(testing::ShownObject(engine(), "LevelCompleteOverlay").ActiveInHierarchy());
+}
+
+// Every screen shows the focused control inside the same ring once keys are used, Tab and
+// Shift+Tab move the focus as the arrows do, and a press of the pointer hides the ring again.
+TEST_F(KeyboardPlayTest, TheFocusRingFollowsTheFocusMovedByTabAndHidesForThePointer) {
+    {
+        GameObject& ring = *engine().Find("FocusOverlay")->FindChild("FocusRing");
+        EXPECT_FALSE(ring.activeSelf()) << "no ring before a key is used";
+        const auto focused = [this] {
+            return widgets::EventSystem::Current(engine())->CurrentSelected();
+        };
+        const auto ringHoldsTheFocus = [&] {
+            const widgets::ScreenRect around =
+                ring.GetComponent<widgets::RectTransform>()->ScreenBounds();
+            const widgets::ScreenRect control = focused()->rectTransform().ScreenBounds();
+            return ring.activeSelf() && around.min.x < control.min.x &&
+                   around.min.y < control.min.y &&
+                   around.min.x + around.size.x > control.min.x + control.size.x &&
+                   around.min.y + around.size.y > control.min.y + control.size.y;
+        };
+        Press(Key::Tab);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_TRUE(ringHoldsTheFocus());
+        const widgets::Selectable* first = focused();
+        const auto height = [](const widgets::Selectable* control) {
+            return control->rectTransform().ScreenBounds().min.y;
+        };
+        Press(Key::Tab);
+        const widgets::Selectable* second = focused();
+        EXPECT_NE(second, first) << "Tab moves on";
+        EXPECT_LT(height(second), height(first)) << "down, as the Down arrow does";
+        EXPECT_TRUE(ringHoldsTheFocus());
+        engine().input().PressKey(Key::Shift);
+        Press(Key::Tab);
+        engine().input().ReleaseKey(Key::Shift);
+        EXPECT_GT(height(focused()), height(second)) << "Shift+Tab moves back up";
+        EXPECT_TRUE(ringHoldsTheFocus());
+        engine().input().PressMouse(MouseButton::Primary, {5, 5});
+        runner.Step();
+        engine().input().ReleaseMouse(MouseButton::Primary, {5, 5});
+        runner.Step();
+        EXPECT_FALSE(ring.activeSelf()) << "the pointer hides it";
+    }
+}
+
+}  // namespace
+}  // namespace cny::app
