@@ -575,7 +575,7 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
                               [&screens] { screens.OnRestartCancelled(); });
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
-    managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
+    managers.AddComponent<PuzzleSounds>(PuzzleSounds::Parts{letterBoard});
     // Keys and the gamepad play the board: a cursor ring over the tile it is on.
     GameObject& cursor = Element(engine, "KeyboardCursor", letterBoard.gameObject());
     Stretch(cursor, -6);
