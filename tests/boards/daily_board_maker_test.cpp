@@ -22,8 +22,11 @@ protected:
         return [this, name](DailyOutcome outcome) { made_.emplace_back(name, std::move(outcome)); };
     }
 
+    // Bounded by the wall clock, not by frames: under a sanitizer on a loaded machine a board of
+    // many attempts takes seconds.
     void PollUntilMade() {
-        for (int frame = 0; frame < 5000 && maker_->IsMaking(); ++frame) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (maker_->IsMaking() && std::chrono::steady_clock::now() < giveUp) {
             engine_.Step(kFrame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

@@ -19,6 +19,7 @@ const viewLeft = (phone.width - view.width * scale) / 2;
 // Places in the game's view (pixels, origin bottom-left, as in the input scripts).
 const places = {
   wordPuzzleButton: [270, 509],
+  dailyButton: [270, 610],
   quiz1Button: [115, 304],
   firstCategoryRow: [270, 662],
   quizStartButton: [270, 343],
