@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     if (const auto* check = std::get_if<cny::app::CheckQuestions>(&parsed)) {
         const cny::app::QuestionCheck result = cny::app::CheckQuestionFile(check->file);
         std::fputs(result.report.c_str(), stdout);
+        for (const std::string& line : result.problemLines) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
         if (!result.error.empty()) {
             std::fprintf(stderr, "%s\n", result.error.c_str());
         }

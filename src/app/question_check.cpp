@@ -1,5 +1,6 @@
 #include "app/question_check.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -8,12 +9,14 @@
 #include "app/scenes/quiz_scene_parts.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "quiz/question_checks.h"
 #include "quiz/quiz_types.h"
 
 namespace cny::app {
 namespace {
 
 using Brisvale::Types::Question;
+using Brisvale::Types::QuestionProblem;
 
 // The text of the record's last "Image" element, the one the loader keeps; none without one.
 std::optional<std::string> PictureName(const XmlNode& record) {
@@ -54,7 +57,8 @@ std::string ReadQuestions(const std::filesystem::path& file, std::vector<Questio
         Brisvale::Types::ReadQuestionFile(
             *text,
             {.readFollowup = true,
-             .answerButtonCount = static_cast<std::size_t>(quiz::kAnswerButtonCount)},
+             .answerButtonCount = static_cast<std::size_t>(quiz::kAnswerButtonCount),
+             .leaveOutUnanswerable = false},
             questions, records, recordIndex);
     } catch (const Brisvale::Types::QuestionFileError& failure) {
         return failure.what();
@@ -79,23 +83,42 @@ QuestionCheck CheckQuestionFile(const std::filesystem::path& file) {
     }
 
     nlohmann::ordered_json report = {{"file", file.string()}, {"loads", error.empty()}};
+    QuestionCheck check;
+    bool anyError = false;
     if (error.empty()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        nlohmann::ordered_json problems = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < questions.size(); ++i) {
             list.push_back(QuestionJson(questions[i], records[i]));
+            for (const QuestionProblem& problem : Brisvale::Types::CheckQuestion(
+                     questions[i], records[i],
+                     static_cast<std::size_t>(quiz::kAnswerButtonCount))) {
+                const bool isError = problem.level == Brisvale::Types::QuestionProblemLevel::Error;
+                anyError = anyError || isError;
+                const char* level = isError ? "error" : "warning";
+                problems.push_back({{"question", i + 1},
+                                    {"line", problem.line},
+                                    {"level", level},
+                                    {"text", problem.text}});
+                check.problemLines.push_back(fmt::format("question {} (line {}): {}: {}", i + 1,
+                                                         problem.line, level, problem.text));
+            }
         }
         report["questions"] = std::move(list);
+        report["problems"] = std::move(problems);
     } else {
         report["error"] = error;
     }
     report["warnings"] = warnings;
 
-    QuestionCheck check;
-    check.exitCode = error.empty() ? 0 : 1;
+    check.exitCode = error.empty() && !anyError ? 0 : 1;
     check.report =
         report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     if (!error.empty()) {
         check.error = "The question file " + file.string() + " does not load: " + error;
+    } else if (anyError) {
+        check.error = "The question file " + file.string() +
+                      " has questions a player could not answer; the game leaves them out";
     }
     return check;
 }

@@ -6,13 +6,16 @@
 // the first error when it does not load.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace cny::app {
 
 struct QuestionCheck {
-    int exitCode = 0;    // 0: the file loads; 1: it does not
+    int exitCode = 0;    // 0: the file loads and every question can be answered; 1: not
     std::string report;  // the JSON, for stdout
     std::string error;   // the first error as a sentence, for stderr; empty when it loads
+    // "question 3 (line 12): error: no answer is marked correct=\"True\"", for stderr.
+    std::vector<std::string> problemLines;
 };
 
 QuestionCheck CheckQuestionFile(const std::filesystem::path& file);

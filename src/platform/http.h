@@ -18,8 +18,13 @@
 //                         over the size limit)
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace cny {
+
+// How every client's error for a body over its size limit (a gzip bomb's decoded body too)
+// begins: the connection worked, the file is what is wrong.
+inline constexpr std::string_view kResponseTooLarge = "Failed: the response is larger than";
 
 class HttpRequest {
 public:

@@ -18,6 +18,7 @@ struct XmlTree {
         std::string value;  // the text of text, CDATA, comments and instructions
         std::vector<std::pair<std::string, std::string>> attributes;
         std::vector<std::size_t> children;
+        std::size_t line = 0;  // where an element starts, from 1
     };
     std::vector<Node> nodes;
 };
@@ -90,6 +91,7 @@ private:
         TreeBuilder& self = Self(userData);
         Tree::Node element;
         element.name = name;
+        element.line = static_cast<std::size_t>(XML_GetCurrentLineNumber(self.parser_));
         for (const XML_Char** pair = attributes; *pair != nullptr; pair += 2) {
             element.attributes.emplace_back(pair[0], pair[1]);
         }
@@ -272,6 +274,10 @@ std::string XmlNode::TextContent() const {
         }
     });
     return text;
+}
+
+std::size_t XmlNode::Line() const {
+    return tree_->nodes[index_].line;
 }
 
 std::vector<XmlNode> XmlNode::ChildNodes() const {

@@ -46,6 +46,8 @@ public:
     // elements is not a node.
     std::vector<XmlNode> ChildNodes() const;
     std::size_t AttributeCount() const;
+    // The line an element starts on, from 1; 0 for other kinds.
+    std::size_t Line() const;
     // The value of the attribute at `position` (from 0); none when there are fewer attributes.
     std::optional<std::string> AttributeValue(std::size_t position) const;
 

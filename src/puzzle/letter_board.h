@@ -68,6 +68,7 @@ public:
         float tileSpacing = 0.0f;
     };
     void Attach(Parts parts) { parts_ = parts; }
+    cny::widgets::Canvas* Canvas() const { return parts_.uiCanvas; }
 
     cny::widgets::Event<const std::string&, const std::vector<LetterTile*>&, bool> OnWordFound;
     cny::widgets::Event<const std::string&> OnSelectedWordChanged;

@@ -254,6 +254,9 @@ std::string DownloadErrorLogText(const std::string& error) {
 // What the player reads of it: a server's answer with its status, anything else is the
 // connection.
 std::string DownloadErrorMessage(const cny::Engine& engine, const std::string& error) {
+    if (error.starts_with(cny::kResponseTooLarge)) {
+        return cny::Text(engine, cny::TextKey::QuestionsUnreadable);
+    }
     if (error.find("404") != std::string::npos) {
         return cny::Text(engine, cny::TextKey::QuestionsNotFound);
     }
@@ -337,7 +340,9 @@ std::vector<Types::Question>& BVLGameController::ShuffleQuestions(
 void BVLGameController::LoadXml(std::string_view xmlPath) {
     std::int32_t recordIndex = 0;
     Types::ReadQuestionFile(xmlPath,
-                            {.readFollowup = true, .answerButtonCount = answerObjects.size()},
+                            {.readFollowup = true,
+                             .answerButtonCount = answerObjects.size(),
+                             .leaveOutUnanswerable = true},
                             questions, xmlRecords, recordIndex);
     if (!xmlWebAddress.empty()) {
         questionsFromWeb = questions;

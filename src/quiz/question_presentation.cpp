@@ -108,6 +108,7 @@ void BVLGameController::ShowQuestion(Types::Question& question) {
     if (randomizeAnswers) {
         ShuffleAnswers(question.answers);
     }
+    Types::KeepARightAnswerInView(question.answers, answerObjects.size(), engine().random());
     ShowAnswers(question);
 
     if (bonus > question.bonus) {

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "quiz/question_checks.h"
 
 namespace Brisvale::Types {
 namespace {
@@ -176,6 +177,28 @@ private:
     std::size_t& largestExtraAnswer_;
 };
 
+void LeaveOutUnanswerable(std::vector<Question>& questions, std::vector<cny::XmlNode>& records,
+                          std::size_t answerButtonCount) {
+    std::vector<Question> kept;
+    std::vector<cny::XmlNode> keptRecords;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const std::vector<QuestionProblem> problems =
+            CheckQuestion(questions[i], records[i], answerButtonCount);
+        const auto error = std::find_if(problems.begin(), problems.end(), [](const auto& p) {
+            return p.level == QuestionProblemLevel::Error;
+        });
+        if (error != problems.end()) {
+            cny::Log::Warning("Question {0} (line {1}) is left out: {2}.", i + 1, error->line,
+                              error->text);
+            continue;
+        }
+        kept.push_back(std::move(questions[i]));
+        keptRecords.push_back(records[i]);
+    }
+    questions = std::move(kept);
+    records = std::move(keptRecords);
+}
+
 cny::XmlDocument ParseQuestionFile(std::string_view xmlText) {
     try {
         return cny::XmlDocument::Parse(xmlText);
@@ -207,11 +230,31 @@ void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& optio
             "accommodate the extra answers. Read more about it in the documentation file.",
             largestExtraAnswer + 1);
     }
+    if (options.leaveOutUnanswerable) {
+        LeaveOutUnanswerable(questions, xmlRecords, options.answerButtonCount.value_or(0));
+    }
+}
+
+void KeepARightAnswerInView(std::vector<Answer>& answers, std::size_t shown, cny::Random& random) {
+    if (shown == 0 || answers.size() <= shown) {
+        return;
+    }
+    const auto inView = answers.begin() + static_cast<std::ptrdiff_t>(shown);
+    if (std::any_of(answers.begin(), inView, [](const Answer& a) { return a.isCorrect; })) {
+        return;
+    }
+    const auto right =
+        std::find_if(inView, answers.end(), [](const Answer& a) { return a.isCorrect; });
+    if (right != answers.end()) {
+        std::iter_swap(right, answers.begin() + random.Range(0, static_cast<int>(shown)));
+    }
 }
 
 void Category::LoadXml(std::string_view xmlPath) {
-    ReadQuestionFile(xmlPath, {.readFollowup = false, .answerButtonCount = std::nullopt}, questions,
-                     xmlRecords, index);
+    ReadQuestionFile(
+        xmlPath,
+        {.readFollowup = false, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = false},
+        questions, xmlRecords, index);
 }
 
 }  // namespace Brisvale::Types

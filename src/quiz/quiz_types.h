@@ -74,6 +74,11 @@ std::vector<T>& ShuffleInPlace(std::vector<T>& items, cny::Random& random) {
     return items;
 }
 
+// With more answers than buttons only the first `shown` find a button: when no right answer is
+// among them, one (the first) takes a place among them drawn at random, the answer there taking
+// its place, so the question can always be answered.
+void KeepARightAnswerInView(std::vector<Answer>& answers, std::size_t shown, cny::Random& random);
+
 // A question file that cannot be read: not well-formed XML, a "Bonus" or "Time" that is not a
 // whole number, or an "Answer" whose first attribute is missing or not a boolean.
 class QuestionFileError : public std::runtime_error {
@@ -89,12 +94,16 @@ struct QuestionFileOptions {
     bool readFollowup = true;
     // With a count, answers that would find no answer button are reported in the log.
     std::optional<std::size_t> answerButtonCount;
+    // The game's loads leave out a question a player could not answer (see question_checks.h),
+    // with a warning that says which and why; the checker keeps them to report them.
+    bool leaveOutUnanswerable = false;
 };
 
 // Parses `xmlText`, then replaces `xmlRecords` by the document's "record" elements and
 // `questions` by one empty question per record, and fills the questions in order, `recordIndex`
-// counting the records. Throws QuestionFileError; when the document itself is well-formed the two
-// lists have been replaced by then, and the records before the failing one are filled.
+// counting the records; then leaves out the unanswerable ones (records and questions alike). Throws
+// QuestionFileError; when the document itself is well-formed the two lists have been replaced by
+// then, and the records before the failing one are filled.
 void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
                       std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,
                       std::int32_t& recordIndex);

@@ -40,8 +40,9 @@ TEST_F(CheckQuestions, ReportsWhatTheGameLoadsWithItsWarningsWordForWord) {
         "<Answers><Answer ok='false'>A</Answer><Answer ok='TRUE'>B</Answer><Answer ok='False'>C"
         "</Answer><Answer ok='False'>D</Answer><Answer ok='False'>E</Answer></Answers></record>"
         "<record><Question>Q2</Question><Image>dragon</Image></record></quiz>");
-    EXPECT_EQ(check.exitCode, 0) << check.error;
-    EXPECT_EQ(check.error, "");
+    // The second question has no answers: it reads, but no player could answer it.
+    EXPECT_EQ(check.exitCode, 1) << check.error;
+    EXPECT_NE(check.error.find("has questions a player could not answer"), std::string::npos);
     const nlohmann::json report = nlohmann::json::parse(check.report);
     EXPECT_EQ(report["loads"], true);
     ASSERT_EQ(report["questions"].size(), 2u);
@@ -64,6 +65,96 @@ TEST_F(CheckQuestions, ReportsWhatTheGameLoadsWithItsWarningsWordForWord) {
                               "maximum number of Answer Objects you have in the game. Increase "
                               "the number of Answer Objects to 5 to accommodate the extra "
                               "answers. Read more about it in the documentation file."}));
+}
+
+// Each broken question a player would meet, in a file of its own: the error or warning the
+// author reads, by question number and line.
+TEST_F(CheckQuestions, EveryBrokenQuestionIsNamedByNumberAndLine) {
+    struct Case {
+        const char* name;
+        std::string record;  // the second record of the file, which starts on line 3
+        const char* level;
+        std::string text;  // the first problem
+        std::size_t problems = 1;
+    };
+    const std::string good =
+        "<Question>Q</Question><Time>15</Time><Bonus>100</Bonus>"
+        "<Answers><Answer correct='True'>Yes</Answer><Answer correct='False'>No</Answer>"
+        "</Answers>";
+    const std::string time = "<Time>15</Time>";
+    const std::vector<Case> cases = {
+        {"no right answer",
+         "<Question>Q</Question>" + time +
+             "<Answers><Answer correct='False'>A</Answer><Answer correct='False'>B</Answer>"
+             "</Answers>",
+         "error", "no answer is marked correct=\"True\""},
+        {"no answers", "<Question>Q</Question>" + time + "<Answers></Answers>", "error",
+         "it has no answers"},
+        {"blank right answer",
+         "<Question>Q</Question>" + time +
+             "<Answers><Answer correct='True'> \u200b </Answer><Answer correct='False'>B</Answer>"
+             "</Answers>",
+         "error", "the right answer is blank, so no button can show it"},
+        {"empty question",
+         "<Question>\u3000 </Question>" + time +
+             "<Answers><Answer correct='True'>A</Answer></Answers>",
+         "error", "the question is empty"},
+        // The question then reads as empty too.
+        {"lower-case name",
+         "<question>Q</question>" + time + "<Answers><Answer correct='True'>A</Answer></Answers>",
+         "error", "<question> is no element the game reads: did you mean <Question>?", 2},
+        // It still takes a place among the answers, a blank one.
+        {"misspelt answer",
+         "<Question>Q</Question>" + time +
+             "<Answers><Answr correct='True'>A</Answr><Answer correct='True'>B</Answer></Answers>",
+         "error", "<Answr> is no element the game reads: did you mean <Answer>?", 2},
+        {"duplicate answers",
+         "<Question>Q</Question>" + time +
+             "<Answers><Answer correct='True'>A</Answer><Answer correct='False'> A</Answer>"
+             "</Answers>",
+         "warning", "answers 1 and 2 are the same (\"A\")"},
+        {"time missing",
+         "<Question>Q</Question><Answers><Answer correct='True'>A</Answer></Answers>", "warning",
+         "it has no <Time>, so the time runs out at once"},
+        {"time zero",
+         "<Question>Q</Question><Time>0</Time><Answers><Answer correct='True'>A</Answer>"
+         "</Answers>",
+         "warning", "<Time> is 0 seconds, so the time runs out at once"},
+        {"time negative",
+         "<Question>Q</Question><Time>-5</Time><Answers><Answer correct='True'>A</Answer>"
+         "</Answers>",
+         "warning", "<Time> is -5 seconds, so the time runs out at once"},
+        {"time absurd",
+         "<Question>Q</Question><Time>2147483647</Time><Answers><Answer correct='True'>A"
+         "</Answer></Answers>",
+         "warning", "<Time> is 2147483600 seconds, more than 10 minutes"},
+        {"bonus absurd",
+         "<Question>Q</Question>" + time +
+             "<Bonus>2147483647</Bonus><Answers><Answer correct='True'>A</Answer></Answers>",
+         "warning", "<Bonus> is 2147483600, outside 0 to 100000"},
+        {"question too long",
+         "<Question>" + std::string(151, 'x') + "</Question>" + time +
+             "<Answers><Answer correct='True'>A</Answer></Answers>",
+         "warning", "the question is 151 characters long; more than 150 do not fit the screen"},
+    };
+    for (const Case& c : cases) {
+        const QuestionCheck check = Check("<quiz><record>" + good + "</record>\n\n<record>" +
+                                          c.record + "</record></quiz>");
+        const nlohmann::json report = nlohmann::json::parse(check.report);
+        ASSERT_EQ(report["loads"], true) << c.name;
+        ASSERT_EQ(report["problems"].size(), c.problems)
+            << c.name << ": " << report["problems"].dump();
+        const nlohmann::json& problem = report["problems"][0];
+        EXPECT_EQ(problem["question"], 2) << c.name;
+        EXPECT_EQ(problem["line"], 3) << c.name;
+        EXPECT_EQ(problem["level"], c.level) << c.name;
+        EXPECT_EQ(problem["text"], c.text) << c.name;
+        EXPECT_EQ(check.exitCode, std::string(c.level) == "error" ? 1 : 0) << c.name;
+        ASSERT_EQ(check.problemLines.size(), c.problems) << c.name;
+        EXPECT_EQ(check.problemLines[0],
+                  "question 2 (line 3): " + std::string(c.level) + ": " + c.text)
+            << c.name;
+    }
 }
 
 TEST_F(CheckQuestions, AQuestionWithoutAPictureHasNone) {

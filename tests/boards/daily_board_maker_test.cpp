@@ -22,7 +22,8 @@ protected:
         return [this, name](DailyOutcome outcome) { made_.emplace_back(name, std::move(outcome)); };
     }
 
-    // Frame after frame until the board is handed over; sanitizer builds take their time.
+    // Bounded by the wall clock, not by frames: under a sanitizer on a loaded machine a board of
+    // many attempts takes seconds.
     void PollUntilMade() {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (maker_->IsMaking() && std::chrono::steady_clock::now() < giveUp) {

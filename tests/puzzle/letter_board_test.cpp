@@ -20,6 +20,7 @@
 #include "puzzle/game_manager.h"
 #include "puzzle/object_pool.h"
 #include "puzzle/recording_screens.h"
+#include "puzzle/selection_trail.h"
 
 namespace {
 
@@ -333,6 +334,41 @@ TEST_F(LetterBoardTest, AFastSwipeTakesEveryTileItsPathCrossesBetweenFrames) {
     ASSERT_EQ(foundWords.size(), 1u);
     EXPECT_EQ(foundWords[0].word, "恭喜發財");
     EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{4, 5, 6, 7}));
+}
+
+// The trail: one gold bar from each selected tile's centre to the next one's while the chain
+// grows, none once it is let go.
+TEST_F(LetterBoardTest, TheTrailRunsThroughTheCentresOfTheSelectedTilesUntilTheRelease) {
+    GameObject& trailObject = engine.CreateObject("Trail", &boardObject);
+    cny::widgets::RectTransform& area = cny::widgets::EnsureRectTransform(trailObject);
+    area.SetAnchors({0, 0}, {1, 1});
+    area.SetSizeDelta({0, 0});
+    auto& trail = boardObject.AddComponent<SelectionTrail>();
+    trail.Attach({.letterBoard = &board, .container = &area});
+    Open(MakeBoard(4, kNewYearLetters, {"新年快樂"}));
+    const std::vector<int> path{0, 1, 6, 7};
+    Press(CellCentre(path[0]));
+    EXPECT_EQ(trail.ShownBars(), 0u) << "one tile makes no line";
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        MoveTo(CellCentre(path[i]));
+        runner.Step();
+        ASSERT_EQ(trail.ShownBars(), i);
+        for (std::size_t bar = 0; bar < i; ++bar) {
+            const glm::vec2 from = CellCentre(path[bar]);
+            const glm::vec2 to = CellCentre(path[bar + 1]);
+            const cny::widgets::ScreenRect drawn =
+                trail.Bars()[bar]->GetComponent<cny::widgets::RectTransform>()->ScreenBounds();
+            const glm::vec2 middle = drawn.min + drawn.size * 0.5f;
+            EXPECT_NEAR(middle.x, (from.x + to.x) / 2, 1.0f) << bar;
+            EXPECT_NEAR(middle.y, (from.y + to.y) / 2, 1.0f) << bar;
+            // Turned along the stretch, it spans it both across and down.
+            EXPECT_GE(drawn.size.x, std::abs(to.x - from.x) - 1.0f) << bar;
+            EXPECT_GE(drawn.size.y, std::abs(to.y - from.y) - 1.0f) << bar;
+        }
+    }
+    Release();
+    runner.Step();
+    EXPECT_EQ(trail.ShownBars(), 0u) << "gone on release";
 }
 
 TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {

@@ -118,6 +118,9 @@ TEST_F(QuestionDownload, ErrorsEndOnTheErrorCardInThePlayersLanguageAndAskNothin
         {"Host Not Found: quiz.example", "Internet connection problem", "網絡連線問題"},
         {"Failed: Timeout was reached", "Question list can't be found", "網絡連線問題"},
         {"HTTP 500 error", "HTTP 500 error", "伺服器錯誤 (500)"},
+        // Over the size limit (or a gzip bomb): the connection worked, the file is at fault.
+        {"Failed: the response is larger than 16777216 bytes", "Question list can't be found",
+         "題目檔案無法讀取"},
     };
     for (const Case& c : cases) {
         cny::LogCapture log;
@@ -186,8 +189,8 @@ TEST_F(QuestionDownload, TheLimitIsClampedToTheListHeldBeforeTheDownload) {
 TEST_F(QuestionDownload, TooManyAnswersForTheButtonsAreReported) {
     cny::LogCapture log;
     BuildWithAddress(
-        {"<quiz><record><Answers><Answer c='True'>0</Answer><Answer c='False'>1"
-         "</Answer><Answer c='False'>2</Answer></Answers></record></quiz>",
+        {"<quiz><record><Question>Q</Question><Time>10</Time><Answers><Answer c='True'>0</Answer>"
+         "<Answer c='False'>1</Answer><Answer c='False'>2</Answer></Answers></record></quiz>",
          ""});
     controller->answerObjects.resize(2);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -344,6 +346,62 @@ TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
     EXPECT_EQ(category.questions.at(0).answers.size(), 12u);
     EXPECT_TRUE(Warnings().empty());
     EXPECT_THROW(category.LoadXml("<quiz>"), QuestionFileError);
+}
+
+TEST_F(QuestionFile, TheGamesLoadLeavesOutWhatNoPlayerCouldAnswerAndSaysWhich) {
+    const std::string file =
+        "<quiz>\n"
+        "<record><Question>Kept</Question><Time>9</Time>"
+        "<Answers><Answer c='True'>A</Answer></Answers></record>\n"
+        "<record><Question>No right one</Question><Time>9</Time>"
+        "<Answers><Answer c='False'>A</Answer></Answers></record>\n"
+        "<record><Question>Also kept</Question><Time>9</Time>"
+        "<Answers><Answer c='True'>B</Answer><Answer c='True'>B</Answer></Answers></record>\n"
+        "</quiz>";
+    Read(file, {.readFollowup = true, .answerButtonCount = 4, .leaveOutUnanswerable = true});
+    ASSERT_EQ(questions.size(), 2u);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(questions[0].question, "Kept");
+    EXPECT_EQ(questions[1].question, "Also kept") << "a warning alone keeps a question";
+    EXPECT_EQ(records[1].Line(), 4u) << "the records left out go with their questions";
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Question 2 (line 3) is left out: no answer is marked "
+                                        "correct=\"True\"."}));
+    // Read as the checker reads it, every question stays to be reported.
+    Read(file);
+    EXPECT_EQ(questions.size(), 3u);
+}
+
+TEST(KeepARightAnswerInView, MovesARightAnswerOntoAShownButtonOnlyWhenNoneIsThere) {
+    const auto answers = [](std::initializer_list<bool> correct) {
+        std::vector<Answer> list;
+        for (const bool isCorrect : correct) {
+            list.push_back({std::to_string(list.size()), isCorrect});
+        }
+        return list;
+    };
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        cny::Random random(seed);
+        // Six answers, four buttons, the right one last: it must end on a button.
+        std::vector<Answer> six = answers({false, false, false, false, false, true});
+        KeepARightAnswerInView(six, 4, random);
+        EXPECT_TRUE(std::any_of(six.begin(), six.begin() + 4, [](const Answer& a) {
+            return a.isCorrect;
+        })) << seed;
+        std::multiset<std::string> texts;
+        for (const Answer& a : six) {
+            texts.insert(a.answer);
+        }
+        EXPECT_EQ(texts, (std::multiset<std::string>{"0", "1", "2", "3", "4", "5"})) << seed;
+    }
+    cny::Random random(1);
+    for (const std::vector<Answer>& untouched :
+         {answers({false, true, false, false, false, true}), answers({false, true}),
+          answers({false, false, false, false, false})}) {
+        std::vector<Answer> copy = untouched;
+        KeepARightAnswerInView(copy, 4, random);
+        ExpectAnswers(copy, untouched);
+    }
 }
 
 TEST(QuizRecords, StartEmptyAndPlayersStartWithThreeLives) {

@@ -28,7 +28,10 @@ std::vector<Brisvale::Types::Question> LoadQuizQuestions(std::string_view fileNa
     std::vector<XmlNode> records;
     std::int32_t recordIndex = 0;
     try {
-        Brisvale::Types::ReadQuestionFile(text, {}, questions, records, recordIndex);
+        Brisvale::Types::ReadQuestionFile(
+            text,
+            {.readFollowup = true, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true},
+            questions, records, recordIndex);
     } catch (const Brisvale::Types::QuestionFileError& failure) {
         Log::Error("The question file {0} cannot be read: {1}", QuizFilePath(fileName).string(),
                    failure.what());

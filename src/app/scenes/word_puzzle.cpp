@@ -17,6 +17,7 @@
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
 #include "puzzle/puzzle_sounds.h"
+#include "puzzle/selection_trail.h"
 #include "puzzle/word_grid.h"
 #include "shell/advertising.h"
 #include "shell/handling_back.h"
@@ -575,7 +576,12 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
                               [&screens] { screens.OnRestartCancelled(); });
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
-    managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
+    managers.AddComponent<PuzzleSounds>(PuzzleSounds::Parts{letterBoard});
+    // The gold trail through the selected tiles, over them.
+    GameObject& trail = Element(engine, "SelectionTrail", letterBoard.gameObject());
+    Stretch(trail);
+    letterBoard.gameObject().AddComponent<SelectionTrail>().Attach(
+        {.letterBoard = &letterBoard, .container = trail.GetComponent<widgets::RectTransform>()});
     // Keys and the gamepad play the board: a cursor ring over the tile it is on.
     GameObject& cursor = Element(engine, "KeyboardCursor", letterBoard.gameObject());
     Stretch(cursor, -6);

@@ -132,8 +132,7 @@ void CurlHttpRequest::Run(std::string url, HttpOptions options) {
             error_ = fmt::format("HTTP {} error", status);
         }
     } else if (bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
-        error_ =
-            fmt::format("Failed: the response is larger than {} bytes", options.maximumBodyBytes);
+        error_ = fmt::format("{} {} bytes", kResponseTooLarge, options.maximumBodyBytes);
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         error_ = "Failed: cancelled";
     } else {

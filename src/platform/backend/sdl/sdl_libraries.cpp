@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/backend/sdl/x11_desktop.h"
+
 namespace cny::sdl {
 namespace {
 
@@ -38,6 +40,7 @@ SdlLibraries::SdlLibraries(Uint32 subsystems) {
     // The phone's back key must reach the game as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    FilterErrorsAboutAWatchedWindow();
     if (SDL_Init(subsystems) != 0) {
         error_ = std::string("Cannot start SDL: ") + SDL_GetError();
         return;

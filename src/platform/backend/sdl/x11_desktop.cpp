@@ -76,6 +76,14 @@ std::optional<SDL_SysWMinfo> X11Window(SDL_Window* window) {
 
 }  // namespace
 
+void FilterErrorsAboutAWatchedWindow() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!handlerInstalled.exchange(true)) {
+        previousHandler = XSetErrorHandler(IgnoreErrorsAboutTheWatchedWindow);
+    }
+#endif
+}
+
 double DesktopScale(const char* gdkScale, std::string_view resources) {
     if (gdkScale != nullptr) {
         if (const auto scale = LeadingNumber(gdkScale);
@@ -147,9 +155,7 @@ WindowDestroyWatch::WindowDestroyWatch(SDL_Window* window) {
     display_ = info->info.x11.display;
     window_ = info->info.x11.window;
     watchedWindow = window_;
-    if (!handlerInstalled.exchange(true)) {
-        previousHandler = XSetErrorHandler(IgnoreErrorsAboutTheWatchedWindow);
-    }
+    FilterErrorsAboutAWatchedWindow();
     // The window's DestroyNotify reaches the game only among the window system's own events.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     watching_ = true;

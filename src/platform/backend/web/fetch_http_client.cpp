@@ -74,8 +74,8 @@ void FetchHttpRequest::OnProgress(emscripten_fetch_t* fetch) {
     const std::size_t received = static_cast<std::size_t>(fetch->dataOffset + fetch->numBytes);
     const std::size_t announced = static_cast<std::size_t>(fetch->totalBytes);
     if (received > request->maximumBodyBytes_ || announced > request->maximumBodyBytes_) {
-        request->Finish(fetch, fmt::format("Failed: the response is larger than {} bytes",
-                                           request->maximumBodyBytes_));
+        request->Finish(fetch,
+                        fmt::format("{} {} bytes", kResponseTooLarge, request->maximumBodyBytes_));
     }
 }
 
