@@ -17,19 +17,17 @@ void PuzzleSounds::Awake() {
     found_ = cny::AudioClip::Load("sounds/correct");
     completed_ = cny::AudioClip::Load("sounds/victory");
     missed_ = cny::AudioClip::Load("sounds/wrong");
-    if (letterBoard == nullptr) {
-        return;
-    }
-    wordFound_ = letterBoard->OnWordFound.Connect(
+    LetterBoard& letterBoard = parts_.letterBoard;
+    wordFound_ = letterBoard.OnWordFound.Connect(
         [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
             matched_ = true;
             Play(foundAllWords ? completed_ : found_);
         });
     // A refused chain spelled a word: the tiles shake and a line says so, with no miss buzz.
     wordRefused_ =
-        letterBoard->OnWordRefused.Connect([this](const std::string&) { matched_ = true; });
+        letterBoard.OnWordRefused.Connect([this](const std::string&) { matched_ = true; });
     selectionChanged_ =
-        letterBoard->OnSelectedWordChanged.Connect([this](const std::string& selected) {
+        letterBoard.OnSelectedWordChanged.Connect([this](const std::string& selected) {
             if (!selected.empty()) {
                 Play(letter_);
             } else if (!matched_ && !previous_.empty()) {

@@ -16,8 +16,11 @@ class LetterBoard;
 
 class PuzzleSounds final : public cny::Component {
 public:
-    // Authored: the board whose selections and words sound.
-    LetterBoard* letterBoard = nullptr;
+    // The board whose selections and words sound, handed over when the component is attached.
+    struct Parts {
+        LetterBoard& letterBoard;
+    };
+    explicit PuzzleSounds(Parts parts) : parts_(parts) {}
 
 protected:
     void Awake() override;
@@ -25,6 +28,7 @@ protected:
 private:
     void Play(const std::shared_ptr<const cny::AudioClip>& clip);
 
+    Parts parts_;
     cny::AudioSource* source_ = nullptr;
     std::shared_ptr<const cny::AudioClip> letter_;
     std::shared_ptr<const cny::AudioClip> found_;

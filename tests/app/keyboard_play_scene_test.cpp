@@ -133,5 +133,43 @@ TEST_F(KeyboardPlayTest, TheFocusRingFollowsTheFocusMovedByTabAndHidesForThePoin
     }
 }
 
+// In a quiz the ring shows on the answers, on Next after an answer, and on the top bar's sound
+// button, reached by the arrows alone.
+TEST_F(KeyboardPlayTest, TheQuizsAnswersNextAndSoundButtonShowTheFocusRing) {
+    ASSERT_TRUE(runner.LoadScene(kQuizGame1Scene));
+    runner.RunFrames(2);
+    GameObject& ring = *engine().Find("FocusOverlay")->FindChild("FocusRing");
+    const auto focusedName = [this] {
+        const widgets::Selectable* focused =
+            widgets::EventSystem::Current(engine())->CurrentSelected();
+        return focused != nullptr ? focused->gameObject().name() : std::string("none");
+    };
+    Press(Key::Enter, 4.0);  // 開始, then the first question comes in
+    Press(Key::Down);
+    EXPECT_EQ(focusedName().rfind("Answer", 0), 0u) << focusedName();
+    EXPECT_TRUE(ring.activeSelf());
+    // Answers until the question ends: right at once, or after the two misses it allows.
+    Press(Key::Enter, 1.0);
+    for (int tries = 0; tries < 4 && engine().Find("ButtonContinue") == nullptr; ++tries) {
+        Press(Key::Down);
+        Press(Key::Enter, 1.0);
+    }
+    ASSERT_NE(engine().Find("ButtonContinue"), nullptr);
+    bool next = false;
+    for (int step = 0; step < 6 && !next; ++step) {
+        Press(Key::Down);
+        next = focusedName() == "ButtonContinue";
+    }
+    EXPECT_TRUE(next) << "Next is reached by the arrows";
+    EXPECT_TRUE(ring.activeSelf());
+    bool sound = false;
+    for (int step = 0; step < 12 && !sound; ++step) {
+        Press(step < 8 ? Key::Up : Key::Right);
+        sound = focusedName() == "SoundButton";
+    }
+    EXPECT_TRUE(sound) << "the sound button too, at " << focusedName();
+    EXPECT_TRUE(ring.activeSelf());
+}
+
 }  // namespace
 }  // namespace cny::app

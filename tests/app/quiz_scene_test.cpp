@@ -606,6 +606,40 @@ TEST_P(QuizSceneTest, LongContentStaysInsideItsBoxesInBothLanguages) {
     }
 }
 
+// A question cut with "…" is read whole by holding a finger on it: a card shows the whole text
+// after a moment, until the finger lifts; a short tap or a question that fits shows none.
+TEST_P(QuizSceneTest, HoldingACutQuestionShowsItWhole) {
+    StartPlaying();
+    std::string whole;
+    for (int i = 0; i < 60; ++i) {
+        whole += "恭喜發財新年快樂萬事如意";
+    }
+    for (auto& question : controller().questions) {
+        question.question = whole;
+    }
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());
+    runner.Step();
+    const auto& question = *Resolve("QuestionPanel/Text")->GetComponent<widgets::Label>();
+    ASSERT_TRUE(question.Shortened());
+    const widgets::ScreenRect bounds = question.rectTransform().ScreenBounds();
+    const glm::vec2 on = bounds.min + bounds.size * 0.5f;
+    const auto hold = [&](double seconds) {
+        engine().input().PressMouse(MouseButton::Primary, on);
+        runner.RunSeconds(seconds);
+    };
+    hold(0.1);
+    EXPECT_FALSE(Shown("WholeText")) << "not for a short press";
+    engine().input().ReleaseMouse(MouseButton::Primary, on);
+    runner.Step();
+    hold(0.8);
+    ASSERT_TRUE(Shown("WholeText"));
+    EXPECT_EQ(LabelOf("WholeText/Text"), whole);
+    engine().input().ReleaseMouse(MouseButton::Primary, on);
+    runner.Step();
+    EXPECT_FALSE(Shown("WholeText")) << "gone when the finger lifts";
+}
+
 // Pretty-printed question files indent their texts and break their lines: the texts show as
 // they would written on one line, and are drawn at the same size.
 TEST_P(QuizSceneTest, WhiteSpaceAroundAndInsideAContentTextDoesNotChangeIt) {

@@ -28,7 +28,7 @@ protected:
         runner.engine().services().Provide<cny::AudioDevice>(std::move(device));
         runner.BuildScene("Puzzle", [this](cny::Engine& engine) {
             board = &engine.CreateObject("LetterBoard").AddComponent<LetterBoard>();
-            engine.CreateObject("Managers").AddComponent<PuzzleSounds>().letterBoard = board;
+            engine.CreateObject("Managers").AddComponent<PuzzleSounds>(PuzzleSounds::Parts{*board});
         });
         runner.Step();
     }

@@ -38,6 +38,7 @@
 #include "quiz_components/question_text_placement.h"
 #include "quiz_components/select_button.h"
 #include "quiz_components/toggle_sound.h"
+#include "quiz_components/whole_text_on_hold.h"
 #include "shell/advertising.h"
 #include "shell/handling_back.h"
 
@@ -492,6 +493,26 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     }
 }
 
+// A card over the game with the whole of a question or follow-up cut with "…", while it is held.
+void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& panel) {
+    GameObject& card = Element(engine, "WholeText", screen);
+    PinFromTop(card, kPanelTop, {kPanelSize.x, kFollowupTop + kFollowupHeight - kPanelTop});
+    AddImage(card, kDeep.WithAlpha(0.96f), 40).raycastTarget = false;
+    GameObject& text = Element(engine, kText, card);
+    Stretch(text, 40);
+    widgets::Label& whole = AddLabel(text, "", 44, kCream);
+    whole.SetBestFit(true, 20, 44);
+    card.SetActive(false);
+    auto& hold = screen.AddComponent<Brisvale::WholeTextOnHold>();
+    for (const char* part : {kText, kFollowup}) {
+        if (const GameObject* child = panel.FindChild(part)) {
+            hold.sources.push_back(child->GetComponent<widgets::Label>());
+        }
+    }
+    hold.card = &card;
+    hold.cardText = &whole;
+}
+
 // --- screens over the game
 
 GameObject& Screen(Engine& engine, GameObject& canvas, std::string name) {
@@ -837,6 +858,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     BuildBonus(engine, game, controller);
     BuildTimer(engine, game);
     BuildAnswers(engine, game, controller);
+    BuildWholeTextCard(engine, game, *controller.questionObject);
 
     const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller);
     BuildGameOver(engine, canvasObject, controller);

@@ -576,7 +576,7 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
                               [&screens] { screens.OnRestartCancelled(); });
     widgets::ListenWhileAlive(managers, celebration.back->onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
-    managers.AddComponent<PuzzleSounds>().letterBoard = &letterBoard;
+    managers.AddComponent<PuzzleSounds>(PuzzleSounds::Parts{letterBoard});
     // The gold trail through the selected tiles, over them.
     GameObject& trail = Element(engine, "SelectionTrail", letterBoard.gameObject());
     Stretch(trail);
