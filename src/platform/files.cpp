@@ -153,7 +153,10 @@ std::error_code KeepDamagedCopy(const std::filesystem::path& file) {
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
-    : target_(FollowLinks(std::move(target))) {}
+    : AtomicFileWriter(std::move(target), TemporaryNameFor) {}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, TemporaryNaming naming)
+    : target_(FollowLinks(std::move(target))), naming_(std::move(naming)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (prepared_) {
@@ -170,7 +173,7 @@ bool AtomicFileWriter::Prepare(std::string_view text) {
     constexpr int kMostNames = 8;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temporary_ = TemporaryNameFor(target_);
+        temporary_ = naming_(target_);
         fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) {
             break;

@@ -4,6 +4,7 @@
 // the old file, so a crash at any moment leaves either the old or the new content.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,12 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder);
 // file it leads to is the one replaced (a save linked into a synced folder keeps syncing).
 class AtomicFileWriter {
 public:
+    // The name of the temporary to try for a target; each call may give another. Random unless a
+    // test fixes it, so that it can plant a file or a link there first.
+    using TemporaryNaming = std::function<std::filesystem::path(const std::filesystem::path&)>;
+
     explicit AtomicFileWriter(std::filesystem::path target);
+    AtomicFileWriter(std::filesystem::path target, TemporaryNaming naming);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -58,6 +64,7 @@ public:
 
 private:
     std::filesystem::path target_;
+    TemporaryNaming naming_;
     std::filesystem::path temporary_;
     bool prepared_ = false;
 };

@@ -390,6 +390,79 @@ TEST(AtomicWrite, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
     EXPECT_EQ(log.Texts(cny::LogLevel::Info).size(), 1u);
 }
 
+// Names handed out in turn, the last one for ever; each name asked for is recorded.
+cny::AtomicFileWriter::TemporaryNaming NamesInTurn(std::vector<std::filesystem::path> names,
+                                                   std::vector<std::filesystem::path>& asked) {
+    return [names = std::move(names), &asked](const std::filesystem::path&) {
+        asked.push_back(names[std::min(asked.size(), names.size() - 1)]);
+        return asked.back();
+    };
+}
+
+// Someone who can write into the save's folder plants a file, a link to a file elsewhere and a
+// link to nowhere under the names the writer will pick for its temporary.
+struct PlantedNames {
+    TempFolder folder;
+    std::filesystem::path save = folder / "save.dat";
+    std::filesystem::path file = folder / ".planted-file";
+    std::filesystem::path link = folder / ".planted-link";
+    std::filesystem::path dangling = folder / ".planted-dangling";
+    std::filesystem::path elsewhere = folder / "elsewhere" / "secret";
+    std::filesystem::path nowhere = folder / "elsewhere" / "missing";
+
+    PlantedNames() {
+        EXPECT_TRUE(cny::WriteTextFileAtomic(save, "old progress"));
+        EXPECT_TRUE(cny::WriteTextFileAtomic(file, "planted"));
+        EXPECT_TRUE(cny::WriteTextFileAtomic(elsewhere, "someone else's"));
+        std::filesystem::create_symlink(elsewhere, link);
+        std::filesystem::create_symlink(nowhere, dangling);
+    }
+
+    // Every planted name is as it was, and nothing was made through a link.
+    void ExpectUntouched() const {
+        EXPECT_EQ(cny::ReadTextFile(file), "planted");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), elsewhere);
+        EXPECT_EQ(cny::ReadTextFile(elsewhere), "someone else's");
+        EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+        EXPECT_FALSE(std::filesystem::exists(nowhere));
+    }
+};
+
+TEST(AtomicWrite, ATemporaryNameAlreadyTakenIsNeitherFollowedNorOverwrittenButPassedOver) {
+    PlantedNames planted;
+    const std::filesystem::path free = planted.folder / ".free";
+    std::vector<std::filesystem::path> asked;
+    {
+        cny::AtomicFileWriter writer(
+            planted.save, NamesInTurn({planted.file, planted.link, planted.dangling, free}, asked));
+        ASSERT_TRUE(writer.Prepare("new progress"));
+        ASSERT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{planted.file, planted.link,
+                                                         planted.dangling, free}));
+    EXPECT_EQ(cny::ReadTextFile(planted.save), "new progress");
+    EXPECT_FALSE(std::filesystem::exists(free)) << "the temporary became the save";
+    planted.ExpectUntouched();
+}
+
+TEST(AtomicWrite, WhenEveryNameTriedIsTakenTheSaveFailsAndLeavesEveryFileAsItWas) {
+    PlantedNames planted;
+    for (const std::filesystem::path& taken : {planted.file, planted.link, planted.dangling}) {
+        std::vector<std::filesystem::path> asked;
+        cny::LogCapture log;
+        {
+            cny::AtomicFileWriter writer(planted.save, NamesInTurn({taken}, asked));
+            EXPECT_FALSE(writer.Prepare("new progress")) << taken;
+            EXPECT_FALSE(writer.Commit()) << taken;
+        }  // the writer goes without removing what it did not make
+        EXPECT_GT(asked.size(), 1u) << "another name is tried after " << taken;
+        EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 1u) << taken;
+        EXPECT_EQ(cny::ReadTextFile(planted.save), "old progress") << taken;
+        planted.ExpectUntouched();
+    }
+}
+
 TEST(AtomicWrite, AFailedWriteReportsFalse) {
     TempFolder folder;
     ASSERT_TRUE(cny::WriteTextFileAtomic(folder / "plain-file", "not a folder"));
