@@ -84,6 +84,13 @@ void DailyPlay::OnMade(DailyOutcome outcome) {
     }
     SayStatus("");
     daily_ = std::move(outcome.daily);
+    if (result_) {
+        // Solved before: its result, with its words and the stats, is what the day offers now.
+        GameManager::BoardState solved;
+        solved.words = daily_->board.words;
+        ShowComplete(solved);
+        return;
+    }
     openedAt_ = engine().time().unscaledTime;
     const bool english = cny::CurrentLanguage(engine()) == cny::Language::English;
     const std::string title =

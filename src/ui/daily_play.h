@@ -3,8 +3,9 @@
 // and the player's daily record, has the day's board made (DailyBoardMaker, never waiting in a
 // frame), opens it on the game manager, and when the last word lands records the result, writes
 // the record off the main thread and shows the complete panel: the words with their English
-// glosses, the time, the hints, the streak and the stats, and a share button. A day of the
-// archive (one of the last 30) is played the same way; it keeps its own result, no streak.
+// glosses, the time, the hints, the streak and the stats, and a share button. A day already
+// solved opens on that panel. A day of the archive (one of the last 30) is played the same way;
+// it keeps its own result, no streak.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

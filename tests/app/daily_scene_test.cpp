@@ -110,6 +110,14 @@ TEST_F(DailySceneTest, TodaysBoardPlaysToItsCompletePanelWithGlossesAndStreakAnd
         EXPECT_EQ(shared.find(BoardText::LetterToUtf8(tile.letter)), std::string::npos);
     }
 
+    // Opened again the same day: the result and the stats, not a board to play again.
+    Start();
+    EXPECT_TRUE(testing::ShownObject(engine(), "DailyComplete").activeSelf());
+    EXPECT_EQ(Label("DailyCompleteStats").find("Streak 1 · Best 1 · Played 1"), 0u)
+        << Label("DailyCompleteStats");
+    EXPECT_NE(Label("DailyCompleteWords").find(play().Board()->board.words.front()),
+              std::string::npos);
+
     const std::optional<std::string> record = ReadTextFile(data_.path() / "daily.json");
     ASSERT_TRUE(record);
     const DailyRecord::Reading read = DailyRecord::FromJson(*record);

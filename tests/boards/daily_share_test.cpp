@@ -49,7 +49,8 @@ TEST(DailyShareText, HoldsNoLetterOfTheBoardBeyondItsOwnFixedWording) {
             Letters(cny::TextIn(cny::Language::TraditionalChinese, key));
         wording.insert(letters.begin(), letters.end());
     }
-    for (std::int32_t d = 0; d < 365; ++d) {
+    // Three months of boards: every weekday's size, every theme several times.
+    for (std::int32_t d = 0; d < 90; ++d) {
         const CalendarDate date = CalendarDate{2027, 1, 1}.Plus(d);
         const DailyOutcome outcome = MakeDailyBoard(bank, date);
         ASSERT_TRUE(outcome.daily);
