@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/game_start.h"
+#include "common/language.h"
 #include "platform/audio.h"
 #include "platform/backend/openal/openal_audio_device.h"
 #include "platform/backend/sdl/frame_loop.h"
@@ -19,10 +20,14 @@
 #include "platform/backend/web/bundled_fonts.h"
 #include "platform/backend/web/fetch_http_client.h"
 #include "platform/backend/web/indexed_db_data_folder.h"
+#include "platform/backend/web/page_fullscreen.h"
+#include "platform/backend/web/page_history.h"
 #include "platform/backend/web/page_status.h"
 #include "platform/engine.h"
+#include "platform/leave_service.h"
 #include "platform/resources.h"
 #include "platform/text_sharing.h"
+#include "platform/window_service.h"
 
 namespace cny::app {
 namespace {
@@ -42,12 +47,14 @@ struct BrowserGame {
     std::unique_ptr<sdl::FrameLoop> loop;
 };
 
-// What the page is told, each when it changes (Module.cnyStatus): the scene showing, the game's
-// time scale (0 while paused) and how many frames were painted.
+// What the page is told, each when it changes (Module.cnyStatus): the scene showing, the
+// language it is shown in, the game's time scale (0 while paused) and how many frames were
+// painted.
 class ShownOnPage {
 public:
     void Update(const Engine& engine, const sdl::FrameLoop& loop) {
         Show("scene", engine.CurrentSceneName(), scene_);
+        Show("language", std::string(LanguageCode(CurrentLanguage(engine))), language_);
         Show("timeScale", fmt::format("{}", engine.time().timeScale), timeScale_);
         Show("framesPainted", std::to_string(loop.FramesDrawn()), framesPainted_);
     }
@@ -61,6 +68,7 @@ private:
     }
 
     std::string scene_;
+    std::string language_;
     std::string timeScale_;
     std::string framesPainted_;
 };
@@ -75,8 +83,9 @@ int RunInBrowser(const Options& options) {
     }
     std::string error;
     // The page's style sizes the canvas; SDL follows it, so the size asked for here is a fallback
-    // and nothing is fitted or placed.
+    // and nothing is fitted or placed. The title is the page's, whole.
     sdl::WindowOptions window;
+    window.title = "CNY Play 新春遊樂園";
     window.size = options.windowSize;
     window.fitDisplay = false;
     game->window = sdl::GameWindow::Open(window, error);
@@ -87,12 +96,19 @@ int RunInBrowser(const Options& options) {
     Resources::SetApplicationDataPath(kPageAssets);
     auto fonts = std::make_shared<sdl::FontLibrary>(web::BundledFonts(kPageFonts));
     game->painter = std::make_unique<sdl::Painter>(game->window->Renderer(), fonts);
+    // Bars in the game's deep red, as the page around the canvas.
+    game->painter->SetBarColour(Color::FromHex(0x5A0E0E));
 
     game->engine = std::make_unique<Engine>(
         EngineOptions{options.dataDir, nullptr, std::nullopt, &game->dataFolder});
     Engine& engine = *game->engine;
     ProvideTextMetrics(engine, fonts);
     engine.services().Provide<TextSharing>(std::make_unique<web::BrowserSharing>());
+    // Back is the browser's history; leaving the page is the start menu's question.
+    engine.services().Provide<LeaveService>(std::make_unique<web::PageHistory>());
+    if (web::PageFullscreen::Available()) {
+        engine.services().Provide<WindowService>(std::make_unique<web::PageFullscreen>());
+    }
     // The browser keeps the sound still until the player's first tap (page/sound_unlock.js).
     if (auto device = OpenALAudioDevice::Open()) {
         engine.services().Provide<AudioDevice>(std::move(device));

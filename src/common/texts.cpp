@@ -188,6 +188,9 @@ constexpr std::array kTexts = {
              "CNY Play · Daily board {0}\n{1} · time {2} · hints {3} · streak {4}"),
     CNY_TEXT(DailySolvedWord, "已完成", "Solved"),
     CNY_TEXT(DailyUnsolvedWord, "未完成", "Not solved"),
+    CNY_TEXT(LeaveQuestion, "要離開新春遊樂園嗎？", "Leave CNY Play?"),
+    CNY_TEXT(LeaveConfirm, "離開", "Leave"),
+    CNY_TEXT(LeaveCancel, "留下", "Stay"),
 };
 
 #undef CNY_TEXT

@@ -159,6 +159,10 @@ enum class TextKey {
     DailyShareText,
     DailySolvedWord,
     DailyUnsolvedWord,
+    // The start menu's question before a browser page is left.
+    LeaveQuestion,
+    LeaveConfirm,
+    LeaveCancel,
 
     Count
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/leave_service.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/widgets/button.h"
@@ -130,6 +132,44 @@ TEST_F(StartMenuSceneTest, ReleasingTheBackKeyQuits) {
     engine().input().ReleaseKey(Key::Escape);
     runner.Step();
     EXPECT_TRUE(engine().QuitRequested());
+}
+
+// A host that keeps the game when it is left (a browser page): it counts the times it was asked.
+class CountingHost final : public LeaveService {
+public:
+    explicit CountingHost(int& left) : left_(left) {}
+    void Leave() override { ++left_; }
+
+private:
+    int& left_;
+};
+
+TEST_F(StartMenuSceneTest, WhereTheHostLeavesTheBackKeyAsksFirstAndNeverQuits) {
+    int left = 0;
+    engine().services().Provide<LeaveService>(std::make_unique<CountingHost>(left));
+    Open(Language::English);
+    const auto pressBack = [this] {
+        engine().input().PressKey(Key::Escape);
+        runner.Step();
+        engine().input().ReleaseKey(Key::Escape);
+        runner.Step();
+    };
+    const auto promptShown = [this] { return engine().Find("LeavePrompt") != nullptr; };
+    EXPECT_FALSE(promptShown());
+    pressBack();
+    EXPECT_TRUE(promptShown());
+    EXPECT_TRUE(testing::ShownTexts(engine()).contains("Leave CNY Play?"));
+    pressBack();
+    EXPECT_FALSE(promptShown()) << "the back key again stays";
+    pressBack();
+    Click("LeaveCancelButton");
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(left, 0);
+    pressBack();
+    Click("LeaveConfirmButton");
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(engine().QuitRequested()) << "the page goes on drawing";
+    EXPECT_EQ(engine().CurrentSceneName(), kStartMenuScene);
 }
 
 }  // namespace

@@ -63,6 +63,27 @@ TEST_F(PainterTest, QuadsLandWithTheOriginAtTheBottomLeft) {
     EXPECT_EQ(At(60, 5), Rgb(kBackground));
 }
 
+// A square view letterboxed into the 200 x 100 surface leaves bars left and right: black on a
+// desktop, a colour of the game's in a phone page.
+TEST_F(PainterTest, BarsAreBlackOrTheColourGiven) {
+    const glm::vec2 size(target.Surface()->w, target.Surface()->h);
+    const ViewMapping square = ViewMapping::Letterbox(size, size, {100, 100});
+    ASSERT_GT(square.viewOffset.x, 10.0f);
+    list.commands.push_back(Quad({0, 0}, {100, 100}, kRed));
+    const auto bar = [&] {
+        SDL_Surface* surface = target.Surface();
+        return static_cast<const Uint32*>(surface->pixels)[50 * surface->w + 5] & 0x00FFFFFFu;
+    };
+    painter.Paint(list, square);
+    EXPECT_EQ(bar(), 0u);
+    EXPECT_EQ(At(100, 50), Rgb(kRed)) << "the view itself";
+    constexpr Color kDeepRed = Color::FromHex(0x5A0E0E);
+    painter.SetBarColour(kDeepRed);
+    painter.Paint(list, square);
+    EXPECT_EQ(bar(), Rgb(kDeepRed));
+    EXPECT_EQ(At(100, 50), Rgb(kRed));
+}
+
 TEST_F(PainterTest, LaterCommandsPaintOverEarlierOnesAndTintsBlend) {
     list.commands.push_back(Quad({0, 0}, {100, 100}, kRed));
     list.commands.push_back(Quad({0, 0}, {50, 100}, Color::White().WithAlpha(0.5f)));

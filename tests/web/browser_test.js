@@ -9,8 +9,8 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const {places, levelOneWords, serve, launchBrowser, phonePage, storedFile, pause, Player, check, reportChecks} =
-    require('./page_harness');
+const {places, levelOneWords, levelOneDone, serve, launchBrowser, phonePage, storedFile, storeHighScores, pause,
+       Player, check, reportChecks} = require('./page_harness');
 
 const [pageFolder, outputFolder] = process.argv.slice(2);
 
@@ -34,27 +34,6 @@ function serveQuestions() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
     resolve({server, served, url: `http://127.0.0.1:${server.address().port}`})));
 }
-
-const levelOneDone = '"completedLevels":["華語新年歌;0"]';
-
-
-// Best quiz scores written into the page's preference file and back to IndexedDB, as a player
-// who had played that far would have them; the page must be reloaded to read them.
-function storeHighScores(page, scores) {
-  return page.evaluate((entries) => new Promise((resolve, reject) => {
-    const file = '/data/prefs.json';
-    let prefs = {};
-    try {
-      prefs = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
-    } catch (error) {
-      // No preferences yet: the scores are the first.
-    }
-    Object.assign(prefs, entries);
-    FS.writeFile(file, JSON.stringify(prefs));
-    FS.syncfs(false, (error) => (error ? reject(new Error(String(error))) : resolve()));
-  }), scores);
-}
-
 
 // From the start menu: a quiz opened, started, a question reached and answered, each step shot.
 async function playQuiz(player, {button, scene, name, title, reachQuestion}) {

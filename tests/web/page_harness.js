@@ -31,6 +31,7 @@ const places = {
   wheelStartButton: [270, 175],
   settingsButton: [479, 169],
   soundSwitch: [420, 737],
+  fullscreenSwitch: [420, 488],
   settingsBackButton: [67, 887],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
@@ -120,6 +121,25 @@ function storedFile(page, file) {
       reading.onerror = () => resolve('');
     };
   }), file);
+}
+
+const levelOneDone = '"completedLevels":["華語新年歌;0"]';
+
+// Best quiz scores written into the page's preference file and back to IndexedDB, as a player
+// who had played that far would have them; the page must be reloaded to read them.
+function storeHighScores(page, scores) {
+  return page.evaluate((entries) => new Promise((resolve, reject) => {
+    const file = '/data/prefs.json';
+    let prefs = {};
+    try {
+      prefs = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+    } catch (error) {
+      // No preferences yet: the scores are the first.
+    }
+    Object.assign(prefs, entries);
+    FS.writeFile(file, JSON.stringify(prefs));
+    FS.syncfs(false, (error) => (error ? reject(new Error(String(error))) : resolve()));
+  }), scores);
 }
 
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
@@ -249,5 +269,5 @@ function reportChecks() {
   }
 }
 
-module.exports = {phone, view, places, levelOneWords, onScreen, serve, launchBrowser, phonePage, storedFile,
-                  pause, Player, check, reportChecks};
+module.exports = {phone, view, places, levelOneWords, levelOneDone, onScreen, serve, launchBrowser, phonePage,
+                  storedFile, storeHighScores, pause, Player, pictureStats, check, reportChecks};

@@ -1,6 +1,7 @@
-// The page as a phone app: what happens around the game rather than in it. A word found right
-// before the tab is closed is kept; a hidden page falls silent and pauses a quiz; an idle screen
-// paints next to nothing.
+// The page as a phone app: what happens around the game rather than in it. It can be installed,
+// plays offline after one visit, says when it cannot load and retries, offers a new version; a
+// word found right before the browser is killed is kept; a hidden page falls silent and pauses a
+// quiz; an idle screen paints next to nothing.
 //
 // Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER
 //   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
@@ -8,8 +9,8 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {places, levelOneWords, serve, launchBrowser, phonePage, storedFile, pause, Player, check, reportChecks} =
-    require('./page_harness');
+const {places, levelOneWords, levelOneDone, serve, launchBrowser, phonePage, storedFile, storeHighScores, pause,
+       Player, pictureStats, check, reportChecks} = require('./page_harness');
 
 const [pageFolder, outputFolder] = process.argv.slice(2);
 
@@ -159,12 +160,269 @@ async function idleScreensPaintNextToNothing(browser, url) {
   await page.close();
 }
 
+// Chromium's own check that the page can be installed, and the manifest's icons as it fetches them.
+async function installableWithItsIcons(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  const session = await page.createCDPSession();
+  const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        `chromium finds the page installable (${JSON.stringify(installabilityErrors)})`);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const links = [...document.querySelectorAll('link[rel=icon], link[rel=apple-touch-icon]')]
+        .map((link) => ({src: link.getAttribute('href'), sizes: link.getAttribute('sizes') || ''}));
+    return Promise.all([...manifest.icons, ...links].map(async ({src, sizes, purpose}) => {
+      const response = await fetch(src);
+      const image = new Image();
+      image.src = URL.createObjectURL(await response.blob());
+      await image.decode().catch(() => {});
+      return {src, sizes, purpose, status: response.status, type: response.headers.get('Content-Type'),
+              size: `${image.naturalWidth}x${image.naturalHeight}`};
+    }));
+  });
+  for (const icon of icons) {
+    check(icon.status === 200 && icon.type === 'image/png' && (!icon.sizes || icon.sizes === icon.size),
+          `the icon ${icon.src} (${icon.purpose || 'page'}) is a ${icon.size} picture as it says`);
+  }
+  check(icons.some((icon) => icon.purpose === 'maskable'), 'the manifest has a maskable icon');
+  await page.close();
+}
+
+// After one visit the service worker keeps the game: with the network off, a reload reaches the
+// start menu and level 1 is played through.
+async function offlineAfterOneVisit(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await phonePage(context);
+    const player = new Player(page, outputFolder);
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+          'offline, the page comes from its service worker');
+    await player.step('offline-start-menu', 'the start menu, offline');
+    await player.tap(places.wordPuzzleButton);
+    await player.waitForScene('CS_WordPuzzle');
+    await player.tap(places.firstCategoryRow);
+    await pause(800);
+    for (const word of levelOneWords) {
+      await player.drag(word);
+      await pause(600);
+    }
+    let stored = '';
+    for (let attempt = 0; attempt < 100 && !stored.includes(levelOneDone); ++attempt) {
+      await pause(100);
+      stored = await storedFile(page, '/data/save.dat');
+    }
+    check(stored.includes(levelOneDone), 'offline, level 1 is played through and kept');
+    await player.step('offline-level-2', 'the next level, offline');
+  } finally {
+    await context.close();
+  }
+}
+
+// The game's code blocked: the loading screen says so within seconds and offers a retry, which
+// loads the game once the code comes through again.
+async function failedDownloadOffersARetry(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await phonePage(context);
+    const player = new Player(page, outputFolder);
+    let blocked = true;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (blocked && request.url().endsWith('/cnyplay.wasm')) request.abort();
+      else request.continue();
+    });
+    await page.goto(url, {waitUntil: 'load'});
+    const began = Date.now();
+    await player.waitFor(() => !document.getElementById('retry').hidden, 'the retry button');
+    const seconds = (Date.now() - began) / 1000;
+    check(seconds < 5, `a failed download shows a retry within seconds (${seconds.toFixed(1)} s)`);
+    const message = await page.evaluate(() => document.getElementById('failure').textContent);
+    check(/could not be downloaded|未能下載/.test(message), `the failure is explained ("${message}")`);
+    await player.screenshot('loading-failed');
+    blocked = false;
+    await page.tap('#retry');
+    await player.waitFor(() => window.Module && Module.framesDrawn > 0, 'the game after the retry');
+    await player.waitForScene('CS_StartMenu');
+    check(await page.evaluate(() => document.getElementById('loading').hidden),
+          'the retry loads the game once the code comes through');
+  } finally {
+    await context.close();
+  }
+}
+
+// A new version on the server: fetched in the background, offered in the game's language while
+// the game runs on, swapped in only by the player's reload, the saved progress untouched.
+async function newVersionIsOffered(browser) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'cnyplay-page-'));
+  fs.cpSync(pageFolder, copy, {recursive: true});
+  const {server, url} = await serve(copy);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await phonePage(context);
+    const player = new Player(page, outputFolder);
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await storeHighScores(page, {CS_Game1HighScore: 1234});
+    const prefs = await storedFile(page, '/data/prefs.json');
+
+    // The next build: its service worker differs, as every build's list of hashes does.
+    for (const name of ['sw.js', 'sw.js.gz', 'sw.js.br']) fs.rmSync(path.join(copy, name), {force: true});
+    fs.writeFileSync(path.join(copy, 'sw.js'),
+                     fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8') + '\n// the next version\n');
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await player.waitFor(() => !document.getElementById('update').hidden, 'the offer of the new version');
+    const offer = await page.evaluate(() => document.getElementById('update').textContent.trim());
+    const language = await page.evaluate(() => Module.cnyStatus.language);
+    check(language === 'en' ? /new version is ready/.test(offer) : /新版本/.test(offer),
+          `the new version is offered in the game's language (${language}: "${offer}")`);
+    const framesBefore = await page.evaluate(() => Module.framesDrawn);
+    await pause(500);
+    check(await page.evaluate((before) => Module.framesDrawn > before && navigator.serviceWorker.controller &&
+                                             !document.getElementById('update').hidden, framesBefore),
+          'the game runs on under its old version until the player reloads');
+    await player.screenshot('new-version-offered');
+    const reloaded = page.waitForNavigation({waitUntil: 'load'});
+    await page.tap('#updateButton');
+    await reloaded;
+    await player.waitForScene('CS_StartMenu');
+    const registration = await page.evaluate(async () => {
+      const found = await navigator.serviceWorker.getRegistration();
+      return {waiting: found.waiting !== null, active: found.active.state};
+    });
+    check(!registration.waiting && registration.active === 'activated', 'the reload swapped the new version in');
+    check((await storedFile(page, '/data/prefs.json')) === prefs, 'the new version keeps the saved progress');
+  } finally {
+    await context.close();
+    server.kill();
+    fs.rmSync(copy, {recursive: true, force: true});
+  }
+}
+
+// The start menu's question before leaving, its buttons (in the game's view, as places are).
+const leavePrompt = {stay: [170, 423], leave: [370, 423]};
+
+// The browser's Back is the game's back key: from a board to the list, on the start menu the
+// game's own question; Escape there does the same, the page never stops drawing, and only the
+// question's Leave goes back past the page.
+async function backIsTheGamesBackKey(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await page.goto('about:blank');
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  const menu = await player.screenshot('back-start-menu');
+  await player.tap(places.wordPuzzleButton);
+  await player.waitForScene('CS_WordPuzzle');
+  const list = await player.screenshot('back-category-list');
+  await player.tap(places.firstCategoryRow);
+  await pause(800);
+  const board = await player.screenshot('back-board');
+  const back = async () => {
+    await page.evaluate(() => history.back());
+    await pause(900);
+  };
+  const alike = async (shot, other) => (await pictureStats(page, shot, other)).changed < 0.02;
+
+  await back();
+  const afterBack = await player.screenshot('back-from-board');
+  check(await alike(afterBack, list) && !(await alike(afterBack, board)) && page.url() === url,
+        'Back from a board returns to the category list, on the page');
+  await back();
+  await player.waitForScene('CS_StartMenu');
+  check(true, 'Back from the category list returns to the start menu');
+  await back();
+  const prompt = await player.step('back-leave-prompt', 'the question before leaving', menu);
+  check(page.url() === url && (await page.evaluate(() => Module.cnyStatus.scene)) === 'CS_StartMenu',
+        'Back on the start menu asks before leaving, and stays');
+  await player.tap(leavePrompt.stay);
+  await pause(600);
+  check(await alike(await player.screenshot('back-stayed'), menu), 'Stay closes the question');
+
+  await page.keyboard.press('Escape');
+  await pause(600);
+  const escaped = await player.screenshot('escape-leave-prompt');
+  const frames = await page.evaluate(() => Module.framesDrawn);
+  await pause(500);
+  check(await alike(escaped, prompt) && (await page.evaluate((before) => Module.framesDrawn > before, frames)),
+        'Escape on the start menu asks the same, and the page goes on drawing');
+  await player.tap(leavePrompt.leave);
+  await page.waitForFunction(() => location.href === 'about:blank', {timeout: 5000}).catch(() => {});
+  check(page.url() === 'about:blank', `Leave goes back past the game (${page.url()})`);
+  await page.close();
+}
+
+// The settings' full-screen switch fills the screen from its tap, and a second tap leaves it.
+async function fullScreenFromTheSettings(browser, url) {
+  const page = await phonePage(browser);
+  const player = new Player(page, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await player.tap(places.settingsButton);
+  await player.waitForScene('CS_Settings');
+  await player.tap(places.fullscreenSwitch);
+  await player.waitFor(() => document.fullscreenElement !== null, 'the page full screen');
+  check(true, 'the settings switch fills the screen');
+  await player.step('fullscreen-settings', 'the settings, full screen');
+  await player.tap(places.fullscreenSwitch);
+  await player.waitFor(() => document.fullscreenElement === null, 'the page out of full screen');
+  check(true, 'a second tap leaves full screen');
+  await page.close();
+}
+
+// Other phone screens: a small one upright plays as usual; one held sideways shows the card
+// that asks to turn it, in the game's language, over the game.
+async function otherScreens(browser, url) {
+  const small = await phonePage(browser, {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true,
+                                          hasTouch: true});
+  const player = new Player(small, outputFolder);
+  await player.load(url);
+  await player.waitForScene('CS_StartMenu');
+  await player.step('small-phone-360x640', 'the start menu on a 360 x 640 phone');
+  check(await small.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'),
+        'an upright phone shows no card');
+  await small.close();
+
+  const sideways = await phonePage(browser, {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
+                                             hasTouch: true, isLandscape: true});
+  const turned = new Player(sideways, outputFolder);
+  await turned.load(url);
+  await turned.waitForScene('CS_StartMenu');
+  const card = await sideways.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById('turn')).display !== 'none',
+    text: document.getElementById('turnTitle').textContent,
+    language: Module.cnyStatus.language,
+  }));
+  check(card.shown && (card.language === 'en' ? /Turn your phone/.test(card.text) : /轉直/.test(card.text)),
+        `a phone held sideways asks to be turned, in the game's language (${card.language}: "${card.text}")`);
+  await turned.screenshot('landscape-turn-card');
+  await sideways.close();
+}
+
 async function main() {
   if (!pageFolder || !outputFolder) throw new Error('Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER');
   fs.mkdirSync(outputFolder, {recursive: true});
   const {server, url} = await serve(pageFolder);
   const browser = await launchBrowser();
   try {
+    await backIsTheGamesBackKey(browser, url);
+    await fullScreenFromTheSettings(browser, url);
+    await otherScreens(browser, url);
+    await installableWithItsIcons(browser, url);
+    await failedDownloadOffersARetry(browser, url);
+    await offlineAfterOneVisit(browser, url);
+    await newVersionIsOffered(browser);
     for (const delay of [0, 50]) await killedRightAfterAWord(url, delay);
     await hiddenPageFallsSilentAndPausesTheQuiz(browser, url);
     await idleScreensPaintNextToNothing(browser, url);

@@ -10,6 +10,7 @@
 #include "app/scenes/word_puzzle.h"
 #include "common/texts.h"
 #include "platform/animation.h"
+#include "platform/leave_service.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
@@ -201,6 +202,44 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
     score.gameObject().AddComponent<HighScore>();
 }
 
+widgets::Button& LeavePromptButton(Engine& engine, GameObject& panel, std::string name,
+                                   TextKey text, float x, Color fill, Color ink) {
+    GameObject& object = Element(engine, std::move(name), panel);
+    Pin(object, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, 130});
+    AddImage(object, fill, 65);
+    TextChild(engine, object, Text(engine, text), 56, ink).bold = true;
+    return object.AddComponent<widgets::Button>();
+}
+
+// Where leaving is the host's (a browser page), the back key asks first: a dimmed menu, the
+// question, and Leave beside Stay; the back key again means Stay. Elsewhere it quits at once.
+void AddLeavePrompt(Engine& engine, GameObject& canvas, HandlingBack& back) {
+    auto* host = engine.services().Get<LeaveService>();
+    if (host == nullptr) {
+        return;
+    }
+    GameObject& prompt = Element(engine, "LeavePrompt", canvas);
+    Stretch(prompt);
+    AddImage(prompt, Color::Black().WithAlpha(0.6f));
+    GameObject& panel = Element(engine, "Panel", prompt);
+    Pin(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {920, 480});
+    AddImage(panel, kPanel, 40);
+    Caption(engine, panel, "LeavePromptText", Text(engine, TextKey::LeaveQuestion), 70, {840, 120},
+            64, kCream)
+        .bold = true;
+    widgets::Button& leave = LeavePromptButton(engine, panel, "LeaveConfirmButton",
+                                               TextKey::LeaveConfirm, 200, kDeep, kCream);
+    widgets::Button& stay = LeavePromptButton(engine, panel, "LeaveCancelButton",
+                                              TextKey::LeaveCancel, -200, kGold, kDeep);
+    prompt.SetActive(false);
+    leave.onClick.AddListener([&prompt, host] {
+        prompt.SetActive(false);
+        host->Leave();
+    });
+    stay.onClick.AddListener([&prompt] { prompt.SetActive(false); });
+    back.onBack = [&prompt] { prompt.SetActive(!prompt.activeSelf()); };
+}
+
 }  // namespace
 
 void BuildStartMenu(Engine& engine) {
@@ -222,7 +261,7 @@ void BuildStartMenu(Engine& engine) {
 
     GameObject& menu = engine.CreateObject("StartMenu");
     menu.AddComponent<LevelScript>();
-    menu.AddComponent<HandlingBack>();
+    AddLeavePrompt(engine, canvasObject, menu.AddComponent<HandlingBack>());
     engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
         kBannerAdUnitId;
     AddFocusRing(engine);

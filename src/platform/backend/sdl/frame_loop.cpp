@@ -114,7 +114,7 @@ bool FrameLoop::RunFrame(Pacing pacing) {
     ++framesRun_;
     // A frame that would look like the one on screen is neither painted nor presented. A browser
     // canvas that is not drawn on in a frame goes on showing what it showed; one that is drawn on
-    // starts from nothing, so a painted frame is painted whole there (LosesPixels).
+    // starts from nothing, so there a changed frame is painted whole (UsesBackBuffer).
     if (repaint_) {
         painter_.Forget();
         repaint_ = false;

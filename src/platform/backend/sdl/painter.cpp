@@ -121,7 +121,8 @@ void Painter::Paint(const widgets::DrawList& list, const ViewMapping& view) {
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer_);
     } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        const SDL_Color bars = ToSdl(barColour_.WithAlpha(1.0f));
+        SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         const SDL_Rect viewRect{

@@ -32,7 +32,11 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
-    // Clears the target (bars black, the view in the list's clear colour) and paints the list.
+    // Where the view does not fill the target, the bars' colour: black by default (a desktop
+    // window); a phone page takes one of the game's own, where black bars look like a fault.
+    void SetBarColour(Color colour) { barColour_ = colour; }
+
+    // Clears the target (the bars, the view in the list's clear colour) and paints the list.
     void Paint(const widgets::DrawList& list, const ViewMapping& view);
     // Paints again only inside `regions` (target pixels within the view) of a target that shows
     // an earlier frame of the same view: each region is cleared and the commands whose `bounds`
@@ -88,6 +92,7 @@ private:
     PictureTextures pictures_;
     // Software renderers fill rectangles much faster than triangles; GPUs do not care.
     bool software_ = false;
+    Color barColour_ = Color::Black();
     LayerPictures layers_;
     TurnedPicture turned_;
     ViewMapping view_;
