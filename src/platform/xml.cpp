@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include "platform/utf8.h"
 
 namespace cny {
 
@@ -209,6 +212,55 @@ void ForEachDescendant(const Tree& tree, std::size_t root, Visit visit) {
     }
 }
 
+// The encoding the XML declaration names, or none.
+std::optional<std::string> DeclaredEncoding(std::string_view text) {
+    if (!text.starts_with("<?xml")) {
+        return std::nullopt;
+    }
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t open = declaration.find_first_of("\"'", at);
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(declaration.substr(open + 1, close - open - 1));
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!utf8::DecodeAt(text, pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasUtf16ByteOrderMark(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+// Expat's reason, or, when the bytes are in an encoding the reader does not take, one that says
+// which and what to do.
+std::string Reason(std::string_view text, XML_Error code) {
+    constexpr std::string_view kSaveAs = "save the file as UTF-8 or UTF-16";
+    const std::optional<std::string> declared = DeclaredEncoding(text);
+    if (code == XML_ERROR_UNKNOWN_ENCODING && declared) {
+        return fmt::format("the file says it is in the encoding \"{}\", which cannot be read: {}",
+                           *declared, kSaveAs);
+    }
+    if (code == XML_ERROR_INVALID_TOKEN && !HasUtf16ByteOrderMark(text) && !IsUtf8(text)) {
+        return fmt::format("the file is not UTF-8 text (Big5 or GB18030, perhaps): {}", kSaveAs);
+    }
+    return XML_ErrorString(code);
+}
+
 }  // namespace
 
 XmlDocument XmlDocument::Parse(std::string_view text) {
@@ -225,7 +277,7 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
         XML_STATUS_OK) {
         const std::string reason = !builder.refusal().empty()
                                        ? builder.refusal()
-                                       : XML_ErrorString(XML_GetErrorCode(parser.get()));
+                                       : Reason(text, XML_GetErrorCode(parser.get()));
         throw XmlParseError(fmt::format("XML error at line {}, column {}: {}",
                                         XML_GetCurrentLineNumber(parser.get()),
                                         XML_GetCurrentColumnNumber(parser.get()) + 1, reason));

@@ -82,6 +82,11 @@ public:
             }
             const std::string name = child.Name();
             answers = name == "Answers" ? std::optional(child) : answers;
+            if (name == "Image" && !child.TextContent().empty()) {
+                if (const auto why = WhyPictureIsLeftOut(child.TextContent())) {
+                    Warn(child.Line(), "its picture is left out: " + *why);
+                }
+            }
             timeGiven = timeGiven || name == "Time";
             CheckName(child, kRecordElements);
             if (name == "Answers") {

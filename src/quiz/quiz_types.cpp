@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/log.h"
+#include "platform/picture_header.h"
 #include "platform/resources.h"
 #include "quiz/question_checks.h"
 
@@ -83,11 +84,14 @@ std::optional<std::string> FindQuestionPicture(const std::string& name) {
     if (name.empty()) {
         return std::nullopt;
     }
-    std::string path = "Images/" + name;
-    if (!cny::Resources::FindPicture(path)) {
+    if (const std::optional<std::string> why = WhyPictureIsLeftOut(name)) {
+        if (cny::Resources::FindPicture("Images/" + name)) {
+            cny::Log::Warning("The picture {0} is left out: {1}; its question is shown without it.",
+                              name, *why);
+        }
         return std::nullopt;
     }
-    return path;
+    return "Images/" + name;
 }
 
 // Fills one question from its record; the largest answer position that finds no answer button
@@ -208,6 +212,18 @@ cny::XmlDocument ParseQuestionFile(std::string_view xmlText) {
 }
 
 }  // namespace
+
+std::optional<std::string> WhyPictureIsLeftOut(const std::string& name) {
+    const std::optional<std::filesystem::path> file = cny::Resources::FindPicture("Images/" + name);
+    if (!file) {
+        return fmt::format("the game has no picture \"{}\"", name);
+    }
+    cny::PictureHeader header = cny::ReadPictureHeader(*file);
+    if (!header.refusal.empty()) {
+        return std::move(header.refusal);
+    }
+    return std::nullopt;
+}
 
 void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
                       std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,

@@ -74,6 +74,10 @@ std::vector<T>& ShuffleInPlace(std::vector<T>& items, cny::Random& random) {
     return items;
 }
 
+// Why the packaged picture "Images/NAME" is not shown with its question (none there, not a PNG or
+// JPEG, cut short, or beyond the largest size); none when it is shown.
+std::optional<std::string> WhyPictureIsLeftOut(const std::string& name);
+
 // With more answers than buttons only the first `shown` find a button: when no right answer is
 // among them, one (the first) takes a place among them drawn at random, the answer there taking
 // its place, so the question can always be answered.

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
+#include "support/tiny_png.h"
 
 namespace cny::app {
 namespace {
@@ -17,7 +18,8 @@ protected:
     void SetUp() override {
         savedDataPath_ = Resources::ApplicationDataPath();
         std::filesystem::create_directories(game_ / "Resources" / "Images");
-        ASSERT_TRUE(WriteTextFileAtomic(game_ / "Resources" / "Images" / "lantern.png", "png"));
+        ASSERT_TRUE(WriteTextFileAtomic(game_ / "Resources" / "Images" / "lantern.png",
+                                        testing::kOnePixelPng));
         Resources::SetApplicationDataPath(game_.path());
     }
     void TearDown() override { Resources::SetApplicationDataPath(savedDataPath_); }
@@ -157,6 +159,36 @@ TEST_F(CheckQuestions, EveryBrokenQuestionIsNamedByNumberAndLine) {
     }
 }
 
+TEST_F(CheckQuestions, APictureThatIsNoPictureIsLeftOutAndSaidSo) {
+    // A 0-byte file, text named .png and a 30000 × 30000 PNG (109 KB that would take 4.4 GB).
+    std::string huge(testing::kOnePixelPng);
+    huge.replace(16, 8, std::string("\x00\x00\x75\x30\x00\x00\x75\x30", 8));
+    const std::vector<std::pair<std::string, std::string>> pictures = {
+        {"empty", ""}, {"text", "png"}, {"huge", huge}};
+    for (const auto& [name, bytes] : pictures) {
+        ASSERT_TRUE(WriteTextFileAtomic(game_ / "Resources" / "Images" / (name + ".png"), bytes));
+    }
+    const QuestionCheck check = Check(
+        "<quiz><record><Question>Q</Question><Time>9</Time>\n<Image>empty</Image>"
+        "<Answers><Answer c='True'>A</Answer></Answers></record>\n"
+        "<record><Question>Q</Question><Time>9</Time>\n<Image>text</Image>"
+        "<Answers><Answer c='True'>A</Answer></Answers></record>\n"
+        "<record><Question>Q</Question><Time>9</Time>\n<Image>huge</Image>"
+        "<Answers><Answer c='True'>A</Answer></Answers></record></quiz>");
+    EXPECT_EQ(check.exitCode, 0) << "a question without its picture can still be answered";
+    const nlohmann::json report = nlohmann::json::parse(check.report);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report["questions"][i]["pictureExists"], false) << i;
+    }
+    EXPECT_EQ(check.problemLines,
+              (std::vector<std::string>{
+                  "question 1 (line 2): warning: its picture is left out: the file is empty",
+                  "question 2 (line 4): warning: its picture is left out: it is neither a PNG "
+                  "nor a JPEG",
+                  "question 3 (line 6): warning: its picture is left out: it is 30000 × 30000 "
+                  "pixels, more than 4096 × 4096"}));
+}
+
 TEST_F(CheckQuestions, AQuestionWithoutAPictureHasNone) {
     const QuestionCheck check = Check("<record><Question>Q</Question></record>");
     const nlohmann::json report = nlohmann::json::parse(check.report);
@@ -176,6 +208,17 @@ TEST_F(CheckQuestions, AFileThatDoesNotLoadGivesItsFirstErrorAndExitCodeOne) {
         {"a bonus that is no whole number", "<r><record><Bonus>1.5</Bonus></record></r>",
          "<Bonus> holds \"1.5\""},
         {"no records", "<error>login first</error>", "the question file holds no questions"},
+        // Encodings the reader does not take say which and what to do.
+        {"Big5 declared", "<?xml version=\"1.0\" encoding=\"Big5\"?><quiz><record></record></quiz>",
+         "the file says it is in the encoding \"Big5\", which cannot be read: save the file as "
+         "UTF-8 or UTF-16"},
+        {"GB18030 declared",
+         "<?xml version='1.0' encoding='GB18030'?><quiz><record></record></quiz>",
+         "the file says it is in the encoding \"GB18030\", which cannot be read"},
+        {"Big5 bytes undeclared",
+         "<quiz><record><Question>\xae\xa5\xb3\xdf</Question></record></quiz>",
+         "the file is not UTF-8 text (Big5 or GB18030, perhaps): save the file as UTF-8 or "
+         "UTF-16"},
     };
     for (const Case& c : cases) {
         const QuestionCheck check = Check(c.text);

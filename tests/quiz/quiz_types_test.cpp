@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
+#include "support/tiny_png.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ protected:
     void SetUp() override {
         savedDataPath_ = cny::Resources::ApplicationDataPath();
         std::filesystem::create_directories(resources_ / "Resources" / "Images");
-        ASSERT_TRUE(
-            cny::WriteTextFileAtomic(resources_ / "Resources" / "Images" / "lantern.png", "png"));
+        ASSERT_TRUE(cny::WriteTextFileAtomic(resources_ / "Resources" / "Images" / "lantern.png",
+                                             cny::testing::kOnePixelPng));
         cny::Resources::SetApplicationDataPath(resources_.path());
         cny::Log::SetConsoleEnabled(false);
     }
