@@ -35,9 +35,15 @@ test: build
 package: build
 	cmake --build build --target package
 
-# Every README screenshot taken again from the command beside it (docs/screenshots/NAME.command).
+# Every README screenshot taken again from the command beside it (docs/screenshots/NAME.command);
+# browser_phone.png from make test-web's browser screenshots, when they are there.
 screenshots: build
 	bash scripts/screenshots build/src/app/cnyplay docs/screenshots
+	@if [ -f build-web/browser-test/01-start-menu.png ]; then \
+		bash scripts/browser-screenshot build-web/browser-test docs/screenshots/browser_phone.png; \
+	else \
+		echo "browser_phone.png left as it is: run make test-web first for its browser screenshots"; \
+	fi
 
 sanitize: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug "-DCNY_SANITIZE=address;undefined"
@@ -78,6 +84,7 @@ test-web: web
 	ctest --preset web -j $(JOBS)
 	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/browser_test.js \
 		build-web/src/app build-web/browser-test
+	bash scripts/browser-screenshot --check build-web/browser-test build-web/browser-screenshot
 	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/phone_app_test.js \
 		build-web/src/app build-web/phone-app-test
 

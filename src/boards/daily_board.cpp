@@ -57,7 +57,7 @@ std::size_t SharedLetters(const std::u16string& word, const std::vector<std::u16
 // a chain more than one way across the board, which is how a player could block it, so the
 // first attempts share none.
 std::size_t SharedLettersAllowed(std::int32_t attempt) {
-    if (attempt < kAttemptsWithLettersOnce) {
+    if (attempt < kAttemptsWithLettersOnce || attempt >= kGreedyAttempts) {
         return 0;
     }
     return attempt < kAttemptsWithLettersOnce + kAttemptsSharingOneLetter ? 1 : kLongestBankWord;
@@ -110,6 +110,42 @@ std::size_t DailyThemeIndex(const WordBank& bank, const CalendarDate& date) {
     return order[static_cast<std::size_t>(day % count)];
 }
 
+// A word may follow the words chosen when it leaves a gap that words can fill and shares no
+// more letters with them than allowed.
+bool Fits(std::int32_t left, const WordBankEntry& entry, const std::u16string& letters,
+          const std::vector<std::u16string>& chosenLetters, std::size_t allowed) {
+    const std::int32_t after = left - entry.letters;
+    // A gap of one letter could never be filled by a word of the bank.
+    return after >= 0 && (after == 0 || after >= kShortestBankWord) &&
+           SharedLetters(letters, chosenLetters) <= allowed;
+}
+
+// Words from `from` on, in list order, that fill `left` letters exactly; at most `budget` words
+// are tried in all, so the search is bounded the same way on every build.
+bool FillExactly(const std::vector<const WordBankEntry*>& candidates,
+                 const std::vector<std::u16string>& letters, std::size_t from, std::int32_t left,
+                 std::size_t allowed, std::vector<const WordBankEntry*>& chosen,
+                 std::vector<std::u16string>& chosenLetters, std::int32_t& budget) {
+    if (left == 0) {
+        return true;
+    }
+    for (std::size_t i = from; i < candidates.size() && budget > 0; ++i) {
+        --budget;
+        if (!Fits(left, *candidates[i], letters[i], chosenLetters, allowed)) {
+            continue;
+        }
+        chosen.push_back(candidates[i]);
+        chosenLetters.push_back(letters[i]);
+        if (FillExactly(candidates, letters, i + 1, left - candidates[i]->letters, allowed, chosen,
+                        chosenLetters, budget)) {
+            return true;
+        }
+        chosen.pop_back();
+        chosenLetters.pop_back();
+    }
+    return false;
+}
+
 std::vector<const WordBankEntry*> ChooseDailyWords(const WordBank& bank, const CalendarDate& date,
                                                    std::int32_t attempt) {
     if (bank.themes.empty()) {
@@ -125,19 +161,25 @@ std::vector<const WordBankEntry*> ChooseDailyWords(const WordBank& bank, const C
     const std::int32_t size = DailyBoardSize(date);
     std::int32_t left = size * size;
     const std::size_t allowed = SharedLettersAllowed(attempt);
+    std::vector<std::u16string> letters;
+    for (const WordBankEntry* entry : candidates) {
+        letters.push_back(BoardText::ToUtf16(entry->word).value_or(u""));
+    }
     std::vector<const WordBankEntry*> chosen;
     std::vector<std::u16string> chosenLetters;
-    for (const WordBankEntry* entry : candidates) {
-        const std::int32_t after = left - entry->letters;
-        std::u16string letters = BoardText::ToUtf16(entry->word).value_or(u"");
-        // A gap of one letter could never be filled by a word of the bank.
-        if (after < 0 || (after > 0 && after < kShortestBankWord) ||
-            SharedLetters(letters, chosenLetters) > allowed) {
+    if (attempt >= kGreedyAttempts) {
+        std::int32_t budget = kFillSearchBudget;
+        return FillExactly(candidates, letters, 0, left, allowed, chosen, chosenLetters, budget)
+                   ? chosen
+                   : std::vector<const WordBankEntry*>{};
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!Fits(left, *candidates[i], letters[i], chosenLetters, allowed)) {
             continue;
         }
-        chosen.push_back(entry);
-        chosenLetters.push_back(std::move(letters));
-        left = after;
+        chosen.push_back(candidates[i]);
+        chosenLetters.push_back(letters[i]);
+        left -= candidates[i]->letters;
         if (left == 0) {
             return chosen;
         }

@@ -30,6 +30,11 @@ std::size_t DailyThemeIndex(const WordBank& bank, const CalendarDate& date);
 // letters repeat freely (never a word inside another).
 inline constexpr std::int32_t kAttemptsWithLettersOnce = 12;
 inline constexpr std::int32_t kAttemptsSharingOneLetter = 12;
+// Those attempts take the words in their shuffled order as they fit; a theme whose words share
+// many letters can leave them all short, so the attempts after them search the shuffled list for
+// words that share no letter and fill the board exactly, within a fixed number of tries.
+inline constexpr std::int32_t kGreedyAttempts = 32;
+inline constexpr std::int32_t kFillSearchBudget = 20'000;
 
 // The words of one attempt, in board order, their letters filling the date's board exactly.
 // Empty when the theme cannot fill the board this way.
@@ -59,8 +64,8 @@ struct DailyOutcome {
     std::vector<DailyRejection> rejected;  // per attempt before the one that gave the board
 };
 
-// Attempts before a date is given up (never reached by the bank's boards; a test checks a year).
-inline constexpr std::int32_t kDailyAttempts = 32;
+// Attempts before a date is given up (never reached by the bank's boards; tests check years).
+inline constexpr std::int32_t kDailyAttempts = 64;
 
 // Bounds of the blocking check: each trace is the work the game's guard does for one chain, so
 // a board whose traces stay within these is decided quickly on a phone.

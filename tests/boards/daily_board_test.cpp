@@ -150,8 +150,10 @@ TEST(DailyWords, FillTheBoardExactlyAndShareLettersOnlyInLaterAttempts) {
                 letters += entry->letters;
             }
             EXPECT_EQ(letters, DailyBoardSize(date) * DailyBoardSize(date));
+            const bool greedySharing =
+                attempt >= kAttemptsWithLettersOnce && attempt < kGreedyAttempts;
             const std::size_t allowed =
-                attempt < kAttemptsWithLettersOnce                               ? 0
+                !greedySharing                                                   ? 0
                 : attempt < kAttemptsWithLettersOnce + kAttemptsSharingOneLetter ? 1
                                                                                  : words.size() * 4;
             for (std::size_t i = 0; i < words.size(); ++i) {
