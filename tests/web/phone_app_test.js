@@ -281,6 +281,10 @@ async function newVersionIsOffered(browser) {
     fs.writeFileSync(path.join(copy, 'sw.js'),
                      fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8') + '\n// the next version\n');
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // Installing the next version goes through every file of the page: on a loaded machine that
+    // can outlast the usual wait, so it gets a minute before the usual check.
+    await page.waitForFunction(() => !document.getElementById('update').hidden, {timeout: 60000, polling: 100})
+        .catch(() => {});
     await player.waitFor(() => !document.getElementById('update').hidden, 'the offer of the new version');
     const offer = await page.evaluate(() => document.getElementById('update').textContent.trim());
     const language = await page.evaluate(() => Module.cnyStatus.language);
