@@ -147,6 +147,7 @@ TEST_F(DailySceneTest, APastDayFromTheArchiveKeepsItsOwnResultAndLeavesTheStreak
     EXPECT_NE(Label("DailyCompleteResult").find("A past day"), std::string::npos);
     EXPECT_EQ(Label("DailyCompleteStats").find("Streak 1 · Best 1 · Played 2"), 0u)
         << Label("DailyCompleteStats");
+    engine().saves().Flush();
     const DailyRecord::Reading read =
         DailyRecord::FromJson(ReadTextFile(data_.path() / "daily.json").value_or(""));
     ASSERT_NE(read.record.Result({2027, 1, 1}), nullptr);
