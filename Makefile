@@ -36,13 +36,18 @@ package: build
 	cmake --build build --target package
 
 # Every README screenshot taken again from the command beside it (docs/screenshots/NAME.command);
-# browser_phone.png from make test-web's browser screenshots, when they are there.
+# browser_phone.png and browser_app.png from make test-web's browser screenshots, when they are there.
 screenshots: build
 	bash scripts/screenshots build/src/app/cnyplay docs/screenshots
 	@if [ -f build-web/browser-test/01-start-menu.png ]; then \
 		bash scripts/browser-screenshot build-web/browser-test docs/screenshots/browser_phone.png; \
 	else \
 		echo "browser_phone.png left as it is: run make test-web first for its browser screenshots"; \
+	fi
+	@if [ -f build-web/phone-app-test/01-new-version-offered.png ]; then \
+		bash scripts/browser-screenshot build-web/phone-app-test docs/screenshots/browser_app.png browser_app; \
+	else \
+		echo "browser_app.png left as it is: run make test-web first for its browser screenshots"; \
 	fi
 
 sanitize: deps
@@ -87,6 +92,7 @@ test-web: web
 	bash scripts/browser-screenshot --check build-web/browser-test build-web/browser-screenshot
 	NODE_PATH=$(CNY_WEB_CACHE)/node/node_modules node tests/web/phone_app_test.js \
 		build-web/src/app build-web/phone-app-test
+	bash scripts/browser-screenshot --check build-web/phone-app-test build-web/browser-screenshot browser_app
 
 format:
 	find src tests tools bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
