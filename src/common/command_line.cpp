@@ -17,9 +17,9 @@ constexpr int kFirstLongValue = 256;
 std::vector<std::string> NamesBeginningWith(std::string_view typed,
                                             std::span<const OptionSpec> accepted) {
     std::vector<std::string> names;
-    for (const OptionSpec& spec : accepted) {
-        if (spec.name.starts_with(typed)) {
-            names.push_back("--" + spec.name);
+    for (const OptionSpec& known : accepted) {
+        if (known.name.starts_with(typed)) {
+            names.push_back("--" + known.name);
         }
     }
     return names;
@@ -96,13 +96,13 @@ ParsedOptions ParseOptions(std::span<const std::string> arguments,
     std::string shortOptions = scan == OptionScan::Everywhere ? "-:" : "+:";
     std::vector<option> longOptions;
     for (std::size_t i = 0; i < accepted.size(); ++i) {
-        const OptionSpec& spec = accepted[i];
-        const int hasArgument = spec.kind == OptionKind::Valued ? required_argument : no_argument;
+        const OptionSpec& known = accepted[i];
+        const int hasArgument = known.kind == OptionKind::Valued ? required_argument : no_argument;
         longOptions.push_back(
-            {spec.name.c_str(), hasArgument, nullptr, kFirstLongValue + static_cast<int>(i)});
-        if (spec.shortName != 0) {
-            shortOptions += spec.shortName;
-            if (spec.kind == OptionKind::Valued) {
+            {known.name.c_str(), hasArgument, nullptr, kFirstLongValue + static_cast<int>(i)});
+        if (known.shortName != 0) {
+            shortOptions += known.shortName;
+            if (known.kind == OptionKind::Valued) {
                 shortOptions += ':';
             }
         }
@@ -118,15 +118,15 @@ ParsedOptions ParseOptions(std::span<const std::string> arguments,
     argv.push_back(nullptr);
     const int argc = static_cast<int>(texts.size());
 
-    // The spec that getopt_long's return value stands for, or none.
-    const auto specFor = [&](int value) -> const OptionSpec* {
+    // The accepted option that getopt_long's return value stands for, or none.
+    const auto knownFor = [&](int value) -> const OptionSpec* {
         if (value >= kFirstLongValue &&
             value - kFirstLongValue < static_cast<int>(accepted.size())) {
             return &accepted[static_cast<std::size_t>(value - kFirstLongValue)];
         }
-        for (const OptionSpec& spec : accepted) {
-            if (spec.shortName != 0 && spec.shortName == value) {
-                return &spec;
+        for (const OptionSpec& known : accepted) {
+            if (known.shortName != 0 && known.shortName == value) {
+                return &known;
             }
         }
         return nullptr;
@@ -152,8 +152,8 @@ ParsedOptions ParseOptions(std::span<const std::string> arguments,
             continue;
         }
         if (found == '?' || found == ':') {
-            const OptionSpec* spec = specFor(optopt);
-            if (spec == nullptr) {
+            const OptionSpec* known = knownFor(optopt);
+            if (known == nullptr) {
                 if (optopt != 0 && optopt < kFirstLongValue) {
                     return fail(OptionProblem::Unknown,
                                 fmt::format("-{}", static_cast<char>(optopt)));
@@ -163,16 +163,16 @@ ParsedOptions ParseOptions(std::span<const std::string> arguments,
                 return fail(problem, std::move(typed));
             }
             return fail(found == ':' ? OptionProblem::MissingValue : OptionProblem::UnexpectedValue,
-                        "--" + spec->name);
+                        "--" + known->name);
         }
-        const OptionSpec* spec = specFor(found);
-        if (parsed.Has(spec->name)) {
-            return fail(OptionProblem::Repeated, "--" + spec->name);
+        const OptionSpec* known = knownFor(found);
+        if (parsed.Has(known->name)) {
+            return fail(OptionProblem::Repeated, "--" + known->name);
         }
-        if (spec->kind == OptionKind::Valued) {
-            parsed.values[spec->name] = optarg;
+        if (known->kind == OptionKind::Valued) {
+            parsed.values[known->name] = optarg;
         } else {
-            parsed.switches.insert(spec->name);
+            parsed.switches.insert(known->name);
         }
     }
     for (int rest = optind; rest < argc; ++rest) {
