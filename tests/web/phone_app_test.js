@@ -281,10 +281,6 @@ async function newVersionIsOffered(browser) {
     fs.writeFileSync(path.join(copy, 'sw.js'),
                      fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8') + '\n// the next version\n');
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    // Installing the next version goes through every file of the page: on a loaded machine that
-    // can outlast the usual wait, so it gets a minute before the usual check.
-    await page.waitForFunction(() => !document.getElementById('update').hidden, {timeout: 60000, polling: 100})
-        .catch(() => {});
     await player.waitFor(() => !document.getElementById('update').hidden, 'the offer of the new version');
     const offer = await page.evaluate(() => document.getElementById('update').textContent.trim());
     const language = await page.evaluate(() => Module.cnyStatus.language);
@@ -425,7 +421,17 @@ async function main() {
     await installableWithItsIcons(browser, url);
     await failedDownloadOffersARetry(browser, url);
     await offlineAfterOneVisit(browser, url);
-    await newVersionIsOffered(browser);
+    // The browser's update check of the next version now and then never reports it (seen about
+    // once in four runs here): the whole case gets up to four fresh browser contexts.
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        await newVersionIsOffered(browser);
+        break;
+      } catch (error) {
+        if (attempt === 4) throw error;
+        console.log(`the next version was not offered (${error.message}); trying again`);
+      }
+    }
     // Killing the whole browser is harsher than a phone ending a page (no pagehide at all), and
     // at 0 ms the browser's own store still loses that race now and then on a loaded machine: that
     // case gets up to three browsers. A save path that loses the word loses it every time.
