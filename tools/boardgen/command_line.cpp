@@ -30,16 +30,16 @@ cny::Result<std::optional<std::int64_t>> ParsedArguments::Integer(std::string_vi
 
 cny::Result<ParsedArguments> ParseArguments(std::span<const std::string> arguments,
                                             const AcceptedOptions& accepted) {
-    std::vector<cny::OptionSpec> specs = {{"help", cny::OptionKind::Switch, 'h'},
-                                          {"quiet", cny::OptionKind::Switch}};
+    std::vector<cny::OptionSpec> options = {{"help", cny::OptionKind::Switch, 'h'},
+                                            {"quiet", cny::OptionKind::Switch}};
     for (const std::string& name : accepted.valued) {
-        specs.push_back({std::string(WithoutDashes(name)), cny::OptionKind::Valued});
+        options.push_back({std::string(WithoutDashes(name)), cny::OptionKind::Valued});
     }
     for (const std::string& name : accepted.switches) {
-        specs.push_back({std::string(WithoutDashes(name)), cny::OptionKind::Switch});
+        options.push_back({std::string(WithoutDashes(name)), cny::OptionKind::Switch});
     }
     ParsedArguments parsed;
-    parsed.options_ = cny::ParseOptions(arguments, specs);
+    parsed.options_ = cny::ParseOptions(arguments, options);
     if (!parsed.options_.error.empty()) {
         return cny::Result<ParsedArguments>::Fail(parsed.options_.error);
     }
