@@ -1,10 +1,12 @@
 // Scene start, players, the start sequence with the question file, the frame step and scene
 // changes; and the steps the other units share.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "common/preference_keys.h"
@@ -15,6 +17,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/simulated_frames.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/grid_layout_group.h"
 #include "platform/widgets/image.h"
@@ -29,6 +32,24 @@ namespace Brisvale {
 using namespace parts;
 
 using namespace part_names;
+
+namespace {
+
+// When a script steps the frames, a download is given real time in the frame that started it, so
+// a server that answers lands in the same frame on every run however busy the machine is; one
+// that stays silent past the bound still shows the loading card.
+void AwaitDownloadForSimulatedFrames(const cny::Engine& engine, const cny::HttpRequest& download) {
+    if (engine.services().Get<cny::SimulatedFrames>() == nullptr) {
+        return;
+    }
+    constexpr auto kBound = std::chrono::seconds(3);
+    const auto giveUp = std::chrono::steady_clock::now() + kBound;
+    while (!download.Done() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
 
 std::vector<Types::Question> BVLGameController::questionsFromWeb;
 
@@ -200,6 +221,7 @@ cny::Sequence BVLGameController::RunStartSequence() {
             std::unique_ptr<cny::HttpRequest> download =
                 client != nullptr ? client->Get(xmlWebAddress) : nullptr;
             if (download != nullptr) {
+                AwaitDownloadForSimulatedFrames(engine(), *download);
                 SetShown(xmlLoadingCanvas, true);
                 co_await cny::WaitUntil{[&download] { return download->Done(); }};
                 SetShown(xmlLoadingCanvas, false);
