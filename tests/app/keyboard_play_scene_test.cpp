@@ -66,7 +66,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
 
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     EXPECT_TRUE(testing::ShownObject(engine(), "KeyboardCursor").ActiveInHierarchy());
     Press(Key::GamepadA);
     Press(Key::GamepadRight);
@@ -77,13 +77,13 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
         << "and stays on the board";
 
     Press(Key::Left);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found);
+    EXPECT_TRUE(Board().letterTiles[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 2) << "the cursor goes on to a tile still in play";
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
     Press(Key::Right);
     Press(Key::Space, 1.0);
