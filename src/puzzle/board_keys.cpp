@@ -1,5 +1,8 @@
 #include "puzzle/board_keys.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -9,6 +12,10 @@
 namespace {
 
 constexpr float kStickThreshold = 0.5f;
+
+constexpr std::array kDirectionKeys = {
+    cny::Key::Up,        cny::Key::Down,        cny::Key::Left,        cny::Key::Right,
+    cny::Key::GamepadUp, cny::Key::GamepadDown, cny::Key::GamepadLeft, cny::Key::GamepadRight};
 
 int Sign(bool negative, bool positive) {
     return (positive ? 1 : 0) - (negative ? 1 : 0);
@@ -59,10 +66,8 @@ void BoardKeys::Update() {
 std::optional<glm::ivec2> BoardKeys::Step() {
     const cny::Input& input = engine().input();
     using cny::Key;
-    const bool pressed = input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Down) ||
-                         input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right) ||
-                         input.GetKeyDown(Key::GamepadUp) || input.GetKeyDown(Key::GamepadDown) ||
-                         input.GetKeyDown(Key::GamepadLeft) || input.GetKeyDown(Key::GamepadRight);
+    const bool pressed = std::any_of(kDirectionKeys.begin(), kDirectionKeys.end(),
+                                     [&input](Key key) { return input.GetKeyDown(key); });
     if (pressed) {
         // Every direction held counts, so two arrows together step diagonally; a key pressed
         // and let go within the frame counts too.
@@ -77,12 +82,15 @@ std::optional<glm::ivec2> BoardKeys::Step() {
             return step;
         }
     }
-    // The stick steps once each time it is pushed to a new direction.
+    // The stick steps once each time it is pushed to a new direction. The axes follow the arrows
+    // too: while one is held they are the arrows' step, already taken.
     const float horizontal = input.GetAxis("Horizontal");
     const float vertical = input.GetAxis("Vertical");
     const glm::ivec2 stick{Sign(horizontal <= -kStickThreshold, horizontal >= kStickThreshold),
                            Sign(vertical >= kStickThreshold, vertical <= -kStickThreshold)};
-    if (pressed || stick == stickStep_) {
+    const bool arrowHeld = std::any_of(kDirectionKeys.begin(), kDirectionKeys.end(),
+                                       [&input](Key key) { return input.GetKey(key); });
+    if (pressed || arrowHeld || stick == stickStep_) {
         stickStep_ = stick;
         return std::nullopt;
     }
