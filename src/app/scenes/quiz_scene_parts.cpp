@@ -196,7 +196,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         }
     };
     back.onClick.AddListener(goBack);
-    bar.AddComponent<HandlingBack>().onBack = goBack;
+    bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
     widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
     title.bold = true;
@@ -468,7 +468,10 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     controller.questionObject = &panel;
 }
 
-void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& controller) {
+// The answers' buttons; returns their labels.
+std::vector<widgets::Label*> BuildAnswers(Engine& engine, GameObject& screen,
+                                          BVLGameController& controller) {
+    std::vector<widgets::Label*> labels;
     const AnswerClips clips;
     controller.animationShow = clips.show;
     controller.animationHide = clips.hide;
@@ -485,16 +488,20 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
         Stretch(text, 24);
         widgets::Label& label = AddLabel(text, "", 46, kInk);
         label.SetBestFit(true, kSmallestContentSize, 46);
+        labels.push_back(&label);
         widgets::Button& button = ClickingButton(answer);
         button.targetGraphic = &rim;
         widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
                                   [&controller, i] { controller.ChooseAnswer(i); });
         controller.answerObjects.push_back(&answer);
     }
+    return labels;
 }
 
-// A card over the game with the whole of a question or follow-up cut with "…", while it is held.
-void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& panel) {
+// A card over the game with the whole of a question, follow-up or answer cut with "…", while it
+// is held.
+void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& panel,
+                        const std::vector<widgets::Label*>& answers) {
     GameObject& card = Element(engine, "WholeText", screen);
     PinFromTop(card, kPanelTop, {kPanelSize.x, kFollowupTop + kFollowupHeight - kPanelTop});
     AddImage(card, kDeep.WithAlpha(0.96f), 40).raycastTarget = false;
@@ -509,6 +516,7 @@ void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& pa
             hold.sources.push_back(child->GetComponent<widgets::Label>());
         }
     }
+    hold.sources.insert(hold.sources.end(), answers.begin(), answers.end());
     hold.card = &card;
     hold.cardText = &whole;
 }
@@ -857,8 +865,8 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     BuildQuestionPanel(engine, game, controller);
     BuildBonus(engine, game, controller);
     BuildTimer(engine, game);
-    BuildAnswers(engine, game, controller);
-    BuildWholeTextCard(engine, game, *controller.questionObject);
+    const std::vector<widgets::Label*> answers = BuildAnswers(engine, game, controller);
+    BuildWholeTextCard(engine, game, *controller.questionObject, answers);
 
     const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller);
     BuildGameOver(engine, canvasObject, controller);
@@ -870,8 +878,8 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, controller, pauseScreen);
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         start.start;
