@@ -647,6 +647,43 @@ TEST_P(QuizSceneTest, HoldingACutQuestionShowsItWhole) {
     EXPECT_FALSE(Shown("WholeText")) << "gone when the finger lifts";
 }
 
+// A cut answer is read whole the same way, before choosing: holding it shows the card, and
+// lifting the finger then chooses nothing; a tap still chooses it.
+TEST_P(QuizSceneTest, HoldingACutAnswerShowsItWholeWithoutChoosingIt) {
+    StartPlaying();
+    std::string whole;
+    for (int i = 0; i < 24; ++i) {
+        whole += "紅包壓歲錢";
+    }
+    std::vector<Brisvale::Types::Question> questions = controller().Questions();
+    for (auto& question : questions) {
+        for (auto& answer : question.answers) {
+            answer.answer = whole + (answer.isCorrect ? "對" : "錯");
+        }
+    }
+    controller().SetQuestions(std::move(questions));
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());
+    runner.Step();
+    const std::string name = "Answer" + std::to_string(CorrectButton() + 1);
+    const auto& answer = *Resolve(name + "/Text")->GetComponent<widgets::Label>();
+    ASSERT_TRUE(answer.Shortened());
+    const widgets::ScreenRect bounds = answer.rectTransform().ScreenBounds();
+    const glm::vec2 on = bounds.min + bounds.size * 0.5f;
+    engine().input().PressMouse(MouseButton::Primary, on);
+    runner.RunSeconds(0.8);
+    ASSERT_TRUE(Shown("WholeText"));
+    EXPECT_EQ(LabelOf("WholeText/Text"), whole + "對");
+    engine().input().ReleaseMouse(MouseButton::Primary, on);
+    runner.RunFrames(3);
+    EXPECT_FALSE(Shown("WholeText"));
+    EXPECT_TRUE(controller().AskingQuestion()) << "the hold chose nothing";
+    EXPECT_FALSE(Shown("ButtonContinue"));
+
+    Tap(name);
+    EXPECT_TRUE(Shown("ButtonContinue")) << "a tap chooses it";
+}
+
 // Pretty-printed question files indent their texts and break their lines: the texts show as
 // they would written on one line, and are drawn at the same size.
 TEST_P(QuizSceneTest, WhiteSpaceAroundAndInsideAContentTextDoesNotChangeIt) {

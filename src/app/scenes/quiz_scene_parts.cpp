@@ -197,7 +197,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         }
     };
     back.onClick.AddListener(goBack);
-    bar.AddComponent<HandlingBack>().onBack = goBack;
+    bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
     widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
     title.bold = true;
@@ -508,8 +508,10 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     }
 }
 
-// A card over the game with the whole of a question or follow-up cut with "…", while it is held.
-void BuildWholeTextCard(Engine& engine, GameObject& screen, const Brisvale::QuestionPanel& panel) {
+// A card over the game with the whole of a question, follow-up or answer cut with "…", while it
+// is held.
+void BuildWholeTextCard(Engine& engine, GameObject& screen, const Brisvale::QuestionPanel& panel,
+                        const std::vector<Brisvale::AnswerButton>& answers) {
     GameObject& card = Element(engine, "WholeText", screen);
     PinFromTop(card, kPanelTop, {kPanelSize.x, kFollowupTop + kFollowupHeight - kPanelTop});
     AddImage(card, kDeep.WithAlpha(0.96f), 40).raycastTarget = false;
@@ -520,6 +522,9 @@ void BuildWholeTextCard(Engine& engine, GameObject& screen, const Brisvale::Ques
     card.SetActive(false);
     auto& hold = screen.AddComponent<Brisvale::WholeTextOnHold>();
     hold.sources = {panel.text, panel.followupText};
+    for (const Brisvale::AnswerButton& answer : answers) {
+        hold.sources.push_back(answer.text);
+    }
     hold.card = &card;
     hold.cardText = &whole;
 }
@@ -888,7 +893,7 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     parts.bonusObject = BuildBonus(engine, game);
     parts.timerIcon = BuildTimer(engine, game);
     BuildAnswers(engine, game, controller, parts);
-    BuildWholeTextCard(engine, game, parts.questionObject);
+    BuildWholeTextCard(engine, game, parts.questionObject, parts.answerObjects);
 
     const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller, parts);
     parts.gameOverCanvas = BuildGameOver(engine, canvasObject);
@@ -901,8 +906,8 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, controller, pauseScreen);
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         start.start;
