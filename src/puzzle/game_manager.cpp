@@ -37,14 +37,13 @@ bool WordsLieOnTheTiles(const WordBoard& board) {
 // A board file that is missing, not a board file, or whose words cannot lie on its tiles gives
 // none; the reason goes to the log.
 std::optional<WordBoard> LoadBoard(const std::string& directory, const std::string& boardId) {
-    std::optional<WordBoard> board;
-    try {
-        board = Utilities::LoadWordBoard(directory, boardId);
-    } catch (const WordBoardFormatError& error) {
+    cny::Result<std::optional<WordBoard>> loaded = Utilities::LoadWordBoard(directory, boardId);
+    if (!loaded) {
         cny::Log::Warning("[GameManager] The board file of {0} is not a board file: {1}", boardId,
-                          error.what());
+                          loaded.error());
         return std::nullopt;
     }
+    std::optional<WordBoard> board = *std::move(loaded);
     if (board && !WordsLieOnTheTiles(*board)) {
         cny::Log::Warning(
             "[GameManager] The words of the board file of {0} cannot lie on its tiles.", boardId);
