@@ -45,7 +45,8 @@ void BoardKeys::Update() {
         return;
     }
     // A tile found, or a board set up anew, takes the cursor's tile away.
-    if (cursorTile_ != nullptr && (cursorTile_->Found || !cursorTile_->gameObject().activeSelf())) {
+    if (cursorTile_ != nullptr &&
+        (cursorTile_->Found() || !cursorTile_->gameObject().activeSelf())) {
         PutCursorOn(FirstTileInPlay());
     }
     const cny::Input& input = engine().input();
@@ -126,7 +127,7 @@ std::optional<glm::ivec2> BoardKeys::Step(bool submit) {
 void BoardKeys::Move(glm::ivec2 step) {
     LetterBoard& board = *parts_.letterBoard;
     const int n = board.currentBoardSize;
-    glm::ivec2 at{cursorTile_->TileIndex % n, cursorTile_->TileIndex / n};
+    glm::ivec2 at{cursorTile_->TileIndex() % n, cursorTile_->TileIndex() / n};
     if (board.state == LetterBoard::State::Selecting) {
         // A chain goes on to the touching tile only.
         if (LetterTile* next = TileAt(at.x + step.x, at.y + step.y);
@@ -137,7 +138,7 @@ void BoardKeys::Move(glm::ivec2 step) {
     }
     // Over empty cells and found tiles to the next tile in play that way.
     for (at += step; at.x >= 0 && at.y >= 0 && at.x < n && at.y < n; at += step) {
-        if (LetterTile* next = TileAt(at.x, at.y); next != nullptr && !next->Found) {
+        if (LetterTile* next = TileAt(at.x, at.y); next != nullptr && !next->Found()) {
             PutCursorOn(next);
             return;
         }
@@ -156,7 +157,7 @@ LetterTile* BoardKeys::TileAt(int column, int row) const {
 
 LetterTile* BoardKeys::FirstTileInPlay() const {
     for (LetterTile* tile : parts_.letterBoard->letterTiles) {
-        if (tile != nullptr && !tile->Found && tile->gameObject().activeSelf()) {
+        if (tile != nullptr && !tile->Found() && tile->gameObject().activeSelf()) {
             return tile;
         }
     }

@@ -417,9 +417,9 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<LetterT
         return;
     }
     for (const LetterTile* tile : tiles) {
-        if (tile->TileIndex >= 0 &&
-            static_cast<std::size_t>(tile->TileIndex) < activeBoardState_->tileStates.size()) {
-            activeBoardState_->tileStates[tile->TileIndex] = TileState::Found;
+        if (tile->TileIndex() >= 0 &&
+            static_cast<std::size_t>(tile->TileIndex()) < activeBoardState_->tileStates.size()) {
+            activeBoardState_->tileStates[tile->TileIndex()] = TileState::Found;
         }
     }
     for (std::size_t i = 0; i < activeBoardState_->words.size(); ++i) {

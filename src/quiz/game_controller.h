@@ -164,9 +164,9 @@ public:
     void SetQuestions(std::vector<Types::Question> setValue);
     void SetQuestionList();
     std::vector<Types::Question>& ShuffleQuestions(std::vector<Types::Question>& list);
-    // Reads a question file's text (the document itself) into `questions`. Throws
-    // Types::QuestionFileError for a file that cannot be read.
-    void LoadXml(std::string_view xmlPath);
+    // Reads a question file's text (the document itself) into `questions` and gives their number;
+    // fails as Types::ReadQuestionFile does, leaving the questions as they were.
+    cny::Result<std::size_t> LoadXml(std::string_view xmlPath);
     void Restart();
     void MainMenu();
 

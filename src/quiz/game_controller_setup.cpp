@@ -233,11 +233,9 @@ cny::Sequence BVLGameController::RunStartSequence() {
                 ShowDownloadError(error);
                 co_return;
             }
-            try {
-                LoadXml(download->Text());
-            } catch (const Types::QuestionFileError& failure) {
+            if (const cny::Result<std::size_t> loaded = LoadXml(download->Text()); !loaded) {
                 cny::Log::Error("The question file from {0} cannot be read: {1}", xmlWebAddress,
-                                failure.what());
+                                loaded.error());
                 ShowLoadFailure(cny::Text(engine(), cny::TextKey::QuestionsUnreadable));
                 co_return;
             }
@@ -359,16 +357,20 @@ std::vector<Types::Question>& BVLGameController::ShuffleQuestions(
     return Types::ShuffleInPlace(list, engine().random());
 }
 
-void BVLGameController::LoadXml(std::string_view xmlPath) {
-    std::int32_t recordIndex = 0;
-    Types::ReadQuestionFile(xmlPath,
-                            {.readFollowup = true,
-                             .answerButtonCount = answerObjects.size(),
-                             .leaveOutUnanswerable = true},
-                            questions, xmlRecords, recordIndex);
+cny::Result<std::size_t> BVLGameController::LoadXml(std::string_view xmlPath) {
+    cny::Result<Types::QuestionFile> file =
+        Types::ReadQuestionFile(xmlPath, {.readFollowup = true,
+                                          .answerButtonCount = answerObjects.size(),
+                                          .leaveOutUnanswerable = true});
+    if (!file) {
+        return cny::Result<std::size_t>::Fail(file.error());
+    }
+    questions = std::move(file->questions);
+    xmlRecords = std::move(file->xmlRecords);
     if (!xmlWebAddress.empty()) {
         questionsFromWeb = questions;
     }
+    return questions.size();
 }
 
 void BVLGameController::Restart() {

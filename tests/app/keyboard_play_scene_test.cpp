@@ -67,7 +67,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
 
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     EXPECT_TRUE(testing::ShownObject(engine(), "KeyboardCursor").ActiveInHierarchy());
     Press(Key::GamepadA);
     Press(Key::GamepadRight);
@@ -78,13 +78,13 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
         << "and stays on the board";
 
     Press(Key::Left);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found);
+    EXPECT_TRUE(Board().letterTiles[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 2) << "the cursor goes on to a tile still in play";
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
     Press(Key::Right);
     Press(Key::Space, 1.0);
@@ -108,7 +108,7 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOu
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
-    ASSERT_EQ(keys.CursorTile()->TileIndex, 0);
+    ASSERT_EQ(keys.CursorTile()->TileIndex(), 0);
     const auto hold = [this](std::initializer_list<Key> held, int framesApart = 0) {
         for (const Key key : held) {
             engine().input().PressKey(key);
@@ -122,13 +122,13 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOu
         runner.RunSeconds(0.2);
     };
     hold({Key::Right});
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 1);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 1);
     hold({Key::Down, Key::Right});
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 5);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 5);
     hold({Key::Left, Key::Up}, 2);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 1);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 1);
     hold({Key::Down, Key::Right}, 2);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 5);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 5);
     Press(Key::Enter);
     // A mouse resting over the board, moved over a touching tile, does not take part.
     const widgets::ScreenRect next =
@@ -137,7 +137,7 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOu
     runner.RunFrames(3);
     EXPECT_EQ(Selected(), "年") << "the chain made by keys";
     hold({Key::Left, Key::Down});
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 7);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 7);
     EXPECT_EQ(Selected().size(), std::string("年春").size()) << "two tiles chained";
 }
 

@@ -101,7 +101,7 @@ protected:
         std::vector<LetterTile*> tiles;
         for (const int index : indices) {
             LetterTile& tile = manager->GetLetterTileInstance();
-            tile.TileIndex = index;
+            tile.PlaceAt(index, u'\0');  // only the cell counts here
             tile.gameObject().SetActive(true);
             tiles.push_back(&tile);
         }

@@ -42,11 +42,9 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
         category.categoryName = name;
         category.categoryIcon = file.icon;
         category.categoryColor = file.color;
-        try {
-            category.LoadXml(ReadQuizFile(file.file));
-        } catch (const Brisvale::Types::QuestionFileError& failure) {
+        if (const Result<std::size_t> loaded = category.LoadXml(ReadQuizFile(file.file)); !loaded) {
             Log::Error("The question file {0} cannot be read: {1}",
-                       QuizFilePath(file.file).string(), failure.what());
+                       QuizFilePath(file.file).string(), loaded.error());
         }
         categories.push_back(&category);
     }

@@ -196,7 +196,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
         }
     };
     back.onClick.AddListener(goBack);
-    bar.AddComponent<HandlingBack>().onBack = goBack;
+    bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
     widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
     title.bold = true;
@@ -878,8 +878,8 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, controller, pauseScreen);
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         start.start;

@@ -161,9 +161,7 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     PinFromTop(lockTag, 214, {230, 56});
     AddImage(lockTag, kDeep, 28);
     FitOnOneLine(TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold), 22);
-    auto& caption = object.AddComponent<LockCaption>();
-    caption.button = &button;
-    caption.caption = &lockTag;
+    object.AddComponent<LockCaption>(LockCaption::Parts{.button = button, .caption = lockTag});
 }
 
 void AddQuizzes(Engine& engine, GameObject& canvas) {
@@ -213,10 +211,11 @@ widgets::Button& LeavePromptButton(Engine& engine, GameObject& panel, std::strin
 
 // Where leaving is the host's (a browser page), the back key asks first: a dimmed menu, the
 // question, and Leave beside Stay; the back key again means Stay. Elsewhere it quits at once.
-void AddLeavePrompt(Engine& engine, GameObject& canvas, HandlingBack& back) {
+// The back key's action.
+HandlingBack::Parts AddLeavePrompt(Engine& engine, GameObject& canvas) {
     auto* host = engine.services().Get<LeaveService>();
     if (host == nullptr) {
-        return;
+        return {};
     }
     GameObject& prompt = Element(engine, "LeavePrompt", canvas);
     Stretch(prompt);
@@ -237,7 +236,7 @@ void AddLeavePrompt(Engine& engine, GameObject& canvas, HandlingBack& back) {
         host->Leave();
     });
     stay.onClick.AddListener([&prompt] { prompt.SetActive(false); });
-    back.onBack = [&prompt] { prompt.SetActive(!prompt.activeSelf()); };
+    return {[&prompt] { prompt.SetActive(!prompt.activeSelf()); }};
 }
 
 }  // namespace
@@ -261,9 +260,9 @@ void BuildStartMenu(Engine& engine) {
 
     GameObject& menu = engine.CreateObject("StartMenu");
     menu.AddComponent<LevelScript>();
-    AddLeavePrompt(engine, canvasObject, menu.AddComponent<HandlingBack>());
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    menu.AddComponent<HandlingBack>(AddLeavePrompt(engine, canvasObject));
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         &wordPuzzle;
