@@ -64,7 +64,8 @@ Result<Brisvale::Types::QuestionFile> ReadQuestions(const std::filesystem::path&
 
 }  // namespace
 
-QuestionCheck CheckQuestionFile(const std::filesystem::path& file) {
+QuestionCheck CheckQuestionFile(const std::filesystem::path& file,
+                                Brisvale::Types::ShownTextRoom* room) {
     std::vector<std::string> warnings;
     const Result<Brisvale::Types::QuestionFile> read = [&] {
         const LogCapture log;
@@ -74,7 +75,8 @@ QuestionCheck CheckQuestionFile(const std::filesystem::path& file) {
     }();
     const std::string& error = read.error();
 
-    nlohmann::ordered_json report = {{"file", file.string()}, {"loads", error.empty()}};
+    nlohmann::ordered_json report = {
+        {"file", file.string()}, {"loads", error.empty()}, {"textsMeasured", room != nullptr}};
     QuestionCheck check;
     bool anyError = false;
     if (error.empty()) {
@@ -85,8 +87,8 @@ QuestionCheck CheckQuestionFile(const std::filesystem::path& file) {
         for (std::size_t i = 0; i < questions.size(); ++i) {
             list.push_back(QuestionJson(questions[i], records[i]));
             for (const QuestionProblem& problem : Brisvale::Types::CheckQuestion(
-                     questions[i], records[i],
-                     static_cast<std::size_t>(quiz::kAnswerButtonCount))) {
+                     questions[i], records[i], static_cast<std::size_t>(quiz::kAnswerButtonCount),
+                     room)) {
                 const bool isError = problem.level == Brisvale::Types::QuestionProblemLevel::Error;
                 anyError = anyError || isError;
                 const char* level = isError ? "error" : "warning";
