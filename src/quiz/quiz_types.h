@@ -60,6 +60,8 @@ struct Player {
     float lives = 3.0f;
     // Without a bar, running out of lives never ends the game.
     cny::widgets::Image* livesBar = nullptr;
+    // A track the bar stands in, hidden with it.
+    cny::GameObject* livesTrack = nullptr;
     cny::Color color = cny::Color::Clear();
 };
 

@@ -33,6 +33,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
+#include "puzzle/saved_progress.h"
 #include "shell/advertising.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
@@ -215,7 +216,8 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     EXPECT_EQ(LabelText("HintText"), "提示 (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
-    EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
+    EXPECT_FALSE(std::filesystem::exists(ProgressFile(runner().engine()).Path()))
+        << "nothing played yet";
 }
 
 TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsStayAsWritten) {
@@ -273,7 +275,7 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
         << RowText(*Rows()[0], "InfoText");
 
     runner().engine().saves().Flush();
-    const std::optional<std::string> saved = ReadTextFile(game().SaveDataPath());
+    const std::optional<std::string> saved = ReadTextFile(ProgressFile(runner().engine()).Path());
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(R"("completedLevels":["華語新年歌;0"])"), std::string::npos) << *saved;
 
@@ -424,7 +426,7 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     // Every level done (the app is opened again on such a progress file), and the first played
     // again: its completion stays, and finishing it again leaves no board state behind.
     runner().engine().saves().Flush();
-    std::string saved = ReadTextFile(game().SaveDataPath()).value_or("");
+    std::string saved = ReadTextFile(ProgressFile(runner().engine()).Path()).value_or("");
     const std::size_t completed = saved.find("\"completedLevels\":[");
     ASSERT_NE(completed, std::string::npos) << saved;
     std::vector<std::string> everyLevel;
@@ -433,7 +435,7 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     }
     saved.replace(completed, std::string::npos,
                   fmt::format("\"completedLevels\":[{}]}}", fmt::join(everyLevel, ",")));
-    ASSERT_TRUE(WriteTextFileAtomic(game().SaveDataPath(), saved));
+    ASSERT_TRUE(WriteTextFileAtomic(ProgressFile(runner().engine()).Path(), saved));
     Start();
     ASSERT_TRUE(Rows().at(0)->Completed());
     OpenCategory(0);  // a tap on a completed category plays it again
