@@ -44,7 +44,7 @@ protected:
         runner.RunSeconds(seconds);
     }
     LetterBoard& Board() { return *engine().FindObjectOfType<LetterBoard>(); }
-    std::string Selected() { return Board().selectedWord; }
+    std::string Selected() { return Board().SelectedWord(); }
 
     testing::TempFolder data;
     HeadlessRunner runner{HeadlessOptions{data.path()}};
@@ -61,7 +61,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Down);
     Press(Key::Enter, 1.5);
     ASSERT_TRUE(testing::ShownObject(engine(), "BoardScreen").ActiveInHierarchy());
-    ASSERT_EQ(Board().currentBoardSize, 2);
+    ASSERT_EQ(Board().CurrentBoardSize(), 2);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     EXPECT_EQ(keys.CursorTile(), nullptr);
 
@@ -82,7 +82,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found());
+    EXPECT_TRUE(Board().LetterTiles()[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
@@ -102,7 +102,7 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsTheCursorOnceAndTwoHeldStepDiagonally) 
     Press(Key::Down);
     Press(Key::Down);
     Press(Key::Enter, 1.5);
-    ASSERT_EQ(Board().currentBoardSize, 3);
+    ASSERT_EQ(Board().CurrentBoardSize(), 3);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
