@@ -139,7 +139,6 @@ enum class TextKey {
     DailyTitle,
     DailyToday,
     DailyNextBoard,
-    DailyStreakCaption,
     DailyMaking,
     DailyUnavailable,
     DailyRecordDamaged,
