@@ -224,6 +224,7 @@ bool LetterBoard::StartChainAt(LetterTile& tile) {
     }
     AddSelectedLetter(tile);
     state_ = State::Selecting;
+    pointerChain_ = false;
     return true;
 }
 
@@ -268,7 +269,7 @@ void LetterBoard::Update() {
         return;
     }
     const bool pressed = state_ == State::Idle && Utilities::MouseDown(input);
-    if (state_ != State::Selecting && !pressed) {
+    if (!pressed && (state_ != State::Selecting || !pointerChain_)) {
         return;
     }
     // The pointer's path since the last frame, from where it was then: a swipe faster than the
@@ -287,6 +288,7 @@ void LetterBoard::Update() {
         }
         AddSelectedLetter(*tile);
         state_ = State::Selecting;
+        pointerChain_ = true;
         lastPointer_ = sample->position;
         ++sample;
     }

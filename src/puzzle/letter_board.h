@@ -198,6 +198,9 @@ private:
     // left to keep finishable.
     bool finishable_ = false;
     glm::vec2 lastPointer_{0.0f};  // where the drag's path had reached by the last frame
+    // The chain in progress follows the pointer: it was started by a press, not by the keys (a
+    // mouse resting over the board must not extend a chain made by keys).
+    bool pointerChain_ = false;
     // The tracer could not decide this board within its bound: the guard is off until the next.
     bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place
