@@ -44,8 +44,8 @@ public:
         runner_.BuildScene(kQuizGame1Scene, BuildQuizGame1);
         runner_.Step();
         placement_ = engine.FindObjectOfType<Brisvale::QuestionTextPlacement>(true);
-        question_ = placement_ != nullptr && placement_->text != nullptr
-                        ? placement_->text->gameObject().GetComponent<widgets::Label>()
+        question_ = placement_ != nullptr && placement_->parts().text != nullptr
+                        ? placement_->parts().text->gameObject().GetComponent<widgets::Label>()
                         : nullptr;
         // Every answer button is alike.
         GameObject* answer = FindAnywhere(engine.RootObjects(), "Answer1");
@@ -62,9 +62,10 @@ public:
 
     bool QuestionFits(std::string_view text, bool withPicture) override {
         // As the panel places its text beside a picture or without one.
-        widgets::RectTransform& box = *placement_->text;
-        box.SetOffsetMin({box.OffsetMin().x, withPicture ? placement_->bottomWithPicture
-                                                         : placement_->bottomWithoutPicture});
+        const Brisvale::QuestionTextPlacement::Parts& placement = placement_->parts();
+        widgets::RectTransform& box = *placement.text;
+        box.SetOffsetMin({box.OffsetMin().x, withPicture ? placement.bottomWithPicture
+                                                         : placement.bottomWithoutPicture});
         return Fits(*question_, text);
     }
 
