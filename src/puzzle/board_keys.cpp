@@ -126,9 +126,9 @@ std::optional<glm::ivec2> BoardKeys::Step(bool submit) {
 
 void BoardKeys::Move(glm::ivec2 step) {
     LetterBoard& board = *parts_.letterBoard;
-    const int n = board.currentBoardSize;
+    const int n = board.CurrentBoardSize();
     glm::ivec2 at{cursorTile_->TileIndex() % n, cursorTile_->TileIndex() / n};
-    if (board.state == LetterBoard::State::Selecting) {
+    if (board.CurrentState() == LetterBoard::State::Selecting) {
         // A chain goes on to the touching tile only.
         if (LetterTile* next = TileAt(at.x + step.x, at.y + step.y);
             next != nullptr && board.ExtendChainTo(*next)) {
@@ -147,16 +147,16 @@ void BoardKeys::Move(glm::ivec2 step) {
 
 LetterTile* BoardKeys::TileAt(int column, int row) const {
     const LetterBoard& board = *parts_.letterBoard;
-    const int n = board.currentBoardSize;
+    const int n = board.CurrentBoardSize();
     if (column < 0 || row < 0 || column >= n || row >= n) {
         return nullptr;
     }
     const auto index = static_cast<std::size_t>(row * n + column);
-    return index < board.letterTiles.size() ? board.letterTiles[index] : nullptr;
+    return index < board.LetterTiles().size() ? board.LetterTiles()[index] : nullptr;
 }
 
 LetterTile* BoardKeys::FirstTileInPlay() const {
-    for (LetterTile* tile : parts_.letterBoard->letterTiles) {
+    for (LetterTile* tile : parts_.letterBoard->LetterTiles()) {
         if (tile != nullptr && !tile->Found() && tile->gameObject().activeSelf()) {
             return tile;
         }

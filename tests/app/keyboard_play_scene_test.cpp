@@ -44,7 +44,7 @@ protected:
         runner.RunSeconds(seconds);
     }
     LetterBoard& Board() { return *engine().FindObjectOfType<LetterBoard>(); }
-    std::string Selected() { return Board().selectedWord; }
+    std::string Selected() { return Board().SelectedWord(); }
 
     testing::TempFolder data;
     HeadlessRunner runner{HeadlessOptions{data.path()}};
@@ -61,7 +61,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Down);
     Press(Key::Enter, 1.5);
     ASSERT_TRUE(testing::ShownObject(engine(), "BoardScreen").ActiveInHierarchy());
-    ASSERT_EQ(Board().currentBoardSize, 2);
+    ASSERT_EQ(Board().CurrentBoardSize(), 2);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     EXPECT_EQ(keys.CursorTile(), nullptr);
 
@@ -82,7 +82,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found());
+    EXPECT_TRUE(Board().LetterTiles()[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
@@ -104,7 +104,7 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOu
     Press(Key::Down);
     Press(Key::Down);
     Press(Key::Enter, 1.5);
-    ASSERT_EQ(Board().currentBoardSize, 3);
+    ASSERT_EQ(Board().CurrentBoardSize(), 3);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
@@ -132,7 +132,7 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOu
     Press(Key::Enter);
     // A mouse resting over the board, moved over a touching tile, does not take part.
     const widgets::ScreenRect next =
-        Board().letterTiles[4]->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
+        Board().LetterTiles()[4]->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
     engine().input().MoveMouse(next.min + next.size * 0.5f);
     runner.RunFrames(3);
     EXPECT_EQ(Selected(), "年") << "the chain made by keys";
