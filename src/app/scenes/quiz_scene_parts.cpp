@@ -198,7 +198,7 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     back.onClick.AddListener(goBack);
     bar.AddComponent<HandlingBack>().onBack = goBack;
 
-    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {430, 110}, 60, kGold);
+    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {400, 110}, 60, kGold);
     title.bold = true;
     FitOnOneLine(title, 36);
 
