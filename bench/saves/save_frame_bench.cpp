@@ -16,6 +16,7 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/log.h"
 #include "puzzle/game_manager.h"
+#include "puzzle/saved_progress.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -73,11 +74,12 @@ void RunFrames(benchmark::State& state, bool saveEachFrame, Writer writer) {
         }
         runner.RunFrames(120);
         BusyDisk disk(folder);
+        const ProgressFile progressFile(runner.engine());
         FrameTimes times;
         for (auto _ : state) {
             const FrameTimes::Frame frame(times);
             if (saveEachFrame) {
-                game->Save();
+                progressFile.Write(game->Progress());
             }
             runner.Step();
         }

@@ -1,12 +1,15 @@
 // cnyplay: the game. Options in options.h; the window and headless runs in run_modes.h.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/options.h"
 #include "app/question_check.h"
+#include "app/quiz_text_room.h"
 #include "app/run_modes.h"
+#include "platform/log.h"
 
 int main(int argc, char** argv) {
     cny::app::LocateGameData();
@@ -17,7 +20,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const auto* check = std::get_if<cny::app::CheckQuestions>(&parsed)) {
-        const cny::app::QuestionCheck result = cny::app::CheckQuestionFile(check->file);
+        // Building the quiz scene to measure in says nothing the author needs.
+        cny::Log::SetConsoleEnabled(false);
+        const auto room = cny::app::OpenQuizTextRoom();
+        cny::Log::SetConsoleEnabled(true);
+        if (!room) {
+            std::fprintf(stderr, "Texts are not measured against the screen: %s\n",
+                         room.error().c_str());
+        }
+        const cny::app::QuestionCheck result =
+            cny::app::CheckQuestionFile(check->file, room ? room->get() : nullptr);
         std::fputs(result.report.c_str(), stdout);
         for (const std::string& line : result.problemLines) {
             std::fprintf(stderr, "%s\n", line.c_str());

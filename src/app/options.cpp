@@ -63,7 +63,8 @@ std::string UsageText() {
         "                      (default: the language chosen in the game, else the locale's)\n"
         "  --check-questions FILE\n"
         "                      print, as JSON, what a quiz would load from the question file\n"
-        "                      FILE; exits 0 when it loads, 1 when it does not\n"
+        "                      FILE and what a player would meet in it; exits 0 when it loads\n"
+        "                      and every question can be answered, 1 otherwise\n"
         "  --help              show this text\n"
         "  --version           show the version\n"
         "Options may be written --name=value; -- ends them.\n",

@@ -45,54 +45,50 @@ nlohmann::ordered_json QuestionJson(const Question& question, const XmlNode& rec
         {"pictureExists", question.image.has_value()}};
 }
 
-// Reads the file as a quiz scene does; the error is empty when it loads.
-std::string ReadQuestions(const std::filesystem::path& file, std::vector<Question>& questions,
-                          std::vector<XmlNode>& records) {
+// Reads the file as a quiz scene does, keeping the questions a player could not answer.
+Result<Brisvale::Types::QuestionFile> ReadQuestions(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadTextFile(file);
     if (!text) {
-        return "the file cannot be opened";
+        return Result<Brisvale::Types::QuestionFile>::Fail("the file cannot be opened");
     }
-    std::int32_t recordIndex = 0;
-    try {
-        Brisvale::Types::ReadQuestionFile(
-            *text,
-            {.readFollowup = true,
-             .answerButtonCount = static_cast<std::size_t>(quiz::kAnswerButtonCount),
-             .leaveOutUnanswerable = false},
-            questions, records, recordIndex);
-    } catch (const Brisvale::Types::QuestionFileError& failure) {
-        return failure.what();
+    Result<Brisvale::Types::QuestionFile> read = Brisvale::Types::ReadQuestionFile(
+        *text, {.readFollowup = true,
+                .answerButtonCount = static_cast<std::size_t>(quiz::kAnswerButtonCount),
+                .leaveOutUnanswerable = false});
+    if (read && read->questions.empty()) {
+        return Result<Brisvale::Types::QuestionFile>::Fail(
+            std::string(Brisvale::Types::kNoQuestionsError));
     }
-    if (questions.empty()) {
-        return std::string(Brisvale::Types::kNoQuestionsError);
-    }
-    return {};
+    return read;
 }
 
 }  // namespace
 
-QuestionCheck CheckQuestionFile(const std::filesystem::path& file) {
-    std::vector<Question> questions;
-    std::vector<XmlNode> records;
-    std::string error;
+QuestionCheck CheckQuestionFile(const std::filesystem::path& file,
+                                Brisvale::Types::ShownTextRoom* room) {
     std::vector<std::string> warnings;
-    {
+    const Result<Brisvale::Types::QuestionFile> read = [&] {
         const LogCapture log;
-        error = ReadQuestions(file, questions, records);
+        Result<Brisvale::Types::QuestionFile> readFile = ReadQuestions(file);
         warnings = log.Texts(LogLevel::Warning);
-    }
+        return readFile;
+    }();
+    const std::string& error = read.error();
 
-    nlohmann::ordered_json report = {{"file", file.string()}, {"loads", error.empty()}};
+    nlohmann::ordered_json report = {
+        {"file", file.string()}, {"loads", error.empty()}, {"textsMeasured", room != nullptr}};
     QuestionCheck check;
     bool anyError = false;
     if (error.empty()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         nlohmann::ordered_json problems = nlohmann::ordered_json::array();
+        const std::vector<Question>& questions = read->questions;
+        const std::vector<XmlNode>& records = read->xmlRecords;
         for (std::size_t i = 0; i < questions.size(); ++i) {
             list.push_back(QuestionJson(questions[i], records[i]));
             for (const QuestionProblem& problem : Brisvale::Types::CheckQuestion(
-                     questions[i], records[i],
-                     static_cast<std::size_t>(quiz::kAnswerButtonCount))) {
+                     questions[i], records[i], static_cast<std::size_t>(quiz::kAnswerButtonCount),
+                     room)) {
                 const bool isError = problem.level == Brisvale::Types::QuestionProblemLevel::Error;
                 anyError = anyError || isError;
                 const char* level = isError ? "error" : "warning";

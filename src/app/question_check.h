@@ -3,10 +3,15 @@
 // to read before putting the file on the download address. The report is JSON: the file, whether
 // it loads, each question with its text, answers (and which are correct), bonus, time, follow-up
 // and picture (and whether the game has that picture), the loader's warnings word for word, and
-// the first error when it does not load.
+// the first error when it does not load. Texts are measured in the quiz's room for them (see
+// quiz_text_room.h) when there is one.
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace Brisvale::Types {
+class ShownTextRoom;
+}
 
 namespace cny::app {
 
@@ -18,6 +23,7 @@ struct QuestionCheck {
     std::vector<std::string> problemLines;
 };
 
-QuestionCheck CheckQuestionFile(const std::filesystem::path& file);
+QuestionCheck CheckQuestionFile(const std::filesystem::path& file,
+                                Brisvale::Types::ShownTextRoom* room);
 
 }  // namespace cny::app

@@ -27,15 +27,13 @@ bool WriteBoardFile(const WordBoard& wordBoard, std::string_view directoryInReso
 
 bool WriteBoardFileTo(const WordBoard& wordBoard, const std::filesystem::path& file,
                       cny::FolderSync folderSync) {
-    std::string text;
-    try {
-        text = FormatBoardFile(wordBoard);
-    } catch (const WordBoardFormatError& error) {
-        cny::Log::Error("Could not save the word board \"{0}\": {1}.", wordBoard.id, error.what());
+    const cny::Result<std::string> text = FormatBoardFile(wordBoard);
+    if (!text) {
+        cny::Log::Error("Could not save the word board \"{0}\": {1}.", wordBoard.id, text.error());
         return false;
     }
     cny::AtomicFileWriter writer(file);
-    return writer.Prepare(text) && writer.Commit(folderSync);
+    return writer.Prepare(*text) && writer.Commit(folderSync);
 }
 
 }  // namespace Utilities

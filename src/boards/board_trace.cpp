@@ -10,6 +10,12 @@
 
 namespace {
 
+// With more distinct letters than this, tiles rarely lie on more than one word's letter, and
+// weighing where the words can reach costs more than it saves (measured by the guard benchmark).
+constexpr std::size_t kMostLettersToWeighReach = 6;
+// The first round's steps; every further round has twice as many.
+constexpr std::int64_t kFirstRoundSteps = 1000;
+
 // Calls `visit` for every open tile that touches `tile` (the eight neighbours, diagonals too).
 template <typename Visit>
 bool ForEachNeighbour(std::int32_t size, std::int32_t tile, Visit visit) {
@@ -47,12 +53,17 @@ bool LettersAddUp(const TraceGrid& grid, std::span<const std::u16string> words) 
     return needed == held;
 }
 
-// Exact cover of the open tiles by chains: the lowest tile left must lie on the chain of some word
-// left, so the search tries every chain of every word left through that tile, and nothing else. A
-// tile that no chain can reach thus fails the position at once. A position is the tiles left and
-// the words left; one that failed is remembered and never searched again, so the search visits
-// each reachable position at most once. Words that are spelt alike are interchangeable: of those
-// left, only the first is tried, so they are laid in their order.
+// Exact cover of the open tiles by chains: some tile left must lie on the chain of some word left,
+// so the search picks one tile and tries every chain of every word left through it, and nothing
+// else. It picks a tile that only one letter of one word can still reach when there is one (the
+// move is forced), else the tile with the fewest neighbours left. A position is the tiles left and
+// the words left; one that failed is remembered and never searched again. Words that are spelt
+// alike are interchangeable: of those left, only the first is tried, so they are laid in their
+// order.
+//
+// The search runs in rounds of doubling length, each with its own order of tiles and chains, since
+// one early wrong chain can cost far more than the whole answer takes in another order. What a
+// round proved stays proved: the failed positions are remembered across rounds.
 class Tracer {
 public:
     Tracer(const TraceGrid& grid, std::span<const std::u16string> words, TraceLimits limits)
@@ -71,6 +82,17 @@ public:
             }
         }
         placesOfLetter_.resize(letters.size());
+        tilesOfLetter_.resize(letters.size());
+        for (const std::int32_t tile : grid.open) {
+            tilesOfLetter_[static_cast<std::size_t>(letterOf_[static_cast<std::size_t>(tile)])]
+                .Insert(tile);
+        }
+        std::size_t longest = 0;
+        for (const std::u16string& word : words) {
+            longest = std::max(longest, word.size());
+        }
+        forward_.resize(longest);
+        weighReach_ = letters.size() <= kMostLettersToWeighReach;
         for (std::size_t w = 0; w < words.size(); ++w) {
             position_.words.Insert(static_cast<std::int32_t>(w));
             chains_[w].resize(words[w].size());
@@ -90,14 +112,22 @@ public:
     }
 
     TraceResult Run() {
-        const bool traced = Cover();
+        bool traced = false;
+        for (std::int64_t steps = kFirstRoundSteps;; steps *= 2, ++round_) {
+            roundEnd_ = steps_ + steps;
+            traced = Cover();
+            if (traced || !gaveUp_ || steps_ > limits_.maximumSteps) {
+                break;
+            }
+            gaveUp_ = false;
+        }
         if (gaveUp_) {
-            return {TraceOutcome::TooLarge, {}};
+            return {TraceOutcome::TooLarge, {}, steps_};
         }
         if (!traced) {
-            return {TraceOutcome::Untraceable, {}};
+            return {TraceOutcome::Untraceable, {}, steps_};
         }
-        return {TraceOutcome::Traced, chains_};
+        return {TraceOutcome::Traced, chains_, steps_};
     }
 
 private:
@@ -118,13 +148,24 @@ private:
         if (position_.tiles.Empty()) {
             return true;
         }
+        ++steps_;  // weighing a position costs about as much as laying a letter
         if (failed_.contains(position_) || !RegionsFit()) {
             return false;
         }
         const Position before = position_;
-        const std::int32_t tile = MostHemmedInTile();
+        const Reach reach = ReachOfWordsLeft();
+        if (!reach.everyWordFits || !position_.tiles.Without(reach.covered).Empty()) {
+            Remember(before);
+            return false;
+        }
+        const TracedTiles forced = reach.covered.Without(reach.coveredTwice);
+        const std::int32_t tile = !forced.Empty()   ? forced.First()
+                                  : round_ % 2 == 0 ? MostHemmedInTile()
+                                                    : position_.tiles.First();
         const TracedTiles near = LettersAround(tile);
-        for (const Place& place : placesOfLetter_[static_cast<std::size_t>(letterOf_[tile])]) {
+        const auto& places = placesOfLetter_[static_cast<std::size_t>(letterOf_[tile])];
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Place& place = places[(i + static_cast<std::size_t>(round_)) % places.size()];
             if (!Fits(place, near)) {
                 continue;
             }
@@ -137,10 +178,61 @@ private:
                 return false;
             }
         }
-        if (failed_.size() < limits_.maximumRemembered) {
-            failed_.insert(before);
-        }
+        Remember(before);
         return false;
+    }
+
+    void Remember(const Position& failed) {
+        if (failed_.size() < limits_.maximumRemembered) {
+            failed_.insert(failed);
+        }
+    }
+
+    // Where the words left can still lie, each word on its own: a tile is covered when some
+    // word left has a walk over tiles left through it that spells the word (a walk may pass a
+    // tile twice, so this is a bound, not a tracing), and covered twice when two letters of the
+    // words could lie on it. A word with no walk, or a tile no walk covers, fails the position.
+    struct Reach {
+        TracedTiles covered;
+        TracedTiles coveredTwice;
+        bool everyWordFits = true;
+    };
+    // Without weighing (many distinct letters) every tile counts as covered twice: none is forced.
+    Reach ReachOfWordsLeft() {
+        Reach reach;
+        if (!weighReach_) {
+            reach.covered = position_.tiles;
+            reach.coveredTwice = position_.tiles;
+            return reach;
+        }
+        const auto mark = [&reach](const TracedTiles& tiles) {
+            reach.coveredTwice = reach.coveredTwice | (reach.covered & tiles);
+            reach.covered = reach.covered | tiles;
+        };
+        for (const std::int32_t w : position_.words) {
+            const std::int32_t twin = twinBefore_[static_cast<std::size_t>(w)];
+            if (twin >= 0 && position_.words.Contains(twin)) {
+                continue;  // walks alike: counting them again would hide forced tiles
+            }
+            const std::vector<std::int32_t>& spelt = wordLetters_[static_cast<std::size_t>(w)];
+            ++steps_;  // a word's walks cost about a letter's placement
+            forward_[0] = position_.tiles & tilesOfLetter_[static_cast<std::size_t>(spelt[0])];
+            for (std::size_t at = 1; at < spelt.size(); ++at) {
+                forward_[at] = geometry_.StepAnyWay(forward_[at - 1]) & position_.tiles &
+                               tilesOfLetter_[static_cast<std::size_t>(spelt[at])];
+            }
+            TracedTiles through = forward_[spelt.size() - 1];
+            if (through.Empty()) {
+                reach.everyWordFits = false;
+                return reach;
+            }
+            mark(through);
+            for (std::size_t at = spelt.size() - 1; at-- > 0;) {
+                through = geometry_.StepAnyWay(through) & forward_[at];
+                mark(through);
+            }
+        }
+        return reach;
     }
 
     // Letter `at` of word `word`.
@@ -197,7 +289,7 @@ private:
     // Lays letter number `step` of word `w`'s chain through `anchor` (its letter `at`) on `tile`:
     // first the letters before `at`, backwards, then those after it.
     bool Lay(std::size_t w, std::size_t at, std::size_t step, std::int32_t tile) {
-        if (++steps_ > limits_.maximumSteps) {
+        if (++steps_ > limits_.maximumSteps || steps_ > roundEnd_) {
             gaveUp_ = true;
             return false;
         }
@@ -213,11 +305,16 @@ private:
         } else {
             const std::size_t next = LetterAtStep(at, step + 1);
             const std::int32_t from = chain[next < at ? next + 1 : next - 1];
-            const bool laid = ForEachNeighbour(grid_.size, from, [&](std::int32_t neighbour) {
-                return !gaveUp_ && Free(neighbour, word[next]) && Lay(w, at, step + 1, neighbour);
-            });
-            if (laid) {
-                return true;
+            const TracedTiles free =
+                geometry_.touching[static_cast<std::size_t>(from)] & position_.tiles &
+                tilesOfLetter_[static_cast<std::size_t>(wordLetters_[w][next])];
+            for (const std::int32_t neighbour : free) {
+                if (Lay(w, at, step + 1, neighbour)) {
+                    return true;
+                }
+                if (gaveUp_) {
+                    break;
+                }
             }
         }
         position_.tiles.Insert(tile);
@@ -257,10 +354,6 @@ private:
         return true;
     }
 
-    bool Free(std::int32_t tile, char16_t letter) const {
-        return position_.tiles.Contains(tile) && grid_.letters[tile] == letter;
-    }
-
     const TraceGrid& grid_;
     BoardGeometry<kNarrowTileWords> geometry_;
     std::span<const std::u16string> words_;
@@ -269,10 +362,15 @@ private:
     std::vector<std::int32_t> letterOf_;    // per tile, its letter's number
     std::vector<std::vector<std::int32_t>> wordLetters_;  // per word, its letters' numbers
     std::vector<std::vector<Place>> placesOfLetter_;      // per letter number, where words hold it
+    std::vector<TracedTiles> tilesOfLetter_;              // per letter number, its open tiles
+    std::vector<TracedTiles> forward_;  // per letter of a word, where walks spelling it so far end
     Position position_;
     std::vector<Chain> chains_;
     std::unordered_set<Position, PositionHash> failed_;
     std::int64_t steps_ = 0;
+    bool weighReach_ = false;
+    std::int64_t roundEnd_ = 0;
+    std::int64_t round_ = 0;
     bool gaveUp_ = false;
 };
 

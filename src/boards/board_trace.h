@@ -41,14 +41,16 @@ enum class TraceOutcome {
 struct TraceResult {
     TraceOutcome outcome = TraceOutcome::Untraceable;
     std::vector<Chain> chains;  // chains[w] spells word w
+    std::int64_t steps = 0;     // the search's work (see TraceLimits)
 };
 
-// Bounds on one search. The bound on steps keeps a decision within about 2 ms on a desktop (a
-// few times that on a phone), so a player never waits for it; the authoring tool refuses a board
-// with a chain that cannot be decided within it, and on any other board the outcome is TooLarge,
-// never a guess.
+// Bounds on one search. Steps are the search's work (letters laid, positions and walks weighed),
+// each about 50 to 100 ns on a desktop, so the bound on steps keeps a decision under 2 ms there (a
+// few times that on a phone) whatever the machine's load, and the same on every build: the
+// authoring tool refuses a board with a chain that cannot be decided within it, and on any other
+// board the outcome is TooLarge, never a guess.
 struct TraceLimits {
-    std::int64_t maximumSteps = 50'000;  // letter placements before the search gives up
+    std::int64_t maximumSteps = 30'000;  // before the search gives up
     // Positions (tiles left, words left) known to fail are remembered so they are never searched
     // twice; past this many the search goes on without remembering more, which bounds its memory.
     std::size_t maximumRemembered = 1u << 16;

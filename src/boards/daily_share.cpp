@@ -19,3 +19,9 @@ std::string DailyShareText(cny::Language language, const DailyShare& share) {
     return cny::FormatTextIn(language, cny::TextKey::DailyShareText, share.date.Text(), outcome,
                              ClockText(share.seconds), share.hintsUsed, share.streak);
 }
+
+std::string DailyStatsText(cny::Language language, const DailyStats& stats) {
+    return cny::FormatTextIn(
+        language, cny::TextKey::DailyStats, stats.currentStreak, stats.bestStreak, stats.daysPlayed,
+        stats.medianSeconds ? ClockText(*stats.medianSeconds) : "-", stats.hintsUsed);
+}

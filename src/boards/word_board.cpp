@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "boards/board_text.h"
 #include "platform/log.h"
@@ -76,23 +77,24 @@ std::optional<std::int32_t> ParseInt32(std::u16string_view text) {
 
 // The tile string without the one line break a file may end with; anything else after the last
 // tile group is a fault.
-std::vector<WordBoard::WordTile> ParseTiles(std::u16string_view tileText, std::int32_t size) {
+cny::Result<std::vector<WordBoard::WordTile>> ParseTiles(std::u16string_view tileText,
+                                                         std::int32_t size) {
+    using Tiles = cny::Result<std::vector<WordBoard::WordTile>>;
     if (tileText.ends_with(u"\r\n")) {
         tileText.remove_suffix(2);
     } else if (tileText.ends_with(u'\n')) {
         tileText.remove_suffix(1);
     }
     if (tileText.size() % 3 != 0) {
-        throw WordBoardFormatError("board file has text after its last tile");
+        return Tiles::Fail("board file has text after its last tile");
     }
     const size_t tileCount = tileText.size() / 3;
     if (static_cast<std::int64_t>(tileCount) != std::int64_t{size} * size) {
-        throw WordBoardFormatError(
-            fmt::format("board file holds {} tiles where its size {} needs {}", tileCount, size,
-                        std::int64_t{size} * size));
+        return Tiles::Fail(fmt::format("board file holds {} tiles where its size {} needs {}",
+                                       tileCount, size, std::int64_t{size} * size));
     }
     if (std::any_of(tileText.begin(), tileText.end(), BoardText::IsSurrogate)) {
-        throw WordBoardFormatError("board file has a letter outside the Basic Multilingual Plane");
+        return Tiles::Fail("board file has a letter outside the Basic Multilingual Plane");
     }
     std::vector<WordBoard::WordTile> tiles(tileCount);
     for (size_t i = 0; i < tileCount; ++i) {
@@ -117,50 +119,50 @@ std::string NormaliseResourceDirectory(std::string_view directory) {
 
 // What a board needs to be a level at all, checked alike when a file is read and written: tiles
 // in play, words, none of them empty, and an id that the reader will not take for a byte-order
-// mark.
-void CheckPlayable(const WordBoard& board) {
+// mark. None when it has them all, else what is wrong.
+std::optional<std::string> PlayableFault(const WordBoard& board) {
     if (board.size < 1) {
-        throw WordBoardFormatError("board has no tiles");
+        return "board has no tiles";
     }
     if (std::none_of(board.wordTiles.begin(), board.wordTiles.end(),
                      [](const WordBoard::WordTile& tile) { return tile.used; })) {
-        throw WordBoardFormatError("board has no tile in play");
+        return "board has no tile in play";
     }
     if (board.words.empty() || (board.words.size() == 1 && board.words.front().empty())) {
-        throw WordBoardFormatError("board has no words");
+        return "board has no words";
     }
     if (std::any_of(board.words.begin(), board.words.end(),
                     [](const std::string& word) { return word.empty(); })) {
-        throw WordBoardFormatError("board has an empty word");
+        return "board has an empty word";
     }
     if (board.id.starts_with(kByteOrderMarkUtf8)) {
-        throw WordBoardFormatError("board id begins with a byte-order mark");
+        return "board id begins with a byte-order mark";
     }
+    return std::nullopt;
 }
 
-void CheckStorable(const WordBoard& board) {
+// None when a board file can hold the board, else what is wrong.
+std::optional<std::string> StorableFault(const WordBoard& board) {
     if (board.id.find(',') != std::string::npos) {
-        throw WordBoardFormatError(fmt::format("board id \"{}\" holds a comma", board.id));
+        return fmt::format("board id \"{}\" holds a comma", board.id);
     }
     for (const std::string& word : board.words) {
         if (word.find_first_of(",_") != std::string::npos) {
-            throw WordBoardFormatError(
-                fmt::format("word \"{}\" holds a comma or an underscore", word));
+            return fmt::format("word \"{}\" holds a comma or an underscore", word);
         }
     }
     if (board.size < 0 || static_cast<std::int64_t>(board.wordTiles.size()) !=
                               std::int64_t{board.size} * board.size) {
-        throw WordBoardFormatError(fmt::format("board has {} tiles where its size {} needs {}",
-                                               board.wordTiles.size(), board.size,
-                                               std::int64_t{board.size} * board.size));
+        return fmt::format("board has {} tiles where its size {} needs {}", board.wordTiles.size(),
+                           board.size, std::int64_t{board.size} * board.size);
     }
     for (const WordBoard::WordTile& tile : board.wordTiles) {
         if (tile.hasLetter &&
             (tile.letter == kFieldSeparator || BoardText::IsSurrogate(tile.letter))) {
-            throw WordBoardFormatError("board has a letter that a board file cannot hold");
+            return "board has a letter that a board file cannot hold";
         }
     }
-    CheckPlayable(board);
+    return PlayableFault(board);
 }
 
 std::string FormatTiles(const std::vector<WordBoard::WordTile>& tiles) {
@@ -191,10 +193,11 @@ WordBoard WordBoard::Copy() const {
 
 namespace Utilities {
 
-WordBoard ParseBoardFile(std::string_view text) {
+cny::Result<WordBoard> ParseBoardFile(std::string_view text) {
+    using Board = cny::Result<WordBoard>;
     std::optional<std::u16string> decoded = BoardText::ToUtf16(text);
     if (!decoded) {
-        throw WordBoardFormatError("board file is not UTF-8 text");
+        return Board::Fail("board file is not UTF-8 text");
     }
     std::u16string_view content = *decoded;
     if (!content.empty() && content.front() == kByteOrderMark) {
@@ -202,12 +205,12 @@ WordBoard ParseBoardFile(std::string_view text) {
     }
     const std::vector<std::u16string_view> fields = Split(content, kFieldSeparator);
     if (fields.size() != 4) {
-        throw WordBoardFormatError(
+        return Board::Fail(
             fmt::format("board file has {} fields where 4 are needed", fields.size()));
     }
     const std::optional<std::int32_t> size = ParseInt32(fields[1]);
     if (!size || *size < 0) {
-        throw WordBoardFormatError(
+        return Board::Fail(
             fmt::format("board file has the size \"{}\", not a size", ToUtf8(fields[1])));
     }
     WordBoard board;
@@ -216,24 +219,36 @@ WordBoard ParseBoardFile(std::string_view text) {
     for (const std::u16string_view word : Split(fields[2], kWordSeparator)) {
         board.words.push_back(ToUtf8(word));
     }
-    board.wordTiles = ParseTiles(fields[3], *size);
-    CheckPlayable(board);
+    cny::Result<std::vector<WordBoard::WordTile>> tiles = ParseTiles(fields[3], *size);
+    if (!tiles) {
+        return Board::Fail(tiles.error());
+    }
+    board.wordTiles = *std::move(tiles);
+    if (std::optional<std::string> fault = PlayableFault(board)) {
+        return Board::Fail(std::move(*fault));
+    }
     return board;
 }
 
-std::optional<WordBoard> LoadWordBoard(std::string_view directoryInResources,
-                                       std::string_view boardId) {
+cny::Result<std::optional<WordBoard>> LoadWordBoard(std::string_view directoryInResources,
+                                                    std::string_view boardId) {
     const std::string resourcePath =
         NormaliseResourceDirectory(directoryInResources) + std::string(boardId);
     const std::optional<std::string> text = cny::Resources::LoadText(resourcePath);
     if (!text) {
-        return std::nullopt;
+        return std::optional<WordBoard>();
     }
-    return ParseBoardFile(*text);
+    cny::Result<WordBoard> board = ParseBoardFile(*text);
+    if (!board) {
+        return cny::Result<std::optional<WordBoard>>::Fail(board.error());
+    }
+    return std::optional<WordBoard>(*std::move(board));
 }
 
-std::string FormatBoardFile(const WordBoard& wordBoard) {
-    CheckStorable(wordBoard);
+cny::Result<std::string> FormatBoardFile(const WordBoard& wordBoard) {
+    if (std::optional<std::string> fault = StorableFault(wordBoard)) {
+        return cny::Result<std::string>::Fail(std::move(*fault));
+    }
     std::string words;
     for (size_t i = 0; i < wordBoard.words.size(); ++i) {
         words += (i == 0 ? "" : "_") + wordBoard.words[i];

@@ -5,13 +5,13 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boards/stopwatch.h"
 #include "platform/random.h"
+#include "platform/result.h"
 
 class WordBoard {
 public:
@@ -72,34 +72,28 @@ public:
     WordBoard Copy() const;
 };
 
-// A board file that cannot be read, or a board that cannot be written as one.
-class WordBoardFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 namespace Utilities {
 
 // Reads the packaged board file at the normalised directory followed by the id (resource path,
-// no extension). None when there is no such resource; WordBoardFormatError when its text is not a
-// board file.
-std::optional<WordBoard> LoadWordBoard(std::string_view directoryInResources,
-                                       std::string_view boardId);
+// no extension). None when there is no such resource; a failure, saying why, when its text is not
+// a board file.
+cny::Result<std::optional<WordBoard>> LoadWordBoard(std::string_view directoryInResources,
+                                                    std::string_view boardId);
 
 // Parses board-file text: "id,size,word_word_...,tiles" with three characters per tile (used flag,
-// letter flag, letter), and at most one line break after them. Throws WordBoardFormatError for
-// other than four fields, a size that is not a positive decimal integer, a tile count other than
+// letter flag, letter), and at most one line break after them. Fails, saying why, for other than
+// four fields, a size that is not a positive decimal integer, a tile count other than
 // size × size, text after the last tile, no tile in play, no words or an empty one, an id that
 // begins with a byte-order mark (after the one the file may start with), a letter that is half of
 // a character outside the Basic Multilingual Plane, or text that is not UTF-8.
-WordBoard ParseBoardFile(std::string_view text);
+cny::Result<WordBoard> ParseBoardFile(std::string_view text);
 
-// The file text of a board, exactly what ParseBoardFile reads back. Throws WordBoardFormatError
-// for a board that no board file can hold: a comma in the id, a comma or underscore in a word, a
+// The file text of a board, exactly what ParseBoardFile reads back. Fails, saying why, for a
+// board that no board file can hold: a comma in the id, a comma or underscore in a word, a
 // comma or a half character as a letter, a tile count other than size × size, or a board that
 // the reader refuses (no tiles in play, no words or an empty one, an id beginning with a
 // byte-order mark).
-std::string FormatBoardFile(const WordBoard& wordBoard);
+cny::Result<std::string> FormatBoardFile(const WordBoard& wordBoard);
 
 // The id of the board of level `index` (from 0) of `category`: "{0}_{1}", spaces turned into "_".
 std::string FormatBoardId(std::string_view category, std::int32_t index);

@@ -166,7 +166,6 @@ constexpr std::array kTexts = {
     CNY_TEXT(DailyTitle, "每日字謎", "Daily board"),
     CNY_TEXT(DailyToday, "今日 {0}", "Today · {0}"),
     CNY_TEXT(DailyNextBoard, "下一個字謎：{0}", "Next in {0}"),
-    CNY_TEXT(DailyStreakCaption, "連續 {0} 天", "Streak {0}"),
     CNY_TEXT(DailyMaking, "正在準備字謎…", "Making the board…"),
     CNY_TEXT(DailyUnavailable, "今日字謎未能準備好", "The daily board could not be made"),
     CNY_TEXT(DailyRecordDamaged, "每日紀錄無法讀取，已重新開始",

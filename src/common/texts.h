@@ -141,7 +141,6 @@ enum class TextKey {
     DailyTitle,
     DailyToday,
     DailyNextBoard,
-    DailyStreakCaption,
     DailyMaking,
     DailyUnavailable,
     DailyRecordDamaged,

@@ -263,14 +263,15 @@ std::string Reason(std::string_view text, XML_Error code) {
 
 }  // namespace
 
-XmlDocument XmlDocument::Parse(std::string_view text) {
+Result<XmlDocument> XmlDocument::Parse(std::string_view text) {
     if (text.size() > MaxDocumentBytes) {
-        throw XmlParseError(fmt::format("XML document of {} bytes is too large", text.size()));
+        return Result<XmlDocument>::Fail(
+            fmt::format("XML document of {} bytes is too large", text.size()));
     }
     // No encoding is imposed: the byte-order mark or the declaration decides, UTF-8 otherwise.
     std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
     if (parser == nullptr) {
-        throw XmlParseError("XML reader could not be created");
+        return Result<XmlDocument>::Fail("XML reader could not be created");
     }
     TreeBuilder builder(parser.get());
     if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE) !=
@@ -278,9 +279,9 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
         const std::string reason = !builder.refusal().empty()
                                        ? builder.refusal()
                                        : Reason(text, XML_GetErrorCode(parser.get()));
-        throw XmlParseError(fmt::format("XML error at line {}, column {}: {}",
-                                        XML_GetCurrentLineNumber(parser.get()),
-                                        XML_GetCurrentColumnNumber(parser.get()) + 1, reason));
+        return Result<XmlDocument>::Fail(fmt::format(
+            "XML error at line {}, column {}: {}", XML_GetCurrentLineNumber(parser.get()),
+            XML_GetCurrentColumnNumber(parser.get()) + 1, reason));
     }
     return XmlDocument(builder.TakeTree());
 }

@@ -8,27 +8,23 @@
 // could define, fails the parse), entity expansion that grows the text far beyond the document is
 // refused, and so is text larger than MaxDocumentBytes.
 //
-//   auto document = cny::XmlDocument::Parse(text);  // throws cny::XmlParseError
-//   for (const cny::XmlNode& record : document.ElementsByTagName("record")) { ... }
+//   const cny::Result<cny::XmlDocument> document = cny::XmlDocument::Parse(text);
+//   if (!document) { ... document.error() says what is wrong and where ... }
+//   for (const cny::XmlNode& record : document->ElementsByTagName("record")) { ... }
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/result.h"
 
 namespace cny {
 
 namespace detail {
 struct XmlTree;
 }  // namespace detail
-
-// Text that is not a well-formed XML document (or is too large to be read).
-class XmlParseError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class XmlNodeKind { Element, Text, CData, Comment, ProcessingInstruction };
 
@@ -64,8 +60,9 @@ class XmlDocument {
 public:
     static constexpr std::size_t MaxDocumentBytes = 16 * 1024 * 1024;
 
-    // Throws XmlParseError for text that is not one well-formed XML document.
-    static XmlDocument Parse(std::string_view text);
+    // Fails, saying where and why, for text that is not one well-formed XML document (or is
+    // larger than MaxDocumentBytes).
+    static Result<XmlDocument> Parse(std::string_view text);
 
     // All elements named exactly `name`, at any depth, in document order.
     std::vector<XmlNode> ElementsByTagName(std::string_view name) const;

@@ -1,5 +1,8 @@
 #include "puzzle/board_keys.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -9,6 +12,10 @@
 namespace {
 
 constexpr float kStickThreshold = 0.5f;
+
+constexpr std::array kDirectionKeys = {
+    cny::Key::Up,        cny::Key::Down,        cny::Key::Left,        cny::Key::Right,
+    cny::Key::GamepadUp, cny::Key::GamepadDown, cny::Key::GamepadLeft, cny::Key::GamepadRight};
 
 int Sign(bool negative, bool positive) {
     return (positive ? 1 : 0) - (negative ? 1 : 0);
@@ -35,7 +42,8 @@ void BoardKeys::Update() {
         return;
     }
     // A tile found, or a board set up anew, takes the cursor's tile away.
-    if (cursorTile_ != nullptr && (cursorTile_->Found || !cursorTile_->gameObject().activeSelf())) {
+    if (cursorTile_ != nullptr &&
+        (cursorTile_->Found() || !cursorTile_->gameObject().activeSelf())) {
         PutCursorOn(FirstTileInPlay());
     }
     const cny::Input& input = engine().input();
@@ -59,10 +67,8 @@ void BoardKeys::Update() {
 std::optional<glm::ivec2> BoardKeys::Step() {
     const cny::Input& input = engine().input();
     using cny::Key;
-    const bool pressed = input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Down) ||
-                         input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right) ||
-                         input.GetKeyDown(Key::GamepadUp) || input.GetKeyDown(Key::GamepadDown) ||
-                         input.GetKeyDown(Key::GamepadLeft) || input.GetKeyDown(Key::GamepadRight);
+    const bool pressed = std::any_of(kDirectionKeys.begin(), kDirectionKeys.end(),
+                                     [&input](Key key) { return input.GetKeyDown(key); });
     if (pressed) {
         // Every direction held counts, so two arrows together step diagonally; a key pressed
         // and let go within the frame counts too.
@@ -77,12 +83,15 @@ std::optional<glm::ivec2> BoardKeys::Step() {
             return step;
         }
     }
-    // The stick steps once each time it is pushed to a new direction.
+    // The stick steps once each time it is pushed to a new direction. The axes follow the arrows
+    // too: while one is held they are the arrows' step, already taken.
     const float horizontal = input.GetAxis("Horizontal");
     const float vertical = input.GetAxis("Vertical");
     const glm::ivec2 stick{Sign(horizontal <= -kStickThreshold, horizontal >= kStickThreshold),
                            Sign(vertical >= kStickThreshold, vertical <= -kStickThreshold)};
-    if (pressed || stick == stickStep_) {
+    const bool arrowHeld = std::any_of(kDirectionKeys.begin(), kDirectionKeys.end(),
+                                       [&input](Key key) { return input.GetKey(key); });
+    if (pressed || arrowHeld || stick == stickStep_) {
         stickStep_ = stick;
         return std::nullopt;
     }
@@ -93,7 +102,7 @@ std::optional<glm::ivec2> BoardKeys::Step() {
 void BoardKeys::Move(glm::ivec2 step) {
     LetterBoard& board = *parts_.letterBoard;
     const int n = board.currentBoardSize;
-    glm::ivec2 at{cursorTile_->TileIndex % n, cursorTile_->TileIndex / n};
+    glm::ivec2 at{cursorTile_->TileIndex() % n, cursorTile_->TileIndex() / n};
     if (board.state == LetterBoard::State::Selecting) {
         // A chain goes on to the touching tile only.
         if (LetterTile* next = TileAt(at.x + step.x, at.y + step.y);
@@ -104,7 +113,7 @@ void BoardKeys::Move(glm::ivec2 step) {
     }
     // Over empty cells and found tiles to the next tile in play that way.
     for (at += step; at.x >= 0 && at.y >= 0 && at.x < n && at.y < n; at += step) {
-        if (LetterTile* next = TileAt(at.x, at.y); next != nullptr && !next->Found) {
+        if (LetterTile* next = TileAt(at.x, at.y); next != nullptr && !next->Found()) {
             PutCursorOn(next);
             return;
         }
@@ -123,7 +132,7 @@ LetterTile* BoardKeys::TileAt(int column, int row) const {
 
 LetterTile* BoardKeys::FirstTileInPlay() const {
     for (LetterTile* tile : parts_.letterBoard->letterTiles) {
-        if (tile != nullptr && !tile->Found && tile->gameObject().activeSelf()) {
+        if (tile != nullptr && !tile->Found() && tile->gameObject().activeSelf()) {
             return tile;
         }
     }

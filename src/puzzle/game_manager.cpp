@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_screens.h"
+#include "puzzle/saved_progress.h"
 #include "puzzle/word_grid.h"
 
 namespace {
@@ -37,14 +38,13 @@ bool WordsLieOnTheTiles(const WordBoard& board) {
 // A board file that is missing, not a board file, or whose words cannot lie on its tiles gives
 // none; the reason goes to the log.
 std::optional<WordBoard> LoadBoard(const std::string& directory, const std::string& boardId) {
-    std::optional<WordBoard> board;
-    try {
-        board = Utilities::LoadWordBoard(directory, boardId);
-    } catch (const WordBoardFormatError& error) {
+    cny::Result<std::optional<WordBoard>> loaded = Utilities::LoadWordBoard(directory, boardId);
+    if (!loaded) {
         cny::Log::Warning("[GameManager] The board file of {0} is not a board file: {1}", boardId,
-                          error.what());
+                          loaded.error());
         return std::nullopt;
     }
+    std::optional<WordBoard> board = *std::move(loaded);
     if (board && !WordsLieOnTheTiles(*board)) {
         cny::Log::Warning(
             "[GameManager] The words of the board file of {0} cannot lie on its tiles.", boardId);
@@ -97,7 +97,7 @@ void GameManager::Start() {
     activeBoardState_ = nullptr;
     CreateLetterTilePool();
     BuildCatalogue();
-    if (playsOwnBoard_ || !LoadSave()) {
+    if (playsOwnBoard_ || !RestoreProgress()) {
         currentHints_ = startingHints_;
     }
     if (letterBoard_ != nullptr) {
@@ -252,7 +252,7 @@ bool GameManager::StartLevel(const Level& level) {
         savedBoardStates_.push_back(CreateNewBoardState(*board));
         activeBoardState_ = savedBoardStates_.back().get();
     }
-    Save();
+    SaveProgress();
     SetupActiveBoard();
     return true;
 }
@@ -417,9 +417,9 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<LetterT
         return;
     }
     for (const LetterTile* tile : tiles) {
-        if (tile->TileIndex >= 0 &&
-            static_cast<std::size_t>(tile->TileIndex) < activeBoardState_->tileStates.size()) {
-            activeBoardState_->tileStates[tile->TileIndex] = TileState::Found;
+        if (tile->TileIndex() >= 0 &&
+            static_cast<std::size_t>(tile->TileIndex()) < activeBoardState_->tileStates.size()) {
+            activeBoardState_->tileStates[tile->TileIndex()] = TileState::Found;
         }
     }
     for (std::size_t i = 0; i < activeBoardState_->words.size(); ++i) {
@@ -427,7 +427,7 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<LetterT
             activeBoardState_->foundWords[i] = true;
         }
     }
-    Save();
+    SaveProgress();
     if (wordGrid_ != nullptr) {
         OnTweenFinished completion;
         if (foundAllWords) {
@@ -488,7 +488,7 @@ void GameManager::CompleteActiveLevel() {
     std::erase_if(savedBoardStates_, [finished](const std::unique_ptr<BoardState>& state) {
         return state.get() == finished;
     });
-    Save();
+    SaveProgress();
 }
 
 void GameManager::PlayOwnBoard(const WordBoard& board, const std::string& title,
@@ -560,7 +560,7 @@ void GameManager::DisplayNextHint() {
         screenUIManager_->UpdateHintText(currentHints_);
     }
     activeBoardState_->hintLettersShown.emplace_back(wordIndex, letterIndex);
-    Save();
+    SaveProgress();
     RefreshHintAvailability();
 }
 
@@ -569,7 +569,7 @@ void GameManager::AddHint() {
     if (screenUIManager_ != nullptr) {
         screenUIManager_->UpdateHintText(currentHints_);
     }
-    Save();
+    SaveProgress();
     RefreshHintAvailability();
 }
 
@@ -585,7 +585,7 @@ void GameManager::RestartBoard() {
                                                ? TileState::UsedButNotFound
                                                : TileState::NotUsed;
     }
-    Save();
+    SaveProgress();
     SetupActiveBoard();
 }
 
@@ -596,4 +596,84 @@ LetterTile& GameManager::GetLetterTileInstance(bool /*hintTile*/) {
     cny::GameObject& object = letterTilePool_->GetObject();
     LetterTile* tile = object.GetComponent<LetterTile>();
     return tile != nullptr ? *tile : object.AddComponent<LetterTile>();
+}
+
+// --- the progress file
+
+SavedProgress GameManager::Progress() const {
+    SavedProgress progress{
+        .currentHints = currentHints_,
+        .activeLevelCategory = activeLevel_ != nullptr ? activeLevel_->category : std::string(),
+        .activeLevelIndex = activeLevel_ != nullptr ? activeLevel_->index : -1,
+        .savedBoardStates = {},
+        .completedLevels = {},
+    };
+    for (const std::unique_ptr<BoardState>& state : savedBoardStates_) {
+        progress.savedBoardStates.push_back(*state);
+    }
+    for (const std::string& category : CategoryOrder()) {
+        for (const Level& level : levels_.at(category)) {
+            if (level.completed) {
+                progress.completedLevels.push_back(
+                    cny::Log::Format("{0};{1}", category, level.index));
+            }
+        }
+    }
+    progress.completedLevels.insert(progress.completedLevels.end(),
+                                    unplacedCompletedLevels_.begin(),
+                                    unplacedCompletedLevels_.end());
+    return progress;
+}
+
+void GameManager::Restore(const SavedProgress& progress) {
+    currentHints_ = std::clamp(progress.currentHints, 0, MostHints);
+
+    activeBoardState_ = nullptr;
+    savedBoardStates_.clear();
+    for (const BoardState& state : progress.savedBoardStates) {
+        savedBoardStates_.push_back(std::make_unique<BoardState>(state));
+    }
+
+    activeLevel_ = FindLevel(progress.activeLevelCategory, progress.activeLevelIndex);
+    if (activeLevel_ != nullptr) {
+        activeBoardState_ = FindSavedBoardState(*activeLevel_);
+    }
+
+    // Read again over a catalogue played meanwhile, the file alone says what is done.
+    for (auto& [category, categoryLevels] : levels_) {
+        for (Level& level : categoryLevels) {
+            level.completed = false;
+        }
+    }
+    unplacedCompletedLevels_.clear();
+    for (const std::string& entry : progress.completedLevels) {
+        const auto nameAndIndex = Utilities::CompletedLevelOf(entry);
+        Level* level =
+            nameAndIndex ? FindLevel(nameAndIndex->first, nameAndIndex->second) : nullptr;
+        if (level != nullptr) {
+            level->completed = true;
+        } else if (Utilities::Writable(entry)) {
+            unplacedCompletedLevels_.push_back(entry);
+        }
+    }
+}
+
+void GameManager::SaveProgress() {
+    if (playsOwnBoard_) {
+        return;  // the scene keeps its board's record itself
+    }
+    ProgressFile(engine()).Write(Progress());
+}
+
+bool GameManager::RestoreProgress() {
+    const cny::Result<std::optional<SavedProgress>> progress = ProgressFile(engine()).Read();
+    if (!progress) {
+        progressNotRestored_ = true;
+        return false;
+    }
+    if (!*progress) {
+        return false;
+    }
+    Restore(**progress);
+    return true;
 }

@@ -17,12 +17,9 @@
 class LetterBoard;
 class LetterTile;
 class PuzzleScreens;
+struct SavedProgress;
 class WordBoard;
 class WordGrid;
-namespace cny {
-class JsonNode;
-}
-
 class GameManager final : public SingletonComponent<GameManager> {
 public:
     // Authored: one level's word list. Play takes its words from the level's board file.
@@ -90,8 +87,6 @@ public:
     // None until the first tile is asked for or the scene starts.
     const ObjectPool* LetterTilePool() const { return letterTilePool_.get(); }
 
-    std::filesystem::path SaveDataPath() const;
-
     // Hints a player can hold; a progress file that says more (or less than none) is clamped.
     static constexpr std::int32_t MostHints = 9999;
 
@@ -115,10 +110,10 @@ public:
                      bool foundAllWords);
     void BoardComplete();
 
-    // The progress file, written from this state and read into it; its format, reader and writer
-    // are in puzzle/saved_progress.h.
-    void Save();
-    bool LoadSave();
+    // The record of the progress file that this state makes, and the state taken from one; the
+    // file's format, reader and writer are in puzzle/saved_progress.h.
+    SavedProgress Progress() const;
+    void Restore(const SavedProgress& progress);
 
     // Sets the open board up on the letter board and word grid, completing it at once when it
     // has no letter left.
@@ -146,9 +141,10 @@ private:
     // Category names in the order the catalogue first met them, each once.
     std::vector<std::string> CategoryOrder() const;
     Level* FindLevel(const std::string& category, std::int32_t index);
-    void ApplySave(const cny::JsonNode& document);
-    // Keeps the file as read beside it, before a later save replaces what could not be used.
-    void KeepCopyOfSave() const;
+    // The progress file written from this state (not in a scene that plays its own board).
+    void SaveProgress();
+    // At scene start: the progress file's state taken, if there is one that can be read.
+    bool RestoreProgress();
     // The level is done: its state dropped, the file written.
     void CompleteActiveLevel();
     // Before another board opens: an open board whose last word was still flying (the flight is

@@ -61,33 +61,38 @@ std::optional<float> SegmentEntersSquare(glm::vec2 from, glm::vec2 to, glm::vec2
 
 }  // namespace
 
+void LetterTile::PlaceAt(std::int32_t tileIndex, char16_t letter) {
+    tileIndex_ = tileIndex;
+    letter_ = letter;
+}
+
 void LetterTile::SetSelected(bool selected) {
-    Selected = selected;
-    const bool hinted = Hinted && !selected;
-    if (backgroundImage != nullptr) {
-        backgroundImage->picture = selected ? selectedSprite : normalSprite;
-        backgroundImage->SetColor(selected ? backgroundSelectedColor
-                                  : hinted ? backgroundHintedColor
-                                           : backgroundNormalColor);
+    selected_ = selected;
+    const bool hinted = hinted_ && !selected;
+    if (parts_.backgroundImage != nullptr) {
+        parts_.backgroundImage->picture = selected ? parts_.selectedSprite : parts_.normalSprite;
+        parts_.backgroundImage->SetColor(selected ? parts_.backgroundSelectedColor
+                                         : hinted ? parts_.backgroundHintedColor
+                                                  : parts_.backgroundNormalColor);
     }
-    if (letterText != nullptr) {
-        letterText->SetColor(selected ? letterSelectedColor
-                             : hinted ? letterHintedColor
-                                      : letterNormalColor);
+    if (parts_.letterText != nullptr) {
+        parts_.letterText->SetColor(selected ? parts_.letterSelectedColor
+                                    : hinted ? parts_.letterHintedColor
+                                             : parts_.letterNormalColor);
     }
 }
 
 void LetterTile::SetGlow(float amount) {
-    SetSelected(Selected);
-    if (backgroundImage != nullptr && amount > 0.0f) {
-        backgroundImage->SetColor(
-            cny::Lerp(backgroundImage->GetColor(), backgroundGlowColor, amount));
+    SetSelected(selected_);
+    if (parts_.backgroundImage != nullptr && amount > 0.0f) {
+        parts_.backgroundImage->SetColor(
+            cny::Lerp(parts_.backgroundImage->GetColor(), parts_.backgroundGlowColor, amount));
     }
 }
 
 void LetterTile::SetHinted(bool hinted) {
-    Hinted = hinted;
-    SetSelected(Selected);
+    hinted_ = hinted;
+    SetSelected(selected_);
 }
 
 void LetterBoard::Initialize() {
@@ -199,10 +204,9 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
                                    std::int32_t index, char16_t letter) {
     LetterTile& tile = gameManager.GetLetterTileInstance(false);
     tile.SetHinted(false);  // the pool may hand back a tile that showed a hint
-    tile.TileIndex = index;
-    tile.Letter = letter;
-    if (tile.letterText != nullptr) {
-        tile.letterText->SetText(BoardText::LetterToUtf8(letter));
+    tile.PlaceAt(index, letter);
+    if (tile.LetterText() != nullptr) {
+        tile.LetterText()->SetText(BoardText::LetterToUtf8(letter));
     }
     cny::GameObject& object = tile.gameObject();
     object.SetParent(&cell, false);
@@ -300,7 +304,7 @@ void LetterBoard::Update() {
 }
 
 bool LetterBoard::Addable(const LetterTile& tile) const {
-    return !tile.Selected && !tile.Found && CheckCanSelectTile(tile.TileIndex);
+    return !tile.Selected() && !tile.Found() && CheckCanSelectTile(tile.TileIndex());
 }
 
 float LetterBoard::TouchSquareHalfSide() const {
@@ -349,7 +353,7 @@ bool LetterBoard::CheckCanSelectTile(std::int32_t tileIndex) const {
     if (currentBoardSize <= 0) {
         return false;
     }
-    const std::int32_t last = selectedLetterTiles.back()->TileIndex;
+    const std::int32_t last = selectedLetterTiles.back()->TileIndex();
     const std::int32_t n = currentBoardSize;
     return std::abs(last / n - tileIndex / n) <= 1 && std::abs(last % n - tileIndex % n) <= 1;
 }
@@ -366,9 +370,9 @@ void LetterBoard::ShowFirstMove() {
     grid.letters.assign(letterTiles.size(), u'\0');
     for (const LetterTile* tile : letterTiles) {
         if (tile != nullptr) {
-            grid.letters[static_cast<std::size_t>(tile->TileIndex)] = tile->Letter;
-            if (!tile->Found) {
-                grid.open.Insert(tile->TileIndex);
+            grid.letters[static_cast<std::size_t>(tile->TileIndex())] = tile->Letter();
+            if (!tile->Found()) {
+                grid.open.Insert(tile->TileIndex());
             }
         }
     }
@@ -419,7 +423,7 @@ void LetterBoard::AddSelectedLetter(LetterTile& tile) {
     StopGuide();
     tile.SetSelected(true);
     selectedLetterTiles.push_back(&tile);
-    selectedWord += BoardText::LetterToUtf8(tile.Letter);
+    selectedWord += BoardText::LetterToUtf8(tile.Letter());
     OnSelectedWordChanged.Invoke(selectedWord);
 }
 
@@ -502,9 +506,9 @@ TraceOutcome LetterBoard::TraceWordsLeft(const std::vector<LetterTile*>& taken,
         if (tile == nullptr) {
             continue;
         }
-        grid.letters[static_cast<std::size_t>(tile->TileIndex)] = tile->Letter;
-        if (!tile->Found && std::find(taken.begin(), taken.end(), tile) == taken.end()) {
-            grid.open.Insert(tile->TileIndex);
+        grid.letters[static_cast<std::size_t>(tile->TileIndex())] = tile->Letter();
+        if (!tile->Found() && std::find(taken.begin(), taken.end(), tile) == taken.end()) {
+            grid.open.Insert(tile->TileIndex());
         }
     }
     std::vector<std::u16string> left;
@@ -555,7 +559,7 @@ void LetterBoard::StopShake() {
 
 void LetterBoard::FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles) {
     for (LetterTile* tile : tiles) {
-        tile->Found = true;
+        tile->SetFound(true);
     }
     for (std::size_t i = 0; i < currentWords.size(); ++i) {
         if (currentWords[i] == word) {
@@ -567,7 +571,7 @@ void LetterBoard::FoundWord(const std::string& word, const std::vector<LetterTil
 
 bool LetterBoard::FoundAllWords() const {
     for (const LetterTile* tile : letterTiles) {
-        if (tile != nullptr && !tile->Found) {
+        if (tile != nullptr && !tile->Found()) {
             return false;
         }
     }
@@ -582,7 +586,7 @@ void LetterBoard::Reset() {
             continue;
         }
         tile->SetSelected(false);
-        tile->Found = false;
+        tile->SetFound(false);
         tile->gameObject().SetActive(false);
         tile->gameObject().SetParent(&gameObject(), false);
     }

@@ -25,33 +25,51 @@ class Label;
 // One letter tile; a component of the letter-tile template.
 class LetterTile final : public cny::Component {
 public:
-    // Authored.
-    cny::widgets::Image* backgroundImage = nullptr;
-    cny::widgets::Label* letterText = nullptr;
-    cny::Color backgroundNormalColor = cny::Color::White();
-    cny::Color backgroundSelectedColor = cny::Color::White();
-    cny::Color letterNormalColor = cny::Color::Black();
-    cny::Color letterSelectedColor = cny::Color::Black();
-    std::string normalSprite;
-    std::string selectedSprite;
-    // A letter revealed by a hint, until its word is found: a paler face, so a word whose every
-    // letter was hinted still does not look found.
-    cny::Color backgroundHintedColor = cny::Color::White().WithAlpha(0.45f);
-    cny::Color letterHintedColor = cny::Color::Black().WithAlpha(0.7f);
-    // The face the first-move guide glows towards.
-    cny::Color backgroundGlowColor = cny::Color::FromHex(0xFFB300);
+    // The template's picture and letter, and the faces of the tile's states. A tile without a
+    // picture or a letter label only keeps its state.
+    struct Parts {
+        cny::widgets::Image* backgroundImage = nullptr;
+        cny::widgets::Label* letterText = nullptr;
+        cny::Color backgroundNormalColor = cny::Color::White();
+        cny::Color backgroundSelectedColor = cny::Color::White();
+        cny::Color letterNormalColor = cny::Color::Black();
+        cny::Color letterSelectedColor = cny::Color::Black();
+        std::string normalSprite = {};
+        std::string selectedSprite = {};
+        // A letter revealed by a hint, until its word is found: a paler face, so a word whose
+        // every letter was hinted still does not look found.
+        cny::Color backgroundHintedColor = cny::Color::White().WithAlpha(0.45f);
+        cny::Color letterHintedColor = cny::Color::Black().WithAlpha(0.7f);
+        // The face the first-move guide glows towards.
+        cny::Color backgroundGlowColor = cny::Color::FromHex(0xFFB300);
+    };
+    LetterTile() = default;
+    explicit LetterTile(Parts parts) : parts_(std::move(parts)) {}
 
-    std::int32_t TileIndex = 0;
-    bool Selected = false;
-    bool Found = false;
-    bool Hinted = false;
-    char16_t Letter = u'\0';
+    cny::widgets::Image* BackgroundImage() const { return parts_.backgroundImage; }
+    cny::widgets::Label* LetterText() const { return parts_.letterText; }
 
-    cny::widgets::Label* LetterText() const { return letterText; }
+    // The board cell the tile stands on, and its letter.
+    std::int32_t TileIndex() const { return tileIndex_; }
+    char16_t Letter() const { return letter_; }
+    bool Selected() const { return selected_; }
+    bool Found() const { return found_; }
+    bool Hinted() const { return hinted_; }
+
+    void PlaceAt(std::int32_t tileIndex, char16_t letter);
+    void SetFound(bool found) { found_ = found; }
     void SetSelected(bool selected);
     void SetHinted(bool hinted);
     // Between its own look (0) and the glow colour (1), for the first-move guide.
     void SetGlow(float amount);
+
+private:
+    Parts parts_;
+    std::int32_t tileIndex_ = 0;
+    char16_t letter_ = u'\0';
+    bool selected_ = false;
+    bool found_ = false;
+    bool hinted_ = false;
 };
 
 class LetterBoard final : public cny::Component {

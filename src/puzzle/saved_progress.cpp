@@ -118,11 +118,6 @@ std::optional<char16_t> SingleLetter(const std::string& text) {
     return letters->front();
 }
 
-// The writer puts strings out without escapes, so text holding these would break the file.
-bool Writable(std::string_view text) {
-    return text.find_first_of("\"\\") == std::string_view::npos;
-}
-
 std::optional<TileState> ReadTileState(std::int32_t value) {
     switch (value) {
         case static_cast<std::int32_t>(TileState::NotUsed):
@@ -157,76 +152,54 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadHintLetter(
 
 }  // namespace
 
-// The game manager's side of the progress file: the document built from its state, written
-// whole, and read back at scene start.
-
-// None when the run has no data folder: progress then lasts for the run only, and is never
-// written where a path built on an empty folder would lead (the root, or the current folder).
-std::filesystem::path GameManager::SaveDataPath() const {
-    const std::filesystem::path& folder = engine().DataFolder();
-    return folder.empty() ? std::filesystem::path{} : folder / "save.dat";
+ProgressFile::ProgressFile(cny::Engine& engine) : engine_(engine) {
+    const std::filesystem::path& folder = engine.DataFolder();
+    if (!folder.empty()) {
+        path_ = folder / "save.dat";
+    }
 }
 
-void GameManager::Save() {
-    if (playsOwnBoard_) {
-        return;  // the scene keeps its board's record itself
-    }
-    JsonValue::List boardStates;
-    for (const std::unique_ptr<BoardState>& state : savedBoardStates_) {
-        boardStates.push_back(Utilities::ConvertBoardStateToJson(*state));
-    }
-    JsonValue::List completedLevels;
-    for (const std::string& category : CategoryOrder()) {
-        for (const Level& level : levels_.at(category)) {
-            if (level.completed) {
-                completedLevels.emplace_back(cny::Log::Format("{0};{1}", category, level.index));
-            }
-        }
-    }
-    completedLevels.insert(completedLevels.end(), unplacedCompletedLevels_.begin(),
-                           unplacedCompletedLevels_.end());
-    if (SaveDataPath().empty()) {
+void ProgressFile::Write(const SavedProgress& progress) const {
+    if (path_.empty()) {
         return;
     }
+    JsonValue::List boardStates;
+    for (const BoardState& state : progress.savedBoardStates) {
+        boardStates.push_back(Utilities::ConvertBoardStateToJson(state));
+    }
+    JsonValue::List completedLevels(progress.completedLevels.begin(),
+                                    progress.completedLevels.end());
     const JsonValue document = JsonValue::Map{
-        {"currentHints", currentHints_},
-        {"activeLevelCategory", activeLevel_ != nullptr ? activeLevel_->category : std::string()},
-        {"activeLevelIndex", activeLevel_ != nullptr ? activeLevel_->index : -1},
+        {"currentHints", progress.currentHints},
+        {"activeLevelCategory", progress.activeLevelCategory},
+        {"activeLevelIndex", progress.activeLevelIndex},
         {"savedBoardStates", std::move(boardStates)},
         {"completedLevels", std::move(completedLevels)},
     };
-    engine().saves().Save(SaveDataPath(), Utilities::ConvertToJsonString(document));
+    engine_.saves().Save(path_, Utilities::ConvertToJsonString(document));
 }
 
-bool GameManager::LoadSave() {
-    engine().saves().Flush();
-    const std::filesystem::path path = SaveDataPath();
+cny::Result<std::optional<SavedProgress>> ProgressFile::Read() const {
+    using Read = cny::Result<std::optional<SavedProgress>>;
+    engine_.saves().Flush();
     std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) {
-        return false;
+    if (path_.empty() || !std::filesystem::exists(path_, error)) {
+        return std::optional<SavedProgress>();
     }
-    const std::optional<std::string> text = cny::ReadTextFile(path);
+    const std::optional<std::string> text = cny::ReadTextFile(path_);
     const std::optional<cny::JsonNode> document = text ? cny::ParseJson(*text) : std::nullopt;
     if (!document || !document->IsObject()) {
         cny::Log::Warning(
             "[GameManager] The progress file could not be read; starting without it.");
-        KeepCopyOfSave();
-        progressNotRestored_ = true;
-        return false;
+        KeepCopy();
+        return Read::Fail("unreadable");
     }
-    ApplySave(*document);
-    return true;
-}
-
-void GameManager::ApplySave(const cny::JsonNode& document) {
-    currentHints_ = std::clamp(document["currentHints"].AsInt32(), 0, MostHints);
-
-    activeBoardState_ = nullptr;
-    savedBoardStates_.clear();
+    SavedProgress progress;
+    progress.currentHints = (*document)["currentHints"].AsInt32();
     bool droppedBoardState = false;
-    for (const cny::JsonNode& node : document["savedBoardStates"].Elements()) {
+    for (const cny::JsonNode& node : (*document)["savedBoardStates"].Elements()) {
         if (std::unique_ptr<BoardState> state = Utilities::CreateBoardStateFromJson(node)) {
-            savedBoardStates_.push_back(std::move(state));
+            progress.savedBoardStates.push_back(std::move(*state));
         } else {
             cny::Log::Warning(
                 "[GameManager] The saved board \"{0}\" does not fit its own sizes and is left out.",
@@ -235,39 +208,32 @@ void GameManager::ApplySave(const cny::JsonNode& document) {
         }
     }
     if (droppedBoardState) {
-        KeepCopyOfSave();
+        KeepCopy();
     }
-
-    activeLevel_ = FindLevel(document["activeLevelCategory"].AsString(),
-                             document["activeLevelIndex"].AsInt32());
-    if (activeLevel_ != nullptr) {
-        activeBoardState_ = FindSavedBoardState(*activeLevel_);
-    }
-
-    // Read again over a catalogue played meanwhile, the file alone says what is done.
-    for (auto& [category, categoryLevels] : levels_) {
-        for (Level& level : categoryLevels) {
-            level.completed = false;
+    progress.activeLevelCategory = (*document)["activeLevelCategory"].AsString();
+    progress.activeLevelIndex = (*document)["activeLevelIndex"].AsInt32();
+    for (const cny::JsonNode& entry : (*document)["completedLevels"].Elements()) {
+        if (entry.kind() == cny::JsonNode::Kind::String) {
+            progress.completedLevels.push_back(entry.AsString());
         }
     }
-    unplacedCompletedLevels_.clear();
-    for (const cny::JsonNode& entry : document["completedLevels"].Elements()) {
-        const auto nameAndIndex = SplitNameAndIndex(entry.AsString(), ';');
-        Level* level =
-            nameAndIndex ? FindLevel(nameAndIndex->first, nameAndIndex->second) : nullptr;
-        if (level != nullptr) {
-            level->completed = true;
-        } else if (entry.kind() == cny::JsonNode::Kind::String && Writable(entry.AsString())) {
-            unplacedCompletedLevels_.push_back(entry.AsString());
-        }
-    }
+    return std::optional<SavedProgress>(std::move(progress));
 }
 
-void GameManager::KeepCopyOfSave() const {
-    if (const std::error_code error = cny::KeepDamagedCopy(SaveDataPath())) {
+void ProgressFile::KeepCopy() const {
+    if (const std::error_code error = cny::KeepDamagedCopy(path_)) {
         cny::Log::Warning("[GameManager] Could not keep a copy of the progress file: {0}",
                           error.message());
     }
+}
+
+std::optional<std::pair<std::string, std::int32_t>> Utilities::CompletedLevelOf(
+    std::string_view entry) {
+    return SplitNameAndIndex(entry, ';');
+}
+
+bool Utilities::Writable(std::string_view text) {
+    return text.find_first_of("\"\\") == std::string_view::npos;
 }
 
 JsonValue Utilities::ConvertBoardStateToJson(const BoardState& boardState) {

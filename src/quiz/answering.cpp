@@ -11,12 +11,10 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
-#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
-using namespace part_names;
 
 namespace {
 
@@ -31,69 +29,64 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
     // A question asked on the pass that ends the game lies under the end screen; while the game
     // is paused (time stands still) the question lies under the pause screen, which keys reach.
     const bool paused = engine().time().timeScale == 0;
-    if (!askingQuestion || isGameOver || paused || question == nullptr || answerIndex < 0 ||
+    if (!askingQuestion_ || isGameOver_ || paused || question == nullptr || answerIndex < 0 ||
         answerIndex >= static_cast<std::int32_t>(question->answers.size())) {
         return;
     }
-    cny::GameObject* button = static_cast<std::size_t>(answerIndex) < answerObjects.size()
-                                  ? answerObjects[answerIndex]
+    cny::GameObject* button = static_cast<std::size_t>(answerIndex) < parts_.answerObjects.size()
+                                  ? &parts_.answerObjects[answerIndex].button.get()
                                   : nullptr;
 
     if (question->answers[answerIndex].isCorrect) {
-        ++questionCount;
-        ++questionNumber;
+        ++questionCount_;
+        ++questionNumber_;
         if (button != nullptr) {
-            PlayClip(*button, animationCorrect);
+            PlayClip(*button, parts_.animationCorrect);
         }
-        if (progressObject != nullptr) {
+        if (parts_.progressObject.strip != nullptr) {
             ColourProgressTab(kCorrectTab);
-            ++correctAnswers;
+            ++correctAnswers_;
         }
         PlayBonusAnimation(1.0f);
         if (Types::Player* player = CurrentPlayerSlot()) {
-            player->scoreCount += bonus;
+            player->scoreCount += bonus_;
             ++player->rightAnswers;
         }
-        PlaySound(soundCorrect);
-        SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::RightAnswer));
+        PlaySound(parts_.soundCorrect);
+        SetText(parts_.questionObject.answerResult, cny::Text(engine(), cny::TextKey::RightAnswer));
         ShowResult();
         return;
     }
 
     if (button != nullptr) {
-        PlayClip(*button, animationWrong);
-        if (auto* control = button->GetComponent<cny::widgets::Selectable>()) {
-            control->SetInteractable(false);
-        }
+        PlayClip(*button, parts_.animationWrong);
+        SetInteractable(button, false);
     }
     ColourProgressTab(kWrongTab);
-    bonus *= bonusLoss;
+    bonus_ *= parts_.bonusLoss;
     SetBonusLabel();
-    ++mistakeCount;
-    SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::WrongAnswer));
-    if (mistakeCount >= maximumMistakes) {
-        bonus = 0.0f;
+    ++mistakeCount_;
+    SetText(parts_.questionObject.answerResult, cny::Text(engine(), cny::TextKey::WrongAnswer));
+    if (mistakeCount_ >= parts_.maximumMistakes) {
+        bonus_ = 0.0f;
         SetBonusLabel();
         LoseLife();
         MarkRightAnswers();
         ShowResult();
-    } else if (playInTurns && numberOfPlayers >= 2) {
+    } else if (parts_.playInTurns && parts_.numberOfPlayers >= 2) {
         ShowResult();
     }
-    PlaySound(soundWrong);
+    PlaySound(parts_.soundWrong);
     Buzz(engine(), HapticCue::WrongAnswer);
 }
 
 void BVLGameController::ShowResult() {
-    timerRunning = false;
-    askingQuestion = false;
-    mistakeCount = 0;
-    SetShown(largerImageCanvas, false);
-    if (auto* panelButton =
-            questionObject ? questionObject->GetComponent<cny::widgets::Selectable>() : nullptr) {
-        panelButton->SetInteractable(false);
-    }
-    if (imageCloseupZoom > 0 && imageObject != nullptr) {
+    timerRunning_ = false;
+    askingQuestion_ = false;
+    mistakeCount_ = 0;
+    SetShown(parts_.largerImageCanvas.screen, false);
+    SetInteractable(parts_.questionObject.panel, false);
+    if (parts_.imageCloseupZoom > 0 && parts_.questionObject.imageObject != nullptr) {
         StartSequence(RevealImage(kRevealSeconds));
     }
 
@@ -103,25 +96,22 @@ void BVLGameController::ShowResult() {
     const std::string followupText =
         question != nullptr ? cny::utf8::CollapseWhiteSpace(question->followup) : "";
     // A question without a follow-up shows no empty box.
-    if (cny::GameObject* followup = Child(questionObject, kFollowup)) {
+    if (cny::GameObject* followup = parts_.questionObject.followup) {
         followup->SetActive(!followupText.empty());
-        SetChildText(questionObject, kFollowup, followupText);
+        SetText(parts_.questionObject.followupText, followupText);
     }
-    SetShown(Child(questionObject, kButtonContinue), true);
+    SetShown(parts_.questionObject.buttonContinue, true);
     awaitingContinue_ = true;
     if (question == nullptr) {
         return;
     }
-    const std::size_t shown = std::min(answerObjects.size(), question->answers.size());
+    const std::size_t shown = std::min(parts_.answerObjects.size(), question->answers.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        cny::GameObject* button = answerObjects[i];
-        if (button == nullptr) {
-            continue;
-        }
+        cny::GameObject& button = parts_.answerObjects[i].button;
         if (question->answers[i].isCorrect) {
-            Focus(button);  // with several right answers the last keeps the focus
-        } else if (auto* control = button->GetComponent<cny::widgets::Selectable>()) {
-            control->SetInteractable(false);
+            Focus(&button);  // with several right answers the last keeps the focus
+        } else {
+            SetInteractable(&button, false);
         }
     }
 }
@@ -131,42 +121,44 @@ void BVLGameController::MarkRightAnswers() {
     if (question == nullptr) {
         return;
     }
-    const std::size_t shown = std::min(answerObjects.size(), question->answers.size());
+    const std::size_t shown = std::min(parts_.answerObjects.size(), question->answers.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        if (question->answers[i].isCorrect && answerObjects[i] != nullptr) {
-            PlayClip(*answerObjects[i], animationCorrect);
+        if (question->answers[i].isCorrect) {
+            PlayClip(parts_.answerObjects[i].button.get(), parts_.animationCorrect);
         }
     }
 }
 
 void BVLGameController::UpdateTime() {
-    if (timerIcon == nullptr) {
+    const QuestionTimer& timer = parts_.timerIcon;
+    if (timer.icon == nullptr) {
         return;
     }
     const Types::Question* question = CurrentQuestion();
-    if (timerBar != nullptr) {
-        if (timerRunning) {
+    if (cny::widgets::Image* timerBar = timer.bar) {
+        if (timerRunning_) {
             const float allowed = question != nullptr ? question->time : 0.0f;
-            timerBar->fillAmount = allowed > 0 ? timeLeft / allowed : 0.0f;
+            timerBar->fillAmount = allowed > 0 ? timeLeft_ / allowed : 0.0f;
         } else {
             timerBar->fillAmount = Lerp(timerBar->fillAmount, 1.0f,
                                         10.0f * static_cast<float>(engine().time().deltaTime));
         }
     }
-    if (timerText != nullptr) {
-        timerText->SetText(
+    if (timer.text != nullptr) {
+        timer.text->SetText(
             // Wider than an int: a file's largest Time rounds up past it as a float.
-            timerRunning ? fmt::format("{}", static_cast<long long>(RoundHalfEven(timeLeft))) : "");
+            timerRunning_ ? fmt::format("{}", static_cast<long long>(RoundHalfEven(timeLeft_)))
+                          : "");
     }
-    if (timeLeft <= 0 && timerRunning) {
+    if (timeLeft_ <= 0 && timerRunning_) {
         LoseLife();
-        SetChildText(questionObject, kAnswerResult, cny::Text(engine(), cny::TextKey::TimeUp));
+        SetText(parts_.questionObject.answerResult, cny::Text(engine(), cny::TextKey::TimeUp));
         MarkRightAnswers();
-        auto* animation = timerIcon->GetComponent<cny::Animation>();
+        auto* animation = timer.icon->GetComponent<cny::Animation>();
         if (animation != nullptr && animation->clip() != nullptr) {
             animation->Play();
         }
-        PlaySound(soundTimeUp);
+        PlaySound(parts_.soundTimeUp);
         ShowResult();
     }
 }

@@ -157,8 +157,7 @@ void BVLCategorySelector::StartGame() {
         return;
     }
     // The game starting now is the last one: it ends on the final victory screen and sound.
-    gameController->victoryCanvas = victoryCanvas;
-    gameController->soundVictory = soundVictory;
+    gameController->SetVictory(victoryCanvas, soundVictory);
 }
 
 std::vector<Types::Category*>& BVLCategorySelector::ShuffleCategories(

@@ -26,6 +26,7 @@
 
 #include "platform/component.h"
 #include "platform/widgets/event.h"
+#include "quiz/game_controller.h"
 #include "quiz/quiz_types.h"
 
 namespace cny {
@@ -38,8 +39,6 @@ class RectTransform;
 
 namespace Brisvale {
 
-class BVLGameController;
-
 class BVLCategorySelector final : public cny::Component {
 public:
     BVLCategorySelector();
@@ -49,7 +48,7 @@ public:
     bool randomize = true;
     // At most the number of categories.
     std::int32_t categoriesToVictory = 3;
-    cny::GameObject* victoryCanvas = nullptr;
+    EndScreen victoryCanvas;
     std::shared_ptr<const cny::AudioClip> soundVictory;
 
     // The chosen category's questions, once the wheel has started and whenever it turns.

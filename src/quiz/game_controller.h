@@ -8,43 +8,14 @@
 // (asking, resetting, pictures, continue), answering.cpp (answers, timer, score label) and
 // game_end.cpp (game over, victory, high score).
 //
-// What a scene gives it. Most parts are found by name and are optional; a missing part switches
-// its feature off:
-//   - an object tagged "GameController" with an AudioSource (the default `soundSourceTag`);
-//   - an EventSystem somewhere in the scene (focus for keyboard and gamepad players);
-//   - "TimerIcon" (active) with children "Bar" (Image, filled) and "Text" (Label); an Animation
-//     with a default clip on "TimerIcon" plays when time is up;
-//   - "PlayersObject" (RectTransform): child i is player slot i's entry in the players strip;
-//   - "ProgressObject" (RectTransform; with a GridLayoutGroup whose cell width is one tab it slides
-//     so the current tab is centred, with any other layout it stays put) with a
-//     template child "Tab" (an Image, with a child Label "Text") and a counter label "Text";
-//   - `questionObject`: the question panel, with a Button of its own (opens the full-size
-//     picture, bind it to ShowLargerImage) and children "Text" (Label), "Followup" (a Label,
-//     hidden at first), "ButtonContinue" (bind to SkipQuestion), "ButtonShare", "Image" (directly
-//     or in a "PictureFrame" that clips it; an Image with a RectTransform stretched over its
-//     parent, so the close-up offsets enlarge it) and "Video", and optionally the labels
-//     "AnswerResult" (how the last answer went) and "TurnText" (whose turn it is, with several
-//     players); an Animation whose default clip's length times `animationQuestion`;
-//   - `answerObjects`: buttons (Button) with a child Label "Text"; bind button i to
-//     ChooseAnswer(i);
-//   - `bonusObject` with a child Label "Text", and optionally an Animation with a default clip;
-//   - `startCanvas` with its start button calling StartGame and optionally a slider bound to
-//     SetNumberOfPlayers, whose handle label is "NumberOfPlayers/HandleSlideArea/Handle/Text";
-//   - `gameOverCanvas` and `victoryCanvas` with "TextTitle", "ScoreTexts/TextScore",
-//     "ScoreTexts/TextHighScore"; the victory screen may add "ScoreTexts/Players" (one row per
-//     player slot: a Label, a first child with a Label and a child "WinnerIcon"), "TextResult"
-//     and "ScoreTexts/TextProgress"; their buttons bind to Restart and MainMenu;
-//   - `largerImageCanvas` with children "Image" and "Video"; `xmlLoadErrorCanvas` with a Label
-//     "Text" and a way back to the menu (every failure to get questions ends there, with the
-//     reason for the player appended to that label); `xmlLoadingCanvas`, shown while the question
-//     file downloads, with a way back (leaving the scene drops, and so cancels, the download).
-// Animations are played by clip on their element's Animation, which is added when missing.
-// By-name operations: "StartGame", "SetQuestions" (a std::vector<Types::Question>),
-// "SetNumberOfPlayers" (float), "ChooseAnswer" (std::int32_t), "SkipQuestion",
-// "ShowLargerImage", "Restart", "MainMenu".
-// The question-file download uses the engine's cny::HttpClient service; without one it fails as
-// a download error. The interstitial comes from the cny::AdsProvider service, when there is one.
+// A scene hands over its parts with Attach before the scene starts. Parts held by pointer are
+// optional: a missing part switches its feature off. Animations are played by clip on their
+// element's Animation, which is added when missing. The scene's event system gives keyboard and
+// gamepad players the focus. The question-file download uses the engine's cny::HttpClient
+// service; without one it fails as a download error. The interstitial comes from the
+// cny::AdsProvider service, when there is one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,12 +25,12 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/xml.h"
-#include "quiz/quiz_part_names.h"
 #include "quiz/quiz_types.h"
 
 namespace cny {
 class AnimationClip;
 class AudioClip;
+class AudioSource;
 class GameObject;
 namespace widgets {
 class EventSystem;
@@ -71,88 +42,192 @@ class RectTransform;
 
 namespace Brisvale {
 
-class BVLGameController final : public cny::Component {
-public:
-    BVLGameController();
-
-    // --- authored settings
-    std::vector<Types::Player> players;
-    bool playInTurns = true;
-    float lives = 3.0f;
-    std::int32_t numberOfPlayers = 4;
-    cny::GameObject* questionObject = nullptr;
-    std::vector<cny::GameObject*> answerObjects;
-    bool randomizeAnswers = true;
-    std::vector<Types::Question> questions;
-    std::int32_t firstQuestion = 1;  // 1-based, at least 1
-    bool randomizeQuestions = true;
-    bool sortQuestions = true;
-    std::int32_t questionsPerGroup = 2;  // per player
-    std::int32_t questionLimit = 0;      // 0: no limit
-    std::int32_t maximumMistakes = 2;
-    float bonusLoss = 0.5f;
-    float imageCloseupZoom = 0.0f;  // 0: no close-up
-    std::string xmlWebAddress;      // empty: no download
-    cny::GameObject* xmlLoadErrorCanvas = nullptr;
-    // Shown while the question file downloads.
-    cny::GameObject* xmlLoadingCanvas = nullptr;
-    cny::GameObject* bonusObject = nullptr;
-    cny::GameObject* startCanvas = nullptr;
-    cny::GameObject* gameOverCanvas = nullptr;
-    cny::GameObject* victoryCanvas = nullptr;
-    cny::GameObject* largerImageCanvas = nullptr;
-    std::string mainMenuLevelName = "CS_StartMenu";
-    std::shared_ptr<const cny::AnimationClip> animationShow;
-    std::shared_ptr<const cny::AnimationClip> animationHide;
-    std::shared_ptr<const cny::AnimationClip> animationCorrect;
-    std::shared_ptr<const cny::AnimationClip> animationWrong;
-    std::shared_ptr<const cny::AnimationClip> animationQuestion;
-    std::shared_ptr<const cny::AudioClip> soundQuestion;
-    std::shared_ptr<const cny::AudioClip> soundCorrect;
-    std::shared_ptr<const cny::AudioClip> soundWrong;
-    std::shared_ptr<const cny::AudioClip> soundTimeUp;
-    std::shared_ptr<const cny::AudioClip> soundGameOver;
-    std::shared_ptr<const cny::AudioClip> soundVictory;
-    std::string soundSourceTag = part_names::kGameControllerTag;
-    // Configuration: the quiz interstitial's ad-unit identifier.
-    std::string interstitialAdUnitId;
-
-    // --- run-time state
-    std::int32_t currentPlayer = 0;
-    float livesBarWidth = 128.0f;
-    cny::widgets::RectTransform* playersObject = nullptr;
-    // Authored: the players strip slides to centre the current player's entry; off, it centres
-    // the entries of everyone playing and stays, for a strip that shows them all at once.
-    bool slidePlayersStrip = true;
+// The question panel. Its own Button opens the full-size picture; its Animation plays
+// `animationQuestion`, whose default clip's length times the question's entry.
+struct QuestionPanel {
+    cny::GameObject* panel = nullptr;
+    cny::widgets::Label* text = nullptr;
+    // Shown after an answer, when the question has a follow-up.
+    cny::GameObject* followup = nullptr;
+    cny::widgets::Label* followupText = nullptr;
+    // Bind to SkipQuestion.
+    cny::GameObject* buttonContinue = nullptr;
+    cny::GameObject* buttonShare = nullptr;
+    // The question's picture, stretched over its parent so the close-up offsets enlarge it.
     cny::GameObject* imageObject = nullptr;
     cny::GameObject* videoObject = nullptr;
-    std::int32_t defaultQuestionsPerGroup = 0;
-    std::int32_t currentQuestion = -1;
-    bool askingQuestion = false;
-    std::int32_t questionCount = 0;   // correct answers in the current bonus level
-    std::int32_t questionNumber = 0;  // correct answers in this game
-    cny::GameObject* progressObject = nullptr;
-    cny::GameObject* progressTabObject = nullptr;
-    cny::GameObject* progressTextObject = nullptr;
-    float progressTabSize = 0.0f;
-    std::int32_t questionLimitCount = 0;
-    std::int32_t correctAnswers = 0;
-    std::int32_t mistakeCount = 0;
-    float timeLeft = 10.0f;
-    bool timerRunning = false;
-    float bonus = 0.0f;
-    float highScore = 0.0f;
-    cny::GameObject* timerIcon = nullptr;
-    cny::widgets::Image* timerBar = nullptr;
-    cny::widgets::Label* timerText = nullptr;
-    cny::GameObject* soundSource = nullptr;
-    bool isGameOver = false;
-    bool keyboardControls = false;
-    std::vector<cny::XmlNode> xmlRecords;
-    std::shared_ptr<cny::InterstitialAd> interstitial;
-    cny::AdRequest request;
+    // How the last answer went, and whose turn it is with several players.
+    cny::widgets::Label* answerResult = nullptr;
+    cny::widgets::Label* turnText = nullptr;
+};
+
+// Bind answer button i to ChooseAnswer(i).
+struct AnswerButton {
+    std::reference_wrapper<cny::GameObject> button;
+    cny::widgets::Label* text = nullptr;
+};
+
+// The bonus display; an Animation with a default clip on it plays as the bonus is earned.
+struct BonusDisplay {
+    cny::GameObject* bonus = nullptr;
+    cny::widgets::Label* text = nullptr;
+};
+
+// The question timer: a filled ring and the seconds left; an Animation with a default clip on the
+// icon plays when time is up.
+struct QuestionTimer {
+    cny::GameObject* icon = nullptr;
+    cny::widgets::Image* bar = nullptr;
+    cny::widgets::Label* text = nullptr;
+};
+
+// A strip of numbered tabs, one per question of the limit, made from the visible template `tab`
+// (an Image with a Label child), and the counter. With a GridLayoutGroup whose cell width is one
+// tab the strip slides so the current tab is centred; with any other layout it stays put.
+struct ProgressStrip {
+    cny::GameObject* strip = nullptr;
+    cny::GameObject* tab = nullptr;
+    cny::widgets::Label* counter = nullptr;
+};
+
+// The start screen, with its start button calling StartGame and optionally a slider bound to
+// SetNumberOfPlayers with this label on its handle.
+struct StartScreen {
+    cny::GameObject* screen = nullptr;
+    cny::widgets::Label* numberOfPlayers = nullptr;
+};
+
+// One row per player slot of a victory screen's ranking.
+struct RankingRow {
+    std::reference_wrapper<cny::GameObject> row;
+    cny::widgets::Label* name = nullptr;
+    cny::widgets::Label* score = nullptr;
+    cny::widgets::Label* rightAnswers = nullptr;
+    cny::GameObject* winnerIcon = nullptr;
+};
+
+// The game-over or victory screen; its buttons bind to Restart and MainMenu. A victory screen may
+// add the ranking, the sentence naming the winner and the count of right answers.
+struct EndScreen {
+    cny::GameObject* screen = nullptr;
+    cny::widgets::Label* title = nullptr;
+    cny::widgets::Label* score = nullptr;
+    cny::widgets::Label* highScore = nullptr;
+    std::vector<RankingRow> ranking{};
+    cny::widgets::Label* result = nullptr;
+    cny::widgets::Label* progress = nullptr;
+};
+
+struct LargerImage {
+    cny::GameObject* screen = nullptr;
+    cny::GameObject* image = nullptr;
+    cny::GameObject* video = nullptr;
+};
+
+// Every failure to get questions ends here, with the reason for the player appended to `text`;
+// it offers a way back to the menu.
+struct LoadErrorCard {
+    cny::GameObject* screen = nullptr;
+    cny::widgets::Label* text = nullptr;
+};
+
+class BVLGameController final : public cny::Component {
+public:
+    struct Parts {
+        // --- settings
+        std::vector<Types::Player> players;
+        bool playInTurns = true;
+        float lives = 3.0f;
+        std::int32_t numberOfPlayers = 4;
+        bool randomizeAnswers = true;
+        std::vector<Types::Question> questions;
+        std::int32_t firstQuestion = 1;  // 1-based, at least 1
+        bool randomizeQuestions = true;
+        bool sortQuestions = true;
+        std::int32_t questionsPerGroup = 2;  // per player
+        std::int32_t questionLimit = 0;      // 0: no limit
+        std::int32_t maximumMistakes = 2;
+        float bonusLoss = 0.5f;
+        float imageCloseupZoom = 0.0f;  // 0: no close-up
+        std::string xmlWebAddress;      // empty: no download
+        std::string mainMenuLevelName = "CS_StartMenu";
+        // The quiz interstitial's ad-unit identifier.
+        std::string interstitialAdUnitId;
+        // The players strip slides to centre the current player's entry; off, it centres the
+        // entries of everyone playing and stays, for a strip that shows them all at once.
+        bool slidePlayersStrip = true;
+
+        // --- clips and sounds
+        std::shared_ptr<const cny::AnimationClip> animationShow;
+        std::shared_ptr<const cny::AnimationClip> animationHide;
+        std::shared_ptr<const cny::AnimationClip> animationCorrect;
+        std::shared_ptr<const cny::AnimationClip> animationWrong;
+        std::shared_ptr<const cny::AnimationClip> animationQuestion;
+        std::shared_ptr<const cny::AudioClip> soundQuestion;
+        std::shared_ptr<const cny::AudioClip> soundCorrect;
+        std::shared_ptr<const cny::AudioClip> soundWrong;
+        std::shared_ptr<const cny::AudioClip> soundTimeUp;
+        std::shared_ptr<const cny::AudioClip> soundGameOver;
+        std::shared_ptr<const cny::AudioClip> soundVictory;
+        cny::AudioSource* soundSource = nullptr;
+
+        // --- the scene's parts
+        QuestionPanel questionObject;
+        std::vector<AnswerButton> answerObjects;
+        BonusDisplay bonusObject;
+        QuestionTimer timerIcon;
+        // Child i is player slot i's entry in the players strip.
+        cny::widgets::RectTransform* playersObject = nullptr;
+        ProgressStrip progressObject;
+        StartScreen startCanvas;
+        EndScreen gameOverCanvas;
+        EndScreen victoryCanvas;
+        LargerImage largerImageCanvas;
+        LoadErrorCard xmlLoadErrorCanvas;
+        // Shown while the question file downloads, with a way back (leaving the scene drops, and
+        // so cancels, the download).
+        cny::GameObject* xmlLoadingCanvas = nullptr;
+    };
+
+    // Before the scene starts.
+    void Attach(Parts parts);
+
+    // Another victory screen and sound from now on (a wheel's final one).
+    void SetVictory(EndScreen victoryCanvas, std::shared_ptr<const cny::AudioClip> soundVictory);
+
+    // --- what the scene and its players see of the game
+    const std::vector<Types::Player>& Players() const { return parts_.players; }
+    std::int32_t NumberOfPlayers() const { return parts_.numberOfPlayers; }
+    std::int32_t CurrentPlayer() const { return currentPlayer_; }
+    const std::vector<Types::Question>& Questions() const { return parts_.questions; }
+    // The position of the question asked last in Questions(); -1 before the first.
+    std::int32_t CurrentQuestionIndex() const { return currentQuestion_; }
+    bool AskingQuestion() const { return askingQuestion_; }
+    bool TimerRunning() const { return timerRunning_; }
+    float TimeLeft() const { return timeLeft_; }
+    float Bonus() const { return bonus_; }
+    float HighScore() const { return highScore_; }
+    bool IsGameOver() const { return isGameOver_; }
+    bool KeyboardControls() const { return keyboardControls_; }
+    // Right answers in this game, and those counted on the progress strip.
+    std::int32_t QuestionNumber() const { return questionNumber_; }
+    std::int32_t CorrectAnswers() const { return correctAnswers_; }
+    // Right answers in the current bonus level, and questions counted against the limit.
+    std::int32_t QuestionCount() const { return questionCount_; }
+    std::int32_t QuestionLimitCount() const { return questionLimitCount_; }
+    // The width of one life on the lives bars, and of one tab of the progress strip.
+    float LivesBarWidth() const { return livesBarWidth_; }
+    float ProgressTabSize() const { return progressTabSize_; }
+    // The settings as the game runs with them (the number of players and the questions per
+    // bonus level follow the players chosen; the question limit is clamped to the questions).
+    const Parts& Settings() const { return parts_; }
+    const EndScreen& VictoryCanvas() const { return parts_.victoryCanvas; }
+    const std::shared_ptr<const cny::AudioClip>& SoundVictory() const {
+        return parts_.soundVictory;
+    }
+
     // Questions fetched from a web address; kept for the whole app run, across scenes.
-    static std::vector<Types::Question> questionsFromWeb;
+    static const std::vector<Types::Question>& QuestionsFromWeb() { return questionsFromWeb; }
     // Tests run many app runs in one process; this starts a fresh one.
     static void ResetAppRunForTesting();
 
@@ -164,9 +239,9 @@ public:
     void SetQuestions(std::vector<Types::Question> setValue);
     void SetQuestionList();
     std::vector<Types::Question>& ShuffleQuestions(std::vector<Types::Question>& list);
-    // Reads a question file's text (the document itself) into `questions`. Throws
-    // Types::QuestionFileError for a file that cannot be read.
-    void LoadXml(std::string_view xmlPath);
+    // Reads a question file's text (the document itself) into `questions` and gives their number;
+    // fails as Types::ReadQuestionFile does, leaving the questions as they were.
+    cny::Result<std::size_t> LoadXml(std::string_view xmlPath);
     void Restart();
     void MainMenu();
 
@@ -195,12 +270,10 @@ protected:
 private:
     // setup
     cny::Sequence RunStartSequence();
-    cny::Sequence DownloadQuestions();
     void ShowDownloadError(const std::string& error);
     // Shows the error card with `message` for the player; nothing more happens in this game.
     void ShowLoadFailure(const std::string& message);
     void BuildProgressTabs();
-    void FindSceneParts();
     void ClearQuestionPanel();
     void CreateInterstitial();
     void StepProgressStrip(float frameTime);
@@ -236,13 +309,37 @@ private:
     // The best shown score among the players in the game: the winner's, with several players.
     float BestScore() const;
     void UpdateHighScore();
-    void ShowRanking(cny::GameObject& table, cny::GameObject& screen);
+    void ShowRanking(const EndScreen& screen);
 
+    Parts parts_;
+    std::int32_t currentPlayer_ = 0;
+    float livesBarWidth_ = 128.0f;
+    std::int32_t defaultQuestionsPerGroup_ = 0;
+    std::int32_t currentQuestion_ = -1;
+    bool askingQuestion_ = false;
+    std::int32_t questionCount_ = 0;   // correct answers in the current bonus level
+    std::int32_t questionNumber_ = 0;  // correct answers in this game
+    float progressTabSize_ = 0.0f;
+    std::int32_t questionLimitCount_ = 0;
+    // The progress strip's tab template, once its copies are made.
+    cny::GameObject* progressTabObject_ = nullptr;
+    std::int32_t correctAnswers_ = 0;
+    std::int32_t mistakeCount_ = 0;
+    float timeLeft_ = 10.0f;
+    bool timerRunning_ = false;
+    float bonus_ = 0.0f;
+    float highScore_ = 0.0f;
+    bool isGameOver_ = false;
+    bool keyboardControls_ = false;
+    std::vector<cny::XmlNode> xmlRecords_;
+    std::shared_ptr<cny::InterstitialAd> interstitial_;
+    cny::AdRequest request_;
     cny::widgets::EventSystem* eventSystem_ = nullptr;
     // The tab copies, tab k at position k - 1.
     std::vector<cny::GameObject*> progressTabs_;
     // A single-player question has ended and waits for the continue button.
     bool awaitingContinue_ = false;
+    static std::vector<Types::Question> questionsFromWeb;
 };
 
 }  // namespace Brisvale

@@ -10,6 +10,7 @@
 
 #include "platform/game_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/selectable.h"
 
 namespace Brisvale::parts {
 
@@ -33,9 +34,22 @@ inline void SetChildText(const cny::GameObject* parent, std::string_view path, s
     }
 }
 
+inline void SetText(cny::widgets::Label* label, std::string text) {
+    if (label != nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
 inline void SetShown(cny::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
+    }
+}
+
+inline void SetInteractable(const cny::GameObject* object, bool interactable) {
+    auto* control = object != nullptr ? object->GetComponent<cny::widgets::Selectable>() : nullptr;
+    if (control != nullptr) {
+        control->SetInteractable(interactable);
     }
 }
 

@@ -25,13 +25,10 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
-#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
-
-using namespace part_names;
 
 namespace {
 
@@ -57,34 +54,32 @@ void BVLGameController::ResetAppRunForTesting() {
     questionsFromWeb.clear();
 }
 
-BVLGameController::BVLGameController() {
-    Expose("StartGame", &BVLGameController::StartGame);
-    Expose("SetQuestions", &BVLGameController::SetQuestions);
-    Expose("SetNumberOfPlayers", &BVLGameController::SetNumberOfPlayers);
-    Expose("ChooseAnswer", &BVLGameController::ChooseAnswer);
-    Expose("SkipQuestion", &BVLGameController::SkipQuestion);
-    Expose("ShowLargerImage", &BVLGameController::ShowLargerImage);
-    Expose("Restart", &BVLGameController::Restart);
-    Expose("MainMenu", &BVLGameController::MainMenu);
+void BVLGameController::Attach(Parts parts) {
+    parts_ = std::move(parts);
+}
+
+void BVLGameController::SetVictory(EndScreen victoryCanvas,
+                                   std::shared_ptr<const cny::AudioClip> soundVictory) {
+    parts_.victoryCanvas = std::move(victoryCanvas);
+    parts_.soundVictory = std::move(soundVictory);
 }
 
 void BVLGameController::Start() {
     CreateInterstitial();
     // Only the first touch is ever read: the event system and the input mode below look at it.
     eventSystem_ = cny::widgets::EventSystem::Current(engine());
-    for (cny::GameObject* screen :
-         {gameOverCanvas, victoryCanvas, largerImageCanvas, xmlLoadErrorCanvas, xmlLoadingCanvas}) {
+    for (cny::GameObject* screen : {parts_.gameOverCanvas.screen, parts_.victoryCanvas.screen,
+                                    parts_.largerImageCanvas.screen,
+                                    parts_.xmlLoadErrorCanvas.screen, parts_.xmlLoadingCanvas}) {
         SetShown(screen, false);
     }
-    highScore = engine().prefs().GetFloat(HighScoreKey(), 0.0f);
-    FindSceneParts();
-    defaultQuestionsPerGroup = questionsPerGroup;
-    SetNumberOfPlayers(static_cast<float>(numberOfPlayers));
-    soundSource = engine().FindWithTag(soundSourceTag);
+    highScore_ = engine().prefs().GetFloat(HighScoreKey(), 0.0f);
+    defaultQuestionsPerGroup_ = parts_.questionsPerGroup;
+    SetNumberOfPlayers(static_cast<float>(parts_.numberOfPlayers));
     ClearQuestionPanel();
 
-    if (startCanvas != nullptr) {
-        startCanvas->SetActive(true);
+    if (parts_.startCanvas.screen != nullptr) {
+        parts_.startCanvas.screen->SetActive(true);
     } else {
         StartGame();
     }
@@ -95,85 +90,67 @@ void BVLGameController::CreateInterstitial() {
     if (ads == nullptr) {
         return;
     }
-    interstitial = ads->CreateInterstitial(interstitialAdUnitId);
-    request = cny::AdsProvider::BuildDefaultRequest();
-    interstitial->LoadAd(request);
-}
-
-void BVLGameController::FindSceneParts() {
-    if (cny::GameObject* icon = engine().Find(kTimerIcon)) {
-        timerIcon = icon;
-        timerBar = ChildComponent<cny::widgets::Image>(icon, kTimerBar);
-        timerText = ChildLabel(icon, kText);
-    }
-    if (cny::GameObject* strip = engine().Find(kPlayersObject)) {
-        playersObject = strip->GetComponent<cny::widgets::RectTransform>();
-    }
+    interstitial_ = ads->CreateInterstitial(parts_.interstitialAdUnitId);
+    request_ = cny::AdsProvider::BuildDefaultRequest();
+    interstitial_->LoadAd(request_);
 }
 
 void BVLGameController::ClearQuestionPanel() {
-    SetChildText(bonusObject, kText, "");
-    SetChildText(questionObject, kText, "");
-    SetChildText(questionObject, kFollowup, "");
-    SetShown(Child(questionObject, kButtonContinue), false);
-    SetShown(Child(questionObject, kButtonShare), false);
-    imageObject = Child(questionObject, kImage);
-    if (imageObject == nullptr) {
-        imageObject = Child(questionObject, PartPath({kPictureFrame, kImage}));
-    }
-    videoObject = Child(questionObject, kVideo);
-    SetShown(imageObject, false);
-    SetShown(videoObject, false);
-    if (auto* panelButton =
-            questionObject ? questionObject->GetComponent<cny::widgets::Selectable>() : nullptr) {
-        panelButton->SetInteractable(false);
-    }
-    for (cny::GameObject* button : answerObjects) {
-        SetChildText(button, kText, "");
-        SetShown(button, false);
+    const QuestionPanel& panel = parts_.questionObject;
+    SetText(parts_.bonusObject.text, "");
+    SetText(panel.text, "");
+    SetText(panel.followupText, "");
+    SetShown(panel.buttonContinue, false);
+    SetShown(panel.buttonShare, false);
+    SetShown(panel.imageObject, false);
+    SetShown(panel.videoObject, false);
+    SetInteractable(panel.panel, false);
+    for (const AnswerButton& answer : parts_.answerObjects) {
+        SetText(answer.text, "");
+        answer.button.get().SetActive(false);
     }
 }
 
 void BVLGameController::SetNumberOfPlayers(float setValue) {
     // Clamped to the slots before it sizes the bonus levels and the label, so neither counts
     // players that cannot play.
-    numberOfPlayers = std::min(static_cast<std::int32_t>(RoundHalfEven(setValue)),
-                               static_cast<std::int32_t>(players.size()));
-    questionsPerGroup = numberOfPlayers * defaultQuestionsPerGroup;
-    SetChildText(startCanvas, PartPath({kNumberOfPlayers, kHandleSlideArea, kHandle, kText}),
-                 cny::FormatText(engine(), cny::TextKey::PlayerCount, numberOfPlayers));
+    parts_.numberOfPlayers = std::min(static_cast<std::int32_t>(RoundHalfEven(setValue)),
+                                      static_cast<std::int32_t>(parts_.players.size()));
+    parts_.questionsPerGroup = parts_.numberOfPlayers * defaultQuestionsPerGroup_;
+    SetText(parts_.startCanvas.numberOfPlayers,
+            cny::FormatText(engine(), cny::TextKey::PlayerCount, parts_.numberOfPlayers));
     UpdatePlayers();
 }
 
 void BVLGameController::UpdatePlayers() {
-    const auto slots = static_cast<std::int32_t>(players.size());
-    numberOfPlayers = std::min(numberOfPlayers, slots);
-    if (playersObject != nullptr) {
-        const cny::GameObject& strip = playersObject->gameObject();
+    const auto slots = static_cast<std::int32_t>(parts_.players.size());
+    parts_.numberOfPlayers = std::min(parts_.numberOfPlayers, slots);
+    if (parts_.playersObject != nullptr) {
+        const cny::GameObject& strip = parts_.playersObject->gameObject();
         for (std::int32_t i = 0; i < slots; ++i) {
-            const bool playing = i < numberOfPlayers;
-            players[i].score = playing ? 0.0f : -1.0f;
-            players[i].rightAnswers = 0;
+            const bool playing = i < parts_.numberOfPlayers;
+            parts_.players[i].score = playing ? 0.0f : -1.0f;
+            parts_.players[i].rightAnswers = 0;
             if (static_cast<std::size_t>(i) < strip.ChildCount()) {
                 strip.Child(i).SetActive(playing);
             }
         }
     }
-    if (players.empty()) {
+    if (parts_.players.empty()) {
         cny::Log::Error(
             "You cannot play the game without setting up at least one player in the Player "
             "Options list");
         return;
     }
     // Lives end only a single player's game, so with several they are not shown.
-    for (Types::Player& player : players) {
-        ShowLivesBar(player, numberOfPlayers == 1);
+    for (Types::Player& player : parts_.players) {
+        ShowLivesBar(player, parts_.numberOfPlayers == 1);
     }
-    for (std::int32_t i = numberOfPlayers - 1; i >= 0; --i) {
-        currentPlayer = i;
+    for (std::int32_t i = parts_.numberOfPlayers - 1; i >= 0; --i) {
+        currentPlayer_ = i;
         UpdateScore();
-        Types::Player& player = players[i];
-        player.lives = lives;
+        Types::Player& player = parts_.players[i];
+        player.lives = parts_.lives;
         if (player.nameText != nullptr) {
             player.nameText->SetText(player.name);
             player.nameText->SetColor(player.color);
@@ -181,7 +158,7 @@ void BVLGameController::UpdatePlayers() {
     }
     const Types::Player* player = CurrentPlayerSlot();
     if (player != nullptr && player->livesBar != nullptr && player->lives > 0) {
-        livesBarWidth = player->livesBar->rectTransform().Width() / player->lives;
+        livesBarWidth_ = player->livesBar->rectTransform().Width() / player->lives;
     }
 }
 
@@ -189,9 +166,8 @@ void BVLGameController::ShowLivesBar(const Types::Player& player, bool shown) {
     if (player.livesBar == nullptr) {
         return;
     }
-    cny::GameObject& bar = player.livesBar->gameObject();
-    cny::GameObject* track = bar.Parent();
-    SetShown(track != nullptr && track->name() == kLivesTrack ? track : &bar, shown);
+    SetShown(player.livesTrack != nullptr ? player.livesTrack : &player.livesBar->gameObject(),
+             shown);
 }
 
 void BVLGameController::LoseLife() {
@@ -205,26 +181,27 @@ void BVLGameController::StartGame() {
 }
 
 cny::Sequence BVLGameController::RunStartSequence() {
-    isGameOver = false;
+    isGameOver_ = false;
     // Nothing is asked until the first question shows, whatever the game before left.
-    askingQuestion = false;
-    timerRunning = false;
-    currentQuestion = firstQuestion - 2;
-    questionCount = 0;
-    questionNumber = 0;
-    questionLimit = std::clamp(questionLimit, 0, static_cast<std::int32_t>(questions.size()));
+    askingQuestion_ = false;
+    timerRunning_ = false;
+    currentQuestion_ = parts_.firstQuestion - 2;
+    questionCount_ = 0;
+    questionNumber_ = 0;
+    parts_.questionLimit =
+        std::clamp(parts_.questionLimit, 0, static_cast<std::int32_t>(parts_.questions.size()));
     BuildProgressTabs();
 
-    if (!xmlWebAddress.empty()) {
+    if (!parts_.xmlWebAddress.empty()) {
         if (questionsFromWeb.empty()) {
             auto* client = engine().services().Get<cny::HttpClient>();
             std::unique_ptr<cny::HttpRequest> download =
-                client != nullptr ? client->Get(xmlWebAddress) : nullptr;
+                client != nullptr ? client->Get(parts_.xmlWebAddress) : nullptr;
             if (download != nullptr) {
                 AwaitDownloadForSimulatedFrames(engine(), *download);
-                SetShown(xmlLoadingCanvas, true);
+                SetShown(parts_.xmlLoadingCanvas, true);
                 co_await cny::WaitUntil{[&download] { return download->Done(); }};
-                SetShown(xmlLoadingCanvas, false);
+                SetShown(parts_.xmlLoadingCanvas, false);
             }
             const std::string error =
                 download != nullptr ? download->Error() : "Failed: there is no HTTP client";
@@ -233,20 +210,18 @@ cny::Sequence BVLGameController::RunStartSequence() {
                 ShowDownloadError(error);
                 co_return;
             }
-            try {
-                LoadXml(download->Text());
-            } catch (const Types::QuestionFileError& failure) {
-                cny::Log::Error("The question file from {0} cannot be read: {1}", xmlWebAddress,
-                                failure.what());
+            if (const cny::Result<std::size_t> loaded = LoadXml(download->Text()); !loaded) {
+                cny::Log::Error("The question file from {0} cannot be read: {1}",
+                                parts_.xmlWebAddress, loaded.error());
                 ShowLoadFailure(cny::Text(engine(), cny::TextKey::QuestionsUnreadable));
                 co_return;
             }
         } else {
-            questions = questionsFromWeb;
+            parts_.questions = questionsFromWeb;
         }
     }
     // A game without questions would end at once in a victory nobody earned.
-    if (questions.empty()) {
+    if (parts_.questions.empty()) {
         cny::Log::Error("There are no questions to ask: {0}", Types::kNoQuestionsError);
         ShowLoadFailure(cny::Text(engine(), cny::TextKey::QuestionsUnreadable));
         co_return;
@@ -300,57 +275,57 @@ void BVLGameController::ShowDownloadError(const std::string& error) {
 }
 
 void BVLGameController::ShowLoadFailure(const std::string& message) {
-    if (xmlLoadErrorCanvas == nullptr) {
+    const LoadErrorCard& card = parts_.xmlLoadErrorCanvas;
+    if (card.screen == nullptr) {
         return;
     }
-    xmlLoadErrorCanvas->SetActive(true);
-    if (cny::widgets::Label* label = ChildLabel(xmlLoadErrorCanvas, "Text")) {
-        label->SetText(label->text() + message);
+    card.screen->SetActive(true);
+    if (card.text != nullptr) {
+        card.text->SetText(card.text->text() + message);
     }
 }
 
 void BVLGameController::BuildProgressTabs() {
-    cny::GameObject* strip = engine().Find(kProgressObject);
+    const ProgressStrip& progress = parts_.progressObject;
+    cny::GameObject* strip = progress.strip;
     if (strip == nullptr) {
         return;
     }
-    progressObject = strip;
-    cny::GameObject* tab = strip->FindChild(kProgressTab);
+    cny::GameObject* tab = progress.tab;
     if (tab != nullptr && tab->ActiveInHierarchy()) {
-        progressTabObject = tab;
-        for (std::int32_t k = 1; k <= questionLimit; ++k) {
+        progressTabObject_ = tab;
+        for (std::int32_t k = 1; k <= parts_.questionLimit; ++k) {
             cny::GameObject& copy = engine().Instantiate(*tab, strip);
             copy.transform().localScale = glm::vec3(1.0f);
             copy.transform().localPosition = glm::vec3(1.0f);
-            SetChildText(&copy, kText, fmt::format("{}", k));
+            SetText(copy.GetComponentInChildren<cny::widgets::Label>(), fmt::format("{}", k));
             progressTabs_.push_back(&copy);
         }
         const auto* grid = strip->GetComponent<cny::widgets::GridLayoutGroup>();
-        progressTabSize = grid != nullptr ? grid->cellSize().x : 0.0f;
+        progressTabSize_ = grid != nullptr ? grid->cellSize().x : 0.0f;
         // A later start in this scene finds no visible template and adds no further tabs.
         tab->SetActive(false);
     }
-    if (cny::GameObject* counter = strip->FindChild(kText)) {
-        questionLimitCount = 0;
-        progressTextObject = counter;
-        SetChildText(strip, kText, fmt::format("{}/{}", questionLimitCount, questionLimit));
+    if (progress.counter != nullptr) {
+        questionLimitCount_ = 0;
+        progress.counter->SetText(fmt::format("{}/{}", questionLimitCount_, parts_.questionLimit));
     }
 }
 
 void BVLGameController::SetQuestions(std::vector<Types::Question> setValue) {
-    questions = std::move(setValue);
+    parts_.questions = std::move(setValue);
 }
 
 void BVLGameController::SetQuestionList() {
-    if (randomizeQuestions) {
-        ShuffleQuestions(questions);
+    if (parts_.randomizeQuestions) {
+        ShuffleQuestions(parts_.questions);
     }
-    if (sortQuestions) {
+    if (parts_.sortQuestions) {
         std::sort(
-            questions.begin(), questions.end(),
+            parts_.questions.begin(), parts_.questions.end(),
             [](const Types::Question& a, const Types::Question& b) { return a.bonus < b.bonus; });
     } else {
-        questionsPerGroup = static_cast<std::int32_t>(questions.size());
+        parts_.questionsPerGroup = static_cast<std::int32_t>(parts_.questions.size());
     }
 }
 
@@ -359,16 +334,20 @@ std::vector<Types::Question>& BVLGameController::ShuffleQuestions(
     return Types::ShuffleInPlace(list, engine().random());
 }
 
-void BVLGameController::LoadXml(std::string_view xmlPath) {
-    std::int32_t recordIndex = 0;
-    Types::ReadQuestionFile(xmlPath,
-                            {.readFollowup = true,
-                             .answerButtonCount = answerObjects.size(),
-                             .leaveOutUnanswerable = true},
-                            questions, xmlRecords, recordIndex);
-    if (!xmlWebAddress.empty()) {
-        questionsFromWeb = questions;
+cny::Result<std::size_t> BVLGameController::LoadXml(std::string_view xmlPath) {
+    cny::Result<Types::QuestionFile> file =
+        Types::ReadQuestionFile(xmlPath, {.readFollowup = true,
+                                          .answerButtonCount = parts_.answerObjects.size(),
+                                          .leaveOutUnanswerable = true});
+    if (!file) {
+        return cny::Result<std::size_t>::Fail(file.error());
     }
+    parts_.questions = std::move(file->questions);
+    xmlRecords_ = std::move(file->xmlRecords);
+    if (!parts_.xmlWebAddress.empty()) {
+        questionsFromWeb = parts_.questions;
+    }
+    return parts_.questions.size();
 }
 
 void BVLGameController::Restart() {
@@ -376,7 +355,7 @@ void BVLGameController::Restart() {
 }
 
 void BVLGameController::MainMenu() {
-    engine().LoadScene(mainMenuLevelName);
+    engine().LoadScene(parts_.mainMenuLevelName);
 }
 
 // --- the frame step
@@ -385,24 +364,25 @@ void BVLGameController::Update() {
     const auto frameTime = static_cast<float>(engine().time().deltaTime);
     StepProgressStrip(frameTime);
     StepCurrentPlayer(frameTime);
-    if (isGameOver) {
+    if (isGameOver_) {
         return;
     }
     StepInputMode();
-    if (timeLeft > 0 && timerRunning) {
-        timeLeft -= frameTime;
+    if (timeLeft_ > 0 && timerRunning_) {
+        timeLeft_ -= frameTime;
     }
     UpdateTime();
 }
 
 void BVLGameController::StepProgressStrip(float frameTime) {
-    if (progressObject == nullptr || progressTabObject == nullptr) {
+    cny::GameObject* strip = parts_.progressObject.strip;
+    if (strip == nullptr || progressTabObject_ == nullptr) {
         return;
     }
-    if (auto* rect = progressObject->GetComponent<cny::widgets::RectTransform>()) {
+    if (auto* rect = strip->GetComponent<cny::widgets::RectTransform>()) {
         glm::vec2 position = rect->AnchoredPosition();
         position.x =
-            Lerp(position.x, progressTabSize * (0.5f - static_cast<float>(questionLimitCount)),
+            Lerp(position.x, progressTabSize_ * (0.5f - static_cast<float>(questionLimitCount_)),
                  10.0f * frameTime);
         rect->SetAnchoredPosition(position);
     }
@@ -424,14 +404,15 @@ void BVLGameController::StepCurrentPlayer(float frameTime) {
     if (player == nullptr) {
         return;
     }
-    if (player->nameText != nullptr && bonusObject != nullptr && playersObject != nullptr &&
-        WorldX(*bonusObject) != WorldX(player->nameText->gameObject())) {
-        glm::vec2 position = playersObject->AnchoredPosition();
-        const float target = slidePlayersStrip
-                                 ? -200.0f * static_cast<float>(currentPlayer) - 100.0f
-                                 : -100.0f * static_cast<float>(numberOfPlayers);
+    const cny::GameObject* bonus = parts_.bonusObject.bonus;
+    if (player->nameText != nullptr && bonus != nullptr && parts_.playersObject != nullptr &&
+        WorldX(*bonus) != WorldX(player->nameText->gameObject())) {
+        glm::vec2 position = parts_.playersObject->AnchoredPosition();
+        const float target = parts_.slidePlayersStrip
+                                 ? -200.0f * static_cast<float>(currentPlayer_) - 100.0f
+                                 : -100.0f * static_cast<float>(parts_.numberOfPlayers);
         position.x = Lerp(position.x, target, 10.0f * frameTime);
-        playersObject->SetAnchoredPosition(position);
+        parts_.playersObject->SetAnchoredPosition(position);
     }
     if (player->score < player->scoreCount) {
         player->score = std::ceil(Lerp(player->score, player->scoreCount, 10.0f * frameTime));
@@ -441,39 +422,41 @@ void BVLGameController::StepCurrentPlayer(float frameTime) {
         cny::widgets::RectTransform& bar = player->livesBar->rectTransform();
         bar.SetSizeWithCurrentAnchors(
             cny::widgets::Axis::Horizontal,
-            Lerp(bar.Width(), player->lives * livesBarWidth, 8.0f * frameTime));
+            Lerp(bar.Width(), player->lives * livesBarWidth_, 8.0f * frameTime));
     }
 }
 
 void BVLGameController::StepInputMode() {
     const cny::Input& input = engine().input();
-    if (!keyboardControls && (input.GetAxis("Horizontal") != 0 || input.GetAxis("Vertical") != 0)) {
-        keyboardControls = true;
-        if (askingQuestion && eventSystem_ != nullptr && eventSystem_->firstSelected == nullptr &&
-            !answerObjects.empty()) {
-            Focus(answerObjects[0]);
+    if (!keyboardControls_ &&
+        (input.GetAxis("Horizontal") != 0 || input.GetAxis("Vertical") != 0)) {
+        keyboardControls_ = true;
+        if (askingQuestion_ && eventSystem_ != nullptr && eventSystem_->firstSelected == nullptr &&
+            !parts_.answerObjects.empty()) {
+            Focus(&parts_.answerObjects[0].button.get());
         }
     }
     if (input.GetAxis("Mouse X") != 0 || input.GetAxis("Mouse Y") != 0 ||
         input.GetMouseButtonDown(cny::MouseButton::Primary) || input.TouchCount() > 0) {
-        keyboardControls = false;
+        keyboardControls_ = false;
     }
 }
 
 // --- steps the units share
 
 Types::Question* BVLGameController::CurrentQuestion() {
-    if (currentQuestion < 0 || currentQuestion >= static_cast<std::int32_t>(questions.size())) {
+    if (currentQuestion_ < 0 ||
+        currentQuestion_ >= static_cast<std::int32_t>(parts_.questions.size())) {
         return nullptr;
     }
-    return &questions[currentQuestion];
+    return &parts_.questions[currentQuestion_];
 }
 
 Types::Player* BVLGameController::CurrentPlayerSlot() {
-    if (currentPlayer < 0 || currentPlayer >= static_cast<std::int32_t>(players.size())) {
+    if (currentPlayer_ < 0 || currentPlayer_ >= static_cast<std::int32_t>(parts_.players.size())) {
         return nullptr;
     }
-    return &players[currentPlayer];
+    return &parts_.players[currentPlayer_];
 }
 
 void BVLGameController::PlayClip(cny::GameObject& target,
@@ -498,22 +481,19 @@ void BVLGameController::PlayClip(cny::GameObject& target,
 }
 
 void BVLGameController::PlaySound(const std::shared_ptr<const cny::AudioClip>& sound) {
-    if (soundSource == nullptr || sound == nullptr) {
-        return;
-    }
-    if (auto* source = soundSource->GetComponent<cny::AudioSource>()) {
-        source->PlayOneShot(sound);
+    if (parts_.soundSource != nullptr && sound != nullptr) {
+        parts_.soundSource->PlayOneShot(sound);
     }
 }
 
 void BVLGameController::ShowInterstitialOrReload(bool showWhenLoaded) {
-    if (interstitial == nullptr) {
+    if (interstitial_ == nullptr) {
         return;
     }
-    if (!interstitial->IsLoaded()) {
-        interstitial->LoadAd(request);
+    if (!interstitial_->IsLoaded()) {
+        interstitial_->LoadAd(request_);
     } else if (showWhenLoaded) {
-        interstitial->Show();
+        interstitial_->Show();
     }
 }
 
@@ -526,15 +506,15 @@ void BVLGameController::Focus(cny::GameObject* control) {
 }
 
 void BVLGameController::SetBonusLabel() {
-    SetChildText(bonusObject, kText, NumberText(bonus));
+    SetText(parts_.bonusObject.text, NumberText(bonus_));
 }
 
 void BVLGameController::ColourProgressTab(const cny::Color& colour) {
-    if (progressTabObject == nullptr || questionLimitCount < 1 ||
-        questionLimitCount > static_cast<std::int32_t>(progressTabs_.size())) {
+    if (progressTabObject_ == nullptr || questionLimitCount_ < 1 ||
+        questionLimitCount_ > static_cast<std::int32_t>(progressTabs_.size())) {
         return;
     }
-    if (auto* image = progressTabs_[questionLimitCount - 1]->GetComponent<cny::widgets::Image>()) {
+    if (auto* image = progressTabs_[questionLimitCount_ - 1]->GetComponent<cny::widgets::Image>()) {
         image->SetColor(colour);
     }
 }

@@ -8,12 +8,10 @@
 #include "platform/widgets/label.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
-#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
-using namespace part_names;
 
 namespace {
 
@@ -45,72 +43,67 @@ std::string ResultSentence(cny::Language language, const std::vector<Types::Play
 
 float BVLGameController::BestScore() const {
     float best = 0.0f;
-    const auto playing =
-        std::min(static_cast<std::size_t>(std::max(numberOfPlayers, 0)), players.size());
+    const auto playing = std::min(static_cast<std::size_t>(std::max(parts_.numberOfPlayers, 0)),
+                                  parts_.players.size());
     for (std::size_t i = 0; i < playing; ++i) {
-        best = std::max(best, players[i].score);
+        best = std::max(best, parts_.players[i].score);
     }
     return best;
 }
 
 void BVLGameController::UpdateHighScore() {
-    if (const float best = BestScore(); best > highScore) {
-        highScore = best;
-        engine().prefs().SetFloat(HighScoreKey(), highScore);
+    if (const float best = BestScore(); best > highScore_) {
+        highScore_ = best;
+        engine().prefs().SetFloat(HighScoreKey(), highScore_);
     }
 }
 
 cny::Sequence BVLGameController::GameOver(float delay) {
-    isGameOver = true;
+    isGameOver_ = true;
     co_await cny::WaitForSeconds{delay};
-    if (gameOverCanvas == nullptr) {
+    const EndScreen& screen = parts_.gameOverCanvas;
+    if (screen.screen == nullptr) {
         co_return;
     }
-    SetChildText(gameOverCanvas, kTextTitle, cny::Text(engine(), cny::TextKey::GameOverTitle));
-    gameOverCanvas->SetActive(true);
-    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextScore}),
-                 ScoreLine(engine(), BestScore()));
+    SetText(screen.title, cny::Text(engine(), cny::TextKey::GameOverTitle));
+    screen.screen->SetActive(true);
+    SetText(screen.score, ScoreLine(engine(), BestScore()));
     UpdateHighScore();
-    SetChildText(gameOverCanvas, PartPath({kScoreTexts, kTextHighScore}),
-                 HighScoreLine(engine(), highScore));
-    PlaySound(soundGameOver);
+    SetText(screen.highScore, HighScoreLine(engine(), highScore_));
+    PlaySound(parts_.soundGameOver);
 }
 
 cny::Sequence BVLGameController::Victory(float delay) {
-    isGameOver = true;
+    isGameOver_ = true;
     co_await cny::WaitForSeconds{delay};
-    if (victoryCanvas == nullptr) {
+    const EndScreen& screen = parts_.victoryCanvas;
+    if (screen.screen == nullptr) {
         co_return;
     }
-    SetChildText(victoryCanvas, kTextTitle, cny::Text(engine(), cny::TextKey::VictoryTitle));
-    victoryCanvas->SetActive(true);
-    cny::widgets::Label* scoreLabel =
-        ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextScore}));
-    cny::widgets::Label* highScoreLabel =
-        ChildLabel(victoryCanvas, PartPath({kScoreTexts, kTextHighScore}));
-    if (scoreLabel != nullptr && highScoreLabel != nullptr) {
-        scoreLabel->SetText(ScoreLine(engine(), BestScore()));
+    SetText(screen.title, cny::Text(engine(), cny::TextKey::VictoryTitle));
+    screen.screen->SetActive(true);
+    if (screen.score != nullptr && screen.highScore != nullptr) {
+        screen.score->SetText(ScoreLine(engine(), BestScore()));
         UpdateHighScore();
-        highScoreLabel->SetText(HighScoreLine(engine(), highScore));
+        screen.highScore->SetText(HighScoreLine(engine(), highScore_));
     }
-    if (cny::GameObject* table = Child(victoryCanvas, PartPath({kScoreTexts, kRankingTable}))) {
-        ShowRanking(*table, *victoryCanvas);
+    if (!screen.ranking.empty()) {
+        ShowRanking(screen);
     }
-    SetChildText(victoryCanvas, PartPath({kScoreTexts, kTextProgress}),
-                 fmt::format("{}/{}", correctAnswers, questionLimit));
-    PlaySound(soundVictory);
+    SetText(screen.progress, fmt::format("{}/{}", correctAnswers_, parts_.questionLimit));
+    PlaySound(parts_.soundVictory);
 }
 
-void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& screen) {
-    SetChildText(&screen, kTextTitle, cny::Text(engine(), cny::TextKey::ResultsTitle));
+void BVLGameController::ShowRanking(const EndScreen& screen) {
+    SetText(screen.title, cny::Text(engine(), cny::TextKey::ResultsTitle));
     // Ranked apart from `players`: the turn and the players strip go by slot, and a wheel scene
     // plays on after this screen. Slots out of the game carry -1 and sort after the players.
-    std::vector<Types::Player> ranked = players;
+    std::vector<Types::Player> ranked = parts_.players;
     std::stable_sort(
         ranked.begin(), ranked.end(),
         [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
     const std::int32_t playing =
-        std::min(numberOfPlayers, static_cast<std::int32_t>(ranked.size()));
+        std::min(parts_.numberOfPlayers, static_cast<std::int32_t>(ranked.size()));
     if (playing < 1) {
         return;
     }
@@ -120,32 +113,26 @@ void BVLGameController::ShowRanking(cny::GameObject& table, cny::GameObject& scr
             ++winners;
         }
     }
-    const auto rows = static_cast<std::int32_t>(table.ChildCount());
+    const auto rows = static_cast<std::int32_t>(screen.ranking.size());
     for (std::int32_t i = 0; i < playing && i < rows; ++i) {
-        cny::GameObject& row = table.Child(i);
+        const RankingRow& row = screen.ranking[i];
         const Types::Player& player = ranked[i];
         if (player.score <= 0 || i >= winners) {
-            SetShown(row.FindChild(kWinnerIcon), false);
+            SetShown(row.winnerIcon, false);
         }
-        if (auto* name = row.GetComponent<cny::widgets::Label>()) {
-            name->SetText(player.name);
-            name->SetColor(player.color);
+        if (row.name != nullptr) {
+            row.name->SetText(player.name);
+            row.name->SetColor(player.color);
         }
-        auto* scoreLabel =
-            row.ChildCount() > 0 ? row.Child(0).GetComponent<cny::widgets::Label>() : nullptr;
-        if (scoreLabel != nullptr) {
-            scoreLabel->SetText(NumberText(player.score));
-        }
-        SetChildText(
-            &row, kRightAnswers,
-            cny::FormatText(engine(), cny::TextKey::RightAnswerCount, player.rightAnswers));
+        SetText(row.score, NumberText(player.score));
+        SetText(row.rightAnswers,
+                cny::FormatText(engine(), cny::TextKey::RightAnswerCount, player.rightAnswers));
     }
     const std::int32_t slots = std::min(rows, static_cast<std::int32_t>(ranked.size()));
     for (std::int32_t i = playing; i < slots; ++i) {
-        table.Child(i).SetActive(false);
+        screen.ranking[i].row.get().SetActive(false);
     }
-    SetChildText(&screen, kTextResult,
-                 ResultSentence(cny::CurrentLanguage(engine()), ranked, winners));
+    SetText(screen.result, ResultSentence(cny::CurrentLanguage(engine()), ranked, winners));
 }
 
 }  // namespace Brisvale

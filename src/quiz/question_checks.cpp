@@ -69,8 +69,8 @@ std::optional<std::string_view> MeantName(std::string_view name,
 class QuestionChecker {
 public:
     QuestionChecker(const Question& question, const cny::XmlNode& record,
-                    std::size_t answerButtonCount)
-        : question_(question), record_(record), buttons_(answerButtonCount) {}
+                    std::size_t answerButtonCount, ShownTextRoom* room)
+        : question_(question), record_(record), buttons_(answerButtonCount), room_(room) {}
 
     std::vector<QuestionProblem> Run() {
         const std::vector<cny::XmlNode> children = record_.ChildNodes();
@@ -100,11 +100,14 @@ public:
         }
         if (LooksBlank(question_.question)) {
             Error(record_.Line(), "the question is empty");
-        } else if (CodePointCount(question_.question) > kLongestQuestionText) {
+        } else if (room_ != nullptr &&
+                   !room_->QuestionFits(cny::utf8::CollapseWhiteSpace(question_.question),
+                                        question_.image.has_value())) {
             Warn(record_.Line(),
-                 fmt::format("the question is {} characters long; more than {} "
-                             "do not fit the screen",
-                             CodePointCount(question_.question), kLongestQuestionText));
+                 fmt::format("the question ({} characters) does not fit the screen{}: it is "
+                             "shown cut short",
+                             CodePointCount(question_.question),
+                             question_.image ? " above its picture" : ""));
         }
         CheckAnswers(answers ? answers->Line() : record_.Line());
         CheckNumbers(timeGiven);
@@ -160,10 +163,10 @@ private:
                 Warn(line, fmt::format("answers {} and {} are the same (\"{}\")", at->second + 1,
                                        i + 1, shown));
             }
-            if (CodePointCount(shown) > kLongestAnswerText) {
-                Warn(line, fmt::format("answer {} is {} characters long; more than {} do not fit "
-                                       "a button",
-                                       i + 1, CodePointCount(shown), kLongestAnswerText));
+            if (room_ != nullptr && !room_->AnswerFits(shown)) {
+                Warn(line, fmt::format("answer {} ({} characters) does not fit its button: it is "
+                                       "shown cut short",
+                                       i + 1, CodePointCount(shown)));
             }
         }
         if (buttons_ > 0 && answers.size() > buttons_) {
@@ -192,6 +195,7 @@ private:
     const Question& question_;
     const cny::XmlNode& record_;
     std::size_t buttons_;
+    ShownTextRoom* room_;
     std::vector<QuestionProblem> problems_;
 };
 
@@ -205,8 +209,8 @@ bool LooksBlank(std::string_view text) {
 }
 
 std::vector<QuestionProblem> CheckQuestion(const Question& question, const cny::XmlNode& record,
-                                           std::size_t answerButtonCount) {
-    return QuestionChecker(question, record, answerButtonCount).Run();
+                                           std::size_t answerButtonCount, ShownTextRoom* room) {
+    return QuestionChecker(question, record, answerButtonCount, room).Run();
 }
 
 bool HasError(const std::vector<QuestionProblem>& problems) {

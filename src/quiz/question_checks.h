@@ -7,6 +7,7 @@
 // reports both kinds.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml.h"
@@ -25,13 +26,22 @@ struct QuestionProblem {
 // Limits an author is warned about.
 inline constexpr float kLongestQuestionSeconds = 600.0f;
 inline constexpr float kLargestBonus = 100000.0f;
-// Code points that still fit the question panel and an answer button at the game's text sizes.
-inline constexpr std::size_t kLongestQuestionText = 150;
-inline constexpr std::size_t kLongestAnswerText = 40;
 
-// The problems of `question`, read from `record`, for a quiz with `answerButtonCount` buttons.
+// Where the quiz shows a question's texts: whether a text fits there whole, even if only at the
+// smallest size the game draws it at (a text that does not is drawn cut short, ending in "…").
+class ShownTextRoom {
+public:
+    virtual ~ShownTextRoom() = default;
+    // The question panel leaves the text less room when it shows a picture too.
+    virtual bool QuestionFits(std::string_view text, bool withPicture) = 0;
+    virtual bool AnswerFits(std::string_view text) = 0;
+};
+
+// The problems of `question`, read from `record`, for a quiz with `answerButtonCount` buttons;
+// texts are measured in `room` when there is one.
 std::vector<QuestionProblem> CheckQuestion(const Question& question, const cny::XmlNode& record,
-                                           std::size_t answerButtonCount);
+                                           std::size_t answerButtonCount,
+                                           ShownTextRoom* room = nullptr);
 
 bool HasError(const std::vector<QuestionProblem>& problems);
 

@@ -10,47 +10,36 @@
 #include "platform/widgets/selectable.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
-#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
-using namespace part_names;
 
 namespace {
 
 constexpr float kFocusSecondsPerCorrectAnswer = 0.5f;
 constexpr float kTurnBannerSeconds = 1.5f;
 
-cny::widgets::Selectable* ControlOf(cny::GameObject& object) {
-    return object.GetComponent<cny::widgets::Selectable>();
-}
-
-void SetInteractable(cny::GameObject& object, bool interactable) {
-    if (cny::widgets::Selectable* control = ControlOf(object)) {
-        control->SetInteractable(interactable);
-    }
-}
-
 }  // namespace
 
 cny::Sequence BVLGameController::AskQuestion() {
-    if (isGameOver) {
+    if (isGameOver_) {
         co_return;
     }
 
     bool newBonusLevel = false;
-    if (questionCount < questionsPerGroup) {
-        ++currentQuestion;
+    if (questionCount_ < parts_.questionsPerGroup) {
+        ++currentQuestion_;
     } else {
-        const auto count = static_cast<std::int32_t>(questions.size());
+        const auto count = static_cast<std::int32_t>(parts_.questions.size());
         if (const Types::Question* done = CurrentQuestion()) {
             const float levelBonus = done->bonus;
             do {
-                ++currentQuestion;
-            } while (currentQuestion < count && questions[currentQuestion].bonus <= levelBonus);
+                ++currentQuestion_;
+            } while (currentQuestion_ < count &&
+                     parts_.questions[currentQuestion_].bonus <= levelBonus);
         } else {
-            currentQuestion = count;  // no question to measure the level by: the list is over
+            currentQuestion_ = count;  // no question to measure the level by: the list is over
         }
         newBonusLevel = true;
     }
@@ -58,30 +47,31 @@ cny::Sequence BVLGameController::AskQuestion() {
     // With several players, whose turn it is shows on the empty panel first, so the phone is in
     // the next player's hands before the question and its timer start.
     const Types::Player* player = CurrentPlayerSlot();
-    if (numberOfPlayers > 1 && player != nullptr && CurrentQuestion() != nullptr) {
+    if (parts_.numberOfPlayers > 1 && player != nullptr && CurrentQuestion() != nullptr) {
         const std::string turn = cny::FormatText(engine(), cny::TextKey::PlayersTurn, player->name);
-        SetChildText(questionObject, kText, turn);
-        SetChildText(questionObject, kTurnText, turn);
-        SetChildText(questionObject, kAnswerResult, "");
+        SetText(parts_.questionObject.text, turn);
+        SetText(parts_.questionObject.turnText, turn);
+        SetText(parts_.questionObject.answerResult, "");
         co_await cny::WaitForSeconds{kTurnBannerSeconds};
     }
-    if (animationQuestion != nullptr && questionObject != nullptr) {
-        PlayClip(*questionObject, animationQuestion);
-        const auto* panelAnimation = questionObject->GetComponent<cny::Animation>();
+    if (cny::GameObject* panel = parts_.questionObject.panel;
+        parts_.animationQuestion != nullptr && panel != nullptr) {
+        PlayClip(*panel, parts_.animationQuestion);
+        const auto* panelAnimation = panel->GetComponent<cny::Animation>();
         const float clipLength = panelAnimation != nullptr && panelAnimation->clip() != nullptr
                                      ? panelAnimation->clip()->Length()
                                      : 0.0f;
         co_await cny::WaitForSeconds{clipLength * 0.5};
     }
     if (newBonusLevel) {
-        questionCount = 0;
+        questionCount_ = 0;
     }
 
     bool gameEnded = false;
     if (Types::Question* question = CurrentQuestion()) {
         // Only now, and only with a question on screen: during the intro the buttons still show
         // the question answered before, and after the last one the game is over.
-        askingQuestion = true;
+        askingQuestion_ = true;
         ShowQuestion(*question);
     } else {
         ShowInterstitialOrReload(true);
@@ -92,83 +82,76 @@ cny::Sequence BVLGameController::AskQuestion() {
 }
 
 void BVLGameController::ShowQuestion(Types::Question& question) {
-    SetChildText(questionObject, kText, cny::utf8::CollapseWhiteSpace(question.question));
-    SetChildText(questionObject, kFollowup, cny::utf8::CollapseWhiteSpace(question.followup));
-    SetChildText(questionObject, kAnswerResult, "");
+    SetText(parts_.questionObject.text, cny::utf8::CollapseWhiteSpace(question.question));
+    SetText(parts_.questionObject.followupText, cny::utf8::CollapseWhiteSpace(question.followup));
+    SetText(parts_.questionObject.answerResult, "");
     const Types::Player* player = CurrentPlayerSlot();
-    SetChildText(questionObject, kTurnText,
-                 numberOfPlayers > 1 && player != nullptr
-                     ? cny::FormatText(engine(), cny::TextKey::PlayersTurn, player->name)
-                     : "");
+    SetText(parts_.questionObject.turnText,
+            parts_.numberOfPlayers > 1 && player != nullptr
+                ? cny::FormatText(engine(), cny::TextKey::PlayersTurn, player->name)
+                : "");
     ShowPicture(question);
-    timeLeft = question.time;
-    for (cny::GameObject* button : answerObjects) {
-        SetChildText(button, kText, "");
+    timeLeft_ = question.time;
+    for (const AnswerButton& answer : parts_.answerObjects) {
+        SetText(answer.text, "");
     }
-    if (randomizeAnswers) {
+    if (parts_.randomizeAnswers) {
         ShuffleAnswers(question.answers);
     }
-    Types::KeepARightAnswerInView(question.answers, answerObjects.size(), engine().random());
+    Types::KeepARightAnswerInView(question.answers, parts_.answerObjects.size(), engine().random());
     ShowAnswers(question);
 
-    if (bonus > question.bonus) {
-        questionCount = 0;
+    if (bonus_ > question.bonus) {
+        questionCount_ = 0;
     }
-    bonus = question.bonus;
+    bonus_ = question.bonus;
     PlayBonusAnimation(-1.0f);
     SetBonusLabel();
-    timerRunning = true;
-    Focus(keyboardControls && !answerObjects.empty() ? answerObjects[0] : nullptr);
-    PlaySound(soundQuestion);
+    timerRunning_ = true;
+    Focus(keyboardControls_ && !parts_.answerObjects.empty() ? &parts_.answerObjects[0].button.get()
+                                                             : nullptr);
+    PlaySound(parts_.soundQuestion);
 }
 
 void BVLGameController::ShowPicture(const Types::Question& question) {
-    cny::widgets::Selectable* panelButton =
-        questionObject != nullptr ? ControlOf(*questionObject) : nullptr;
-    SetShown(videoObject, false);
+    const QuestionPanel& panel = parts_.questionObject;
+    SetShown(panel.videoObject, false);
     if (!question.image) {
-        SetShown(imageObject, false);
-        if (panelButton != nullptr) {
-            panelButton->SetInteractable(false);
-        }
+        SetShown(panel.imageObject, false);
+        SetInteractable(panel.panel, false);
         return;
     }
-    if (imageObject != nullptr) {
-        imageObject->SetActive(true);
-        if (auto* image = imageObject->GetComponent<cny::widgets::Image>()) {
+    if (panel.imageObject != nullptr) {
+        panel.imageObject->SetActive(true);
+        if (auto* image = panel.imageObject->GetComponent<cny::widgets::Image>()) {
             image->picture = *question.image;
         }
-        auto* rect = imageObject->GetComponent<cny::widgets::RectTransform>();
-        if (imageCloseupZoom > 0 && rect != nullptr) {
-            rect->SetOffsetMin(glm::vec2(-imageCloseupZoom));
-            rect->SetOffsetMax(glm::vec2(imageCloseupZoom));
+        auto* rect = panel.imageObject->GetComponent<cny::widgets::RectTransform>();
+        if (parts_.imageCloseupZoom > 0 && rect != nullptr) {
+            rect->SetOffsetMin(glm::vec2(-parts_.imageCloseupZoom));
+            rect->SetOffsetMax(glm::vec2(parts_.imageCloseupZoom));
         }
     }
-    if (panelButton != nullptr) {
-        panelButton->SetInteractable(true);
-    }
+    SetInteractable(panel.panel, true);
 }
 
 void BVLGameController::ShowAnswers(const Types::Question& question) {
-    for (std::size_t i = 0; i < answerObjects.size(); ++i) {
-        cny::GameObject* button = answerObjects[i];
-        if (button == nullptr) {
-            continue;
-        }
-        button->SetActive(true);
-        PlayClip(*button, animationShow);
-        SetInteractable(*button, true);
+    for (std::size_t i = 0; i < parts_.answerObjects.size(); ++i) {
+        const AnswerButton& answer = parts_.answerObjects[i];
+        answer.button.get().SetActive(true);
+        PlayClip(answer.button.get(), parts_.animationShow);
+        SetInteractable(&answer.button.get(), true);
         if (i < question.answers.size()) {
-            SetChildText(button, kText, cny::utf8::CollapseWhiteSpace(question.answers[i].answer));
+            SetText(answer.text, cny::utf8::CollapseWhiteSpace(question.answers[i].answer));
         } else {
-            button->SetActive(false);
+            answer.button.get().SetActive(false);
         }
     }
 }
 
 void BVLGameController::PlayBonusAnimation(float speed) {
-    auto* animation =
-        bonusObject != nullptr ? bonusObject->GetComponent<cny::Animation>() : nullptr;
+    cny::GameObject* bonus = parts_.bonusObject.bonus;
+    auto* animation = bonus != nullptr ? bonus->GetComponent<cny::Animation>() : nullptr;
     if (animation == nullptr || animation->clip() == nullptr) {
         return;
     }
@@ -179,16 +162,14 @@ void BVLGameController::PlayBonusAnimation(float speed) {
 }
 
 void BVLGameController::CountQuestionAgainstLimit(bool gameEnded) {
-    if (questionLimit < 1) {
+    if (parts_.questionLimit < 1) {
         return;
     }
-    ++questionLimitCount;
-    if (progressTextObject != nullptr) {
-        SetChildText(progressObject, kText,
-                     fmt::format("{}/{}", questionLimitCount, questionLimit));
-    }
-    if (questionLimitCount > questionLimit && !gameEnded) {
-        if (questionLimit >= 6) {
+    ++questionLimitCount_;
+    SetText(parts_.progressObject.counter,
+            fmt::format("{}/{}", questionLimitCount_, parts_.questionLimit));
+    if (questionLimitCount_ > parts_.questionLimit && !gameEnded) {
+        if (parts_.questionLimit >= 6) {
             ShowInterstitialOrReload(true);
         }
         StartSequence(Victory(0.0f));
@@ -201,33 +182,36 @@ std::vector<Types::Answer>& BVLGameController::ShuffleAnswers(std::vector<Types:
 
 cny::Sequence BVLGameController::ResetQuestion(float delay) {
     if (const Types::Question* question = CurrentQuestion()) {
-        const std::size_t shown = std::min(answerObjects.size(), question->answers.size());
+        const std::size_t shown = std::min(parts_.answerObjects.size(), question->answers.size());
         for (std::size_t i = 0; i < shown; ++i) {
-            if (!question->answers[i].isCorrect && animationHide != nullptr && answerObjects[i]) {
-                PlayClip(*answerObjects[i], animationHide, /*queued=*/true);
+            if (!question->answers[i].isCorrect && parts_.animationHide != nullptr) {
+                PlayClip(parts_.answerObjects[i].button.get(), parts_.animationHide,
+                         /*queued=*/true);
             }
         }
         for (std::size_t i = 0; i < shown; ++i) {
-            if (question->answers[i].isCorrect && answerObjects[i] != nullptr) {
+            if (question->answers[i].isCorrect) {
+                cny::GameObject& button = parts_.answerObjects[i].button;
                 // The focus highlight shows the right answer.
-                Focus(answerObjects[i]);
+                Focus(&button);
                 co_await cny::WaitForSeconds{kFocusSecondsPerCorrectAnswer};
-                PlayClip(*answerObjects[i], animationHide);
+                PlayClip(button, parts_.animationHide);
             }
         }
     }
     co_await cny::WaitForSeconds{delay};
-    if (numberOfPlayers >= 1 && playInTurns) {
-        currentPlayer = currentPlayer >= numberOfPlayers - 1 ? 0 : currentPlayer + 1;
+    if (parts_.numberOfPlayers >= 1 && parts_.playInTurns) {
+        currentPlayer_ = currentPlayer_ >= parts_.numberOfPlayers - 1 ? 0 : currentPlayer_ + 1;
     }
     Focus(nullptr);
     StartSequence(AskQuestion());
 }
 
 cny::Sequence BVLGameController::RevealImage(float revealTime) {
+    cny::GameObject* picture = parts_.questionObject.imageObject;
     cny::widgets::RectTransform* rect =
-        imageObject != nullptr ? imageObject->GetComponent<cny::widgets::RectTransform>() : nullptr;
-    if (imageCloseupZoom <= 0 || rect == nullptr) {
+        picture != nullptr ? picture->GetComponent<cny::widgets::RectTransform>() : nullptr;
+    if (parts_.imageCloseupZoom <= 0 || rect == nullptr) {
         co_return;
     }
     constexpr auto timeStep = static_cast<float>(cny::GameTime::kFixedDeltaTime);
@@ -243,13 +227,14 @@ cny::Sequence BVLGameController::RevealImage(float revealTime) {
 }
 
 void BVLGameController::ShowLargerImage() {
-    SetShown(largerImageCanvas, true);
+    const LargerImage& larger = parts_.largerImageCanvas;
+    SetShown(larger.screen, true);
     const Types::Question* question = CurrentQuestion();
     if (question == nullptr || !question->image) {
         return;
     }
-    SetShown(Child(largerImageCanvas, kVideo), false);
-    if (cny::GameObject* picture = Child(largerImageCanvas, kImage)) {
+    SetShown(larger.video, false);
+    if (cny::GameObject* picture = larger.image) {
         picture->SetActive(true);
         if (auto* image = picture->GetComponent<cny::widgets::Image>()) {
             image->picture = *question->image;
@@ -263,13 +248,13 @@ void BVLGameController::SkipQuestion() {
         return;
     }
     awaitingContinue_ = false;
-    SetShown(Child(questionObject, kFollowup), false);
-    SetShown(Child(questionObject, kButtonContinue), false);
+    SetShown(parts_.questionObject.followup, false);
+    SetShown(parts_.questionObject.buttonContinue, false);
     const Types::Player* player = CurrentPlayerSlot();
     // Lives end only a game played alone; players taking turns play on to the final ranking.
-    if (numberOfPlayers == 1 && player != nullptr && player->livesBar != nullptr &&
+    if (parts_.numberOfPlayers == 1 && player != nullptr && player->livesBar != nullptr &&
         player->lives <= 0) {
-        ShowInterstitialOrReload(questionNumber >= 6);
+        ShowInterstitialOrReload(questionNumber_ >= 6);
         StartSequence(GameOver(1.0f));
     }
     StartSequence(ResetQuestion(0.5f));

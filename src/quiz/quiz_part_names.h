@@ -1,7 +1,7 @@
 #pragma once
-// The names by which the quiz controller and the category wheel find the parts a quiz scene
-// builds. Scene builders name their objects with these, and the controller looks them up with
-// the same constants, so a renamed part cannot leave a feature silently switched off.
+// The names of the parts a quiz scene builds. Scene builders name their objects with these, and
+// the category wheel looks its own parts up with the same constants, so a renamed part cannot
+// leave a feature silently switched off.
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -70,11 +70,11 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-float ReadWholeNumber(const cny::XmlNode& element) {
+cny::Result<float> ReadWholeNumber(const cny::XmlNode& element) {
     const std::string text = element.TextContent();
     const auto value = ParseInteger(text);
     if (!value) {
-        throw QuestionFileError(
+        return cny::Result<float>::Fail(
             fmt::format("<{}> holds \"{}\", which is not a whole number", element.Name(), text));
     }
     return static_cast<float>(*value);
@@ -94,43 +94,48 @@ std::optional<std::string> FindQuestionPicture(const std::string& name) {
     return "Images/" + name;
 }
 
-// Fills one question from its record; the largest answer position that finds no answer button
+// Reads one question from its record; the largest answer position that finds no answer button
 // is kept in `largestExtraAnswer`.
 class RecordReader {
 public:
     RecordReader(const QuestionFileOptions& options, std::size_t& largestExtraAnswer)
         : options_(options), largestExtraAnswer_(largestExtraAnswer) {}
 
-    void Fill(Question& question, const cny::XmlNode& record) const {
+    cny::Result<Question> Read(const cny::XmlNode& record) const {
+        Question question;
         for (const cny::XmlNode& child : record.ChildNodes()) {
-            if (child.IsElement()) {
-                FillField(question, child);
+            if (!child.IsElement()) {
+                continue;
+            }
+            const std::string name = child.Name();
+            if (name == "Question") {
+                question.question = child.TextContent();
+            } else if (name == "Followup") {
+                if (options_.readFollowup) {
+                    question.followup = child.TextContent();
+                }
+            } else if (name == "Image") {
+                question.image = FindQuestionPicture(child.TextContent());
+            } else if (name == "Video") {
+                WarnAboutVideo(question, child);
+            } else if (name == "Bonus" || name == "Time") {
+                const cny::Result<float> number = ReadWholeNumber(child);
+                if (!number) {
+                    return cny::Result<Question>::Fail(number.error());
+                }
+                (name == "Bonus" ? question.bonus : question.time) = *number;
+            } else if (name == "Answers") {
+                cny::Result<std::vector<Answer>> answers = ReadAnswers(child);
+                if (!answers) {
+                    return cny::Result<Question>::Fail(answers.error());
+                }
+                question.answers = std::move(*answers);
             }
         }
+        return question;
     }
 
 private:
-    void FillField(Question& question, const cny::XmlNode& element) const {
-        const std::string name = element.Name();
-        if (name == "Question") {
-            question.question = element.TextContent();
-        } else if (name == "Followup") {
-            if (options_.readFollowup) {
-                question.followup = element.TextContent();
-            }
-        } else if (name == "Image") {
-            question.image = FindQuestionPicture(element.TextContent());
-        } else if (name == "Video") {
-            WarnAboutVideo(question, element);
-        } else if (name == "Bonus") {
-            question.bonus = ReadWholeNumber(element);
-        } else if (name == "Time") {
-            question.time = ReadWholeNumber(element);
-        } else if (name == "Answers") {
-            FillAnswers(question, element);
-        }
-    }
-
     static void WarnAboutVideo(const Question& question, const cny::XmlNode& element) {
         if (!element.TextContent().empty()) {
             cny::Log::Warning(
@@ -142,16 +147,21 @@ private:
     }
 
     // Every child node takes a position, so a comment between answers leaves an empty one.
-    void FillAnswers(Question& question, const cny::XmlNode& answersElement) const {
+    cny::Result<std::vector<Answer>> ReadAnswers(const cny::XmlNode& answersElement) const {
         const std::vector<cny::XmlNode> children = answersElement.ChildNodes();
-        question.answers.assign(children.size(), Answer{});
+        std::vector<Answer> answers(children.size());
         for (std::size_t position = 0; position < children.size(); ++position) {
             const cny::XmlNode& child = children[position];
             if (child.IsElement() && child.Name() == "Answer") {
                 NoteAnswerPosition(position);
-                FillAnswer(question.answers[position], child);
+                cny::Result<Answer> answer = ReadAnswer(child);
+                if (!answer) {
+                    return cny::Result<std::vector<Answer>>::Fail(answer.error());
+                }
+                answers[position] = std::move(*answer);
             }
         }
+        return answers;
     }
 
     void NoteAnswerPosition(std::size_t position) const {
@@ -161,20 +171,22 @@ private:
         }
     }
 
-    static void FillAnswer(Answer& answer, const cny::XmlNode& element) {
+    static cny::Result<Answer> ReadAnswer(const cny::XmlNode& element) {
+        Answer answer;
         answer.answer = element.TextContent();
         const auto marker = element.AttributeValue(0);
         if (!marker) {
-            throw QuestionFileError(fmt::format(
+            return cny::Result<Answer>::Fail(fmt::format(
                 "the answer \"{}\" has no attribute telling whether it is correct", answer.answer));
         }
         const auto isCorrect = ParseBoolean(*marker);
         if (!isCorrect) {
-            throw QuestionFileError(
+            return cny::Result<Answer>::Fail(
                 fmt::format("the answer \"{}\" is marked \"{}\" instead of True or False",
                             answer.answer, *marker));
         }
         answer.isCorrect = *isCorrect;
+        return answer;
     }
 
     const QuestionFileOptions& options_;
@@ -203,14 +215,6 @@ void LeaveOutUnanswerable(std::vector<Question>& questions, std::vector<cny::Xml
     records = std::move(keptRecords);
 }
 
-cny::XmlDocument ParseQuestionFile(std::string_view xmlText) {
-    try {
-        return cny::XmlDocument::Parse(xmlText);
-    } catch (const cny::XmlParseError& error) {
-        throw QuestionFileError(error.what());
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> WhyPictureIsLeftOut(const std::string& name) {
@@ -225,18 +229,22 @@ std::optional<std::string> WhyPictureIsLeftOut(const std::string& name) {
     return std::nullopt;
 }
 
-void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
-                      std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,
-                      std::int32_t& recordIndex) {
-    const cny::XmlDocument document = ParseQuestionFile(xmlText);
-    xmlRecords = document.ElementsByTagName("record");
-    questions.assign(xmlRecords.size(), Question{});
-
+cny::Result<QuestionFile> ReadQuestionFile(std::string_view xmlText,
+                                           const QuestionFileOptions& options) {
+    const cny::Result<cny::XmlDocument> document = cny::XmlDocument::Parse(xmlText);
+    if (!document) {
+        return cny::Result<QuestionFile>::Fail(document.error());
+    }
+    QuestionFile file;
+    file.xmlRecords = document->ElementsByTagName("record");
     std::size_t largestExtraAnswer = 0;
     const RecordReader reader(options, largestExtraAnswer);
-    for (recordIndex = 0; static_cast<std::size_t>(recordIndex) < xmlRecords.size();
-         ++recordIndex) {
-        reader.Fill(questions[recordIndex], xmlRecords[recordIndex]);
+    for (const cny::XmlNode& record : file.xmlRecords) {
+        cny::Result<Question> question = reader.Read(record);
+        if (!question) {
+            return cny::Result<QuestionFile>::Fail(question.error());
+        }
+        file.questions.push_back(std::move(*question));
     }
 
     if (largestExtraAnswer >= 1) {
@@ -247,8 +255,10 @@ void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& optio
             largestExtraAnswer + 1);
     }
     if (options.leaveOutUnanswerable) {
-        LeaveOutUnanswerable(questions, xmlRecords, options.answerButtonCount.value_or(0));
+        LeaveOutUnanswerable(file.questions, file.xmlRecords,
+                             options.answerButtonCount.value_or(0));
     }
+    return file;
 }
 
 void KeepARightAnswerInView(std::vector<Answer>& answers, std::size_t shown, cny::Random& random) {
@@ -266,11 +276,17 @@ void KeepARightAnswerInView(std::vector<Answer>& answers, std::size_t shown, cny
     }
 }
 
-void Category::LoadXml(std::string_view xmlPath) {
-    ReadQuestionFile(
+cny::Result<std::size_t> Category::LoadXml(std::string_view xmlPath) {
+    cny::Result<QuestionFile> file = ReadQuestionFile(
         xmlPath,
-        {.readFollowup = false, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = false},
-        questions, xmlRecords, index);
+        {.readFollowup = false, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true});
+    if (!file) {
+        return cny::Result<std::size_t>::Fail(file.error());
+    }
+    questions = std::move(file->questions);
+    xmlRecords = std::move(file->xmlRecords);
+    index = static_cast<std::int32_t>(questions.size());
+    return questions.size();
 }
 
 }  // namespace Brisvale::Types

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/random.h"
+#include "platform/result.h"
 #include "platform/xml.h"
 
 namespace cny {
@@ -60,6 +60,8 @@ struct Player {
     float lives = 3.0f;
     // Without a bar, running out of lives never ends the game.
     cny::widgets::Image* livesBar = nullptr;
+    // A track the bar stands in, hidden with it.
+    cny::GameObject* livesTrack = nullptr;
     cny::Color color = cny::Color::Clear();
 };
 
@@ -83,13 +85,6 @@ std::optional<std::string> WhyPictureIsLeftOut(const std::string& name);
 // its place, so the question can always be answered.
 void KeepARightAnswerInView(std::vector<Answer>& answers, std::size_t shown, cny::Random& random);
 
-// A question file that cannot be read: not well-formed XML, a "Bonus" or "Time" that is not a
-// whole number, or an "Answer" whose first attribute is missing or not a boolean.
-class QuestionFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Why a question file that reads but holds no "record" element cannot start a game.
 inline constexpr std::string_view kNoQuestionsError = "the question file holds no questions";
 
@@ -103,14 +98,19 @@ struct QuestionFileOptions {
     bool leaveOutUnanswerable = false;
 };
 
-// Parses `xmlText`, then replaces `xmlRecords` by the document's "record" elements and
-// `questions` by one empty question per record, and fills the questions in order, `recordIndex`
-// counting the records; then leaves out the unanswerable ones (records and questions alike). Throws
-// QuestionFileError; when the document itself is well-formed the two lists have been replaced by
-// then, and the records before the failing one are filled.
-void ReadQuestionFile(std::string_view xmlText, const QuestionFileOptions& options,
-                      std::vector<Question>& questions, std::vector<cny::XmlNode>& xmlRecords,
-                      std::int32_t& recordIndex);
+// A question file as read: one question per "record" element (at any depth, in document order)
+// and the records themselves, side by side.
+struct QuestionFile {
+    std::vector<Question> questions;
+    std::vector<cny::XmlNode> xmlRecords;
+};
+
+// Reads the questions of `xmlText`, then leaves out the unanswerable ones when the options say so
+// (records and questions alike). Fails, saying why, when the text is not well-formed XML, or when
+// a "Bonus" or "Time" is not a whole number or an "Answer"'s first attribute is missing or not a
+// boolean; a caller then keeps what it had.
+cny::Result<QuestionFile> ReadQuestionFile(std::string_view xmlText,
+                                           const QuestionFileOptions& options);
 
 // One category of the category wheel.
 class Category : public cny::Component {
@@ -125,8 +125,9 @@ public:
     std::int32_t index = 0;
 
     // Imports the questions of a question file's text (the document, not a path), without their
-    // follow-up texts. Throws QuestionFileError (see ReadQuestionFile).
-    void LoadXml(std::string_view xmlPath);
+    // follow-up texts and without those no player could answer, and gives their number; fails as
+    // ReadQuestionFile does, leaving the category as it was.
+    cny::Result<std::size_t> LoadXml(std::string_view xmlPath);
 };
 
 }  // namespace Brisvale::Types

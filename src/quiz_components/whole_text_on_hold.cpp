@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/widgets/event_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 
@@ -61,6 +62,9 @@ void WholeTextOnHold::Update() {
     if (!card->activeSelf() && now - heldSince_ >= holdSeconds) {
         cardText->SetText(held_->text());
         card->SetActive(true);
+        if (auto* events = cny::widgets::EventSystem::Current(engine())) {
+            events->CancelPress();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A text cut with "…" to fit its box is read whole by pressing on it and holding: after a moment
-// a card over the game shows the whole text until the finger lifts.
+// a card over the game shows the whole text until the finger lifts. A cut answer is read so too:
+// once its card shows, lifting the finger does not choose it.
 #include <vector>
 
 #include "platform/component.h"
@@ -13,7 +14,7 @@ namespace Brisvale {
 
 class WholeTextOnHold final : public cny::Component {
 public:
-    // The labels that may be cut.
+    // The labels that may be cut, some of them on buttons.
     std::vector<cny::widgets::Label*> sources;
     // Shown with the whole text; hidden otherwise.
     cny::GameObject* card = nullptr;

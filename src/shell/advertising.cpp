@@ -1,5 +1,7 @@
 #include "shell/advertising.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,7 +30,9 @@ int WidthInUnits(float widthPixels, float deviceScale) {
 
 }  // namespace
 
-AdmobController::AdmobController() {
+AdmobController::AdmobController() : AdmobController(Parts{}) {}
+
+AdmobController::AdmobController(Parts parts) : parts_(std::move(parts)) {
     Expose("RequestBanner", &AdmobController::RequestBanner);
 }
 
@@ -56,11 +60,12 @@ void AdmobController::RequestBanner() {
     if (ads == nullptr || bannerView) {
         return;
     }
-    if (bannerAdUnitId.empty()) {
+    if (parts_.bannerAdUnitId.empty()) {
         cny::Log::Warning("AdmobController: no banner ad-unit identifier is configured");
         return;
     }
-    bannerView = ads->CreateBannerView(bannerAdUnitId, adaptiveSize, cny::AdPosition::Bottom);
+    bannerView =
+        ads->CreateBannerView(parts_.bannerAdUnitId, adaptiveSize, cny::AdPosition::Bottom);
     if (!bannerView) {
         return;
     }
@@ -93,7 +98,9 @@ cny::AdsProvider* AdmobController::Ads() const {
     return engine().services().Get<cny::AdsProvider>();
 }
 
-AdmobInterstitial::AdmobInterstitial() {
+AdmobInterstitial::AdmobInterstitial() : AdmobInterstitial(Parts{}) {}
+
+AdmobInterstitial::AdmobInterstitial(Parts parts) : parts_(std::move(parts)) {
     Expose("RequestInterstitial", &AdmobInterstitial::RequestInterstitial);
 }
 
@@ -102,11 +109,11 @@ void AdmobInterstitial::RequestInterstitial() {
     if (ads == nullptr) {
         return;
     }
-    if (interstitialAdUnitId.empty()) {
+    if (parts_.interstitialAdUnitId.empty()) {
         cny::Log::Warning("AdmobInterstitial: no interstitial ad-unit identifier is configured");
         return;
     }
-    interstitial = ads->CreateInterstitial(interstitialAdUnitId);
+    interstitial = ads->CreateInterstitial(parts_.interstitialAdUnitId);
     if (interstitial) {
         interstitial->LoadAd(cny::AdsProvider::BuildDefaultRequest());
     }

@@ -19,11 +19,12 @@
 
 class AdmobController final : public cny::Component {
 public:
-    // Authored settings.
-    // The banner's ad-unit identifier, from the app's advert configuration.
-    std::string bannerAdUnitId;
-
+    struct Parts {
+        // The banner's ad-unit identifier, from the app's advert configuration.
+        std::string bannerAdUnitId = {};
+    };
     AdmobController();
+    explicit AdmobController(Parts parts);
 
     // Creates and loads the banner unless one exists.
     void RequestBanner();
@@ -42,6 +43,7 @@ private:
     void InitializeSdk(cny::AdsProvider& ads);
     cny::AdsProvider* Ads() const;
 
+    Parts parts_;
     static inline std::shared_ptr<cny::BannerView> bannerView;
     static inline std::int32_t init = 0;
     static inline cny::AdSize adaptiveSize;
@@ -49,16 +51,18 @@ private:
 
 class AdmobInterstitial final : public cny::Component {
 public:
-    // Authored settings.
-    // A spare interstitial ad-unit identifier, from the app's advert configuration; the word
-    // puzzle and the quiz have their own.
-    std::string interstitialAdUnitId;
-
+    struct Parts {
+        // A spare interstitial ad-unit identifier, from the app's advert configuration; the word
+        // puzzle and the quiz have their own.
+        std::string interstitialAdUnitId = {};
+    };
     AdmobInterstitial();
+    explicit AdmobInterstitial(Parts parts);
 
     // Replaces the interstitial with a new one and starts loading it; it is never shown from here.
     void RequestInterstitial();
 
 private:
+    Parts parts_;
     std::shared_ptr<cny::InterstitialAd> interstitial;
 };

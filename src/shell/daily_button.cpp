@@ -3,6 +3,7 @@
 #include "boards/calendar_date.h"
 #include "boards/daily_record.h"
 #include "boards/daily_share.h"
+#include "common/language.h"
 #include "common/texts.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -21,30 +22,25 @@ const DailyClock& ClockOf(const cny::Engine& engine) {
 void DailyButton::Start() {
     const CalendarDate today = ClockOf(engine()).Today();
     parts_.dateText.SetText(cny::FormatText(engine(), cny::TextKey::DailyToday, today.Text()));
+    DailyRecord record;
     const std::filesystem::path& folder = engine().DataFolder();
-    if (folder.empty()) {
-        ShowDetail();
-        return;
+    if (!folder.empty()) {
+        if (const std::optional<std::string> text = cny::ReadTextFile(folder / "daily.json")) {
+            record = DailyRecord::FromJson(*text).record;
+        }
     }
-    if (const std::optional<std::string> text = cny::ReadTextFile(folder / "daily.json")) {
-        const DailyRecord record = DailyRecord::FromJson(*text).record;
-        todaySolved_ = record.Result(today) != nullptr;
-        streak_ = record.Stats(today).currentStreak;
-    }
-    ShowDetail();
+    todaySolved_ = record.Result(today) != nullptr;
+    parts_.statsText.SetText(DailyStatsText(cny::CurrentLanguage(engine()), record.Stats(today)));
+    parts_.detailText.SetText("");
+    ShowCountdown();
 }
 
 void DailyButton::Update() {
-    if (todaySolved_) {
-        ShowDetail();
-    }
+    ShowCountdown();
 }
 
-void DailyButton::ShowDetail() {
+void DailyButton::ShowCountdown() {
     if (!todaySolved_) {
-        parts_.detailText.SetText(
-            streak_ > 0 ? cny::FormatText(engine(), cny::TextKey::DailyStreakCaption, streak_)
-                        : "");
         return;
     }
     const std::int64_t left = ClockOf(engine()).SecondsToNextDay();
@@ -53,6 +49,5 @@ void DailyButton::ShowDetail() {
     }
     shownSeconds_ = left;
     parts_.detailText.SetText(
-        cny::FormatText(engine(), cny::TextKey::DailyNextBoard, ClockText(left)) + " · " +
-        cny::FormatText(engine(), cny::TextKey::DailyStreakCaption, streak_));
+        cny::FormatText(engine(), cny::TextKey::DailyNextBoard, ClockText(left)));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The start menu's button to the day's board: today's date, and once today's board is solved the
-// time to the next board (counted down each second) and the streak, read from the player's daily
-// record.
+// The start menu's button to the day's board: today's date, the player's daily stats (streak,
+// best streak, days played, median time, hints) read from the daily record, and once today's
+// board is solved the time to the next board, counted down each second.
 #include <cstdint>
 
 #include "platform/component.h"
@@ -15,6 +15,7 @@ public:
     struct Parts {
         cny::widgets::Label& dateText;
         cny::widgets::Label& detailText;
+        cny::widgets::Label& statsText;
     };
     explicit DailyButton(Parts parts) : parts_(parts) {}
 
@@ -23,10 +24,9 @@ protected:
     void Update() override;
 
 private:
-    void ShowDetail();
+    void ShowCountdown();
 
     Parts parts_;
     bool todaySolved_ = false;
-    std::int32_t streak_ = 0;
     std::int64_t shownSeconds_ = -1;
 };

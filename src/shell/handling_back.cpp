@@ -7,8 +7,8 @@ void HandlingBack::Update() {
     if (!engine().input().BackReleased()) {
         return;
     }
-    if (onBack) {
-        onBack();
+    if (parts_.onBack) {
+        parts_.onBack();
     } else {
         engine().Quit();
     }

@@ -4,11 +4,8 @@
 #include "platform/widgets/button.h"
 
 void LockCaption::LateUpdate() {
-    if (button == nullptr || caption == nullptr) {
-        return;
-    }
-    const bool locked = !button->interactable();
-    if (caption->activeSelf() != locked) {
-        caption->SetActive(locked);
+    const bool locked = !parts_.button.interactable();
+    if (parts_.caption.activeSelf() != locked) {
+        parts_.caption.SetActive(locked);
     }
 }

@@ -9,10 +9,15 @@ class Button;
 
 class LockCaption final : public cny::Component {
 public:
-    // Authored.
-    const cny::widgets::Button* button = nullptr;
-    cny::GameObject* caption = nullptr;
+    struct Parts {
+        const cny::widgets::Button& button;
+        cny::GameObject& caption;
+    };
+    explicit LockCaption(Parts parts) : parts_(parts) {}
 
 protected:
     void LateUpdate() override;
+
+private:
+    Parts parts_;
 };

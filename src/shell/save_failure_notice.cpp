@@ -7,23 +7,18 @@
 #include "platform/widgets/label.h"
 
 void SaveFailureNotice::Update() {
-    if (notice == nullptr) {
-        return;
-    }
     // Real time: a paused game still shows the notice for its seconds.
     const double now = engine().time().unscaledTime;
-    if (notice->activeSelf()) {
+    if (parts_.notice.activeSelf()) {
         if (now >= hideAt_) {
-            notice->SetActive(false);
+            parts_.notice.SetActive(false);
         }
         return;
     }
     if (const std::optional<cny::TextKey> text = NextUntold()) {
         hideAt_ = now + kShownSeconds;
-        if (noticeText != nullptr) {
-            noticeText->SetText(cny::Text(engine(), *text));
-        }
-        notice->SetActive(true);
+        parts_.noticeText.SetText(cny::Text(engine(), *text));
+        parts_.notice.SetActive(true);
     }
 }
 

@@ -20,10 +20,13 @@ class SaveFailureNotice final : public cny::Component {
 public:
     static constexpr double kShownSeconds = 4.0;
 
-    // Authored: the notice, hidden until a save fails, and its line, written when it shows (in the
+    // The notice, hidden until a save fails, and its line, written when it shows (in the
     // language of that moment: the notice outlives the scenes).
-    cny::GameObject* notice = nullptr;
-    cny::widgets::Label* noticeText = nullptr;
+    struct Parts {
+        cny::GameObject& notice;
+        cny::widgets::Label& noticeText;
+    };
+    explicit SaveFailureNotice(Parts parts) : parts_(parts) {}
 
 protected:
     void Update() override;
@@ -32,6 +35,7 @@ private:
     // The first thing to tell that has happened and was not told yet, marked told.
     std::optional<cny::TextKey> NextUntold();
 
+    Parts parts_;
     bool toldNoFolder_ = false;
     bool toldSetAside_ = false;
     bool toldSaveFailed_ = false;

@@ -9,47 +9,47 @@
 
 namespace {
 
-// The knob's gap to the track's end.
+// The parts_.knob's gap to the parts_.track's end.
 constexpr float kKnobInset = 10;
 
 }  // namespace
 
 void SettingSwitch::Awake() {
     auto* button = gameObject().GetComponent<cny::widgets::Button>();
-    if (button == nullptr || !read || !write) {
+    if (button == nullptr || !parts_.read || !parts_.write) {
         cny::Log::Warning("SettingSwitch: \"{0}\" needs a button, read and write to switch.",
                           gameObject().name());
         return;
     }
     click_ = button->onClick.Connect([this] {
-        write(!shown_);
-        Show(read());
+        parts_.write(!shown_);
+        Show(parts_.read());
         onChanged.Invoke(shown_);
     });
-    Show(read());
+    Show(parts_.read());
 }
 
 void SettingSwitch::Update() {
-    if (read && read() != shown_) {
+    if (parts_.read && parts_.read() != shown_) {
         Show(!shown_);
     }
 }
 
 void SettingSwitch::Show(bool on) {
     shown_ = on;
-    if (track != nullptr) {
-        track->SetColor(on ? trackOn : trackOff);
+    if (parts_.track != nullptr) {
+        parts_.track->SetColor(on ? parts_.trackOn : parts_.trackOff);
     }
-    if (knob != nullptr) {
+    if (parts_.knob != nullptr) {
         const glm::vec2 end{on ? 1.0f : 0.0f, 0.5f};
-        knob->SetAnchors(end, end);
-        knob->SetPivot(end);
-        knob->SetAnchoredPosition({on ? -kKnobInset : kKnobInset, 0});
+        parts_.knob->SetAnchors(end, end);
+        parts_.knob->SetPivot(end);
+        parts_.knob->SetAnchoredPosition({on ? -kKnobInset : kKnobInset, 0});
     }
-    if (stateText != nullptr) {
-        stateText->SetText(on ? onText : offText);
-        stateText->SetColor(on ? textOn : textOff);
-        stateText->horizontalAlign =
+    if (parts_.stateText != nullptr) {
+        parts_.stateText->SetText(on ? parts_.onText : parts_.offText);
+        parts_.stateText->SetColor(on ? parts_.textOn : parts_.textOff);
+        parts_.stateText->horizontalAlign =
             on ? cny::widgets::HorizontalAlign::Left : cny::widgets::HorizontalAlign::Right;
     }
 }

@@ -4,11 +4,12 @@
 // state. On, the track has its on colour and the knob stands at its right end; off, the off
 // colour and the knob at the left; the state's word sits on the side the knob left.
 //
-//   auto& music = switchObject.AddComponent<SettingSwitch>();   // beside a widgets::Button
-//   music.read = [&engine] { return IsOn(engine.prefs(), kMusic); };
-//   music.write = [&engine](bool on) { Choose(engine, kMusic, on); };
+//   switchObject.AddComponent<SettingSwitch>(SettingSwitch::Parts{   // beside a widgets::Button
+//       .read = [&engine] { return IsOn(engine.prefs(), kMusic); },
+//       .write = [&engine](bool on) { Choose(engine, kMusic, on); }, ...});
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/color.h"
 #include "platform/component.h"
@@ -22,18 +23,21 @@ class RectTransform;
 
 class SettingSwitch final : public cny::Component {
 public:
-    // Authored.
-    std::function<bool()> read;
-    std::function<void(bool)> write;
-    cny::widgets::Image* track = nullptr;
-    cny::widgets::RectTransform* knob = nullptr;
-    cny::widgets::Label* stateText = nullptr;
-    std::string onText;
-    std::string offText;
-    cny::Color trackOn;
-    cny::Color trackOff;
-    cny::Color textOn;
-    cny::Color textOff;
+    struct Parts {
+        std::function<bool()> read = {};
+        std::function<void(bool)> write = {};
+        cny::widgets::Image* track = nullptr;
+        cny::widgets::RectTransform* knob = nullptr;
+        cny::widgets::Label* stateText = nullptr;
+        std::string onText = {};
+        std::string offText = {};
+        cny::Color trackOn = {};
+        cny::Color trackOff = {};
+        cny::Color textOn = {};
+        cny::Color textOff = {};
+    };
+    explicit SettingSwitch(Parts parts) : parts_(std::move(parts)) {}
+
     // Raised after each click's write, with the state written.
     cny::widgets::Event<bool> onChanged;
 
@@ -47,6 +51,7 @@ protected:
 private:
     void Show(bool on);
 
+    Parts parts_;
     bool shown_ = false;
     cny::widgets::ScopedConnection click_;
 };

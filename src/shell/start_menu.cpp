@@ -24,13 +24,13 @@ void Unlock(cny::widgets::Button* button) {
 }  // namespace
 
 void LevelScript::Start() {
-    Button2 = FindButton("Button2");
-    Button3 = FindButton("Button3");
+    button2_ = FindButton("Button2");
+    button3_ = FindButton("Button3");
     if (Reached(kGame2ScoreKey)) {
-        Unlock(Button2);
-        Unlock(Button3);
+        Unlock(button2_);
+        Unlock(button3_);
     } else if (Reached(kGame1ScoreKey)) {
-        Unlock(Button2);
+        Unlock(button2_);
     }
 }
 
@@ -50,11 +50,11 @@ bool LevelScript::Reached(const char* scoreKey) const {
 
 void HighScore::Start() {
     const cny::GameObject* object = engine().Find(kHighScoreObject);
-    hs = object != nullptr ? object->GetComponent<cny::widgets::Label>() : nullptr;
-    if (hs == nullptr) {
+    hs_ = object != nullptr ? object->GetComponent<cny::widgets::Label>() : nullptr;
+    if (hs_ == nullptr) {
         cny::Log::Warning("HighScore: the scene has no label named \"{0}\" to show the score on.",
                           kHighScoreObject);
         return;
     }
-    hs->SetText(fmt::format("{}", engine().prefs().GetFloat(kShownScoreKey, 0.0f)));
+    hs_->SetText(fmt::format("{}", engine().prefs().GetFloat(kShownScoreKey, 0.0f)));
 }

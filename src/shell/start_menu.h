@@ -18,10 +18,10 @@ public:
     // A stored score at or above this unlocks a button.
     static constexpr float kUnlockScore = 3800.0f;
 
-    // Run-time state: the start menu's "Button2" and "Button3", found when the component starts;
-    // none when the scene has no such button.
-    cny::widgets::Button* Button2 = nullptr;
-    cny::widgets::Button* Button3 = nullptr;
+    // The start menu's "Button2" and "Button3", found when the component starts; none when the
+    // scene has no such button.
+    cny::widgets::Button* Button2() const { return button2_; }
+    cny::widgets::Button* Button3() const { return button3_; }
 
 protected:
     void Start() override;
@@ -29,13 +29,19 @@ protected:
 private:
     cny::widgets::Button* FindButton(const char* name) const;
     bool Reached(const char* scoreKey) const;
+
+    cny::widgets::Button* button2_ = nullptr;
+    cny::widgets::Button* button3_ = nullptr;
 };
 
 class HighScore final : public cny::Component {
 public:
-    // Run-time state: the label of the scene object "HighScore", found when the component starts.
-    cny::widgets::Label* hs = nullptr;
+    // The label of the scene object "HighScore", found when the component starts.
+    cny::widgets::Label* Hs() const { return hs_; }
 
 protected:
     void Start() override;
+
+private:
+    cny::widgets::Label* hs_ = nullptr;
 };

@@ -11,14 +11,14 @@
 
 void CategoryListItem::Initialize(const std::string& categoryName, const std::string& description,
                                   const std::string& icon, OnItemClicked onItemClicked) {
-    this->categoryName = categoryName;
-    this->description = description;
-    this->onItemClicked = std::move(onItemClicked);
-    if (categoryText != nullptr) {
-        categoryText->SetText(categoryName);
+    categoryName_ = categoryName;
+    description_ = description;
+    onItemClicked_ = std::move(onItemClicked);
+    if (parts_.categoryText != nullptr) {
+        parts_.categoryText->SetText(categoryName);
     }
-    if (iconImage != nullptr) {
-        iconImage->picture = icon;
+    if (parts_.iconImage != nullptr) {
+        parts_.iconImage->picture = icon;
     }
 }
 
@@ -26,27 +26,28 @@ void CategoryListItem::UpdateDescriptionText(std::int32_t numberOfLevels,
                                              std::int32_t totalCompletedLevels,
                                              std::int32_t nextLevelNumber) {
     const cny::Language language = cny::CurrentLanguage(engine());
-    if (infoText != nullptr) {
-        infoText->SetText(cny::FormatTextIn(language, cny::TextKey::CategoryProgress, description,
-                                            totalCompletedLevels, numberOfLevels));
+    if (parts_.infoText != nullptr) {
+        parts_.infoText->SetText(cny::FormatTextIn(language, cny::TextKey::CategoryProgress,
+                                                   description_, totalCompletedLevels,
+                                                   numberOfLevels));
     }
-    completed = numberOfLevels == totalCompletedLevels;
-    if (nextLevelText != nullptr) {
-        nextLevelText->SetText(
-            completed
+    completed_ = numberOfLevels == totalCompletedLevels;
+    if (parts_.nextLevelText != nullptr) {
+        parts_.nextLevelText->SetText(
+            completed_
                 ? cny::Text(engine(), cny::TextKey::AllLevelsCompleted)
                 : cny::FormatTextIn(language, cny::TextKey::NextLevelOfCategory,
-                                    SongLevelTitle(language, categoryName, nextLevelNumber)
+                                    SongLevelTitle(language, categoryName_, nextLevelNumber)
                                         .value_or(NumberedLevelTitle(language, nextLevelNumber))));
     }
-    if (completedImage != nullptr) {
-        completedImage->gameObject().SetActive(completed);
+    if (parts_.completedImage != nullptr) {
+        parts_.completedImage->gameObject().SetActive(completed_);
     }
 }
 
 void CategoryListItem::OnClick() {
     // A row copied but not yet initialised has no one to tell.
-    if (onItemClicked) {
-        onItemClicked(categoryName, completed);
+    if (onItemClicked_) {
+        onItemClicked_(categoryName_, completed_);
     }
 }

@@ -17,20 +17,19 @@ class CategoryListItem final : public cny::Component {
 public:
     using OnItemClicked = std::function<void(const std::string& category, bool completed)>;
 
-    // Authored (parts of the row template).
-    cny::widgets::Label* categoryText = nullptr;
-    cny::widgets::Label* infoText = nullptr;
-    cny::widgets::Label* nextLevelText = nullptr;
-    cny::widgets::Image* iconImage = nullptr;
-    cny::widgets::Image* completedImage = nullptr;
+    // The row template's texts and pictures; a row without one leaves it out.
+    struct Parts {
+        cny::widgets::Label* categoryText = nullptr;
+        cny::widgets::Label* infoText = nullptr;
+        cny::widgets::Label* nextLevelText = nullptr;
+        cny::widgets::Image* iconImage = nullptr;
+        cny::widgets::Image* completedImage = nullptr;
+    };
+    explicit CategoryListItem(Parts parts) : parts_(parts) {}
 
-    // Run-time state.
-    std::string categoryName;
-    std::string description;
-    bool completed = false;
-    OnItemClicked onItemClicked;
-
-    const std::string& CategoryName() const { return categoryName; }
+    const std::string& CategoryName() const { return categoryName_; }
+    // Every level of the category done, as the progress text last said.
+    bool Completed() const { return completed_; }
 
     void Initialize(const std::string& categoryName, const std::string& description,
                     const std::string& icon, OnItemClicked onItemClicked);
@@ -41,4 +40,11 @@ public:
                                std::int32_t nextLevelNumber);
     // Bound to the row's button.
     void OnClick();
+
+private:
+    Parts parts_;
+    std::string categoryName_;
+    std::string description_;
+    bool completed_ = false;
+    OnItemClicked onItemClicked_;
 };

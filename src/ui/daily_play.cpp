@@ -141,10 +141,7 @@ void DailyPlay::ShowComplete(const GameManager::BoardState& finished) {
         parts_.completeResult->SetText(line);
     }
     if (parts_.completeStats != nullptr) {
-        parts_.completeStats->SetText(cny::FormatText(
-            engine(), cny::TextKey::DailyStats, stats.currentStreak, stats.bestStreak,
-            stats.daysPlayed, stats.medianSeconds ? ClockText(*stats.medianSeconds) : "-",
-            stats.hintsUsed));
+        parts_.completeStats->SetText(DailyStatsText(cny::CurrentLanguage(engine()), stats));
     }
     parts_.completePanel->SetActive(true);
 }

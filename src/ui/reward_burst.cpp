@@ -34,21 +34,21 @@ void RewardBurst::Awake() {
     source_ = &gameObject().AddComponent<cny::AudioSource>();
     source_->playOnAwake = false;
     source_->SetVolume(engine().prefs().GetFloat(PreferenceKeys::kSoundVolume, 1.0f));
-    sound_ = cny::AudioClip::Load(soundClip);
+    sound_ = cny::AudioClip::Load(parts_.soundClip);
     MakePieces();
 }
 
 void RewardBurst::MakePieces() {
-    if (colours.empty()) {
-        colours.push_back(cny::Color::White());
+    if (parts_.colours.empty()) {
+        parts_.colours.push_back(cny::Color::White());
     }
-    for (std::int32_t i = 0; i < pieceCount; ++i) {
+    for (std::int32_t i = 0; i < parts_.pieceCount; ++i) {
         cny::GameObject& object = engine().CreateObject("BurstPiece", &gameObject());
         auto& rect = cny::widgets::EnsureRectTransform(object);
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.SetSizeDelta(pieceSize);
+        rect.SetSizeDelta(parts_.pieceSize);
         auto& image = object.AddComponent<cny::widgets::Image>();
-        image.SetColor(colours[static_cast<std::size_t>(i) % colours.size()]);
+        image.SetColor(parts_.colours[static_cast<std::size_t>(i) % parts_.colours.size()]);
         image.cornerRadius = 4.0f;
         image.raycastTarget = false;
         object.SetActive(false);
@@ -58,7 +58,8 @@ void RewardBurst::MakePieces() {
         // A second sequence, unrelated to the angles', so speeds do not follow directions.
         const float share = 0.3f + 0.7f * Fraction(step * 0.7548777f + 0.3f);
         const glm::vec2 direction{std::cos(angle), std::sin(angle) + kUpwardShare};
-        pieces_.push_back({&object, direction * speed * share, 1.0f + static_cast<float>(i % 4)});
+        pieces_.push_back(
+            {&object, direction * parts_.speed * share, 1.0f + static_cast<float>(i % 4)});
         images_.push_back(&image);
     }
 }
@@ -80,7 +81,7 @@ void RewardBurst::Update() {
         return;
     }
     const double elapsed = Utilities::SystemTimeInMilliseconds() - startTime_;
-    if (elapsed >= durationMilliseconds) {
+    if (elapsed >= parts_.durationMilliseconds) {
         Hide();
         return;
     }
@@ -88,13 +89,13 @@ void RewardBurst::Update() {
 }
 
 void RewardBurst::Step(float seconds) {
-    const float progress = seconds * 1000.0f / durationMilliseconds;
+    const float progress = seconds * 1000.0f / parts_.durationMilliseconds;
     const float fade = std::clamp((1.0f - progress) / kFadeShare, 0.0f, 1.0f);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
-        const glm::vec2 fall{0.0f, -0.5f * gravity * seconds * seconds};
+        const glm::vec2 fall{0.0f, -0.5f * parts_.gravity * seconds * seconds};
         piece.object->GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
-            origin + piece.velocity * seconds + fall);
+            parts_.origin + piece.velocity * seconds + fall);
         // The paper flips about its upright axis as it tumbles.
         const float flip = std::cos(2.0f * std::numbers::pi_v<float> * piece.tumble * seconds);
         piece.object->transform().localScale = {flip, 1.0f, 1.0f};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,17 +25,21 @@ class Image;
 
 class RewardBurst final : public cny::Component {
 public:
-    // Authored. The pieces are made as children of this component's object (a UI rectangle) and
-    // fly from `origin`, in its anchored space.
-    std::int32_t pieceCount = 40;
-    glm::vec2 pieceSize{22.0f, 34.0f};
-    glm::vec2 origin{0.0f};
-    float durationMilliseconds = 900.0f;
-    float speed = 1100.0f;    // canvas units per second, for the fastest piece
-    float gravity = 1600.0f;  // canvas units per second squared, downwards
-    std::vector<cny::Color> colours;
-    std::string soundClip = "sounds/burst";
+    // How the burst looks and sounds. The pieces are made as children of this component's object
+    // (a UI rectangle) and fly from `origin`, in its anchored space.
+    struct Parts {
+        std::int32_t pieceCount = 40;
+        glm::vec2 pieceSize{22.0f, 34.0f};
+        glm::vec2 origin{0.0f};
+        float durationMilliseconds = 900.0f;
+        float speed = 1100.0f;                 // canvas units per second, for the fastest piece
+        float gravity = 1600.0f;               // canvas units per second squared, downwards
+        std::vector<cny::Color> colours = {};  // none: white pieces
+        std::string soundClip = "sounds/burst";
+    };
+    explicit RewardBurst(Parts parts) : parts_(std::move(parts)) {}
 
+    glm::vec2 Origin() const { return parts_.origin; }
     // Starts the burst again from the beginning, with its sound.
     void Play();
     bool Playing() const { return playing_; }
@@ -56,6 +61,7 @@ private:
     void Step(float seconds);
     void Hide();
 
+    Parts parts_;
     std::vector<Piece> pieces_;
     std::vector<cny::widgets::Image*> images_;
     cny::AudioSource* source_ = nullptr;

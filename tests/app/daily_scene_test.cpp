@@ -51,6 +51,20 @@ protected:
         runner_->RunFrames(3);
     }
 
+    // A run of the game on `today` at its start menu.
+    void OpenStartMenu() {
+        runner_.reset();
+        AdmobController::ResetAppRunForTesting();
+        runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data_.path()});
+        UseLanguage(engine(), Language::English);
+        stand_in::InstallStandInAds(engine());
+        engine().services().Provide<DailyClock>(std::make_unique<DailyClock>(kToday));
+        engine().input().SetScreenSize(kView);
+        engine().RegisterScene(kDailyScene, [](Engine&) {});
+        runner_->BuildScene(kStartMenuScene, BuildStartMenu);
+        runner_->RunFrames(3);
+    }
+
     Engine& engine() { return runner_->engine(); }
     DailyPlay& play() { return *engine().FindObjectOfType<DailyPlay>(); }
 
@@ -166,6 +180,35 @@ TEST_F(DailySceneTest, APastDayFromTheArchiveKeepsItsOwnResultAndLeavesTheStreak
     EXPECT_EQ(dayLabel("ArchiveDay_2027-01-01"),
               "1/1\n" + ClockText(read.record.Result({2027, 1, 1})->seconds));
     EXPECT_EQ(dayLabel("ArchiveDay_2027-01-02"), "1/2");
+}
+
+TEST_F(DailySceneTest, TheStartMenuShowsTheStatsOfTheRecordAndOnceTodayIsSolvedTheNextBoard) {
+    OpenStartMenu();
+    EXPECT_EQ(Label("DailyStats"), "Streak 0 · Best 0 · Played 0 · Median - · Hints 0");
+    EXPECT_EQ(Label("DailyDetail"), "");
+
+    // Four days in a row, a gap, an archive day, then two days up to yesterday: today is still
+    // to play, so yesterday's streak stands.
+    WriteTextFileAtomic(data_.path() / "daily.json",
+                        R"({"version": 1, "results": [)"
+                        R"({"date": "2026-12-10", "seconds": 300, "hints": 2, "archive": false},)"
+                        R"({"date": "2026-12-11", "seconds": 50, "hints": 0, "archive": false},)"
+                        R"({"date": "2026-12-12", "seconds": 70, "hints": 1, "archive": false},)"
+                        R"({"date": "2026-12-13", "seconds": 90, "hints": 0, "archive": false},)"
+                        R"({"date": "2026-12-25", "seconds": 65, "hints": 0, "archive": true},)"
+                        R"({"date": "2027-01-02", "seconds": 80, "hints": 0, "archive": false},)"
+                        R"({"date": "2027-01-03", "seconds": 40, "hints": 0, "archive": false}]})");
+    OpenStartMenu();
+    EXPECT_EQ(Label("DailyStats"), "Streak 2 · Best 4 · Played 7 · Median 1:10 · Hints 3");
+    EXPECT_EQ(Label("DailyDetail"), "");
+
+    // Today solved: the streak grows and the button counts down to the next board.
+    Start();
+    SolveBoard();
+    OpenStartMenu();
+    EXPECT_EQ(Label("DailyStats").find("Streak 3 · Best 4 · Played 8 · Median 1:0"), 0u)
+        << Label("DailyStats");
+    EXPECT_EQ(Label("DailyDetail").find("Next in "), 0u) << Label("DailyDetail");
 }
 
 TEST_F(DailySceneTest, ADamagedRecordIsToldOnceKeptAsideAndPlayGoesOnFromAnEmptyOne) {

@@ -1,6 +1,7 @@
 // The game played without a pointer, as a desktop player with a keyboard or a gamepad plays it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/scene_registry.h"
@@ -66,7 +67,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
 
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     EXPECT_TRUE(testing::ShownObject(engine(), "KeyboardCursor").ActiveInHierarchy());
     Press(Key::GamepadA);
     Press(Key::GamepadRight);
@@ -77,17 +78,54 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
         << "and stays on the board";
 
     Press(Key::Left);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 0);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 0);
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found);
+    EXPECT_TRUE(Board().letterTiles[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
-    EXPECT_EQ(keys.CursorTile()->TileIndex, 2) << "the cursor goes on to a tile still in play";
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
     Press(Key::Right);
     Press(Key::Space, 1.0);
     EXPECT_TRUE(testing::ShownObject(engine(), "LevelCompleteOverlay").ActiveInHierarchy());
+}
+
+// An arrow held for a while, or two held together, steps the cursor once: one tile, or one
+// diagonal tile, on level 3's 3 x 3 board, whether or not a chain is being made.
+TEST_F(KeyboardPlayTest, AnArrowHeldStepsTheCursorOnceAndTwoHeldStepDiagonally) {
+    std::filesystem::copy_file(
+        std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_before_mandarin_level_3.json",
+        data.path() / "save.dat");
+    ASSERT_TRUE(runner.LoadScene(kWordPuzzleScene));
+    runner.RunFrames(2);
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Enter, 1.5);
+    ASSERT_EQ(Board().currentBoardSize, 3);
+    const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
+    Press(Key::Right);  // shows the cursor on the first tile
+    ASSERT_NE(keys.CursorTile(), nullptr);
+    ASSERT_EQ(keys.CursorTile()->TileIndex(), 0);
+    const auto hold = [this](std::initializer_list<Key> held) {
+        for (const Key key : held) {
+            engine().input().PressKey(key);
+        }
+        runner.RunSeconds(0.3);
+        for (const Key key : held) {
+            engine().input().ReleaseKey(key);
+            runner.Step();
+        }
+        runner.RunSeconds(0.2);
+    };
+    hold({Key::Right});
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 1);
+    hold({Key::Down, Key::Right});
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 5);
+    Press(Key::Enter);
+    hold({Key::Left, Key::Down});
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 7);
+    EXPECT_EQ(Selected().size(), std::string("年春").size()) << "two tiles chained";
 }
 
 // Every screen shows the focused control inside the same ring once keys are used, Tab and

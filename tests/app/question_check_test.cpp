@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/quiz_text_room.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
@@ -10,6 +11,14 @@
 
 namespace cny::app {
 namespace {
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
 
 // A question file in a folder of its own, checked against a game whose only picture is
 // "Images/lantern".
@@ -27,7 +36,15 @@ protected:
     QuestionCheck Check(const std::string& text) {
         const std::filesystem::path file = files_ / "questions.xml";
         EXPECT_TRUE(WriteTextFileAtomic(file, text));
-        return CheckQuestionFile(file);
+        return CheckQuestionFile(file, Room());
+    }
+
+    // The quiz's room for texts, measured once for every test.
+    static Brisvale::Types::ShownTextRoom* Room() {
+        static const Result<std::unique_ptr<Brisvale::Types::ShownTextRoom>> room =
+            OpenQuizTextRoom();
+        EXPECT_TRUE(room) << room.error();
+        return room ? room->get() : nullptr;
     }
 
     testing::TempFolder game_;
@@ -135,9 +152,13 @@ TEST_F(CheckQuestions, EveryBrokenQuestionIsNamedByNumberAndLine) {
              "<Bonus>2147483647</Bonus><Answers><Answer correct='True'>A</Answer></Answers>",
          "warning", "<Bonus> is 2147483600, outside 0 to 100000"},
         {"question too long",
-         "<Question>" + std::string(151, 'x') + "</Question>" + time +
+         "<Question>" + Repeated("恭", 400) + "</Question>" + time +
              "<Answers><Answer correct='True'>A</Answer></Answers>",
-         "warning", "the question is 151 characters long; more than 150 do not fit the screen"},
+         "warning", "the question (400 characters) does not fit the screen: it is shown cut short"},
+        {"answer too long",
+         "<Question>Q</Question>" + time + "<Answers><Answer correct='True'>" + Repeated("恭", 40) +
+             "</Answer></Answers>",
+         "warning", "answer 1 (40 characters) does not fit its button: it is shown cut short"},
     };
     for (const Case& c : cases) {
         const QuestionCheck check = Check("<quiz><record>" + good + "</record>\n\n<record>" +
@@ -157,6 +178,56 @@ TEST_F(CheckQuestions, EveryBrokenQuestionIsNamedByNumberAndLine) {
                   "question 2 (line 3): " + std::string(c.level) + ": " + c.text)
             << c.name;
     }
+}
+
+// A text is too long when the game, at the phone's view and with its fonts, would draw it cut
+// short: narrow letters take less room than wide ones, and a picture takes part of the panel.
+TEST_F(CheckQuestions, TextsAreMeasuredWhereTheGameShowsThem) {
+    struct Case {
+        std::string question;
+        std::string picture;
+        std::string answer;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {Repeated("恭", 300), "", "A", {}},
+        {Repeated("i", 400), "", "A", {}},
+        {Repeated("恭", 300),
+         "lantern",
+         "A",
+         {"the question (300 characters) does not fit the screen above its picture: it is shown "
+          "cut short"}},
+        {Repeated("恭", 80), "lantern", "A", {}},
+        {"Q", "", Repeated("i", 60), {}},
+        {"Q", "", Repeated("恭", 24), {}},
+        {"Q",
+         "",
+         Repeated("恭", 50),
+         {"answer 1 (50 characters) does not fit its button: it is shown cut short"}},
+    };
+    for (const Case& c : cases) {
+        const std::string picture = c.picture.empty() ? "" : "<Image>" + c.picture + "</Image>";
+        const QuestionCheck check =
+            Check("<record><Question>" + c.question + "</Question>" + picture +
+                  "<Time>9</Time><Answers><Answer correct='True'>" + c.answer +
+                  "</Answer></Answers></record>");
+        const nlohmann::json report = nlohmann::json::parse(check.report);
+        EXPECT_EQ(report["textsMeasured"], true);
+        std::vector<std::string> warnings;
+        for (const nlohmann::json& problem : report["problems"]) {
+            warnings.push_back(problem["text"]);
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.question.size() << " " << c.answer.size();
+    }
+    // Without a room to measure in, the report says so and warns of no length.
+    const std::filesystem::path file = files_ / "long.xml";
+    ASSERT_TRUE(WriteTextFileAtomic(file, "<record><Question>" + Repeated("恭", 900) +
+                                              "</Question><Time>9</Time><Answers><Answer c='True'>"
+                                              "A</Answer></Answers></record>"));
+    const nlohmann::json unmeasured =
+        nlohmann::json::parse(CheckQuestionFile(file, nullptr).report);
+    EXPECT_EQ(unmeasured["textsMeasured"], false);
+    EXPECT_EQ(unmeasured["problems"], nlohmann::json::array());
 }
 
 TEST_F(CheckQuestions, APictureThatIsNoPictureIsLeftOutAndSaidSo) {
@@ -232,7 +303,7 @@ TEST_F(CheckQuestions, AFileThatDoesNotLoadGivesItsFirstErrorAndExitCodeOne) {
 }
 
 TEST_F(CheckQuestions, AFileThatCannotBeOpenedDoesNotLoad) {
-    const QuestionCheck check = CheckQuestionFile(files_ / "missing.xml");
+    const QuestionCheck check = CheckQuestionFile(files_ / "missing.xml", Room());
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_NE(check.error.find("missing.xml"), std::string::npos) << check.error;
 }

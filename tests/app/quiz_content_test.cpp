@@ -27,25 +27,17 @@ constexpr std::size_t kFewestCategories = 6;
 constexpr std::size_t kFewestQuestions = 240;
 constexpr std::size_t kFewestPictured = 20;
 
-struct LoadedFile {
-    std::vector<Question> questions;
-    std::vector<XmlNode> records;
-};
-
 // The way the game controller reads a question file: follow-ups and answer-button count included.
-LoadedFile Load(const QuizCategory& category) {
-    LoadedFile file;
-    std::int32_t recordIndex = 0;
+Brisvale::Types::QuestionFile Load(const QuizCategory& category) {
     const std::string text = ReadQuizFile(category.file);
     EXPECT_FALSE(text.empty()) << category.file;
-    try {
-        Brisvale::Types::ReadQuestionFile(
-            text, {.readFollowup = true, .answerButtonCount = kAnswerButtons}, file.questions,
-            file.records, recordIndex);
-    } catch (const Brisvale::Types::QuestionFileError& failure) {
-        ADD_FAILURE() << category.file << ": " << failure.what();
+    cny::Result<Brisvale::Types::QuestionFile> file = Brisvale::Types::ReadQuestionFile(
+        text, {.readFollowup = true, .answerButtonCount = kAnswerButtons});
+    if (!file) {
+        ADD_FAILURE() << category.file << ": " << file.error();
+        return {};
     }
-    return file;
+    return std::move(*file);
 }
 
 std::string ImageNamed(const XmlNode& record) {
@@ -96,7 +88,7 @@ TEST(QuizContentTest, EveryCategoryFileLoadsCompleteAndBalancedOverTheBonusLevel
     LogCapture log;
     std::size_t total = 0;
     for (const QuizCategory& category : kQuizCategories) {
-        const LoadedFile file = Load(category);
+        const Brisvale::Types::QuestionFile file = Load(category);
         total += file.questions.size();
         std::map<float, std::size_t> perLevel;
         for (const Question& question : file.questions) {
@@ -117,7 +109,7 @@ TEST(QuizContentTest, EveryCategoryFileLoadsCompleteAndBalancedOverTheBonusLevel
 
 TEST(QuizContentTest, EveryQuestionHasOneRightAnswerAFollowupAndNoGiveaway) {
     for (const QuizCategory& category : kQuizCategories) {
-        const LoadedFile file = Load(category);
+        const Brisvale::Types::QuestionFile file = Load(category);
         for (const Question& question : file.questions) {
             for (const std::string& fault : FaultsOf(question)) {
                 ADD_FAILURE() << category.file << ": " << question.question << ": " << fault;
@@ -129,10 +121,10 @@ TEST(QuizContentTest, EveryQuestionHasOneRightAnswerAFollowupAndNoGiveaway) {
 TEST(QuizContentTest, EveryNamedPictureExists) {
     std::size_t pictured = 0;
     for (const QuizCategory& category : kQuizCategories) {
-        const LoadedFile file = Load(category);
-        ASSERT_EQ(file.records.size(), file.questions.size());
-        for (std::size_t i = 0; i < file.records.size(); ++i) {
-            const std::string name = ImageNamed(file.records[i]);
+        const Brisvale::Types::QuestionFile file = Load(category);
+        ASSERT_EQ(file.xmlRecords.size(), file.questions.size());
+        for (std::size_t i = 0; i < file.xmlRecords.size(); ++i) {
+            const std::string name = ImageNamed(file.xmlRecords[i]);
             if (name.empty()) {
                 continue;
             }

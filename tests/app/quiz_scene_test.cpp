@@ -92,7 +92,7 @@ protected:
     bool RunUntilAsking() {
         // Answers are taken once the question's intro has played and the question is shown.
         return runner.RunUntil(
-            [this] { return controller().askingQuestion && controller().timerRunning; }, 600);
+            [this] { return controller().AskingQuestion() && controller().TimerRunning(); }, 600);
     }
     // From the start screen (and the wheel, where there is one) to the first question.
     void StartPlaying() {
@@ -104,7 +104,7 @@ protected:
         ASSERT_TRUE(RunUntilAsking());
     }
     const Brisvale::Types::Question& Asked() {
-        return controller().questions.at(controller().currentQuestion);
+        return controller().Questions().at(controller().CurrentQuestionIndex());
     }
     int CorrectButton() {
         const auto& answers = Asked().answers;
@@ -140,9 +140,9 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
     for (const char* answer : {"Answer1", "Answer2", "Answer3", "Answer4"}) {
         EXPECT_FALSE(Shown(answer)) << answer;
     }
-    EXPECT_FALSE(controller().askingQuestion);
+    EXPECT_FALSE(controller().AskingQuestion());
     if (GetParam().wheelCategories == 0) {
-        EXPECT_GE(controller().questions.size(), 20u) << "the scene's questions were read";
+        EXPECT_GE(controller().Questions().size(), 20u) << "the scene's questions were read";
     }
     if (GameObject* wheelCategories = engine().Find("Categories")) {
         for (const GameObject* holder : wheelCategories->Children()) {
@@ -154,8 +154,9 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
 }
 
 TEST_P(QuizSceneTest, TheAnswerButtonsLetGoOfAControllerThatIsGone) {
-    ASSERT_FALSE(controller().answerObjects.empty());
-    const auto* answer = controller().answerObjects.front()->GetComponent<widgets::Button>();
+    ASSERT_FALSE(controller().Settings().answerObjects.empty());
+    const auto* answer =
+        controller().Settings().answerObjects.front().button.get().GetComponent<widgets::Button>();
     ASSERT_NE(answer, nullptr);
     const std::size_t listeners = answer->onClick.ListenerCount();
     engine().Destroy(controller().gameObject());
@@ -175,9 +176,9 @@ TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores
     }
     EXPECT_EQ(LabelOf("Bonus/Text"), "100");
 
-    const float bonus = controller().bonus;
+    const float bonus = controller().Bonus();
     Tap("Answer" + std::to_string(CorrectButton() + 1));
-    EXPECT_EQ(controller().players[0].scoreCount, bonus);
+    EXPECT_EQ(controller().Players()[0].scoreCount, bonus);
     runner.RunSeconds(1.5);
     EXPECT_EQ(LabelOf("Player1/Score"), "100") << "the score label counts up to the points";
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
@@ -207,11 +208,11 @@ TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScor
             Tap("WheelStartButton");
             ASSERT_TRUE(RunUntilAsking());
         }
-        for (int answered = 0; !controller().isGameOver; ++answered) {
+        for (int answered = 0; !controller().IsGameOver(); ++answered) {
             ASSERT_LT(answered, 40) << "the game ends";
             AnswerCorrectly();
-            runner.RunUntil([this] { return controller().timerRunning || controller().isGameOver; },
-                            600);
+            runner.RunUntil(
+                [this] { return controller().TimerRunning() || controller().IsGameOver(); }, 600);
         }
         runner.RunSeconds(1.0);
         // The interstitial covers the end of a game until the player closes it.
@@ -227,7 +228,7 @@ TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScor
     // The score as shown when the game ended is the one kept.
     const float stored = StoredHighScore();
     EXPECT_GT(stored, 0.0f);
-    EXPECT_LE(stored, controller().players[0].scoreCount);
+    EXPECT_LE(stored, controller().Players()[0].scoreCount);
     EXPECT_EQ(LabelOf(victory + "/ScoreTexts/TextScore"), fmt::format("分數 {}", stored));
     EXPECT_EQ(LabelOf(victory + "/ScoreTexts/TextHighScore"), fmt::format("最高得分 {}", stored));
     if (GetParam().unlocks) {
@@ -298,9 +299,9 @@ TEST_P(QuizSceneTest, KeysOnThePauseScreenAnswerNothing) {
     }
     press(Key::Enter);
 
-    EXPECT_EQ(controller().questionNumber, 0);
-    EXPECT_EQ(controller().mistakeCount, 0);
-    EXPECT_TRUE(controller().askingQuestion);
+    EXPECT_EQ(controller().QuestionNumber(), 0);
+    EXPECT_EQ(controller().Bonus(), Asked().bonus) << "no mistake halved the bonus";
+    EXPECT_TRUE(controller().AskingQuestion());
 }
 
 // Another window taking the focus pauses a running quiz: the pause screen shows and the timer
@@ -310,15 +311,15 @@ TEST_P(QuizSceneTest, LosingTheFocusPausesARunningQuiz) {
     engine().NotifyApplicationFocus(false);
     runner.Step();
     ASSERT_TRUE(Shown("PauseScreen"));
-    const float timeLeft = controller().timeLeft;
+    const float timeLeft = controller().TimeLeft();
     runner.RunSeconds(2.0);
-    EXPECT_EQ(controller().timeLeft, timeLeft);
+    EXPECT_EQ(controller().TimeLeft(), timeLeft);
     engine().NotifyApplicationFocus(true);
     EXPECT_TRUE(Shown("PauseScreen")) << "coming back leaves the choice to resume to the player";
 
     Tap("ResumeButton");
     runner.RunSeconds(1.0);
-    EXPECT_LT(controller().timeLeft, timeLeft);
+    EXPECT_LT(controller().TimeLeft(), timeLeft);
 }
 
 // The back key (Escape, or B on a gamepad through SDL's controller events) leaves for the start
@@ -355,13 +356,13 @@ TEST_P(QuizSceneTest, BackBeforeTheGameLeavesAndDuringItAsksFirst) {
         runner.RunSeconds(1.0);
         EXPECT_EQ(engine().CurrentSceneName(), GetParam().name) << "a game in play is not lost";
         ASSERT_TRUE(Shown("PauseScreen"));
-        const float timeLeft = controller().timeLeft;
+        const float timeLeft = controller().TimeLeft();
         runner.RunSeconds(1.0);
-        EXPECT_EQ(controller().timeLeft, timeLeft) << "paused while it asks";
+        EXPECT_EQ(controller().TimeLeft(), timeLeft) << "paused while it asks";
         pressBack(gamepad);
         EXPECT_FALSE(Shown("PauseScreen"));
         runner.RunSeconds(1.0);
-        EXPECT_LT(controller().timeLeft, timeLeft) << "back again returns to the game";
+        EXPECT_LT(controller().TimeLeft(), timeLeft) << "back again returns to the game";
 
         button(SDL_CONTROLLER_BUTTON_START, true);
         button(SDL_CONTROLLER_BUTTON_START, false);
@@ -391,13 +392,15 @@ INSTANTIATE_TEST_SUITE_P(EveryQuizScene, QuizSceneTest, ::testing::ValuesIn(kSce
 
 TEST_P(QuizSceneTest, AQuestionsPictureIsDrawnOnlyInsideTheQuestionPanel) {
     StartPlaying();
-    for (auto& question : controller().questions) {
+    std::vector<Brisvale::Types::Question> questions = controller().Questions();
+    for (auto& question : questions) {
         question.image = "Images/quiz/lantern";
     }
+    controller().SetQuestions(std::move(questions));
     AnswerCorrectly();
     ASSERT_TRUE(RunUntilAsking());  // the next question, with its picture close up
 
-    GameObject& picture = *controller().imageObject;
+    GameObject& picture = *controller().Settings().questionObject.imageObject;
     ASSERT_TRUE(picture.ActiveInHierarchy());
     const widgets::ScreenRect panel = testing::ShownObject(engine(), "QuestionPanel")
                                           .GetComponent<widgets::RectTransform>()
@@ -460,7 +463,7 @@ TEST_P(QuizSceneTest, EveryProgressTabFitsInItsWindowThroughTheGame) {
             EXPECT_LE(rect.min.x + rect.size.x, window.min.x + window.size.x + 0.5f)
                 << "question " << question;
         }
-        EXPECT_EQ(tabs, controller().questionLimit);
+        EXPECT_EQ(tabs, controller().Settings().questionLimit);
         AnswerCorrectly();
         ASSERT_TRUE(RunUntilAsking());
     }
@@ -507,27 +510,27 @@ TEST_P(QuizGame2Test, ThePlayersSliderMovesByPointerAndByKeys) {
     widgets::Slider& slider = PlayersSlider();
     DragTo(3);
     EXPECT_EQ(slider.value(), 3.0f);
-    EXPECT_EQ(controller().numberOfPlayers, 3);
+    EXPECT_EQ(controller().NumberOfPlayers(), 3);
     EXPECT_EQ(LabelOf("Handle/Text"), "3 PLAYERS");
 
     widgets::EventSystem::Current(engine())->SetSelected(&slider);
     PressKey(Key::Right);
-    EXPECT_EQ(controller().numberOfPlayers, 4);
+    EXPECT_EQ(controller().NumberOfPlayers(), 4);
     PressKey(Key::Left);
     PressKey(Key::Left);
-    EXPECT_EQ(controller().numberOfPlayers, 2);
+    EXPECT_EQ(controller().NumberOfPlayers(), 2);
 }
 
 // With four players every score shows whole on the screen, turn after turn, and only the entry
 // of the player whose turn it is carries the turn mark (Player 4 was cut off at the right).
 TEST_P(QuizGame2Test, FourPlayersScoresAllShowWithTheCurrentPlayerMarked) {
     DragTo(4);
-    ASSERT_EQ(controller().numberOfPlayers, 4);
+    ASSERT_EQ(controller().NumberOfPlayers(), 4);
     StartPlaying();
     const widgets::ScreenRect screen{{0, 0}, engine().input().ScreenSize()};
     for (int turn = 0; turn < 5; ++turn) {
         runner.RunSeconds(1.0);  // the strip has settled
-        const int current = controller().currentPlayer;
+        const int current = controller().CurrentPlayer();
         for (int slot = 0; slot < 4; ++slot) {
             SCOPED_TRACE(fmt::format("turn {}, Player{}", turn, slot + 1));
             GameObject& entry = testing::ShownObject(engine(), fmt::format("Player{}", slot + 1));
@@ -542,7 +545,7 @@ TEST_P(QuizGame2Test, FourPlayersScoresAllShowWithTheCurrentPlayerMarked) {
         }
         AnswerCorrectly();
         ASSERT_TRUE(RunUntilAsking());
-        EXPECT_NE(controller().currentPlayer, current) << "the turn passes";
+        EXPECT_NE(controller().CurrentPlayer(), current) << "the turn passes";
     }
 }
 
@@ -580,7 +583,8 @@ TEST_P(QuizSceneTest, LongContentStaysInsideItsBoxesInBothLanguages) {
             runner.BuildScene(GetParam().name, GetParam().build);
             runner.RunFrames(2);
             StartPlaying();
-            for (auto& question : controller().questions) {
+            std::vector<Brisvale::Types::Question> questions = controller().Questions();
+            for (auto& question : questions) {
                 question.question = content.question;
                 question.followup = content.question;
                 question.time = content.time;
@@ -589,6 +593,7 @@ TEST_P(QuizSceneTest, LongContentStaysInsideItsBoxesInBothLanguages) {
                     answer.answer = content.answer;
                 }
             }
+            controller().SetQuestions(std::move(questions));
             AnswerCorrectly();
             ASSERT_TRUE(RunUntilAsking());
             runner.Step();  // the timer shows its seconds
@@ -628,9 +633,11 @@ TEST_P(QuizSceneTest, HoldingACutQuestionShowsItWhole) {
     for (int i = 0; i < 60; ++i) {
         whole += "恭喜發財新年快樂萬事如意";
     }
-    for (auto& question : controller().questions) {
+    std::vector<Brisvale::Types::Question> questions = controller().Questions();
+    for (auto& question : questions) {
         question.question = whole;
     }
+    controller().SetQuestions(std::move(questions));
     AnswerCorrectly();
     ASSERT_TRUE(RunUntilAsking());
     runner.Step();
@@ -654,17 +661,56 @@ TEST_P(QuizSceneTest, HoldingACutQuestionShowsItWhole) {
     EXPECT_FALSE(Shown("WholeText")) << "gone when the finger lifts";
 }
 
+// A cut answer is read whole the same way, before choosing: holding it shows the card, and
+// lifting the finger then chooses nothing; a tap still chooses it.
+TEST_P(QuizSceneTest, HoldingACutAnswerShowsItWholeWithoutChoosingIt) {
+    StartPlaying();
+    std::string whole;
+    for (int i = 0; i < 24; ++i) {
+        whole += "紅包壓歲錢";
+    }
+    std::vector<Brisvale::Types::Question> questions = controller().Questions();
+    for (auto& question : questions) {
+        for (auto& answer : question.answers) {
+            answer.answer = whole + (answer.isCorrect ? "對" : "錯");
+        }
+    }
+    controller().SetQuestions(std::move(questions));
+    AnswerCorrectly();
+    ASSERT_TRUE(RunUntilAsking());
+    runner.Step();
+    const std::string name = "Answer" + std::to_string(CorrectButton() + 1);
+    const auto& answer = *Resolve(name + "/Text")->GetComponent<widgets::Label>();
+    ASSERT_TRUE(answer.Shortened());
+    const widgets::ScreenRect bounds = answer.rectTransform().ScreenBounds();
+    const glm::vec2 on = bounds.min + bounds.size * 0.5f;
+    engine().input().PressMouse(MouseButton::Primary, on);
+    runner.RunSeconds(0.8);
+    ASSERT_TRUE(Shown("WholeText"));
+    EXPECT_EQ(LabelOf("WholeText/Text"), whole + "對");
+    engine().input().ReleaseMouse(MouseButton::Primary, on);
+    runner.RunFrames(3);
+    EXPECT_FALSE(Shown("WholeText"));
+    EXPECT_TRUE(controller().AskingQuestion()) << "the hold chose nothing";
+    EXPECT_FALSE(Shown("ButtonContinue"));
+
+    Tap(name);
+    EXPECT_TRUE(Shown("ButtonContinue")) << "a tap chooses it";
+}
+
 // Pretty-printed question files indent their texts and break their lines: the texts show as
 // they would written on one line, and are drawn at the same size.
 TEST_P(QuizSceneTest, WhiteSpaceAroundAndInsideAContentTextDoesNotChangeIt) {
     StartPlaying();
-    for (auto& question : controller().questions) {
+    std::vector<Brisvale::Types::Question> questions = controller().Questions();
+    for (auto& question : questions) {
         question.question = "\n      華語新年歌\n      的每一關\n    ";
         question.answers[0].answer = "\n\t\tRed\n\t\tenvelope  \n";
         for (std::size_t i = 1; i < question.answers.size(); ++i) {
             question.answers[i].answer = "Red envelope";
         }
     }
+    controller().SetQuestions(std::move(questions));
     AnswerCorrectly();
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(LabelOf("QuestionPanel/Text"), "華語新年歌的每一關");
@@ -703,17 +749,17 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
     runner.BuildScene(GetParam().name, GetParam().build);
     runner.RunFrames(2);
     DragTo(3);
-    ASSERT_EQ(controller().numberOfPlayers, 3);
+    ASSERT_EQ(controller().NumberOfPlayers(), 3);
     std::vector<int> right(3, 0);
     // Runs to the next question, measuring how long whose turn it is showed before its timer.
     const auto toTheNextQuestion = [&](double& bannerSeconds) {
         bannerSeconds = 0.0;
         for (int frame = 0; frame < 900; ++frame) {
-            if (controller().timerRunning || controller().isGameOver) {
+            if (controller().TimerRunning() || controller().IsGameOver()) {
                 return;
             }
             const auto& player =
-                controller().players.at(static_cast<std::size_t>(controller().currentPlayer));
+                controller().Players().at(static_cast<std::size_t>(controller().CurrentPlayer()));
             const bool turnShown =
                 LabelOf("QuestionPanel/Text") == fmt::format("{}'s turn", player.name);
             runner.Step();
@@ -724,7 +770,7 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
     Tap("StartButton");
     Tap("WheelStartButton");
     toTheNextQuestion(bannerSeconds);
-    ASSERT_TRUE(controller().timerRunning);
+    ASSERT_TRUE(controller().TimerRunning());
     EXPECT_GE(bannerSeconds, 1.0) << "the first player's turn shows before the first question";
     for (int game = 0; game < GetParam().wheelCategories; ++game) {
         if (game > 0) {
@@ -732,28 +778,28 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
             Tap("NextCategoryButton");
             Tap("WheelStartButton");
             toTheNextQuestion(bannerSeconds);
-            ASSERT_TRUE(controller().timerRunning);
+            ASSERT_TRUE(controller().TimerRunning());
         }
-        for (int answered = 0; !controller().isGameOver; ++answered) {
+        for (int answered = 0; !controller().IsGameOver(); ++answered) {
             ASSERT_LT(answered, 120) << "the game ends";
             // Player 1 answers everything right, player 2 every other one, player 3 nothing.
-            const int player = controller().currentPlayer;
+            const int player = controller().CurrentPlayer();
             if (player == 0 || (player == 1 && answered % 2 == 0)) {
                 Tap("Answer" + std::to_string(CorrectButton() + 1));
                 ++right[static_cast<std::size_t>(player)];
             } else {
-                controller().timeLeft = 0.0f;  // lets the time run out
+                runner.RunSeconds(controller().TimeLeft());  // lets the time run out
             }
-            runner.RunUntil([this] { return !controller().timerRunning; }, 10);
-            if (controller().isGameOver) {
+            runner.RunUntil([this] { return !controller().TimerRunning(); }, 10);
+            if (controller().IsGameOver()) {
                 break;
             }
             ASSERT_TRUE(Shown("ButtonContinue")) << "the follow-up waits for Next";
             runner.RunSeconds(1.0);
-            EXPECT_FALSE(controller().timerRunning) << "until Next is pressed";
+            EXPECT_FALSE(controller().TimerRunning()) << "until Next is pressed";
             Tap("ButtonContinue");
             toTheNextQuestion(bannerSeconds);
-            if (!controller().isGameOver) {
+            if (!controller().IsGameOver()) {
                 EXPECT_GE(bannerSeconds, 1.0) << "the turn shows before the timer starts";
             }
         }
@@ -764,7 +810,7 @@ TEST_P(QuizGame2Test, ThreePlayersPlayTheirTurnsToTheFinalRanking) {
     }
     ASSERT_TRUE(Shown("FinalVictoryCanvas"));
     EXPECT_EQ(LabelOf("FinalVictoryCanvas/TextTitle"), "Results");
-    const auto& players = controller().players;
+    const auto& players = controller().Players();
     EXPECT_GT(players[0].score, players[1].score);
     EXPECT_GT(players[1].score, 0.0f);
     EXPECT_EQ(players[2].score, 0.0f);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_catalogue.h"
+#include "puzzle/saved_progress.h"
 #include "shell/advertising.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
@@ -146,6 +149,10 @@ protected:
     std::vector<CategoryListItem*> Rows() {
         return Object("CategoryList").GetComponentsInChildren<CategoryListItem>(true);
     }
+    // A row's text, by the name of its object in the row template.
+    static std::string RowText(const CategoryListItem& row, std::string_view name) {
+        return row.gameObject().FindChild(name)->GetComponent<widgets::Label>()->text();
+    }
     float OverlayX() {
         return Object("LevelCompleteOverlay")
             .GetComponent<widgets::RectTransform>()
@@ -203,12 +210,14 @@ TEST_F(WordPuzzleSceneTest, StartsOnTheCategoryListWithOneRowPerCatalogueCategor
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->CategoryName(), "華語新年歌");
     EXPECT_EQ(rows[1]->CategoryName(), "粵語新年歌");
-    EXPECT_EQ(rows[0]->iconImage->picture, "Images/category_mandarin");
-    EXPECT_EQ(rows[0]->infoText->text(), catalogue[0].description + " · 關卡進度: 0/30");
+    EXPECT_EQ(rows[0]->gameObject().FindChild("Icon")->GetComponent<widgets::Image>()->picture,
+              "Images/category_mandarin");
+    EXPECT_EQ(RowText(*rows[0], "InfoText"), catalogue[0].description + " · 關卡進度: 0/30");
     EXPECT_EQ(LabelText("HintText"), "提示 (3)");
     EXPECT_GE(OverlayX(), 1080.0f) << "the level-complete overlay waits off the right edge";
     runner().engine().saves().Flush();
-    EXPECT_FALSE(std::filesystem::exists(game().SaveDataPath())) << "nothing played yet";
+    EXPECT_FALSE(std::filesystem::exists(ProgressFile(runner().engine()).Path()))
+        << "nothing played yet";
 }
 
 TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsStayAsWritten) {
@@ -218,8 +227,8 @@ TEST_F(WordPuzzleSceneTest, InEnglishTheListAndTheBoardSpeakEnglishAndTheSongsSt
     EXPECT_TRUE(texts.contains("Word Puzzle"));
     EXPECT_TRUE(texts.contains("Spell the words of New Year songs"));
     EXPECT_EQ(Rows().at(0)->CategoryName(), "華語新年歌") << "content as written";
-    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with(" · Levels done: 0/30"));
-    EXPECT_EQ(Rows()[0]->nextLevelText->text(), "Next · 1: 恭喜恭喜");
+    EXPECT_TRUE(RowText(*Rows()[0], "InfoText").ends_with(" · Levels done: 0/30"));
+    EXPECT_EQ(RowText(*Rows()[0], "NextLevelText"), "Next · 1: 恭喜恭喜");
     EXPECT_EQ(testing::SpillingLabels(engine()), std::vector<std::string>{});
 
     OpenCategory(0);
@@ -262,11 +271,11 @@ TEST_F(WordPuzzleSceneTest, PlayingLevelOneThroughTheInputPathOpensLevelTwoAndIs
         << "and slides out over the next level";
     EXPECT_EQ(game().ActiveBoardState()->wordBoardId, "華語新年歌_1");
     EXPECT_EQ(LabelText("TopBarLevelText"), "2: 迎春花");
-    EXPECT_TRUE(Rows()[0]->infoText->text().ends_with("關卡進度: 1/30"))
-        << Rows()[0]->infoText->text();
+    EXPECT_TRUE(RowText(*Rows()[0], "InfoText").ends_with("關卡進度: 1/30"))
+        << RowText(*Rows()[0], "InfoText");
 
     runner().engine().saves().Flush();
-    const std::optional<std::string> saved = ReadTextFile(game().SaveDataPath());
+    const std::optional<std::string> saved = ReadTextFile(ProgressFile(runner().engine()).Path());
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(R"("completedLevels":["華語新年歌;0"])"), std::string::npos) << *saved;
 
@@ -381,9 +390,10 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
 
     Start();
     for (CategoryListItem* row : Rows()) {
-        EXPECT_TRUE(row->infoText->text().ends_with("關卡進度: 30/30")) << row->infoText->text();
-        EXPECT_TRUE(row->completed);
-        EXPECT_TRUE(row->completedImage->gameObject().activeSelf());
+        EXPECT_TRUE(RowText(*row, "InfoText").ends_with("關卡進度: 30/30"))
+            << RowText(*row, "InfoText");
+        EXPECT_TRUE(row->Completed());
+        EXPECT_TRUE(row->gameObject().FindChild("CompletedImage")->activeSelf());
     }
     OpenCategory(0);
     ASSERT_TRUE(Shown("BoardScreen")) << "a finished category is played again";
@@ -393,18 +403,18 @@ TEST_F(WordPuzzleSceneTest, EveryLevelOfBothCategoriesCanBePlayedToTheEndAcrossA
     for (const GameManager::Level& level : game().Levels().at("華語新年歌")) {
         EXPECT_TRUE(level.completed) << "replaying keeps level " << level.index + 1 << " done";
     }
-    EXPECT_TRUE(Rows().at(0)->completed);
+    EXPECT_TRUE(Rows().at(0)->Completed());
 }
 
 TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowComplete) {
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 1: 恭喜恭喜");
+    EXPECT_EQ(RowText(*Rows().at(0), "NextLevelText"), "下一關 1: 恭喜恭喜");
     OpenCategory(0);
     for (const std::vector<int>& chain : Solution()) {
         Drag(chain);
     }
     ASSERT_TRUE(
         runner().RunUntil([this] { return game().Levels().at("華語新年歌")[0].completed; }, 600));
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 2: 迎春花");
+    EXPECT_EQ(RowText(*Rows().at(0), "NextLevelText"), "下一關 2: 迎春花");
     // The overlay comes and goes with the second level opened behind it.
     ASSERT_TRUE(runner().RunUntil(
         [this] {
@@ -416,7 +426,7 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     // Every level done (the app is opened again on such a progress file), and the first played
     // again: its completion stays, and finishing it again leaves no board state behind.
     runner().engine().saves().Flush();
-    std::string saved = ReadTextFile(game().SaveDataPath()).value_or("");
+    std::string saved = ReadTextFile(ProgressFile(runner().engine()).Path()).value_or("");
     const std::size_t completed = saved.find("\"completedLevels\":[");
     ASSERT_NE(completed, std::string::npos) << saved;
     std::vector<std::string> everyLevel;
@@ -425,9 +435,9 @@ TEST_F(WordPuzzleSceneTest, TheRowsShowTheNextLevelAndAReplayedLevelKeepsTheRowC
     }
     saved.replace(completed, std::string::npos,
                   fmt::format("\"completedLevels\":[{}]}}", fmt::join(everyLevel, ",")));
-    ASSERT_TRUE(WriteTextFileAtomic(game().SaveDataPath(), saved));
+    ASSERT_TRUE(WriteTextFileAtomic(ProgressFile(runner().engine()).Path(), saved));
     Start();
-    ASSERT_TRUE(Rows().at(0)->completed);
+    ASSERT_TRUE(Rows().at(0)->Completed());
     OpenCategory(0);  // a tap on a completed category plays it again
     ASSERT_NE(game().ActiveLevel(), nullptr);
     ASSERT_EQ(game().ActiveLevel()->index, 0);
@@ -530,7 +540,7 @@ TEST_F(WordPuzzleSceneTest, FinishingACategoryBurstsThenCelebratesItOnceBeforeTh
     EXPECT_FALSE(Shown("CelebrationScreen"));
     EXPECT_TRUE(Shown("CategoryListScreen"));
     EXPECT_EQ(engine().CurrentSceneName(), kWordPuzzleScene);
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "全部完成 · 點一下從第 1 關再玩");
+    EXPECT_EQ(RowText(*Rows().at(0), "NextLevelText"), "全部完成 · 點一下從第 1 關再玩");
 
     OpenCategory(1);
     Tap(CentreOf(Object("BackButton")));
@@ -570,8 +580,8 @@ TEST_F(WordPuzzleSceneTest, TheNextLevelOfARowIsTheFirstNotDoneWhenProgressHasAG
         std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_with_level_three_left_out.json",
         data.path() / "save.dat");
     Start();
-    EXPECT_TRUE(Rows().at(0)->infoText->text().ends_with("關卡進度: 3/30"));
-    EXPECT_EQ(Rows().at(0)->nextLevelText->text(), "下一關 3: 賀新年");
+    EXPECT_TRUE(RowText(*Rows().at(0), "InfoText").ends_with("關卡進度: 3/30"));
+    EXPECT_EQ(RowText(*Rows().at(0), "NextLevelText"), "下一關 3: 賀新年");
     OpenCategory(0);
     ASSERT_NE(game().ActiveLevel(), nullptr);
     EXPECT_EQ(game().ActiveLevel()->index, 2);

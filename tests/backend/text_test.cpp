@@ -4,6 +4,7 @@
 
 #include "backend/sdl_fixture.h"
 #include "platform/backend/sdl/font_text_metrics.h"
+#include "platform/backend/sdl/glyph_scaling.h"
 #include "platform/backend/sdl/text_layout.h"
 #include "platform/backend/sdl/text_textures.h"
 #include "platform/utf8.h"
@@ -195,6 +196,107 @@ TEST_F(TextTest, ATabIsASpaceAndACharacterNoFaceHasIsLeftOut) {
                                  static_cast<std::size_t>(drawn->pitch) * drawn->h))
             << text;
     }
+}
+
+// Colour emoji come in one bitmap size, far larger than text: they are drawn in their own
+// colours, scaled to the text's size, on the line's baseline without making the line taller.
+TEST_F(TextTest, EmojiAreDrawnInTheirOwnColoursAtTheTextsSize) {
+    for (const bool bold : {false, true}) {
+        const int face = Fonts()->FaceFor(U'😀', bold);
+        ASSERT_NE(face, FontLibrary::kNoFace);
+        ASSERT_EQ(Fonts()->Chain(bold)[static_cast<std::size_t>(face)].family, kColourEmojiFamily)
+            << "the tests need the emoji font scripts/install-deps installs";
+    }
+    for (const bool bold : {false, true}) {
+        for (const int size : {20, 32, 57}) {
+            const TextKey key{"恭喜😀發財", size, bold, 0, widgets::HorizontalAlign::Left};
+            const TextLayout layout = LayOutText(*Fonts(), key);
+            const TextKey plain{"恭喜發財", size, bold, 0, widgets::HorizontalAlign::Left};
+            EXPECT_EQ(layout.size.y, LayOutText(*Fonts(), plain).size.y) << size;
+            ASSERT_EQ(layout.lines.size(), 1u);
+            ASSERT_EQ(layout.lines[0].runs.size(), 3u) << size;
+            const TextRun& emoji = layout.lines[0].runs[1];
+            EXPECT_EQ(emoji.text, U"😀");
+            EXPECT_GT(emoji.width, size * 0.8f) << size;
+            EXPECT_LT(emoji.width, size * 1.3f) << size;
+
+            SurfaceHandle surface = RenderTextSurface(*Fonts(), key, layout, 0x123456);
+            ASSERT_TRUE(surface);
+            int yellow = 0;
+            int inked = 0;
+            int lowest = 0;
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) {
+                    const Uint32 pixel = row[x];
+                    const bool inEmoji = x >= emoji.x && x < emoji.x + emoji.width;
+                    if (!inEmoji) {
+                        EXPECT_EQ(pixel & 0x00FFFFFFu, 0x123456u) << size << " at " << x;
+                        continue;
+                    }
+                    if ((pixel >> 24) < 200) {
+                        continue;
+                    }
+                    ++inked;
+                    lowest = y;
+                    const Uint32 red = (pixel >> 16) & 0xFFu;
+                    const Uint32 green = (pixel >> 8) & 0xFFu;
+                    const Uint32 blue = pixel & 0xFFu;
+                    yellow += red > 200 && green > 150 && blue < 120 ? 1 : 0;
+                }
+            }
+            // The face is mostly yellow and fills about an em square, wholly inside the line.
+            EXPECT_GT(yellow, size * size / 3) << size;
+            EXPECT_LT(inked, size * size * 1.2) << size;
+            EXPECT_LT(lowest, surface->h - 1) << size;
+        }
+    }
+}
+
+// Scaling an emoji averages the area under each new pixel, weighting colours by their alpha: a
+// transparent pixel's colour does not tint the ink beside it.
+TEST(GlyphScalingTest, NewPixelsAverageTheAreaTheyCoverByAlpha) {
+    const struct {
+        std::vector<Uint32> pixels;  // rows of two
+        int toWidth;
+        int toHeight;
+        std::vector<Uint32> scaled;
+    } cases[] = {
+        {{0xFFFF0000u, 0x000000FFu}, 1, 1, {0x80FF0000u}},
+        {{0xFFFF0000u, 0xFF0000FFu}, 1, 1, {0xFF800080u}},
+        {{0xFF00FF00u, 0xFF00FF00u, 0x00000000u, 0x00000000u}, 1, 1, {0x8000FF00u}},
+        {{0xFF102030u, 0x00000000u}, 4, 1, {0xFF102030u, 0xFF102030u, 0u, 0u}},
+    };
+    for (const auto& [pixels, toWidth, toHeight, scaled] : cases) {
+        const int height = static_cast<int>(pixels.size()) / 2;
+        EXPECT_EQ(ScaleArgb(pixels.data(), 2, height, 2, toWidth, toHeight), scaled)
+            << toWidth << "x" << toHeight;
+    }
+}
+
+// Without the emoji face the New Year's emoji, which no other face has, are left out as any
+// character no face has.
+TEST_F(TextTest, EmojiAreLeftOutWhereNoEmojiFaceIsInstalled) {
+    auto withoutEmoji = [](std::vector<FontFace> chain) {
+        std::erase_if(chain,
+                      [](const FontFace& face) { return face.family == kColourEmojiFamily; });
+        return chain;
+    };
+    FontLibrary fonts(withoutEmoji(Fonts()->Chain(false)), withoutEmoji(Fonts()->Chain(true)));
+    EXPECT_EQ(fonts.FaceFor(U'🧧', false), FontLibrary::kNoFace);
+    EXPECT_EQ(fonts.FaceFor(U'🐉', false), FontLibrary::kNoFace);
+    const TextKey key = Key("恭喜🧧發財 🐉");
+    const TextKey plain = Key("恭喜發財 ");
+    const TextLayout layout = LayOutText(fonts, key);
+    const TextLayout expected = LayOutText(fonts, plain);
+    EXPECT_EQ(Lines(plain), std::vector<std::string>{"恭喜發財"});
+    EXPECT_EQ(layout.size, expected.size);
+    SurfaceHandle drawn = RenderTextSurface(fonts, key, layout, 0);
+    SurfaceHandle wanted = RenderTextSurface(fonts, plain, expected, 0);
+    ASSERT_TRUE(drawn && wanted);
+    EXPECT_EQ(0, std::memcmp(drawn->pixels, wanted->pixels,
+                             static_cast<std::size_t>(drawn->pitch) * drawn->h));
 }
 
 // Text is drawn from kept glyphs: it looks as SDL_ttf draws the whole string, and once a text

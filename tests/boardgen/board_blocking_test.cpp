@@ -47,7 +47,7 @@ TEST(FindBlockingChain, DecidesAtOnceABoardWhoseWordsShareNoLetterHoweverManyThe
 
 TEST(FindEveryBlockingChain, ListsEachBlockingChainOnceWithTheShortestWayToIt) {
     // A shipped board that two chains of the full board block, and more chains after other words.
-    const WordBoard board = Utilities::ParseBoardFile(
+    const WordBoard board = *Utilities::ParseBoardFile(
         "粵語新年歌_21,6,四喜臨門_雙喜臨門_五福臨門_喜迎春_揮春_桃花_喜氣_福氣_水仙花,"
         "11門11喜11雙11春11揮00011水11臨11花11門11福00011喜11仙11春11臨11氣00011氣11迎11四11喜11五"
         "00011喜11門11臨11福11花00000000000000011桃000");

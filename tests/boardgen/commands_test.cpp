@@ -51,7 +51,7 @@ class QuietCommands : public ::testing::Test {
 protected:
     std::string Write(const WordBoard& board) {
         const std::filesystem::path file = folder_ / (board.id + ".csv");
-        EXPECT_TRUE(cny::WriteTextFileAtomic(file, Utilities::FormatBoardFile(board)));
+        EXPECT_TRUE(cny::WriteTextFileAtomic(file, *Utilities::FormatBoardFile(board)));
         return file.string();
     }
     cny::testing::TempFolder folder_;

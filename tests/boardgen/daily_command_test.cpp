@@ -32,7 +32,7 @@ TEST(DailyCommand, WritesOneBoardFileADayNamedByItsDateExactlyAsTheGameMakesIt) 
         ASSERT_TRUE(made.daily);
         const std::optional<std::string> written = cny::ReadTextFile(folder / (dates[d] + ".csv"));
         ASSERT_TRUE(written) << dates[d];
-        EXPECT_EQ(*written, Utilities::FormatBoardFile(made.daily->board));
+        EXPECT_EQ(*written, *Utilities::FormatBoardFile(made.daily->board));
         const std::string size = std::to_string(made.daily->board.size);
         EXPECT_TRUE(lines[d].starts_with(dates[d] + ": " + size + "x" + size + ", theme " +
                                          made.daily->themeKey))

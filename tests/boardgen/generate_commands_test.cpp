@@ -23,7 +23,7 @@ protected:
         return file.string();
     }
     WordBoard ReadBoard(const std::string& id) const {
-        return Utilities::ParseBoardFile(
+        return *Utilities::ParseBoardFile(
             *cny::ReadTextFile(std::filesystem::path(Out()) / (id + ".csv")));
     }
     std::vector<std::string> Written() const {
@@ -206,11 +206,11 @@ TEST_F(GeneratingCommands, ABatchWithoutASeedSaysTheSeedThatRepeatsIt) {
     EXPECT_NE(run.err.find("(--seed " + seed + " repeats this run)"), std::string::npos) << run.err;
     // Without a terminal the progress ends as one plain line.
     EXPECT_NE(run.err.find("2/2 boards  "), std::string::npos) << run.err;
-    const std::string first = Utilities::FormatBoardFile(ReadBoard("One_1"));
+    const std::string first = *Utilities::FormatBoardFile(ReadBoard("One_1"));
     const auto again =
         RunCommand({"batch", batch, "--out", Out(), "--no-restart", "--seed", seed, "--quiet"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Utilities::FormatBoardFile(ReadBoard("One_1")), first);
+    EXPECT_EQ(*Utilities::FormatBoardFile(ReadBoard("One_1")), first);
     EXPECT_EQ(again.err, "") << "--quiet: no seed line, no progress";
     EXPECT_EQ(again.out, "") << "--quiet: no summary table";
 }

@@ -28,8 +28,8 @@ TEST(FormatBoardText, ShowsTheGridAndWhereEachWordLies) {
 TEST(FormatBoardSvg, IsWellFormedWithOneChainPerWordAndEscapedText) {
     const WordBoard board = DrawBoard("A&B<1>", {"恭喜", "&<"}, {u"恭喜", u"<&"});
     const std::string svg = FormatBoardSvg(board, CheckBoard(board).trace);
-    std::optional<cny::XmlDocument> document;
-    ASSERT_NO_THROW(document = cny::XmlDocument::Parse(svg)) << svg;
+    const cny::Result<cny::XmlDocument> document = cny::XmlDocument::Parse(svg);
+    ASSERT_TRUE(document) << document.error() << "\n" << svg;
     const auto roots = document->ElementsByTagName("svg");
     ASSERT_EQ(roots.size(), 1u);
     int polylines = 0;

@@ -26,7 +26,7 @@ protected:
         return file.string();
     }
     std::string Write(const WordBoard& board) {
-        return Write(board.id + ".csv", Utilities::FormatBoardFile(board));
+        return Write(board.id + ".csv", *Utilities::FormatBoardFile(board));
     }
     std::string Catalogue(const std::string& levels) {
         return Write("catalogue.json",
@@ -138,7 +138,7 @@ TEST(ShippedBoards, MatchTheCatalogueAndNoneCanBeBlocked) {
 TEST(ShippedBoards, OneTileSwappedFailsValidation) {
     cny::testing::TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(kShippedBoards)) {
-        WordBoard board = Utilities::ParseBoardFile(*cny::ReadTextFile(entry.path()));
+        WordBoard board = *Utilities::ParseBoardFile(*cny::ReadTextFile(entry.path()));
         std::map<char16_t, int> counts;
         for (const WordBoard::WordTile& tile : board.wordTiles) {
             counts[tile.letter] += tile.hasLetter ? 1 : 0;
@@ -165,7 +165,7 @@ TEST(ShippedBoards, OneTileSwappedFailsValidation) {
                 if (!touches && board.wordTiles[far].hasLetter) {
                     std::swap(board.wordTiles[far], board.wordTiles[second]);
                     const std::filesystem::path file = folder / entry.path().filename().string();
-                    ASSERT_TRUE(cny::WriteTextFileAtomic(file, Utilities::FormatBoardFile(board)));
+                    ASSERT_TRUE(cny::WriteTextFileAtomic(file, *Utilities::FormatBoardFile(board)));
                     const auto run =
                         RunCommand({"validate", "--catalogue", kShippedCatalogue, file.string()});
                     EXPECT_EQ(run.exitCode, 1);

@@ -39,7 +39,10 @@ TEST_F(BoardFileWriterTest, WritesWhereTheGameLoadsBoardsFrom) {
     const auto file =
         std::filesystem::u8path(Utilities::GetBoardFileFullPath("Boards", "華語新年歌_0"));
     EXPECT_EQ(cny::ReadTextFile(file), "華語新年歌_0,2,恭喜_發,11恭11喜11發000");
-    const std::optional<WordBoard> loaded = Utilities::LoadWordBoard("Boards", "華語新年歌_0");
+    const cny::Result<std::optional<WordBoard>> read =
+        Utilities::LoadWordBoard("Boards", "華語新年歌_0");
+    ASSERT_TRUE(read) << read.error();
+    const std::optional<WordBoard>& loaded = *read;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->words, Board("x").words);
     EXPECT_EQ(loaded->wordTiles[2].letter, u'發');

@@ -126,6 +126,38 @@ TEST(TraceWords, BoardsOfTwoLettersAreTracedSoundly) {
     }
 }
 
+TEST(TraceWords, SevenBySevenBoardsOfFewLettersAreDecidedWithinTheBound) {
+    // Positions of generated boards after a player took one chain, each of which the search
+    // used to give up on (about 250,000 and 290,000 steps before it decided them).
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+        std::vector<std::u16string> rows;
+        TraceOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"two letters, traceable",
+         {"AA", "BAAA", "AAA", "BAA", "BB", "AB", "ABA", "BBB", "BBAA", "ABBA", "BAB", "BBA", "BA",
+          "ABAB", "BABA"},
+         {u"AABAA.B", u"BAAB..A", u"ABBBAAB", u"BBAAAAB", u"BBAAAAB", u"BABAABA", u"BBBABBA"},
+         TraceOutcome::Traced},
+        {"four letters, untraceable",
+         {"ADC", "DBAB", "CC", "ADCD", "CB", "BDBA", "CBA", "AABA", "CCCB", "DBA", "BA", "DD",
+          "BCD", "DC", "BBDC"},
+         {u"ADDABCD", u"ACABDDA", u"DBACABC", u"BACCDCD", u"BABABCC", u"CDDB.BB", u"CCB..DB"},
+         TraceOutcome::Untraceable},
+    };
+    for (const Case& c : cases) {
+        const WordBoard board = DrawBoard(c.name, c.words, c.rows);
+        const TraceResult trace = Trace(board);
+        EXPECT_EQ(trace.outcome, c.outcome) << c.name;
+        EXPECT_LE(trace.steps, TraceLimits{}.maximumSteps) << c.name;
+        if (c.outcome == TraceOutcome::Traced) {
+            ExpectSoundTrace(board, trace);
+        }
+    }
+}
+
 TEST(TraceWords, UntraceableWhenTheLettersDoNotAddUp) {
     const WordBoard board = DrawBoard("C", {"AB"}, {u"AB", u"C."});
     EXPECT_EQ(Trace(board).outcome, TraceOutcome::Untraceable);

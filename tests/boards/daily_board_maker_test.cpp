@@ -52,8 +52,8 @@ TEST_F(DailyBoardMakerTest, HandsOverTheDatesBoardOnALaterFrameExactlyAsMadeAtOn
     ASSERT_EQ(made_.size(), 1u);
     const DailyOutcome atOnce = MakeDailyBoard(*bank_, date);
     ASSERT_TRUE(made_[0].second.daily && atOnce.daily);
-    EXPECT_EQ(Utilities::FormatBoardFile(made_[0].second.daily->board),
-              Utilities::FormatBoardFile(atOnce.daily->board));
+    EXPECT_EQ(*Utilities::FormatBoardFile(made_[0].second.daily->board),
+              *Utilities::FormatBoardFile(atOnce.daily->board));
     EXPECT_EQ(made_[0].second.rejected, atOnce.rejected);
     engine_.Step(kFrame);
     EXPECT_EQ(made_.size(), 1u) << "handed over once";

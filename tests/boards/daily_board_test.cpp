@@ -45,7 +45,7 @@ TEST(DailyBoard, PinnedDatesGiveExactlyTheirPinnedBoards) {
         ASSERT_TRUE(date) << line;
         const DailyOutcome outcome = MakeDailyBoard(ShippedBank(), *date);
         ASSERT_TRUE(outcome.daily) << dateText;
-        EXPECT_EQ(Utilities::FormatBoardFile(outcome.daily->board), boardText) << dateText;
+        EXPECT_EQ(*Utilities::FormatBoardFile(outcome.daily->board), boardText) << dateText;
         EXPECT_EQ(std::to_string(outcome.daily->attempt), attempt) << dateText;
         ++pinned;
     }

@@ -4,10 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "boards/board_text.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/result.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -29,6 +34,16 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    // The board read from a board file that must be one; none for a missing resource.
+    static std::optional<WordBoard> Load(std::string_view directory, std::string_view id) {
+        cny::Result<std::optional<WordBoard>> board = Utilities::LoadWordBoard(directory, id);
+        if (!board) {
+            ADD_FAILURE() << id << ": " << board.error();
+            return std::nullopt;
+        }
+        return *std::move(board);
+    }
+
     cny::testing::TempFolder folder_;
 
 private:
@@ -39,7 +54,7 @@ using LoadWordBoardTest = ResourceFolder;
 
 TEST_F(LoadWordBoardTest, ReadsFieldsAndTilesInIndexOrder) {
     PlaceResource("Boards/Demo_0.csv", "Demo_0,2,AB_CD,11A11B11D11C");
-    const std::optional<WordBoard> board = Utilities::LoadWordBoard("Boards", "Demo_0");
+    const std::optional<WordBoard> board = Load("Boards", "Demo_0");
     ASSERT_TRUE(board);
     EXPECT_EQ(board->id, "Demo_0");
     EXPECT_EQ(board->size, 2);
@@ -63,7 +78,7 @@ TEST_F(LoadWordBoardTest, ReadsAFourByFourBoardOfChineseLettersGroupByGroup) {
     }
     PlaceResource("Boards/華語新年歌_0.csv", "華語新年歌_0,4,恭喜發財_新年快樂_萬事如意_年年有餘," +
                                                  *BoardText::ToUtf8(tiles));
-    const std::optional<WordBoard> board = Utilities::LoadWordBoard("Boards", "華語新年歌_0");
+    const std::optional<WordBoard> board = Load("Boards", "華語新年歌_0");
     ASSERT_TRUE(board);
     ASSERT_EQ(board->wordTiles.size(), 16u);
     for (size_t i = 0; i < 16; ++i) {
@@ -81,9 +96,9 @@ TEST_F(LoadWordBoardTest, IgnoresATrailingLineBreak) {
     PlaceResource("Boards/Plain.csv", base);
     PlaceResource("Boards/Lf.csv", base + "\n");
     PlaceResource("Boards/CrLf.csv", base + "\r\n");
-    const auto plain = Utilities::LoadWordBoard("Boards", "Plain");
+    const auto plain = Load("Boards", "Plain");
     for (const char* name : {"Lf", "CrLf"}) {
-        const auto board = Utilities::LoadWordBoard("Boards", name);
+        const auto board = Load("Boards", name);
         ASSERT_TRUE(board) << name;
         EXPECT_EQ(board->wordTiles, plain->wordTiles) << name;
         EXPECT_EQ(board->words, plain->words) << name;
@@ -93,21 +108,20 @@ TEST_F(LoadWordBoardTest, IgnoresATrailingLineBreak) {
 TEST_F(LoadWordBoardTest, SplitsTheWordFieldAtEveryUnderscore) {
     PlaceResource("Boards/One.csv", "One,1,A,11A");
     PlaceResource("Boards/Three.csv", "Three,2,AB_C_D,11A11B11C11D");
-    EXPECT_EQ(Utilities::LoadWordBoard("Boards", "One")->words, std::vector<std::string>{"A"});
-    EXPECT_EQ(Utilities::LoadWordBoard("Boards", "Three")->words,
-              (std::vector<std::string>{"AB", "C", "D"}));
+    EXPECT_EQ(Load("Boards", "One")->words, std::vector<std::string>{"A"});
+    EXPECT_EQ(Load("Boards", "Three")->words, (std::vector<std::string>{"AB", "C", "D"}));
 }
 
 TEST_F(LoadWordBoardTest, NormalisesTheDirectoryBeforeLookingUp) {
     PlaceResource("Boards/Demo_0.csv", "Demo_0,1,A,11A");
     PlaceResource("Top.csv", "Top,1,B,11B");
     for (const char* directory : {"Boards", "/Boards", "Boards/", "/Boards/"}) {
-        const auto board = Utilities::LoadWordBoard(directory, "Demo_0");
+        const auto board = Load(directory, "Demo_0");
         ASSERT_TRUE(board) << directory;
         EXPECT_EQ(board->id, "Demo_0");
     }
     for (const char* directory : {"", "/"}) {
-        const auto board = Utilities::LoadWordBoard(directory, "Top");
+        const auto board = Load(directory, "Top");
         ASSERT_TRUE(board) << directory;
         EXPECT_EQ(board->id, "Top");
     }
@@ -115,12 +129,12 @@ TEST_F(LoadWordBoardTest, NormalisesTheDirectoryBeforeLookingUp) {
 
 TEST_F(LoadWordBoardTest, ReturnsNoneWithoutReportingWhenTheResourceIsMissing) {
     cny::LogCapture capture;
-    EXPECT_FALSE(Utilities::LoadWordBoard("Boards", "Missing_0"));
-    EXPECT_FALSE(Utilities::LoadWordBoard("Boards", "../../outside"));
+    EXPECT_FALSE(Load("Boards", "Missing_0"));
+    EXPECT_FALSE(Load("Boards", "../../outside"));
     EXPECT_TRUE(capture.Entries().empty());
 }
 
-TEST_F(LoadWordBoardTest, ReportsMalformedTextAsAFormatError) {
+TEST_F(LoadWordBoardTest, ReportsMalformedTextAsAFailureThatSaysWhy) {
     struct Case {
         const char* why;
         std::string text;
@@ -156,14 +170,21 @@ TEST_F(LoadWordBoardTest, ReportsMalformedTextAsAFormatError) {
     };
     for (const Case& c : cases) {
         PlaceResource("Boards/Bad.csv", c.text);
-        EXPECT_THROW(Utilities::LoadWordBoard("Boards", "Bad"), WordBoardFormatError) << c.why;
+        const cny::Result<std::optional<WordBoard>> board =
+            Utilities::LoadWordBoard("Boards", "Bad");
+        EXPECT_FALSE(board) << c.why;
+        EXPECT_FALSE(board.error().empty()) << c.why;
     }
 }
 
 TEST(ParseBoardFile, AcceptsASignedSizeWithSurroundingWhiteSpace) {
-    EXPECT_EQ(Utilities::ParseBoardFile("Id, +1 ,A,11A").size, 1);
-    EXPECT_EQ(Utilities::ParseBoardFile("Id,\t+01\r\n,A,11A").size, 1);
-    EXPECT_EQ(Utilities::ParseBoardFile("Id,\n2 ,AB,11A11B11C11D").size, 2);
+    for (const auto& [text, size] :
+         {std::pair{"Id, +1 ,A,11A", 1}, std::pair{"Id,\t+01\r\n,A,11A", 1},
+          std::pair{"Id,\n2 ,AB,11A11B11C11D", 2}}) {
+        const cny::Result<WordBoard> board = Utilities::ParseBoardFile(text);
+        ASSERT_TRUE(board) << text << ": " << board.error();
+        EXPECT_EQ(board->size, size) << text;
+    }
 }
 
 TEST(FormatBoardFile, WritesWhatTheReaderReadsBack) {
@@ -174,9 +195,12 @@ TEST(FormatBoardFile, WritesWhatTheReaderReadsBack) {
     board.wordTiles = {Tile{true, true, u'恭'}, Tile{true, true, u'喜'}, Tile{true, true, u'發'},
                        Tile{}};
     board.randSeed = 7;
-    const std::string text = Utilities::FormatBoardFile(board);
-    EXPECT_EQ(text, "華語新年歌_3,2,恭喜_發,11恭11喜11發000");
-    const WordBoard read = Utilities::ParseBoardFile(text);
+    const cny::Result<std::string> text = Utilities::FormatBoardFile(board);
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_EQ(*text, "華語新年歌_3,2,恭喜_發,11恭11喜11發000");
+    const cny::Result<WordBoard> readBack = Utilities::ParseBoardFile(*text);
+    ASSERT_TRUE(readBack) << readBack.error();
+    const WordBoard& read = *readBack;
     EXPECT_EQ(read.id, board.id);
     EXPECT_EQ(read.size, board.size);
     EXPECT_EQ(read.words, board.words);
@@ -200,7 +224,7 @@ TEST(FormatBoardFile, RefusesBoardsThatNoBoardFileCanHold) {
         board.wordTiles = {Tile{true, true, u'A'}};
         return board;
     };
-    ASSERT_NO_THROW(Utilities::FormatBoardFile(valid()));
+    ASSERT_TRUE(Utilities::FormatBoardFile(valid()));
     WordBoard commaInId = valid();
     commaInId.id = "I,d";
     WordBoard commaInWord = valid();
@@ -227,7 +251,9 @@ TEST(FormatBoardFile, RefusesBoardsThatNoBoardFileCanHold) {
     for (const WordBoard* board :
          {&commaInId, &commaInWord, &underscoreInWord, &commaLetter, &halfCharacter,
           &wrongTileCount, &noTiles, &noWords, &emptyWord, &noTileInPlay, &byteOrderMarkId}) {
-        EXPECT_THROW(Utilities::FormatBoardFile(*board), WordBoardFormatError);
+        const cny::Result<std::string> text = Utilities::FormatBoardFile(*board);
+        EXPECT_FALSE(text) << *text;
+        EXPECT_FALSE(text.error().empty());
     }
 }
 

@@ -24,21 +24,23 @@ bool SameTiles(const WordBoard& a, const WordBoard& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    WordBoard board;
-    try {
-        board = Utilities::ParseBoardFile(cny::fuzz::AsText(data, size));
-    } catch (const WordBoardFormatError&) {
+    const cny::Result<WordBoard> board = Utilities::ParseBoardFile(cny::fuzz::AsText(data, size));
+    if (!board) {
+        FUZZ_REQUIRE(!board.error().empty());
         return 0;
     }
-    FUZZ_REQUIRE(board.size >= 0);
-    FUZZ_REQUIRE(board.wordTiles.size() == static_cast<std::size_t>(board.size) * board.size);
-    // A board the reader accepts is one the writer can store (it throws otherwise).
-    const std::string text = Utilities::FormatBoardFile(board);
-    const WordBoard again = Utilities::ParseBoardFile(text);
-    FUZZ_REQUIRE(again.id == board.id);
-    FUZZ_REQUIRE(again.size == board.size);
-    FUZZ_REQUIRE(again.words == board.words);
-    FUZZ_REQUIRE(SameTiles(again, board));
-    FUZZ_REQUIRE(Utilities::FormatBoardFile(again) == text);
+    FUZZ_REQUIRE(board->size >= 0);
+    FUZZ_REQUIRE(board->wordTiles.size() == static_cast<std::size_t>(board->size) * board->size);
+    // A board the reader accepts is one the writer can store.
+    const cny::Result<std::string> text = Utilities::FormatBoardFile(*board);
+    FUZZ_REQUIRE(text);
+    const cny::Result<WordBoard> again = Utilities::ParseBoardFile(*text);
+    FUZZ_REQUIRE(again);
+    FUZZ_REQUIRE(again->id == board->id);
+    FUZZ_REQUIRE(again->size == board->size);
+    FUZZ_REQUIRE(again->words == board->words);
+    FUZZ_REQUIRE(SameTiles(*again, *board));
+    const cny::Result<std::string> againText = Utilities::FormatBoardFile(*again);
+    FUZZ_REQUIRE(againText && *againText == *text);
     return 0;
 }

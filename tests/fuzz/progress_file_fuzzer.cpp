@@ -1,4 +1,4 @@
-// The progress file read through LoadSave on any bytes, by a game manager holding both shipped
+// The progress file read and restored on any bytes, by a game manager holding both shipped
 // categories: whatever it keeps is a board state that writes and reads back unchanged, and the
 // open level is one of the catalogue's.
 #include <fstream>
@@ -45,7 +45,11 @@ public:
         std::filesystem::remove(save);
         std::filesystem::remove(data_.path() / "save.dat.bad");
         std::ofstream(save, std::ios::binary) << text;
-        manager_->LoadSave();
+        const cny::Result<std::optional<SavedProgress>> progress =
+            ProgressFile(runner_.engine()).Read();
+        if (progress && *progress) {
+            manager_->Restore(**progress);
+        }
         return *manager_;
     }
 

@@ -1,5 +1,5 @@
 // The question-file reader on any bytes, as the quiz scenes and the category import call it: it
-// either refuses the file with its own error or fills one question per record.
+// either refuses the file, saying why, or fills one question per record.
 #include "fuzz/fuzz_support.h"
 #include "quiz/quiz_types.h"
 
@@ -10,15 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {.readFollowup = false, .answerButtonCount = std::nullopt},
     };
     for (const Brisvale::Types::QuestionFileOptions& options : readings) {
-        std::vector<Brisvale::Types::Question> questions;
-        std::vector<cny::XmlNode> records;
-        std::int32_t recordIndex = 0;
-        try {
-            Brisvale::Types::ReadQuestionFile(text, options, questions, records, recordIndex);
-        } catch (const Brisvale::Types::QuestionFileError&) {
+        const cny::Result<Brisvale::Types::QuestionFile> file =
+            Brisvale::Types::ReadQuestionFile(text, options);
+        if (!file) {
+            FUZZ_REQUIRE(!file.error().empty());
             continue;
         }
-        FUZZ_REQUIRE(questions.size() == records.size());
+        FUZZ_REQUIRE(file->questions.size() == file->xmlRecords.size());
     }
     return 0;
 }

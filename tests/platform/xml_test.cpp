@@ -28,8 +28,15 @@ std::vector<std::string> TextContents(const std::vector<XmlNode>& nodes) {
     return texts;
 }
 
+// The document of text that must parse; an empty one, with the failure, when it does not.
+XmlDocument Parsed(std::string_view text) {
+    cny::Result<XmlDocument> document = XmlDocument::Parse(text);
+    EXPECT_TRUE(document) << document.error();
+    return document ? std::move(*document) : *XmlDocument::Parse("<nothing/>");
+}
+
 TEST(XmlDocument, FindsElementsByExactNameAtAnyDepthInDocumentOrder) {
-    const auto document = XmlDocument::Parse(
+    const auto document = Parsed(
         "<record><a>1</a><group><record><x/>2</record><Record>no</Record></group>"
         "<b><c><record>3</record></c></b></record>");
     const auto records = document.ElementsByTagName("record");
@@ -38,7 +45,7 @@ TEST(XmlDocument, FindsElementsByExactNameAtAnyDepthInDocumentOrder) {
 }
 
 TEST(XmlNode, ChildNodesKeepCommentsTextAndInstructionsButNotBlankSpace) {
-    const auto document = XmlDocument::Parse(
+    const auto document = Parsed(
         "<r>\n  <a/>\n  <!-- note -->\n  some text\n  <![CDATA[<raw>]]><?target data?>\n</r>");
     const auto children = document.ElementsByTagName("r").at(0).ChildNodes();
     ASSERT_EQ(children.size(), 5u);
@@ -56,14 +63,14 @@ TEST(XmlNode, ChildNodesKeepCommentsTextAndInstructionsButNotBlankSpace) {
 }
 
 TEST(XmlNode, TextContentJoinsAllDescendantTextUntrimmedAndDecodesReferences) {
-    const auto document = XmlDocument::Parse(
-        "<q>  Who &amp; <b>what</b><!-- skipped --><![CDATA[ <is> ]]>&#x4E2D;&lt;?  </q>");
+    const auto document =
+        Parsed("<q>  Who &amp; <b>what</b><!-- skipped --><![CDATA[ <is> ]]>&#x4E2D;&lt;?  </q>");
     EXPECT_EQ(document.ElementsByTagName("q").at(0).TextContent(),
               "  Who & what <is> \xE4\xB8\xAD<?  ");
 }
 
 TEST(XmlNode, AttributesAreReadByPosition) {
-    const auto document = XmlDocument::Parse(R"(<r><a first=" True " second='x'/><b/></r>)");
+    const auto document = Parsed(R"(<r><a first=" True " second='x'/><b/></r>)");
     const XmlNode a = document.ElementsByTagName("a").at(0);
     EXPECT_EQ(a.AttributeCount(), 2u);
     EXPECT_EQ(a.AttributeValue(0), " True ");
@@ -76,7 +83,7 @@ TEST(XmlNode, AttributesAreReadByPosition) {
 
 TEST(XmlNode, NodesOutliveTheDocumentObjectTheyCameFrom) {
     std::vector<XmlNode> kept;
-    { kept = XmlDocument::Parse("<r><record>kept text</record></r>").ElementsByTagName("record"); }
+    { kept = Parsed("<r><record>kept text</record></r>").ElementsByTagName("record"); }
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].TextContent(), "kept text");
     EXPECT_EQ(kept[0].ChildNodes().at(0).TextContent(), "kept text");
@@ -109,12 +116,14 @@ TEST(XmlDocument, RejectsTextThatIsNotOneWellFormedDocument) {
         "<!DOCTYPE r [<!ENTITY % defs SYSTEM \"defs.dtd\"> %defs;]><r>&nbsp;</r>",
     };
     for (const std::string& text : malformed) {
-        EXPECT_THROW(XmlDocument::Parse(text), cny::XmlParseError) << text;
+        const cny::Result<XmlDocument> document = XmlDocument::Parse(text);
+        EXPECT_FALSE(document) << text;
+        EXPECT_TRUE(document.error().starts_with("XML error at line ")) << document.error();
     }
 }
 
 TEST(XmlDocument, AcceptsDeclarationCommentsAroundTheRootAndExpandsTheEntitiesItDeclares) {
-    const auto document = XmlDocument::Parse(
+    const auto document = Parsed(
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- head -->\n"
         "<!DOCTYPE r [<!ENTITY song \"恭喜恭喜\"><!ENTITY both \"&song; &amp; <b>more</b>\">]>\n"
         "<r><a>&song;</a><c>&both;</c></r>\n<!-- tail -->\n");
@@ -124,8 +133,7 @@ TEST(XmlDocument, AcceptsDeclarationCommentsAroundTheRootAndExpandsTheEntitiesIt
 }
 
 TEST(XmlNode, InlineMarkupKeepsTheSpacesOfTheTextAroundIt) {
-    const auto document =
-        XmlDocument::Parse("<Question>Who <b>sang</b> <i>恭喜恭喜</i>?</Question>");
+    const auto document = Parsed("<Question>Who <b>sang</b> <i>恭喜恭喜</i>?</Question>");
     const XmlNode question = document.ElementsByTagName("Question").at(0);
     EXPECT_EQ(question.TextContent(), "Who sang 恭喜恭喜?");
     // The blank between the two elements is text content but not a node of its own.
@@ -148,18 +156,17 @@ const std::vector<EncodedDocument> kEncodedDocuments = {
 
 TEST(XmlDocument, HonoursTheEncodingOfTheDocumentAndGivesUtf8) {
     for (const EncodedDocument& encoded : kEncodedDocuments) {
-        EXPECT_EQ(XmlDocument::Parse(encoded.bytes).ElementsByTagName("r").at(0).TextContent(),
+        EXPECT_EQ(Parsed(encoded.bytes).ElementsByTagName("r").at(0).TextContent(),
                   "\xC3\xA9\xE4\xB8\xAD")
             << encoded.name;
     }
-    const auto latin1 =
-        XmlDocument::Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>");
+    const auto latin1 = Parsed("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>");
     EXPECT_EQ(latin1.ElementsByTagName("r").at(0).TextContent(), "caf\xC3\xA9");
 }
 
 TEST(XmlDocument, ADocumentTypeNamingAnExternalDefinitionIsAcceptedUnread) {
-    const auto document = XmlDocument::Parse(
-        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:9/never.dtd\"><r><a>plain</a></r>");
+    const auto document =
+        Parsed("<!DOCTYPE r SYSTEM \"http://127.0.0.1:9/never.dtd\"><r><a>plain</a></r>");
     EXPECT_EQ(document.ElementsByTagName("a").at(0).TextContent(), "plain");
 }
 
@@ -173,7 +180,7 @@ TEST(XmlDocument, DeepNestingIsWalkedWithoutRecursion) {
     for (int i = 0; i < depth; ++i) {
         text += "</d>";
     }
-    const auto document = XmlDocument::Parse(text);
+    const auto document = Parsed(text);
     const auto records = document.ElementsByTagName("record");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].TextContent(), "deep");
@@ -191,14 +198,15 @@ TEST(XmlDocument, RefusesEntitiesThatExpandFarBeyondTheDocument) {
         text += "\">";
     }
     text += "]><r>&e10;</r>";
-    EXPECT_THROW(XmlDocument::Parse(text), cny::XmlParseError);
+    EXPECT_FALSE(XmlDocument::Parse(text));
 }
 
 TEST(XmlDocument, RefusesDocumentsAboveTheSizeLimit) {
     std::string text = "<r>";
     text.append(XmlDocument::MaxDocumentBytes, 'x');
     text += "</r>";
-    EXPECT_THROW(XmlDocument::Parse(text), cny::XmlParseError);
+    EXPECT_EQ(XmlDocument::Parse(text).error(),
+              fmt::format("XML document of {} bytes is too large", text.size()));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
         for (const char16_t letter : letters) {
             board.wordTiles.push_back({letter != u'\0', letter != u'\0', letter, 0, false});
         }
-        WriteResource(board.id, Utilities::FormatBoardFile(board));
+        WriteResource(board.id, *Utilities::FormatBoardFile(board));
     }
 
     void WriteResource(const std::string& boardId, const std::string& text) {
@@ -101,7 +101,7 @@ protected:
         std::vector<LetterTile*> tiles;
         for (const int index : indices) {
             LetterTile& tile = manager->GetLetterTileInstance();
-            tile.TileIndex = index;
+            tile.PlaceAt(index, u'\0');  // only the cell counts here
             tile.gameObject().SetActive(true);
             tiles.push_back(&tile);
         }

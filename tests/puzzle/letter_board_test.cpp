@@ -48,15 +48,16 @@ void BuildLetterTile(GameObject& tile) {
     GameObject& letter = tile.engine().CreateObject("Letter", &tile);
     cny::widgets::EnsureRectTransform(letter).SetSizeDelta({kTemplateSide, kTemplateSide});
     auto& label = letter.AddComponent<cny::widgets::Label>();
-    auto& letterTile = tile.AddComponent<LetterTile>();
-    letterTile.backgroundImage = &background;
-    letterTile.letterText = &label;
-    letterTile.backgroundNormalColor = kBackgroundNormal;
-    letterTile.backgroundSelectedColor = kBackgroundSelected;
-    letterTile.letterNormalColor = kLetterNormal;
-    letterTile.letterSelectedColor = kLetterSelected;
-    letterTile.normalSprite = "Images/tile";
-    letterTile.selectedSprite = "Images/tile_selected";
+    auto& letterTile = tile.AddComponent<LetterTile>(LetterTile::Parts{
+        .backgroundImage = &background,
+        .letterText = &label,
+        .backgroundNormalColor = kBackgroundNormal,
+        .backgroundSelectedColor = kBackgroundSelected,
+        .letterNormalColor = kLetterNormal,
+        .letterSelectedColor = kLetterSelected,
+        .normalSprite = "Images/tile",
+        .selectedSprite = "Images/tile_selected",
+    });
     letterTile.SetSelected(false);
 }
 
@@ -130,7 +131,7 @@ struct LetterBoardTest : ::testing::Test {
             [this](const std::string& word, const std::vector<LetterTile*>& tiles, bool all) {
                 FoundReport report{word, {}, all};
                 for (const LetterTile* tile : tiles) {
-                    report.tileIndices.push_back(tile->TileIndex);
+                    report.tileIndices.push_back(tile->TileIndex());
                 }
                 foundWords.push_back(report);
             });
@@ -185,7 +186,7 @@ struct LetterBoardTest : ::testing::Test {
     std::vector<std::int32_t> SelectedIndices() const {
         std::vector<std::int32_t> indices;
         for (const LetterTile* tile : board.selectedLetterTiles) {
-            indices.push_back(tile->TileIndex);
+            indices.push_back(tile->TileIndex());
         }
         return indices;
     }
@@ -224,8 +225,8 @@ TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay)
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->gameObject().Parent(), &cell);
         EXPECT_TRUE(tile->gameObject().ActiveInHierarchy());
-        EXPECT_EQ(tile->TileIndex, i);
-        EXPECT_EQ(tile->Letter, kNewYearLetters[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(tile->TileIndex(), i);
+        EXPECT_EQ(tile->Letter(), kNewYearLetters[static_cast<std::size_t>(i)]);
         EXPECT_EQ(tile->transform().localScale, glm::vec3(0.5f, 0.5f, 1.0f))
             << "the 200-unit template shrinks to a 100-unit cell";
         const glm::vec3 position = tile->transform().Position();
@@ -262,12 +263,12 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     MoveTo(CellCentre(5));
     MoveTo(CellCentre(6));
     LetterTile& third = *board.letterTiles[6];
-    EXPECT_TRUE(third.Selected);
-    EXPECT_EQ(third.backgroundImage->picture, "Images/tile_selected");
-    EXPECT_EQ(third.backgroundImage->GetColor(), kBackgroundSelected);
-    EXPECT_EQ(third.letterText->GetColor(), kLetterSelected);
-    EXPECT_FALSE(board.letterTiles[7]->Selected);
-    EXPECT_EQ(board.letterTiles[7]->backgroundImage->picture, "Images/tile");
+    EXPECT_TRUE(third.Selected());
+    EXPECT_EQ(third.BackgroundImage()->picture, "Images/tile_selected");
+    EXPECT_EQ(third.BackgroundImage()->GetColor(), kBackgroundSelected);
+    EXPECT_EQ(third.LetterText()->GetColor(), kLetterSelected);
+    EXPECT_FALSE(board.letterTiles[7]->Selected());
+    EXPECT_EQ(board.letterTiles[7]->BackgroundImage()->picture, "Images/tile");
     MoveTo(CellCentre(7));
     EXPECT_TRUE(foundWords.empty()) << "nothing is judged before the release";
     Release();
@@ -279,11 +280,12 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     EXPECT_FALSE(foundWords[0].foundAllWords);
     for (int i = 4; i < 8; ++i) {
         const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(tile.Found);
-        EXPECT_FALSE(tile.Selected);
-        EXPECT_EQ(tile.backgroundImage->picture, "Images/tile") << "found does not change the look";
-        EXPECT_EQ(tile.backgroundImage->GetColor(), kBackgroundNormal);
-        EXPECT_EQ(tile.letterText->GetColor(), kLetterNormal);
+        EXPECT_TRUE(tile.Found());
+        EXPECT_FALSE(tile.Selected());
+        EXPECT_EQ(tile.BackgroundImage()->picture, "Images/tile")
+            << "found does not change the look";
+        EXPECT_EQ(tile.BackgroundImage()->GetColor(), kBackgroundNormal);
+        EXPECT_EQ(tile.LetterText()->GetColor(), kLetterNormal);
     }
     EXPECT_TRUE(board.selectedLetterTiles.empty());
     EXPECT_EQ(board.selectedWord, "");
@@ -439,9 +441,9 @@ TEST_F(LetterBoardTest, AnUnmatchedSelectionIsClearedOnRelease) {
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"樂", "樂快", "樂快年", "樂快年新", "", "新",
                                                        "新年", "新年快", ""}));
     for (const LetterTile* tile : board.letterTiles) {
-        EXPECT_FALSE(tile->Selected);
-        EXPECT_FALSE(tile->Found);
-        EXPECT_EQ(tile->backgroundImage->GetColor(), kBackgroundNormal);
+        EXPECT_FALSE(tile->Selected());
+        EXPECT_FALSE(tile->Found());
+        EXPECT_EQ(tile->BackgroundImage()->GetColor(), kBackgroundNormal);
     }
 }
 
@@ -522,8 +524,8 @@ TEST_F(LetterBoardTest, AChainThatWouldBlockTheBoardIsRefusedAndCostsNothing) {
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"春", "春風", ""}));
     for (int i : {3, 4}) {
         const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
-        EXPECT_FALSE(tile.Found);
-        EXPECT_FALSE(tile.Selected);
+        EXPECT_FALSE(tile.Found());
+        EXPECT_FALSE(tile.Selected());
     }
     EXPECT_EQ(board.foundWords, (std::vector<bool>{false, false, false}));
 
@@ -545,7 +547,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
     board.ShowFirstMove();
     std::vector<std::int32_t> guided;
     for (const LetterTile* tile : board.FirstMoveTiles()) {
-        guided.push_back(tile->TileIndex);
+        guided.push_back(tile->TileIndex());
     }
     // A word of a way through the board: 春風 from the upper 春 would not be one.
     EXPECT_TRUE(guided == (std::vector<std::int32_t>{0, 3}) ||
@@ -557,7 +559,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
         runner.Step();
         glowed =
             glowed ||
-            board.letterTiles[static_cast<std::size_t>(guided[0])]->backgroundImage->GetColor() !=
+            board.letterTiles[static_cast<std::size_t>(guided[0])]->BackgroundImage()->GetColor() !=
                 kBackgroundNormal;
     }
     EXPECT_TRUE(glowed);
@@ -568,7 +570,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
     Release();
     for (const LetterTile* tile : board.letterTiles) {
         if (tile != nullptr) {
-            EXPECT_EQ(tile->backgroundImage->GetColor(), kBackgroundNormal) << tile->TileIndex;
+            EXPECT_EQ(tile->BackgroundImage()->GetColor(), kBackgroundNormal) << tile->TileIndex();
         }
     }
 }
@@ -585,7 +587,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideHoldsASteadyGlowWhileNobodyPlays) {
         for (int look = 0; look < 3; ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             runner.Step();
-            const cny::Color colour = guided.backgroundImage->GetColor();
+            const cny::Color colour = guided.BackgroundImage()->GetColor();
             if (std::find(colours.begin(), colours.end(), colour) == colours.end()) {
                 colours.push_back(colour);
             }
@@ -596,7 +598,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideHoldsASteadyGlowWhileNobodyPlays) {
     runner.RunSeconds(cny::GameTime::kRestAfterIdleSeconds + cny::GameTime::kComingToRestSeconds,
                       0.25);
     EXPECT_EQ(threeLooks(), 1u) << "a steady glow at rest";
-    EXPECT_NE(guided.backgroundImage->GetColor(), kBackgroundNormal) << "still glowing";
+    EXPECT_NE(guided.BackgroundImage()->GetColor(), kBackgroundNormal) << "still glowing";
 }
 
 TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
@@ -629,9 +631,9 @@ TEST_F(LetterBoardTest, AWordAlreadyFoundSaysSoAndTakesNothing) {
     ASSERT_EQ(foundWords.size(), 1u);
     EXPECT_EQ(alreadyFound, (std::vector<std::string>{"新年"}));
     EXPECT_TRUE(refusedWords.empty()) << "not refused: the word is right and found";
-    EXPECT_FALSE(board.letterTiles[3]->Found);
-    EXPECT_FALSE(board.letterTiles[4]->Found);
-    EXPECT_FALSE(board.letterTiles[4]->Selected);
+    EXPECT_FALSE(board.letterTiles[3]->Found());
+    EXPECT_FALSE(board.letterTiles[4]->Found());
+    EXPECT_FALSE(board.letterTiles[4]->Selected());
     EXPECT_EQ(selectedWords.back(), "");
     runner.Step();
     EXPECT_EQ(board.letterTiles[4]->transform().localPosition.x, 0.0f) << "no shake";
@@ -729,7 +731,7 @@ TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
     runner.Step();
     EXPECT_EQ(board.state, LetterBoard::State::Idle);
     EXPECT_TRUE(board.selectedLetterTiles.empty());
-    EXPECT_FALSE(board.letterTiles[1]->Selected);
+    EXPECT_FALSE(board.letterTiles[1]->Selected());
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年", ""}));
 
     // A later tap on 快 starts afresh instead of finishing the cancelled drag as 新年快.
@@ -750,7 +752,7 @@ TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
     covered = true;  // the level-complete screen slides in mid-drag
     runner.Step();
     EXPECT_EQ(board.state, LetterBoard::State::Idle);
-    EXPECT_FALSE(board.letterTiles[0]->Selected);
+    EXPECT_FALSE(board.letterTiles[0]->Selected());
     Release();
     Drag({0, 1});
     EXPECT_TRUE(foundWords.empty()) << "nothing is found under the cover";
@@ -774,9 +776,9 @@ TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
     for (LetterTile* tile : firstTiles) {
         EXPECT_FALSE(tile->gameObject().activeSelf());
         EXPECT_EQ(tile->gameObject().Parent(), &boardObject);
-        EXPECT_FALSE(tile->Found);
+        EXPECT_FALSE(tile->Found());
     }
-    EXPECT_FALSE(board.letterTiles[4]->Selected);
+    EXPECT_FALSE(board.letterTiles[4]->Selected());
     EXPECT_EQ(board.selectedWord, "恭") << "the selection itself is Setup's to clear";
     EXPECT_TRUE(board.currentWords.empty());
     EXPECT_TRUE(board.gridCells.empty());

@@ -34,11 +34,11 @@ inline cny::widgets::Label& Text(cny::Engine& engine, std::string name, cny::Gam
 
 inline void BuildLetterTile(cny::GameObject& tile) {
     cny::widgets::EnsureRectTransform(tile).SetSizeDelta({200.0f, 200.0f});
-    auto& letterTile = tile.AddComponent<LetterTile>();
-    letterTile.backgroundImage = &tile.AddComponent<cny::widgets::Image>();
+    auto& background = tile.AddComponent<cny::widgets::Image>();
     cny::GameObject& letter = tile.engine().CreateObject("Letter", &tile);
     cny::widgets::EnsureRectTransform(letter).SetSizeDelta({200.0f, 200.0f});
-    letterTile.letterText = &letter.AddComponent<cny::widgets::Label>();
+    tile.AddComponent<LetterTile>(LetterTile::Parts{
+        .backgroundImage = &background, .letterText = &letter.AddComponent<cny::widgets::Label>()});
 }
 
 class PuzzlePlayScene : public GameManagerScene {

@@ -172,7 +172,11 @@ TEST(BoardStateJson, RefusesTextThatTheFileCouldNotHoldAgain) {
     }
 }
 
-class SavedProgressTest : public GameManagerScene {};
+class SavedProgressTest : public GameManagerScene {
+protected:
+    // The game's progress file written now, as the game does after each change.
+    void Save(const GameManager& game) { ProgressFile(runner.engine()).Write(game.Progress()); }
+};
 
 class SavedProgressPlayTest : public PuzzlePlayScene {};
 
@@ -250,7 +254,7 @@ TEST_F(SavedProgressTest, CompletedLevelsAreListedInCatalogueOrderAndOnesItCanno
     EXPECT_EQ(game.ActiveLevel(), nullptr) << "its category is gone";
     EXPECT_EQ(game.SavedBoardStates().size(), 1u) << "kept, as it may come back";
 
-    game.Save();
+    Save(game);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("\"completedLevels\":[\"華語新年歌;0\",\"華語新年歌;2\",\"粵語新年歌;2\","
                          "\"京劇;0\",\"華語新年歌;7\",\"粵語新年歌\",\"粵語新年歌;x\"]"),
@@ -265,7 +269,7 @@ TEST_F(SavedProgressTest, ACategoryMissingForOneRunHasItsCompletedLevelsBackWhen
         "\"savedBoardStates\":[],\"completedLevels\":[\"華語新年歌;0\",\"粵語新年歌;0\"]}");
     const std::vector<GameManager::CategoryInfo> both = categories;
     categories = {Category(kMandarin, 2)};  // the other category could not be read this time
-    StartScene().Save();
+    Save(StartScene());
 
     categories = both;
     GameManager& restored = StartScene();
@@ -277,10 +281,10 @@ TEST_F(SavedProgressTest, AProgressFileThatCannotBeWrittenIsReportedToTheEngine)
     std::filesystem::create_directory(SavePath());  // a folder where the file should be
     GameManager& game = StartScene();
     cny::LogCapture log;
-    game.Save();
+    Save(game);
     runner.engine().saves().Flush();
     EXPECT_EQ(runner.engine().SaveFailures(), 1);
-    game.Save();
+    Save(game);
     runner.engine().saves().Flush();
     EXPECT_EQ(runner.engine().SaveFailures(), 2);
 }

@@ -63,9 +63,9 @@ protected:
         slotTemplate.SetActive(false);
         GameObject& tileTemplate = engine.CreateFromPrefab("letter_tile", [](GameObject& tile) {
             Rect(tile).SetSizeDelta({kLetterTileSide, kLetterTileSide});
-            auto& letterTile = tile.AddComponent<LetterTile>();
-            letterTile.letterText =
-                &tile.engine().CreateObject("letter", &tile).AddComponent<cny::widgets::Label>();
+            auto& letter =
+                tile.engine().CreateObject("letter", &tile).AddComponent<cny::widgets::Label>();
+            tile.AddComponent<LetterTile>(LetterTile::Parts{.letterText = &letter});
         });
         tileTemplate.SetActive(false);
         gameManager.Attach({.screenUIManager = screens, .letterTilePrefab = &tileTemplate});
@@ -516,12 +516,12 @@ TEST_F(WordGridTest, HintedLettersLookApartFromTheLettersOfFoundWords) {
     ASSERT_TRUE(grid.DisplayNextHint(next, word, letter));  // 樂, the last hidden letter
 
     const LetterTile& found = *ShownLetterTiles("新年")[0]->GetComponent<LetterTile>();
-    EXPECT_FALSE(found.Hinted);
-    EXPECT_EQ(found.letterText->GetColor(), found.letterNormalColor);
+    EXPECT_FALSE(found.Hinted());
+    EXPECT_EQ(found.LetterText()->GetColor(), LetterTile::Parts{}.letterNormalColor);
     for (GameObject* tile : ShownLetterTiles("快樂")) {
         const LetterTile& hinted = *tile->GetComponent<LetterTile>();
-        EXPECT_TRUE(hinted.Hinted) << "every letter of 快樂 hinted, still unlike a found word";
-        EXPECT_EQ(hinted.letterText->GetColor(), hinted.letterHintedColor);
+        EXPECT_TRUE(hinted.Hinted()) << "every letter of 快樂 hinted, still unlike a found word";
+        EXPECT_EQ(hinted.LetterText()->GetColor(), LetterTile::Parts{}.letterHintedColor);
     }
 
     // The pool hands the hinted tiles back to the next board with the found look.
@@ -530,7 +530,7 @@ TEST_F(WordGridTest, HintedLettersLookApartFromTheLettersOfFoundWords) {
     state.foundWords = {true};
     SetUpBoard(state);
     for (GameObject* tile : ShownLetterTiles("快樂")) {
-        EXPECT_FALSE(tile->GetComponent<LetterTile>()->Hinted);
+        EXPECT_FALSE(tile->GetComponent<LetterTile>()->Hinted());
     }
 }
 

@@ -15,15 +15,15 @@ using namespace quiz_testing;
 struct Answering : QuizScene {
     void StartWith(std::vector<Question> list, int players = 1,
                    const QuizSceneParts& parts = {.playerSlots = 4}) {
+        settings.numberOfPlayers = players;
+        settings.questions = std::move(list);
         Build(parts);
-        controller->numberOfPlayers = players;
-        controller->questions = std::move(list);
         ASSERT_TRUE(RunUntilAsking());
     }
     void Choose(bool right) {
         controller->ChooseAnswer(right ? ButtonOfCorrectAnswer() : ButtonOfWrongAnswer());
     }
-    Brisvale::Types::Player& Player(int i) { return controller->players.at(i); }
+    const Brisvale::Types::Player& Player(int i) const { return controller->Players().at(i); }
 };
 
 TEST_F(Answering, WrongAnswersShrinkTheBonusAndTooManyCostALife) {
@@ -56,7 +56,7 @@ TEST_F(Answering, WrongAnswersShrinkTheBonusAndTooManyCostALife) {
         const std::string where = std::to_string(c.answers.size()) + " answers";
         EXPECT_EQ(Player(0).scoreCount, c.points) << where;
         EXPECT_EQ(Player(0).lives, c.lives) << where;
-        EXPECT_EQ(!controller->askingQuestion, c.ended) << where;
+        EXPECT_EQ(!controller->AskingQuestion(), c.ended) << where;
         EXPECT_EQ(Shown(questionPanel->FindChild("Followup")), c.ended) << where;
         EXPECT_EQ(Shown(questionPanel->FindChild("ButtonContinue")), c.ended) << where;
     }
@@ -88,69 +88,70 @@ TEST_F(Answering, AWrongButtonCountsOnceAndTheEndShowsTheRightOne) {
 }
 
 TEST_F(Answering, OneMistakeAllowedWithTwoPlayersPassesTheTurnOnce) {
+    settings.maximumMistakes = 1;
+    settings.numberOfPlayers = 2;
+    settings.questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100), MakeQuestion("S", 100)};
     Build({.playerSlots = 2});
-    controller->maximumMistakes = 1;
-    controller->numberOfPlayers = 2;
-    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100),
-                             MakeQuestion("S", 100)};
     ASSERT_TRUE(RunUntilAsking());
 
     Choose(false);
-    EXPECT_EQ(controller->bonus, 0.0f);
+    EXPECT_EQ(controller->Bonus(), 0.0f);
     EXPECT_EQ(TextOf(bonusDisplay, "Text"), "0");
     EXPECT_EQ(Player(0).lives, 2.0f);
     ASSERT_TRUE(RunUntilAsking());
 
-    EXPECT_EQ(controller->currentPlayer, 1);
-    EXPECT_EQ(controller->currentQuestion, 1);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), 1);
 }
 
 TEST_F(Answering, WithoutTurnsEveryPointGoesToTheFirstPlayer) {
+    settings.numberOfPlayers = 2;
+    settings.playInTurns = false;
+    settings.questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
     Build({.playerSlots = 2});
-    controller->numberOfPlayers = 2;
-    controller->playInTurns = false;
-    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
     ASSERT_TRUE(RunUntilAsking());
 
     Choose(false);
-    EXPECT_TRUE(controller->askingQuestion);  // one more mistake is allowed
+    EXPECT_TRUE(controller->AskingQuestion());  // one more mistake is allowed
     Choose(true);
     ASSERT_TRUE(RunUntilAsking());
     Choose(true);
 
     EXPECT_EQ(Player(0).scoreCount, 150.0f);
     EXPECT_EQ(Player(1).scoreCount, 0.0f);
-    EXPECT_EQ(controller->currentPlayer, 0);
+    EXPECT_EQ(controller->CurrentPlayer(), 0);
 }
 
 TEST_F(Answering, TheTimerLabelShowsWholeSecondsRoundedToEven) {
-    StartWith({MakeQuestion("Q", 100)});
-    auto* label = timerIcon->FindChild("Text")->GetComponent<cny::widgets::Label>();
     struct Case {
         float left;
         const char* shown;
     };
+    // The frame that shows a question counts its time down once.
+    const auto frame = static_cast<float>(cny::HeadlessRunner::kDefaultFrameSeconds);
     for (const Case c : {Case{9.6f, "10"}, Case{8.5f, "8"}, Case{7.5f, "8"}, Case{0.4f, "0"}}) {
-        controller->timeLeft = c.left;
+        StartWith({MakeQuestion("Q", 100, 4, 0, /*time=*/c.left + frame)});
+        ASSERT_EQ(controller->TimeLeft(), c.left);
         controller->UpdateTime();
-        EXPECT_EQ(label->text(), c.shown) << c.left;
+        EXPECT_EQ(TextOf(timerIcon, "Text"), c.shown) << c.left;
     }
-    controller->timeLeft = 5.0f;
-    controller->UpdateTime();
+    StartWith({MakeQuestion("Q", 100, 4, 0, /*time=*/10.0f)});
+    runner->RunSeconds(5.0);
     EXPECT_FLOAT_EQ(timerIcon->FindChild("Bar")->GetComponent<cny::widgets::Image>()->fillAmount,
-                    0.5f);
+                    controller->TimeLeft() / 10.0f);
+    EXPECT_NEAR(controller->TimeLeft(), 5.0f, 0.05f);
 }
 
 TEST_F(Answering, RunningOutOfTimeCostsALifeOnce) {
     StartWith({MakeQuestion("Q", 100, 4, 0, /*time=*/2.0f)});
 
     runner->RunSeconds(1.9);
-    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_TRUE(controller->TimerRunning());
     EXPECT_EQ(Player(0).lives, 3.0f);
     runner->RunSeconds(0.5);
 
-    EXPECT_FALSE(controller->timerRunning);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->TimerRunning());
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(Player(0).lives, 2.0f);
     EXPECT_EQ(TimesPlayed("timeup"), 1);
     EXPECT_EQ(TextOf(timerIcon, "Text"), "");
@@ -160,12 +161,13 @@ TEST_F(Answering, RunningOutOfTimeCostsALifeOnce) {
 
 TEST_F(Answering, AQuestionWithoutTimeEndsAtOnceButOnlyWithATimer) {
     for (const bool timer : {true, false}) {
+        settings.questions = {MakeQuestion("Q", 100, 4, 0, /*time=*/0.0f)};
         Build({.timer = timer});
-        controller->questions = {MakeQuestion("Q", 100, 4, 0, /*time=*/0.0f)};
-        ASSERT_TRUE(runner->RunUntil([this] { return controller->currentQuestion == 0; }, 120));
+        ASSERT_TRUE(
+            runner->RunUntil([this] { return controller->CurrentQuestionIndex() == 0; }, 120));
         runner->Step();
 
-        EXPECT_EQ(controller->askingQuestion, !timer) << "timer " << timer;
+        EXPECT_EQ(controller->AskingQuestion(), !timer) << "timer " << timer;
         EXPECT_EQ(Player(0).lives, timer ? 2.0f : 3.0f) << "timer " << timer;
     }
 }
@@ -176,8 +178,8 @@ TEST_F(Answering, TheShownScoreCountsUpInWholePoints) {
         float shownAtEnd;
     };
     for (const Case c : {Case{0.5f, 50.0f}, Case{0.505f, 51.0f}}) {
+        settings.bonusLoss = c.bonusLoss;
         StartWith({MakeQuestion("Q", 100)});
-        controller->bonusLoss = c.bonusLoss;
         Choose(false);
         Choose(true);
 
@@ -198,11 +200,11 @@ TEST_F(Answering, TheShownScoreCountsUpInWholePoints) {
 }
 
 TEST_F(Answering, TheProgressTabsShowRightAndWrongAnswers) {
+    settings.questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
+    settings.questionLimit = 2;
+    settings.maximumMistakes = 1;
+    settings.sortQuestions = false;
     Build({.progress = true});
-    controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
-    controller->questionLimit = 2;
-    controller->maximumMistakes = 1;
-    controller->sortQuestions = false;
     ASSERT_TRUE(RunUntilAsking());
 
     Choose(true);
@@ -219,41 +221,41 @@ TEST_F(Answering, TheProgressTabsShowRightAndWrongAnswers) {
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(tabs[0]->GetComponent<cny::widgets::Image>()->GetColor(), (cny::Color{0, 1, 0, 1}));
     EXPECT_EQ(tabs[1]->GetComponent<cny::widgets::Image>()->GetColor(), (cny::Color{1, 0, 0, 1}));
-    EXPECT_EQ(controller->correctAnswers, 1);
+    EXPECT_EQ(controller->CorrectAnswers(), 1);
 }
 
 TEST_F(Answering, WithoutAProgressStripRightAnswersAreNotCounted) {
     StartWith({MakeQuestion("Q", 100)});
     Choose(true);
-    EXPECT_EQ(controller->correctAnswers, 0);
-    EXPECT_EQ(controller->questionNumber, 1);
+    EXPECT_EQ(controller->CorrectAnswers(), 0);
+    EXPECT_EQ(controller->QuestionNumber(), 1);
 }
 
 TEST_F(Answering, APauseFreezesTheTimerTheScoreAndTheSequences) {
     StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 100)}, 2, {.playerSlots = 2});
     runner->RunSeconds(1.0);
-    const float timeLeft = controller->timeLeft;
+    const float timeLeft = controller->TimeLeft();
     Choose(false);  // two players: the question ends and the reset begins
-    EXPECT_EQ(controller->timeLeft, timeLeft);
+    EXPECT_EQ(controller->TimeLeft(), timeLeft);
 
     engine->time().timeScale = 0.0;
     runner->RunSeconds(5.0);
-    EXPECT_FALSE(controller->askingQuestion);
-    EXPECT_EQ(controller->currentPlayer, 0);
+    EXPECT_FALSE(controller->AskingQuestion());
+    EXPECT_EQ(controller->CurrentPlayer(), 0);
 
     engine->time().timeScale = 1.0;
     ASSERT_TRUE(RunUntilAsking());
-    EXPECT_EQ(controller->currentPlayer, 1);
-    const float nextTimeLeft = controller->timeLeft;
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
+    const float nextTimeLeft = controller->TimeLeft();
     engine->time().timeScale = 0.0;
     runner->RunSeconds(3.0);
-    EXPECT_EQ(controller->timeLeft, nextTimeLeft);
-    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_EQ(controller->TimeLeft(), nextTimeLeft);
+    EXPECT_TRUE(controller->TimerRunning());
     EXPECT_EQ(TextOf(timerIcon, "Text"), "10");
 
     Choose(true);  // behind the pause screen: not taken
     EXPECT_EQ(Player(1).scoreCount, 0.0f);
-    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_TRUE(controller->AskingQuestion());
     engine->time().timeScale = 1.0;
     Choose(true);
     engine->time().timeScale = 0.0;
@@ -271,8 +273,8 @@ namespace {
 using namespace quiz_testing;
 
 TEST_F(Answering, WithSeveralPlayersLivesBarsAreHiddenAndLivesStopAtZero) {
+    settings.maximumMistakes = 1;
     StartWith(Questions(std::vector<float>(12, 100.0f)), 2);
-    controller->maximumMistakes = 1;
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_FALSE(Shown(&Player(slot).livesBar->gameObject())) << slot;
     }
@@ -290,18 +292,18 @@ TEST_F(Answering, WithSeveralPlayersLivesBarsAreHiddenAndLivesStopAtZero) {
 }
 
 TEST_F(Answering, TimeUpNeverTakesLivesBelowZero) {
-    StartWith({MakeQuestion("Q", 100)});
-    Player(0).lives = 0.0f;
-    controller->timeLeft = 0.0f;
-    runner->Step();
+    settings.lives = 0.0f;
+    StartWith({MakeQuestion("Q", 100, 4, 0, /*time=*/0.5f)});
+    runner->RunSeconds(1.0);
+    EXPECT_FALSE(controller->TimerRunning());  // the time ran out
     EXPECT_EQ(Player(0).lives, 0.0f);
 }
 
 TEST_F(Answering, EachAnswerAndTimeOutSaysHowItWentAndAMissShowsTheRightAnswer) {
-    StartWith(Questions({100, 100, 100}));
     auto correct = std::make_shared<cny::AnimationClip>("Correct");
     correct->SetLength(0.3f);
-    controller->animationCorrect = correct;
+    settings.animationCorrect = correct;
+    StartWith(Questions({100, 100, 100}));
     const auto rightButtonPlays = [this] {
         const auto* animation = buttons.at(ButtonOfCorrectAnswer())->GetComponent<cny::Animation>();
         return animation != nullptr && animation->IsPlaying("Correct");
@@ -321,8 +323,7 @@ TEST_F(Answering, EachAnswerAndTimeOutSaysHowItWentAndAMissShowsTheRightAnswer) 
     Continue();
     ASSERT_TRUE(RunUntilAsking());
 
-    controller->timeLeft = 0.0f;
-    runner->Step();
+    runner->RunSeconds(controller->TimeLeft() + 0.1);  // time is up
     EXPECT_EQ(TextOf(questionPanel, "AnswerResult"), "時間到！");
     EXPECT_TRUE(rightButtonPlays());
 }
@@ -351,7 +352,7 @@ TEST_F(Answering, AQuestionWithoutAFollowupShowsNoFollowupBox) {
 TEST_F(Answering, TheLivesBarFollowsTheLivesLeft) {
     StartWith({MakeQuestion("Q", 100), MakeQuestion("R", 100)});
     auto& bar = Player(0).livesBar->rectTransform();
-    ASSERT_EQ(controller->livesBarWidth, 128.0f);  // 384 wide for 3 lives
+    ASSERT_EQ(controller->LivesBarWidth(), 128.0f);  // 384 wide for 3 lives
 
     Choose(false);
     Choose(false);  // the second mistake costs a life

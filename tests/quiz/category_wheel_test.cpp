@@ -397,10 +397,12 @@ struct WheelWithController : quiz_testing::QuizScene {
         for (Category* category : built.categories) {
             category->questions.resize(1);
         }
-        finalVictory = &AddEndScreen(*engine, "FinalVictory", *engine->Find("Canvas"), true, true);
+        const Brisvale::EndScreen screen =
+            AddEndScreen(*engine, "FinalVictory", *engine->Find("Canvas"), true, true);
+        finalVictory = screen.screen;
         finalVictory->SetActive(false);
         built.selector->categoriesToVictory = 3;
-        built.selector->victoryCanvas = finalVictory;
+        built.selector->victoryCanvas = screen;
         built.selector->soundVictory = quiz_testing::Sound("final-victory");
         built.selector->OnSetQuestions.AddListener([this](const std::vector<Question>& questions) {
             controller->SetQuestions(questions);
@@ -415,7 +417,7 @@ struct WheelWithController : quiz_testing::QuizScene {
     // The question asked; empty when none was. The timer, not askingQuestion, marks a question
     // on screen: askingQuestion stays set from the end of the list on.
     std::string PlayToTheEnd(const GameObject& endScreen) {
-        if (!runner->RunUntil([this] { return controller->timerRunning; }, 120)) {
+        if (!runner->RunUntil([this] { return controller->TimerRunning(); }, 120)) {
             return {};
         }
         std::string asked = Asked().question;
@@ -433,13 +435,13 @@ TEST_F(WheelWithController, ThreeCategoriesEndOnTheFinalVictoryScreen) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const Category& category = *built.categories[i];
-        ASSERT_EQ(controller->questions.size(), 1u);
-        EXPECT_EQ(controller->questions[0].question, category.questions[0].question);
+        ASSERT_EQ(controller->Questions().size(), 1u);
+        EXPECT_EQ(controller->Questions()[0].question, category.questions[0].question);
 
         StartCategory();
         const bool last = i == 2;
-        EXPECT_EQ(controller->victoryCanvas, last ? finalVictory : victoryCanvas);
-        EXPECT_EQ(controller->soundVictory->name(), last ? "final-victory" : "victory");
+        EXPECT_EQ(controller->VictoryCanvas().screen, last ? finalVictory : victoryCanvas);
+        EXPECT_EQ(controller->SoundVictory()->name(), last ? "final-victory" : "victory");
         EXPECT_EQ(PlayToTheEnd(last ? *finalVictory : *victoryCanvas),
                   category.questions[0].question);
         EXPECT_EQ(Shown(finalVictory), last);

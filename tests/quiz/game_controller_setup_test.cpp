@@ -16,8 +16,8 @@ using SceneStart = QuizScene;
 
 TEST_F(SceneStart, HidesTheScreensReadsTheHighScoreAndLoadsTheInterstitial) {
     engine->prefs().SetFloat("CS_Game1HighScore", 900.0f);
+    settings.questions = Questions({100});
     Build();
-    controller->questions = Questions({100});
 
     runner->Step();
 
@@ -27,8 +27,7 @@ TEST_F(SceneStart, HidesTheScreensReadsTheHighScoreAndLoadsTheInterstitial) {
     EXPECT_FALSE(Shown(errorCanvas));
     EXPECT_FALSE(Shown(questionPanel->FindChild("ButtonContinue")));
     EXPECT_FALSE(Shown(questionPanel->FindChild("Image")));
-    EXPECT_EQ(controller->highScore, 900.0f);
-    EXPECT_EQ(controller->timerIcon, timerIcon);
+    EXPECT_EQ(controller->HighScore(), 900.0f);
     ASSERT_EQ(ads->Interstitials().size(), 1u);
     EXPECT_EQ(Interstitial().AdUnitId(), "ad-unit/quiz");
     EXPECT_TRUE(Interstitial().Loading());
@@ -37,28 +36,28 @@ TEST_F(SceneStart, HidesTheScreensReadsTheHighScoreAndLoadsTheInterstitial) {
     }
 }
 
-TEST_F(SceneStart, AStartScreenWaitsForTheStartGameMessage) {
+TEST_F(SceneStart, AStartScreenWaitsForStartGame) {
+    settings.questions = Questions({100, 200});
     Build({.startCanvas = true});
-    controller->questions = Questions({100, 200});
 
     runner->RunFrames(30);
     EXPECT_TRUE(Shown(startCanvas));
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
 
-    EXPECT_EQ(controller->gameObject().SendMessage("StartGame"), 1);
+    controller->StartGame();
     EXPECT_TRUE(RunUntilAsking());
 }
 
-TEST_F(SceneStart, TheWheelsQuestionsArriveByName) {
+TEST_F(SceneStart, TheWheelsQuestionsReplaceTheAuthoredOnes) {
+    settings.questions = Questions({100});
     Build({.startCanvas = true});
-    controller->questions = Questions({100});
     runner->Step();
 
-    controller->gameObject().SendMessage("SetQuestions", Questions({300, 400, 500}));
-    controller->gameObject().SendMessage("StartGame");
+    controller->SetQuestions(Questions({300, 400, 500}));
+    controller->StartGame();
 
     ASSERT_TRUE(RunUntilAsking());
-    EXPECT_EQ(controller->questions.size(), 3u);
+    EXPECT_EQ(controller->Questions().size(), 3u);
     EXPECT_EQ(Asked().bonus, 300.0f);
 }
 
@@ -74,42 +73,41 @@ TEST_F(SceneStart, PlayerCountFollowsTheSlotsAndTheSlider) {
         {4, 3.5f, 4, "4 PLAYERS"}, {4, 3.0f, 3, "3 PLAYERS"},
     };
     for (const Case& c : cases) {
+        settings.numberOfPlayers = 1;
         Build({.playerSlots = c.slots, .startCanvas = true});
         cny::UseLanguage(*engine, cny::Language::English);
-        controller->numberOfPlayers = 1;
         runner->Step();
 
         controller->SetNumberOfPlayers(c.setting);
 
         const std::string where = std::to_string(c.slots) + " slots, " + std::to_string(c.setting);
-        EXPECT_EQ(controller->numberOfPlayers, c.players) << where;
-        EXPECT_EQ(controller->questionsPerGroup, 2 * c.players) << where;
+        EXPECT_EQ(controller->NumberOfPlayers(), c.players) << where;
+        EXPECT_EQ(controller->Settings().questionsPerGroup, 2 * c.players) << where;
         EXPECT_EQ(TextOf(startCanvas, "NumberOfPlayers/HandleSlideArea/Handle/Text"), c.label)
             << where;
-        EXPECT_EQ(controller->currentPlayer, 0) << where;
+        EXPECT_EQ(controller->CurrentPlayer(), 0) << where;
         for (int i = 0; i < c.slots; ++i) {
             const bool playing = i < c.players;
-            EXPECT_EQ(controller->players[i].score, playing ? 0.0f : -1.0f) << where << " #" << i;
+            EXPECT_EQ(controller->Players()[i].score, playing ? 0.0f : -1.0f) << where << " #" << i;
             EXPECT_EQ(Shown(&playersStrip->Child(i)), playing) << where << " #" << i;
         }
     }
 }
 
 TEST_F(SceneStart, PlayersGetTheirLivesNamesColoursAndTheLivesBarScale) {
+    settings.numberOfPlayers = 3;
+    settings.lives = 4.0f;
     Build({.playerSlots = 3});
-    controller->numberOfPlayers = 3;
-    controller->lives = 4.0f;
-    controller->players[0].lives = 1.0f;
 
     runner->Step();
 
-    for (const auto& player : controller->players) {
+    for (const auto& player : controller->Players()) {
         EXPECT_EQ(player.lives, 4.0f);
         EXPECT_EQ(player.nameText->text(), player.name);
         EXPECT_EQ(player.nameText->GetColor(), player.color);
         EXPECT_EQ(player.scoreText->text(), "0");
     }
-    EXPECT_EQ(controller->livesBarWidth, 384.0f / 4.0f);
+    EXPECT_EQ(controller->LivesBarWidth(), 384.0f / 4.0f);
 }
 
 TEST_F(SceneStart, WithoutPlayerSlotsTheGameCannotBeSetUp) {
@@ -126,38 +124,38 @@ TEST_F(SceneStart, WithoutPlayerSlotsTheGameCannotBeSetUp) {
 using StartSequence = QuizScene;
 
 TEST_F(StartSequence, OrdersTheQuestionsByBonusAfterShufflingThem) {
+    settings.questions = Questions({300, 100, 200, 100, 300, 200, 100});
+    settings.questionsPerGroup = 2;
     Build();
-    controller->questions = Questions({300, 100, 200, 100, 300, 200, 100});
-    controller->questionsPerGroup = 2;
 
     ASSERT_TRUE(RunUntilAsking());
 
     std::vector<float> bonuses;
-    for (const auto& q : controller->questions) {
+    for (const auto& q : controller->Questions()) {
         bonuses.push_back(q.bonus);
     }
     EXPECT_EQ(bonuses, (std::vector<float>{100, 100, 100, 200, 200, 300, 300}));
-    EXPECT_EQ(controller->questionsPerGroup, 2);
+    EXPECT_EQ(controller->Settings().questionsPerGroup, 2);
     EXPECT_EQ(Asked().bonus, 100.0f);
 }
 
 TEST_F(StartSequence, WithoutSortingTheWholeListIsOneBonusLevel) {
+    settings.questions = Questions({300, 100, 200});
+    settings.sortQuestions = false;
+    settings.randomizeQuestions = false;
     Build();
-    controller->questions = Questions({300, 100, 200});
-    controller->sortQuestions = false;
-    controller->randomizeQuestions = false;
 
     ASSERT_TRUE(RunUntilAsking());
 
-    EXPECT_EQ(controller->questionsPerGroup, 3);
+    EXPECT_EQ(controller->Settings().questionsPerGroup, 3);
     EXPECT_EQ(Asked().question, "Q0");
 }
 
 TEST_F(StartSequence, FirstQuestionPicksThePositionInTheOrderedList) {
     for (const int first : {1, 3}) {
+        settings.questions = Questions({100, 200, 300, 400});
+        settings.firstQuestion = first;
         Build();
-        controller->questions = Questions({100, 200, 300, 400});
-        controller->firstQuestion = first;
 
         ASSERT_TRUE(RunUntilAsking());
         EXPECT_EQ(Asked().bonus, 100.0f * static_cast<float>(first)) << first;
@@ -165,12 +163,12 @@ TEST_F(StartSequence, FirstQuestionPicksThePositionInTheOrderedList) {
 }
 
 TEST_F(StartSequence, TheQuestionLimitIsClampedAndNumbersTheProgressTabs) {
+    settings.questions = Questions({100, 100, 200, 200, 300, 300});
+    settings.questionLimit = 10;
     Build({.progress = true});
-    controller->questions = Questions({100, 100, 200, 200, 300, 300});
-    controller->questionLimit = 10;
 
     runner->Step();
-    EXPECT_EQ(controller->questionLimit, 6);
+    EXPECT_EQ(controller->Settings().questionLimit, 6);
     EXPECT_EQ(TextOf(progressStrip, "Text"), "0/6");
     std::vector<std::string> tabTexts;
     for (GameObject* child : progressStrip->Children()) {
@@ -180,7 +178,7 @@ TEST_F(StartSequence, TheQuestionLimitIsClampedAndNumbersTheProgressTabs) {
     }
     EXPECT_EQ(tabTexts, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_FALSE(Shown(progressStrip->FindChild("Tab")));  // the template
-    EXPECT_EQ(controller->progressTabSize, 80.0f);
+    EXPECT_EQ(controller->ProgressTabSize(), 80.0f);
 
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(TextOf(progressStrip, "Text"), "1/6");

@@ -1,4 +1,5 @@
 // Game over and victory: the end screens, the stored high score and the winner ranking.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,41 +13,55 @@ using namespace quiz_testing;
 constexpr const char* kHighScoreKey = "CS_Game1HighScore";
 
 struct GameEnd : QuizScene {
-    // A scene whose game is under way; the players' shown scores are set by the test.
-    void StartGame(const QuizSceneParts& parts, int players = 1) {
+    // A scene whose game is under way. With `scores`, one player per score has answered a
+    // question worth it in turn (0: a wrong answer), and the shown scores have counted up.
+    void StartGame(const QuizSceneParts& parts, const std::vector<float>& scores = {}) {
+        settings.numberOfPlayers = std::max(static_cast<int>(scores.size()), 1);
+        settings.randomizeQuestions = false;
+        settings.sortQuestions = false;
+        settings.questions.clear();
+        for (const float score : scores) {
+            settings.questions.push_back(MakeQuestion("Q", score > 0 ? score : 100));
+        }
+        // Two more keep the game going.
+        settings.questions.push_back(MakeQuestion("R", 100));
+        settings.questions.push_back(MakeQuestion("S", 100));
         Build(parts);
-        controller->numberOfPlayers = players;
-        controller->questions = {MakeQuestion("Q", 100), MakeQuestion("R", 100)};
+        for (const float score : scores) {
+            ASSERT_TRUE(RunUntilAsking());
+            if (score > 0) {
+                AnswerRight();
+            } else {
+                AnswerWrong();
+            }
+            runner->RunSeconds(1.5);  // the score counts up while its player's turn lasts
+        }
         ASSERT_TRUE(RunUntilAsking());
-    }
-    void SetScores(const std::vector<float>& scores) {
         for (std::size_t i = 0; i < scores.size(); ++i) {
-            controller->players[i].score = scores[i];
-            controller->players[i].scoreCount = scores[i];
+            ASSERT_EQ(controller->Players()[i].score, scores[i]) << "player " << i;
         }
     }
     bool RowIconShown(int row) const { return Shown(rankingRows[row]->FindChild("WinnerIcon")); }
     const Brisvale::Types::Player& PlayerNamed(const std::string& name) const {
-        for (const auto& player : controller->players) {
+        for (const auto& player : controller->Players()) {
             if (player.name == name) {
                 return player;
             }
         }
         ADD_FAILURE() << "no player named " << name;
-        return controller->players.front();
+        return controller->Players().front();
     }
 };
 
 TEST_F(GameEnd, LosingTheLastLifeEndsTheGameAfterContinue) {
+    settings.lives = 1.0f;
     StartGame({});
     ads->FinishPendingLoads();
-    controller->players[0].lives = 1.0f;
-    controller->timeLeft = 0.0f;  // time is up at the next frame
-    runner->Step();
-    ASSERT_EQ(controller->players[0].lives, 0.0f);
+    runner->RunSeconds(controller->TimeLeft() + 0.1);  // time is up
+    ASSERT_EQ(controller->Players()[0].lives, 0.0f);
 
     Continue();
-    EXPECT_TRUE(controller->isGameOver);
+    EXPECT_TRUE(controller->IsGameOver());
     runner->RunSeconds(0.9);
     EXPECT_FALSE(Shown(gameOverCanvas));
     runner->RunSeconds(0.2);
@@ -59,7 +74,7 @@ TEST_F(GameEnd, LosingTheLastLifeEndsTheGameAfterContinue) {
     EXPECT_EQ(Interstitial().TimesShown(), 0);  // fewer than six right answers
     EXPECT_FALSE(engine->prefs().HasKey(kHighScoreKey));
     runner->RunSeconds(2.0);
-    EXPECT_FALSE(controller->askingQuestion);  // the ask after the reset ends at once
+    EXPECT_FALSE(controller->AskingQuestion());  // the ask after the reset ends at once
 }
 
 TEST_F(GameEnd, TheHighScoreIsStoredOnlyWhenBeaten) {
@@ -70,8 +85,7 @@ TEST_F(GameEnd, TheHighScoreIsStoredOnlyWhenBeaten) {
     };
     for (const Case c : {Case{900, 850, 900}, Case{900, 900, 900}, Case{900, 950, 950}}) {
         engine->prefs().SetFloat(kHighScoreKey, c.stored);
-        StartGame({});
-        SetScores({c.score});
+        StartGame({}, {c.score});
 
         controller->StartSequence(controller->GameOver(0.0f));
         runner->Step();
@@ -83,14 +97,13 @@ TEST_F(GameEnd, TheHighScoreIsStoredOnlyWhenBeaten) {
     // And from one run of the app to the next.
     NewAppRun();
     StartGame({});
-    EXPECT_EQ(controller->highScore, 950.0f);
+    EXPECT_EQ(controller->HighScore(), 950.0f);
 }
 
 TEST_F(GameEnd, WithSeveralPlayersTheBestScoreIsShownAndStoredWhoseverTurnItIs) {
     engine->prefs().SetFloat(kHighScoreKey, 1000);
-    StartGame({.playerSlots = 3, .ranking = true}, 3);
-    SetScores({0, 4900, 2000});
-    controller->currentPlayer = 2;
+    StartGame({.playerSlots = 3, .ranking = true}, {0, 4900, 2000});
+    ASSERT_EQ(controller->CurrentPlayer(), 0);  // whose score is not the best
 
     controller->StartSequence(controller->Victory(0.0f));
     runner->Step();
@@ -102,8 +115,7 @@ TEST_F(GameEnd, WithSeveralPlayersTheBestScoreIsShownAndStoredWhoseverTurnItIs) 
 
 TEST_F(GameEnd, EachScreenNeedsItsOwnLabelsForTheHighScore) {
     // A victory screen without the high-score label writes nothing.
-    StartGame({.victoryHighScore = false});
-    SetScores({500});
+    StartGame({.victoryHighScore = false}, {500});
     controller->StartSequence(controller->Victory(0.0f));
     runner->Step();
     EXPECT_TRUE(Shown(victoryCanvas));
@@ -111,8 +123,7 @@ TEST_F(GameEnd, EachScreenNeedsItsOwnLabelsForTheHighScore) {
     EXPECT_FALSE(engine->prefs().HasKey(kHighScoreKey));
 
     // A game-over screen without the score label still does.
-    StartGame({.gameOverScore = false});
-    SetScores({500});
+    StartGame({.gameOverScore = false}, {500});
     controller->StartSequence(controller->GameOver(0.0f));
     runner->Step();
     EXPECT_EQ(engine->prefs().GetFloat(kHighScoreKey), 500.0f);
@@ -129,8 +140,7 @@ TEST_F(GameEnd, InChineseTheRankingNamesTheWinnersInChinese) {
         {{200, 200, 200}, "Player 3、Player 2、Player 1 平手，各得 200 分！"},
     };
     for (const Case& c : cases) {
-        StartGame({.playerSlots = 4, .ranking = true}, static_cast<int>(c.scores.size()));
-        SetScores(c.scores);
+        StartGame({.playerSlots = 4, .ranking = true}, c.scores);
         controller->StartSequence(controller->Victory(0.0f));
         runner->Step();
         EXPECT_EQ(TextOf(victoryCanvas, "TextTitle"), "成績") << c.result;
@@ -162,9 +172,8 @@ TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
     };
     for (const Case& c : cases) {
         const int players = static_cast<int>(c.scores.size());
-        StartGame({.playerSlots = 4, .ranking = true}, players);
+        StartGame({.playerSlots = 4, .ranking = true}, c.scores);
         cny::UseLanguage(*engine, cny::Language::English);
-        SetScores(c.scores);
 
         controller->StartSequence(controller->Victory(0.0f));
         runner->Step();
@@ -188,20 +197,19 @@ TEST_F(GameEnd, VictoryRanksThePlayersAndNamesTheWinners) {
 // The category wheel plays on after a ranked victory: the turn must still belong to the player
 // whose entry the players strip is centred on.
 TEST_F(GameEnd, ARankedVictoryLeavesEachPlayerOnTheirOwnStripEntry) {
-    StartGame({.playerSlots = 2, .ranking = true}, 2);
-    SetScores({100, 300});
+    StartGame({.playerSlots = 2, .ranking = true}, {100, 300});
     controller->StartSequence(controller->Victory(0.0f));
     runner->Step();
     ASSERT_EQ(TextOf(rankingRows[0], ""), "Player 2");
 
-    controller->questions = {MakeQuestion("S", 100), MakeQuestion("T", 100),
-                             MakeQuestion("U", 100)};
+    controller->SetQuestions(
+        {MakeQuestion("S", 100), MakeQuestion("T", 100), MakeQuestion("U", 100)});
     controller->StartGame();
     runner->Step();  // the start sequence has asked the first question
     ASSERT_TRUE(RunUntilAsking());
     for (int turn = 0; turn < 2; ++turn) {
-        const auto slot = static_cast<std::size_t>(controller->currentPlayer);
-        EXPECT_EQ(TextOf(&playersStrip->Child(slot), "Name"), controller->players[slot].name)
+        const auto slot = static_cast<std::size_t>(controller->CurrentPlayer());
+        EXPECT_EQ(TextOf(&playersStrip->Child(slot), "Name"), controller->Players()[slot].name)
             << "turn " << turn;
         AnswerRight();
         runner->RunSeconds(1.5);
@@ -211,9 +219,8 @@ TEST_F(GameEnd, ARankedVictoryLeavesEachPlayerOnTheirOwnStripEntry) {
 
 TEST_F(GameEnd, VictoryShowsTheRightAnswersOverTheLimit) {
     for (const int limit : {0, 2}) {
-        StartGame({.ranking = true}, 1);
-        controller->questionLimit = limit;
-        controller->correctAnswers = 1;
+        settings.questionLimit = limit;
+        StartGame({.progress = true, .ranking = true}, {100});  // one right answer
 
         controller->StartSequence(controller->Victory(0.0f));
         runner->Step();

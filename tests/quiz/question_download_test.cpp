@@ -24,29 +24,29 @@ std::string QuestionFile(int records) {
 }
 
 struct QuestionDownload : QuizScene {
-    void BuildWithAddress(const FakeHttpClient::Reply& reply) {
-        Build();
+    void BuildWithAddress(const FakeHttpClient::Reply& reply, const QuizSceneParts& parts = {}) {
         http->reply = reply;
-        controller->xmlWebAddress = kAddress;
+        settings.xmlWebAddress = kAddress;
+        Build(parts);
     }
 };
 
 TEST_F(QuestionDownload, ADownloadedListIsPlayedAndKeptForTheRestOfTheRun) {
+    settings.questions = {MakeQuestion("authored", 100)};
     BuildWithAddress({QuestionFile(3), ""});
-    controller->questions = {MakeQuestion("authored", 100)};
 
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(http->urls, std::vector<std::string>{kAddress});
-    EXPECT_EQ(controller->questions.size(), 3u);
+    EXPECT_EQ(controller->Questions().size(), 3u);
     EXPECT_EQ(Asked().question, "Web 0");
     EXPECT_EQ(Asked().followup, "why");
-    EXPECT_EQ(BVLGameController::questionsFromWeb.size(), 3u);
+    EXPECT_EQ(BVLGameController::QuestionsFromWeb().size(), 3u);
 
     // Another quiz scene of the same run takes the kept list without asking the server.
     BuildWithAddress({"", "must not be fetched"});
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(http->urls.size(), 1u);
-    EXPECT_EQ(controller->questions.size(), 3u);
+    EXPECT_EQ(controller->Questions().size(), 3u);
     EXPECT_FALSE(Shown(errorCanvas));
 
     // A new app run downloads again.
@@ -55,34 +55,34 @@ TEST_F(QuestionDownload, ADownloadedListIsPlayedAndKeptForTheRestOfTheRun) {
     BuildWithAddress({QuestionFile(1), ""});
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(http->urls, std::vector<std::string>{kAddress});
-    EXPECT_EQ(controller->questions.size(), 1u);
+    EXPECT_EQ(controller->Questions().size(), 1u);
 }
 
 TEST_F(QuestionDownload, AFileWithoutRecordsStartsNoGameAndIsFetchedAgainNextTime) {
+    settings.questions = {MakeQuestion("authored", 100)};
     BuildWithAddress({"<quiz/>", ""});
-    controller->questions = {MakeQuestion("authored", 100)};
 
     runner->RunFrames(2);
     EXPECT_TRUE(Shown(errorCanvas));
     EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取");
     runner->RunFrames(60);
     EXPECT_FALSE(Shown(victoryCanvas));
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(Interstitial().TimesShown(), 0);
-    EXPECT_TRUE(controller->questions.empty());
-    EXPECT_TRUE(BVLGameController::questionsFromWeb.empty());
+    EXPECT_TRUE(controller->Questions().empty());
+    EXPECT_TRUE(BVLGameController::QuestionsFromWeb().empty());
 
     BuildWithAddress({QuestionFile(2), ""});
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(http->urls.size(), 2u);
-    EXPECT_EQ(controller->questions.size(), 2u);
+    EXPECT_EQ(controller->Questions().size(), 2u);
 }
 
 TEST_F(QuestionDownload, TheRequestIsWaitedForOverFrames) {
     BuildWithAddress({QuestionFile(2), "", /*done=*/false});
 
     runner->RunFrames(60);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_TRUE(Shown(loadingCanvas));
     http->Finish();
 
@@ -137,21 +137,21 @@ TEST_F(QuestionDownload, ErrorsEndOnTheErrorCardInThePlayersLanguageAndAskNothin
         EXPECT_TRUE(log.Contains(cny::LogLevel::Info, c.error)) << c.error;
         EXPECT_TRUE(log.Contains(cny::LogLevel::Info, c.logged)) << c.error;
         runner->RunFrames(30);
-        EXPECT_FALSE(controller->askingQuestion) << c.error;
+        EXPECT_FALSE(controller->AskingQuestion()) << c.error;
         EXPECT_FALSE(Shown(victoryCanvas)) << c.error;
-        EXPECT_TRUE(BVLGameController::questionsFromWeb.empty()) << c.error;
+        EXPECT_TRUE(BVLGameController::QuestionsFromWeb().empty()) << c.error;
     }
 }
 
 TEST_F(QuestionDownload, WithoutAnHttpClientTheDownloadFails) {
     engine->services().Remove<cny::HttpClient>();
+    settings.xmlWebAddress = kAddress;
     Build();
-    controller->xmlWebAddress = kAddress;
 
     runner->RunFrames(30);
 
     EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 網絡連線問題");
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
 }
 
 TEST_F(QuestionDownload, AnUnreadableFileEndsOnTheErrorCardAndKeepsTheSharedList) {
@@ -169,21 +169,21 @@ TEST_F(QuestionDownload, AnUnreadableFileEndsOnTheErrorCardAndKeepsTheSharedList
         EXPECT_TRUE(Shown(errorCanvas)) << body;
         EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取") << body;
         runner->RunFrames(30);
-        EXPECT_FALSE(controller->askingQuestion) << body;
+        EXPECT_FALSE(controller->AskingQuestion()) << body;
         EXPECT_FALSE(Shown(victoryCanvas)) << body;
         EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty()) << body;
-        EXPECT_TRUE(BVLGameController::questionsFromWeb.empty()) << body;
+        EXPECT_TRUE(BVLGameController::QuestionsFromWeb().empty()) << body;
     }
 }
 
 TEST_F(QuestionDownload, TheLimitIsClampedToTheListHeldBeforeTheDownload) {
+    settings.questionLimit = 3;  // the authored list is empty
     BuildWithAddress({QuestionFile(4), ""});
-    controller->questionLimit = 3;  // the authored list is empty
 
     ASSERT_TRUE(RunUntilAsking());
 
-    EXPECT_EQ(controller->questionLimit, 0);
-    EXPECT_EQ(controller->questions.size(), 4u);
+    EXPECT_EQ(controller->Settings().questionLimit, 0);
+    EXPECT_EQ(controller->Questions().size(), 4u);
 }
 
 TEST_F(QuestionDownload, TooManyAnswersForTheButtonsAreReported) {
@@ -191,8 +191,8 @@ TEST_F(QuestionDownload, TooManyAnswersForTheButtonsAreReported) {
     BuildWithAddress(
         {"<quiz><record><Question>Q</Question><Time>10</Time><Answers><Answer c='True'>0</Answer>"
          "<Answer c='False'>1</Answer><Answer c='False'>2</Answer></Answers></record></quiz>",
-         ""});
-    controller->answerObjects.resize(2);
+         ""},
+        {.answerButtons = 2});
 
     runner->RunFrames(10);
 

@@ -19,7 +19,7 @@ struct QuestionPresentation : QuizScene {
         right ? AnswerRight() : AnswerWrong();
         Continue();  // the follow-up waits for Next, whoever plays
         return runner->RunUntil(
-            [this] { return controller->askingQuestion || controller->isGameOver; }, 300);
+            [this] { return controller->AskingQuestion() || controller->IsGameOver(); }, 300);
     }
     cny::widgets::Selectable* Focused() const {
         return cny::widgets::EventSystem::Current(*engine)->CurrentSelected();
@@ -27,10 +27,10 @@ struct QuestionPresentation : QuizScene {
 };
 
 TEST_F(QuestionPresentation, RightAnswersMoveThroughTheBonusLevels) {
+    settings.questions = Questions({300, 100, 200, 100, 200, 100});
+    settings.numberOfPlayers = 1;
+    settings.questionsPerGroup = 2;
     Build();
-    controller->questions = Questions({300, 100, 200, 100, 200, 100});
-    controller->numberOfPlayers = 1;
-    controller->questionsPerGroup = 2;
     ASSERT_TRUE(RunUntilAsking());
 
     std::vector<float> asked{Asked().bonus};
@@ -43,11 +43,11 @@ TEST_F(QuestionPresentation, RightAnswersMoveThroughTheBonusLevels) {
 }
 
 TEST_F(QuestionPresentation, AQuestionLostDoesNotCountTowardsItsLevel) {
+    settings.questions = Questions({100, 100, 200});
+    settings.numberOfPlayers = 1;
+    settings.questionsPerGroup = 2;
+    settings.maximumMistakes = 1;
     Build();
-    controller->questions = Questions({100, 100, 200});
-    controller->numberOfPlayers = 1;
-    controller->questionsPerGroup = 2;
-    controller->maximumMistakes = 1;
     ASSERT_TRUE(RunUntilAsking());
 
     ASSERT_TRUE(Answer(false));
@@ -55,7 +55,7 @@ TEST_F(QuestionPresentation, AQuestionLostDoesNotCountTowardsItsLevel) {
     ASSERT_TRUE(Answer(true));
     // The level is not complete; the list simply goes on into the next one.
     EXPECT_EQ(Asked().bonus, 200.0f);
-    EXPECT_EQ(controller->questionCount, 1);
+    EXPECT_EQ(controller->QuestionCount(), 1);
 }
 
 TEST_F(QuestionPresentation, EachButtonShowsOneAnswerInListOrder) {
@@ -64,8 +64,8 @@ TEST_F(QuestionPresentation, EachButtonShowsOneAnswerInListOrder) {
         int shownButtons;
     };
     for (const Case c : {Case{3, 3}, Case{5, 4}, Case{2, 2}}) {
+        settings.questions = {MakeQuestion("Q", 100, c.answers)};
         Build();
-        controller->questions = {MakeQuestion("Q", 100, c.answers)};
         ASSERT_TRUE(RunUntilAsking());
 
         const auto& answers = Asked().answers;
@@ -88,16 +88,16 @@ TEST_F(QuestionPresentation, TheQuestionLimitEndsTheGameWithVictory) {
         int interstitialsShown;
     };
     for (const Case c : {Case{5, 0}, Case{6, 1}}) {
+        settings.questions = Questions({100, 100, 100, 100, 100, 100, 100, 100, 100});
+        settings.questionLimit = c.limit;
+        settings.sortQuestions = false;
         Build({.progress = true});
-        controller->questions = Questions({100, 100, 100, 100, 100, 100, 100, 100, 100});
-        controller->questionLimit = c.limit;
-        controller->sortQuestions = false;
         runner->Step();
         ads->FinishPendingLoads();
         ASSERT_TRUE(RunUntilAsking());
 
         int answered = 0;
-        while (!controller->isGameOver && answered < 20) {
+        while (!controller->IsGameOver() && answered < 20) {
             ASSERT_TRUE(Answer(true));
             ++answered;
         }
@@ -105,7 +105,7 @@ TEST_F(QuestionPresentation, TheQuestionLimitEndsTheGameWithVictory) {
 
         EXPECT_EQ(answered, c.limit) << "limit " << c.limit;
         EXPECT_TRUE(Shown(victoryCanvas));
-        EXPECT_EQ(controller->questionLimitCount, c.limit + 1);
+        EXPECT_EQ(controller->QuestionLimitCount(), c.limit + 1);
         EXPECT_EQ(TextOf(victoryCanvas, "ScoreTexts/TextScore").rfind("分數 ", 0), 0u);
         EXPECT_EQ(Interstitial().TimesShown(), c.interstitialsShown) << "limit " << c.limit;
     }
@@ -114,15 +114,15 @@ TEST_F(QuestionPresentation, TheQuestionLimitEndsTheGameWithVictory) {
 // The question asked on the pass that passes the limit lies under the victory screen, where keys
 // can still reach its buttons: they must change nothing.
 TEST_F(QuestionPresentation, TheQuestionUnderTheVictoryScreenTakesNoAnswers) {
+    settings.questions = Questions({100, 100, 100});
+    settings.questionLimit = 1;
+    settings.lives = 1.0f;
     Build();
-    controller->questions = Questions({100, 100, 100});
-    controller->questionLimit = 1;
     ASSERT_TRUE(RunUntilAsking());
     ASSERT_TRUE(Answer(true));
     runner->Step();
     ASSERT_TRUE(Shown(victoryCanvas));
-    const float score = controller->players[0].scoreCount;
-    controller->players[0].lives = 1.0f;
+    const float score = controller->Players()[0].scoreCount;
 
     AnswerWrong();
     for (GameObject* button : buttons) {
@@ -131,17 +131,17 @@ TEST_F(QuestionPresentation, TheQuestionUnderTheVictoryScreenTakesNoAnswers) {
     Continue();
     runner->RunSeconds(3.0);
 
-    EXPECT_EQ(controller->players[0].scoreCount, score);
-    EXPECT_EQ(controller->players[0].lives, 1.0f);
+    EXPECT_EQ(controller->Players()[0].scoreCount, score);
+    EXPECT_EQ(controller->Players()[0].lives, 1.0f);
     EXPECT_FALSE(Shown(gameOverCanvas));
     EXPECT_TRUE(Shown(victoryCanvas));
 }
 
 TEST_F(QuestionPresentation, TheListRunningOutWithTheLimitEndsTheGameOnce) {
+    settings.questions = Questions({100, 200, 300});
+    settings.questionLimit = 3;
+    settings.questionsPerGroup = 1;
     Build();
-    controller->questions = Questions({100, 200, 300});
-    controller->questionLimit = 3;
-    controller->questionsPerGroup = 1;
     ASSERT_TRUE(RunUntilAsking());
 
     for (int i = 0; i < 3; ++i) {
@@ -163,24 +163,24 @@ TEST_F(QuestionPresentation, AnEmptyListStartsNoGameAndNeverReachesVictory) {
     EXPECT_TRUE(Shown(errorCanvas));
     EXPECT_EQ(TextOf(errorCanvas, "Text"), "Error: 題目檔案無法讀取");
     EXPECT_FALSE(Shown(victoryCanvas));
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(Interstitial().TimesShown(), 0);
     EXPECT_EQ(TimesPlayed("victory"), 0);
 }
 
 TEST_F(QuestionPresentation, TheTurnPassesAfterEveryQuestion) {
     for (int players = 1; players <= 4; ++players) {
+        settings.numberOfPlayers = players;
+        settings.questions = Questions(std::vector<float>(10, 100.0f));
+        settings.sortQuestions = false;
+        settings.maximumMistakes = 1;
         Build({.playerSlots = 4});
-        controller->numberOfPlayers = players;
-        controller->questions = Questions(std::vector<float>(10, 100.0f));
-        controller->sortQuestions = false;
-        controller->maximumMistakes = 1;
         ASSERT_TRUE(RunUntilAsking());
 
-        std::vector<int> turns{controller->currentPlayer};
+        std::vector<int> turns{controller->CurrentPlayer()};
         for (int i = 0; i < 5; ++i) {
             ASSERT_TRUE(Answer(i % 2 == 0));
-            turns.push_back(controller->currentPlayer);
+            turns.push_back(controller->CurrentPlayer());
         }
         std::vector<int> expected;
         for (int i = 0; i < 6; ++i) {
@@ -191,15 +191,15 @@ TEST_F(QuestionPresentation, TheTurnPassesAfterEveryQuestion) {
 }
 
 TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
-    Build({.playerSlots = 2});
-    controller->numberOfPlayers = 2;
+    settings.numberOfPlayers = 2;
     // In the order given: which question a shuffle puts first depends on the standard library's
     // random distributions.
-    controller->randomizeQuestions = false;
-    controller->randomizeAnswers = false;
+    settings.randomizeQuestions = false;
+    settings.randomizeAnswers = false;
     Question question = MakeQuestion("two right", 100, 4, 0);
     question.answers[2].isCorrect = true;
-    controller->questions = {question, MakeQuestion("next", 100)};
+    settings.questions = {question, MakeQuestion("next", 100)};
+    Build({.playerSlots = 2});
     ASSERT_TRUE(RunUntilAsking());
 
     controller->ChooseAnswer(2);
@@ -211,18 +211,18 @@ TEST_F(QuestionPresentation, TheResetFocusesEachRightAnswerInTurn) {
     runner->RunSeconds(0.45);
     EXPECT_EQ(Focused(), buttons[2]->GetComponent<cny::widgets::Selectable>());
     runner->RunSeconds(0.5);
-    EXPECT_FALSE(controller->askingQuestion);  // the reset's own delay, then the next turn's
+    EXPECT_FALSE(controller->AskingQuestion());  // the reset's own delay, then the next turn's
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(Asked().question, "next");
     EXPECT_EQ(Focused(), nullptr);
 }
 
 TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
-    Build();
     Question withPicture = MakeQuestion("picture", 100);
     withPicture.image = "Images/lantern";
-    controller->questions = {withPicture, MakeQuestion("plain", 200)};
-    controller->imageCloseupZoom = 50.0f;
+    settings.questions = {withPicture, MakeQuestion("plain", 200)};
+    settings.imageCloseupZoom = 50.0f;
+    Build();
     ASSERT_TRUE(RunUntilAsking());
 
     GameObject* picture = questionPanel->FindChild("Image");
@@ -257,52 +257,57 @@ TEST_F(QuestionPresentation, APictureStartsCloseUpAndIsRevealedAfterTheAnswer) {
     EXPECT_FALSE(panelButton->interactable());
 }
 
-// A one-second intro on the question panel: a question shows half-way through it.
-void GiveThePanelAnIntro(GameObject& panel, BVLGameController& controller) {
+// A one-second intro for the question panel: a question shows half-way through it.
+std::shared_ptr<cny::AnimationClip> OneSecondIntro(BVLGameController::Parts& settings) {
     auto intro = std::make_shared<cny::AnimationClip>("QuestionIn");
     intro->SetLength(1.0f);
+    settings.animationQuestion = intro;
+    return intro;
+}
+void GiveThePanelTheIntro(GameObject& panel, std::shared_ptr<cny::AnimationClip> intro) {
     auto& panelAnimation = panel.AddComponent<cny::Animation>();
     panelAnimation.playAutomatically = false;
-    panelAnimation.SetClip(intro);
-    controller.animationQuestion = intro;
+    panelAnimation.SetClip(std::move(intro));
 }
 
 // While the panel's intro plays, the buttons still show the answered question: a press then must
 // not be judged against the question still to come.
 TEST_F(QuestionPresentation, AnswersWaitForTheQuestionToBeShown) {
+    settings.questions = Questions({100, 100, 100});
+    settings.randomizeAnswers = false;
+    const auto intro = OneSecondIntro(settings);
     Build();
-    controller->questions = Questions({100, 100, 100});
-    controller->randomizeAnswers = false;
-    GiveThePanelAnIntro(*questionPanel, *controller);
+    GiveThePanelTheIntro(*questionPanel, intro);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
     Continue();
-    ASSERT_TRUE(runner->RunUntil([this] { return controller->currentQuestion == 1; }, 300));
+    ASSERT_TRUE(runner->RunUntil([this] { return controller->CurrentQuestionIndex() == 1; }, 300));
 
     for (GameObject* button : buttons) {  // during the intro's first half
         button->GetComponent<cny::widgets::Button>()->onClick.Invoke();
     }
-    EXPECT_EQ(controller->questionNumber, 1);
-    EXPECT_EQ(controller->players[0].scoreCount, 100.0f);
+    EXPECT_EQ(controller->QuestionNumber(), 1);
+    EXPECT_EQ(controller->Players()[0].scoreCount, 100.0f);
     ASSERT_TRUE(RunUntilAsking());
-    EXPECT_EQ(controller->currentQuestion, 1);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), 1);
     EXPECT_EQ(TextOf(questionPanel, "Text"), Asked().question);
-    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_TRUE(controller->TimerRunning());
 }
 
 // The wheel starts the next category's game on the same controller right after a victory: a
 // press from its first frame, before its first question shows, must score nothing.
 TEST_F(QuestionPresentation, AnswersWaitForTheFirstQuestionOfTheNextGame) {
+    settings.numberOfPlayers = 2;
+    settings.questions = Questions({500});
+    settings.randomizeAnswers = false;
+    const auto intro = OneSecondIntro(settings);
     Build({.playerSlots = 2});
-    controller->numberOfPlayers = 2;
-    controller->questions = Questions({500});
-    controller->randomizeAnswers = false;
-    GiveThePanelAnIntro(*questionPanel, *controller);
+    GiveThePanelTheIntro(*questionPanel, intro);
     ASSERT_TRUE(RunUntilAsking());
     AnswerRight();
     Continue();
     ASSERT_TRUE(runner->RunUntil([this] { return Shown(victoryCanvas); }, 600));
-    const float scored = controller->players[0].scoreCount + controller->players[1].scoreCount;
+    const float scored = controller->Players()[0].scoreCount + controller->Players()[1].scoreCount;
     ASSERT_EQ(scored, 500.0f);
 
     controller->SetQuestions(Questions({500}));
@@ -314,14 +319,14 @@ TEST_F(QuestionPresentation, AnswersWaitForTheFirstQuestionOfTheNextGame) {
         runner->Step();
     }
 
-    EXPECT_EQ(controller->players[0].scoreCount + controller->players[1].scoreCount, scored);
+    EXPECT_EQ(controller->Players()[0].scoreCount + controller->Players()[1].scoreCount, scored);
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(TextOf(questionPanel, "Text"), Asked().question);
 }
 
 TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {
+    settings.questions = Questions({100, 100, 100});
     Build();
-    controller->questions = Questions({100, 100, 100});
     ASSERT_TRUE(RunUntilAsking());
 
     AnswerRight();
@@ -331,7 +336,7 @@ TEST_F(QuestionPresentation, ContinueCountsOncePerQuestion) {
     Continue();
     runner->RunSeconds(3.0);
 
-    EXPECT_EQ(controller->currentQuestion, 1);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), 1);
     EXPECT_FALSE(Shown(questionPanel->FindChild("Followup")));
     EXPECT_FALSE(Shown(questionPanel->FindChild("ButtonContinue")));
 }
@@ -343,9 +348,9 @@ namespace {
 using namespace quiz_testing;
 
 TEST_F(QuestionPresentation, ThePlayersStripSlidesToThePlayerWhoseTurnItIs) {
+    settings.numberOfPlayers = 2;
+    settings.questions = Questions({100, 100, 100});
     Build({.playerSlots = 2});
-    controller->numberOfPlayers = 2;
-    controller->questions = Questions({100, 100, 100});
     auto* strip = playersStrip->GetComponent<cny::widgets::RectTransform>();
     ASSERT_TRUE(RunUntilAsking());
     runner->RunSeconds(2.0);
@@ -354,13 +359,13 @@ TEST_F(QuestionPresentation, ThePlayersStripSlidesToThePlayerWhoseTurnItIs) {
     ASSERT_TRUE(Answer(true));
     runner->RunSeconds(2.0);
 
-    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
     EXPECT_NEAR(strip->AnchoredPosition().x, -300.0f, 0.5f);
 }
 
 TEST_F(QuestionPresentation, KeysFocusTheFirstAnswerAndThePointerTakesOver) {
+    settings.questions = Questions({100, 100});
     Build();
-    controller->questions = Questions({100, 100});
     ASSERT_TRUE(RunUntilAsking());
     ASSERT_EQ(Focused(), nullptr);
 
@@ -368,12 +373,12 @@ TEST_F(QuestionPresentation, KeysFocusTheFirstAnswerAndThePointerTakesOver) {
     runner->Step();
     engine->input().ReleaseKey(cny::Key::Down);
     runner->Step();
-    EXPECT_TRUE(controller->keyboardControls);
+    EXPECT_TRUE(controller->KeyboardControls());
     EXPECT_NE(Focused(), nullptr);
 
     engine->input().MoveMouse({10.0f, 10.0f});
     runner->Step();
-    EXPECT_FALSE(controller->keyboardControls);
+    EXPECT_FALSE(controller->KeyboardControls());
 }
 
 }  // namespace

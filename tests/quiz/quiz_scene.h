@@ -3,7 +3,8 @@
 // object tagged "GameController" with an audio source, answer buttons, the question panel, the
 // timer, the players strip, the progress strip, the bonus display, the start, end, picture and
 // download-error screens, an event system, a recording audio device, an ads stand-in and a fake
-// HTTP client. Authored settings are set on `controller` before the first frame, which starts it.
+// HTTP client. The controller's settings are set in `settings` before Build, which hands them over
+// with the scene's parts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,18 +133,21 @@ inline GameObject& AddButton(cny::Engine& e, const std::string& name, GameObject
     AddLabel(e, "Text", object);
     return object;
 }
-inline GameObject& AddEndScreen(cny::Engine& e, const std::string& name, GameObject& canvas,
-                                bool score, bool highScore) {
+inline Brisvale::EndScreen AddEndScreen(cny::Engine& e, const std::string& name, GameObject& canvas,
+                                        bool score, bool highScore) {
     GameObject& screen = AddPanel(e, name, &canvas);
-    AddLabel(e, "TextTitle", screen);
+    Brisvale::EndScreen parts{.screen = &screen, .title = &AddLabel(e, "TextTitle", screen)};
     GameObject& texts = AddPanel(e, "ScoreTexts", &screen);
     if (score) {
-        AddLabel(e, "TextScore", texts);
+        parts.score = &AddLabel(e, "TextScore", texts);
     }
     if (highScore) {
-        AddLabel(e, "TextHighScore", texts);
+        parts.highScore = &AddLabel(e, "TextHighScore", texts);
     }
-    return screen;
+    return parts;
+}
+inline cny::widgets::Label* ButtonLabel(const GameObject& button) {
+    return button.FindChild("Text")->GetComponent<cny::widgets::Label>();
 }
 
 class QuizScene : public ::testing::Test {
@@ -157,6 +161,8 @@ protected:
     cny::StandInAdsProvider* ads = nullptr;
     FakeHttpClient* http = nullptr;
 
+    // The controller's settings for the next Build.
+    BVLGameController::Parts settings;
     BVLGameController* controller = nullptr;
     GameObject* questionPanel = nullptr;
     std::vector<GameObject*> buttons;
@@ -213,14 +219,16 @@ protected:
         return runner->RunUntil(
             [this] {
                 if (GameObject* next = questionPanel->FindChild("ButtonContinue");
-                    next != nullptr && next->activeSelf() && !controller->askingQuestion) {
+                    next != nullptr && next->activeSelf() && !controller->AskingQuestion()) {
                     Continue();
                 }
-                return controller->askingQuestion;
+                return controller->AskingQuestion();
             },
             frames);
     }
-    const Question& Asked() const { return controller->questions.at(controller->currentQuestion); }
+    const Question& Asked() const {
+        return controller->Questions().at(controller->CurrentQuestionIndex());
+    }
     // The button that shows the asked question's answer at `position` after the shuffle.
     int ButtonOfCorrectAnswer() const {
         const auto& answers = Asked().answers;
@@ -278,9 +286,9 @@ private:
 
         GameObject& holder = e.CreateObject("GameController");
         holder.SetTag("GameController");
-        holder.AddComponent<cny::AudioSource>();
+        BVLGameController::Parts c = settings;
+        c.soundSource = &holder.AddComponent<cny::AudioSource>();
         controller = &holder.AddComponent<BVLGameController>();
-        BVLGameController& c = *controller;
         c.interstitialAdUnitId = "ad-unit/quiz";
         c.soundQuestion = Sound("question");
         c.soundCorrect = Sound("correct");
@@ -293,34 +301,46 @@ private:
         questionPanel->AddComponent<cny::widgets::Image>();
         questionPanel->AddComponent<cny::widgets::Button>().onClick.AddListener(
             [this] { controller->ShowLargerImage(); });
-        AddLabel(e, "Text", *questionPanel);
-        AddLabel(e, "Followup", *questionPanel).gameObject().SetActive(false);
-        AddLabel(e, "AnswerResult", *questionPanel);
-        AddLabel(e, "TurnText", *questionPanel);
-        AddButton(e, "ButtonContinue", *questionPanel, [this] { controller->SkipQuestion(); });
-        AddButton(e, "ButtonShare", *questionPanel, [] {});
+        auto& text = AddLabel(e, "Text", *questionPanel);
+        auto& followup = AddLabel(e, "Followup", *questionPanel);
+        followup.gameObject().SetActive(false);
+        auto& answerResult = AddLabel(e, "AnswerResult", *questionPanel);
+        auto& turnText = AddLabel(e, "TurnText", *questionPanel);
+        GameObject& next =
+            AddButton(e, "ButtonContinue", *questionPanel, [this] { controller->SkipQuestion(); });
+        GameObject& share = AddButton(e, "ButtonShare", *questionPanel, [] {});
         GameObject& picture = AddPanel(e, "Image", questionPanel);
         picture.GetComponent<cny::widgets::RectTransform>()->SetAnchors({0, 0}, {1, 1});
         picture.AddComponent<cny::widgets::Image>();
-        AddPanel(e, "Video", questionPanel);
-        c.questionObject = questionPanel;
+        c.questionObject = {.panel = questionPanel,
+                            .text = &text,
+                            .followup = &followup.gameObject(),
+                            .followupText = &followup,
+                            .buttonContinue = &next,
+                            .buttonShare = &share,
+                            .imageObject = &picture,
+                            .videoObject = &AddPanel(e, "Video", questionPanel),
+                            .answerResult = &answerResult,
+                            .turnText = &turnText};
 
         for (int i = 0; i < parts.answerButtons; ++i) {
-            buttons.push_back(&AddButton(e, "Answer" + std::to_string(i), canvas,
-                                         [this, i] { controller->ChooseAnswer(i); }));
-            buttons.back()->GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
+            GameObject& button = AddButton(e, "Answer" + std::to_string(i), canvas,
+                                           [this, i] { controller->ChooseAnswer(i); });
+            button.GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
                 {0.0f, -150.0f * static_cast<float>(i)});
+            buttons.push_back(&button);
+            c.answerObjects.push_back({button, ButtonLabel(button)});
         }
-        c.answerObjects = buttons;
 
         if (parts.timer) {
             timerIcon = &AddPanel(e, "TimerIcon", &canvas);
             auto& bar = AddPanel(e, "Bar", timerIcon).AddComponent<cny::widgets::Image>();
             bar.fillMethod = cny::widgets::FillMethod::Radial360;
-            AddLabel(e, "Text", *timerIcon);
+            c.timerIcon = {timerIcon, &bar, &AddLabel(e, "Text", *timerIcon)};
         }
         if (parts.playersStrip) {
             playersStrip = &AddPanel(e, "PlayersObject", &canvas);
+            c.playersObject = playersStrip->GetComponent<cny::widgets::RectTransform>();
         }
         for (int i = 0; i < parts.playerSlots; ++i) {
             Brisvale::Types::Player player;
@@ -342,7 +362,7 @@ private:
             progressStrip = &AddPanel(e, "ProgressObject", &canvas);
             progressStrip->AddComponent<cny::widgets::GridLayoutGroup>().SetCellSize(
                 {80.0f, 80.0f});
-            e.CreateFromPrefab(
+            GameObject& tab = e.CreateFromPrefab(
                 "Tab",
                 [](GameObject& tab) {
                     cny::widgets::EnsureRectTransform(tab);
@@ -352,49 +372,55 @@ private:
                     text.AddComponent<cny::widgets::Label>();
                 },
                 progressStrip);
-            AddLabel(e, "Text", *progressStrip);
+            c.progressObject = {progressStrip, &tab, &AddLabel(e, "Text", *progressStrip)};
         }
         if (parts.bonusDisplay) {
             bonusDisplay = &AddPanel(e, "Bonus", &canvas);
             // Off the name labels' line, so the players strip follows the turn.
             bonusDisplay->GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition(
                 {300.0f, 800.0f});
-            AddLabel(e, "Text", *bonusDisplay);
-            c.bonusObject = bonusDisplay;
+            c.bonusObject = {bonusDisplay, &AddLabel(e, "Text", *bonusDisplay)};
         }
         if (parts.startCanvas) {
             startCanvas = &AddPanel(e, "StartCanvas", &canvas);
             GameObject& handle = AddPanel(
                 e, "Handle",
                 &AddPanel(e, "HandleSlideArea", &AddPanel(e, "NumberOfPlayers", startCanvas)));
-            AddLabel(e, "Text", handle);
+            c.startCanvas = {startCanvas, &AddLabel(e, "Text", handle)};
             startCanvas->SetActive(false);
-            c.startCanvas = startCanvas;
         }
-        gameOverCanvas = &AddEndScreen(e, "GameOverCanvas", canvas, parts.gameOverScore, true);
-        victoryCanvas = &AddEndScreen(e, "VictoryCanvas", canvas, true, parts.victoryHighScore);
+        c.gameOverCanvas = AddEndScreen(e, "GameOverCanvas", canvas, parts.gameOverScore, true);
+        gameOverCanvas = c.gameOverCanvas.screen;
+        c.victoryCanvas = AddEndScreen(e, "VictoryCanvas", canvas, true, parts.victoryHighScore);
+        victoryCanvas = c.victoryCanvas.screen;
         if (parts.ranking) {
             GameObject& table = AddPanel(e, "Players", victoryCanvas->FindChild("ScoreTexts"));
             for (int i = 0; i < parts.playerSlots; ++i) {
                 auto& row = AddLabel(e, "Row" + std::to_string(i), table);
-                AddLabel(e, "Score", row.gameObject());
-                AddPanel(e, "WinnerIcon", &row.gameObject());
+                auto& score = AddLabel(e, "Score", row.gameObject());
+                GameObject& winner = AddPanel(e, "WinnerIcon", &row.gameObject());
                 rankingRows.push_back(&row.gameObject());
+                c.victoryCanvas.ranking.push_back({.row = row.gameObject(),
+                                                   .name = &row,
+                                                   .score = &score,
+                                                   .winnerIcon = &winner});
             }
-            AddLabel(e, "TextResult", *victoryCanvas);
-            AddLabel(e, "TextProgress", *victoryCanvas->FindChild("ScoreTexts"));
+            c.victoryCanvas.result = &AddLabel(e, "TextResult", *victoryCanvas);
+            c.victoryCanvas.progress =
+                &AddLabel(e, "TextProgress", *victoryCanvas->FindChild("ScoreTexts"));
         }
-        c.gameOverCanvas = gameOverCanvas;
-        c.victoryCanvas = victoryCanvas;
         largerImageCanvas = &AddPanel(e, "LargerImage", &canvas);
-        AddPanel(e, "Image", largerImageCanvas).AddComponent<cny::widgets::Image>();
-        AddPanel(e, "Video", largerImageCanvas);
-        c.largerImageCanvas = largerImageCanvas;
+        GameObject& largerPicture = AddPanel(e, "Image", largerImageCanvas);
+        largerPicture.AddComponent<cny::widgets::Image>();
+        c.largerImageCanvas = {largerImageCanvas, &largerPicture,
+                               &AddPanel(e, "Video", largerImageCanvas)};
         errorCanvas = &AddPanel(e, "XmlLoadError", &canvas);
-        AddLabel(e, "Text", *errorCanvas).SetText("Error: ");
-        c.xmlLoadErrorCanvas = errorCanvas;
+        auto& errorText = AddLabel(e, "Text", *errorCanvas);
+        errorText.SetText("Error: ");
+        c.xmlLoadErrorCanvas = {errorCanvas, &errorText};
         loadingCanvas = &AddPanel(e, "XmlLoading", &canvas);
         c.xmlLoadingCanvas = loadingCanvas;
+        controller->Attach(std::move(c));
     }
 };
 

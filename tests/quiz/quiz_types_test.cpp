@@ -20,7 +20,6 @@ namespace {
 using Brisvale::Types::Answer;
 using Brisvale::Types::Category;
 using Brisvale::Types::Question;
-using Brisvale::Types::QuestionFileError;
 using Brisvale::Types::QuestionFileOptions;
 
 const std::string kExtraAnswersWarning =
@@ -41,10 +40,12 @@ std::string Record(const std::string& children) {
     return "<quiz><record>" + children + "</record></quiz>";
 }
 
-std::string AnswerElements(int count) {
+// `count` answers named by their position; the one at `right` (if any) is the correct one.
+std::string AnswerElements(int count, int right = -1) {
     std::string answers = "<Answers>";
     for (int i = 0; i < count; ++i) {
-        answers += "<Answer c=\"False\">" + std::to_string(i) + "</Answer>";
+        answers += std::string("<Answer c=\"") + (i == right ? "True" : "False") + "\">" +
+                   std::to_string(i) + "</Answer>";
     }
     return answers + "</Answers>";
 }
@@ -72,8 +73,18 @@ protected:
         cny::Resources::SetApplicationDataPath(savedDataPath_);
     }
 
-    void Read(const std::string& text, QuestionFileOptions options = {.answerButtonCount = 4}) {
-        Brisvale::Types::ReadQuestionFile(text, options, questions, records, recordIndex);
+    // True when `text` reads: `questions` and `records` then hold what was read. Otherwise they
+    // stay as they were and `failure` says why.
+    bool Read(const std::string& text, QuestionFileOptions options = {.answerButtonCount = 4}) {
+        cny::Result<Brisvale::Types::QuestionFile> file =
+            Brisvale::Types::ReadQuestionFile(text, options);
+        failure = file.error();
+        if (!file) {
+            return false;
+        }
+        questions = std::move(file->questions);
+        records = std::move(file->xmlRecords);
+        return true;
     }
     Question ReadOne(const std::string& children) {
         Read(Record(children));
@@ -84,7 +95,7 @@ protected:
 
     std::vector<Question> questions;
     std::vector<cny::XmlNode> records;
-    std::int32_t recordIndex = -1;
+    std::string failure;
     cny::LogCapture log;
 
 private:
@@ -101,10 +112,9 @@ void ExpectAnswers(const std::vector<Answer>& actual, const std::vector<Answer>&
 }
 
 TEST_F(QuestionFile, ReadsEveryRecordAtAnyDepthInDocumentOrder) {
-    Read(FixtureText("questions.xml"));
+    ASSERT_TRUE(Read(FixtureText("questions.xml"))) << failure;
     ASSERT_EQ(questions.size(), 3u);
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(recordIndex, 3);
     EXPECT_TRUE(Warnings().empty());
 
     const Question& first = questions[0];
@@ -222,8 +232,9 @@ TEST_F(QuestionFile, BonusOrTimeThatIsNotAWholeNumberFailsTheLoad) {
     for (const char* element : {"Bonus", "Time"}) {
         for (const std::string& text : invalid) {
             const std::string tag = element;
-            EXPECT_THROW(Read(Record("<" + tag + ">" + text + "</" + tag + ">")), QuestionFileError)
+            EXPECT_FALSE(Read(Record("<" + tag + ">" + text + "</" + tag + ">")))
                 << tag << " " << text;
+            EXPECT_EQ(failure, "<" + tag + "> holds \"" + text + "\", which is not a whole number");
         }
     }
 }
@@ -248,25 +259,22 @@ TEST_F(QuestionFile, AnAnswerWithoutABooleanFirstAttributeFailsTheLoad) {
         "<Answer c='x' d='True'>a</Answer>",
     };
     for (const std::string& answer : invalid) {
-        EXPECT_THROW(Read(Record("<Answers>" + answer + "</Answers>")), QuestionFileError)
-            << answer;
+        EXPECT_FALSE(Read(Record("<Answers>" + answer + "</Answers>"))) << answer;
+        EXPECT_TRUE(failure.starts_with("the answer \"")) << failure;
     }
 }
 
-TEST_F(QuestionFile, AFailedLoadKeepsTheRecordsReadBeforeItAndEmptiesTheRest) {
+TEST_F(QuestionFile, AFailedLoadLeavesWhatWasThereAndNamesTheFault) {
+    questions.assign(1, Authored());
     const std::string text =
         "<quiz><record><Question>good</Question><Bonus>5</Bonus></record>"
         "<record><Question>bad</Question><Bonus>five</Bonus><Time>9</Time></record>"
         "<record><Question>never read</Question></record></quiz>";
-    EXPECT_THROW(Read(text), QuestionFileError);
-    ASSERT_EQ(questions.size(), 3u);
-    EXPECT_EQ(records.size(), 3u);
-    EXPECT_EQ(recordIndex, 1);
-    EXPECT_EQ(questions[0].question, "good");
-    EXPECT_EQ(questions[0].bonus, 5.0f);
-    EXPECT_EQ(questions[1].question, "bad");
-    EXPECT_EQ(questions[1].time, 0.0f);
-    EXPECT_EQ(questions[2].question, "");
+    EXPECT_FALSE(Read(text));
+    EXPECT_EQ(failure, "<Bonus> holds \"five\", which is not a whole number");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].question, "authored");
+    EXPECT_TRUE(records.empty());
 }
 
 TEST_F(QuestionFile, MalformedXmlFailsBeforeAnythingIsReplaced) {
@@ -274,7 +282,8 @@ TEST_F(QuestionFile, MalformedXmlFailsBeforeAnythingIsReplaced) {
     for (const std::string& text :
          {std::string(""), std::string("not xml"), std::string("<quiz><record></quiz>"),
           std::string("<quiz/><quiz/>"), std::string("<record><Question>q</Question>")}) {
-        EXPECT_THROW(Read(text), QuestionFileError) << text;
+        EXPECT_FALSE(Read(text)) << text;
+        EXPECT_TRUE(failure.starts_with("XML error at line 1, column ")) << failure;
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].question, "authored");
         EXPECT_TRUE(records.empty());
@@ -329,11 +338,13 @@ TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
     cny::HeadlessRunner runner;
     Category& category = runner.engine().CreateObject("Songs").AddComponent<Category>();
     category.LoadXml(FixtureText("questions.xml"));
-    Read(FixtureText("questions.xml"));
+    // Its third, empty record is left out, as the game's other loads leave it out.
+    Read(FixtureText("questions.xml"),
+         {.readFollowup = true, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true});
 
     ASSERT_EQ(category.questions.size(), questions.size());
-    EXPECT_EQ(category.xmlRecords.size(), 3u);
-    EXPECT_EQ(category.index, 3);
+    EXPECT_EQ(category.xmlRecords.size(), 2u);
+    EXPECT_EQ(category.index, 2);
     for (std::size_t i = 0; i < questions.size(); ++i) {
         EXPECT_EQ(category.questions[i].followup, "") << i;
         EXPECT_EQ(category.questions[i].question, questions[i].question) << i;
@@ -343,31 +354,55 @@ TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
     }
 
     log.Clear();
-    category.LoadXml(Record(AnswerElements(12)));
+    EXPECT_EQ(
+        category.LoadXml(Record("<Question>q</Question><Time>9</Time>" + AnswerElements(12, 11)))
+            .error(),
+        "");
     EXPECT_EQ(category.questions.at(0).answers.size(), 12u);
     EXPECT_TRUE(Warnings().empty());
-    EXPECT_THROW(category.LoadXml("<quiz>"), QuestionFileError);
+    // A file that does not read leaves the category as it was.
+    EXPECT_TRUE(category.LoadXml("<quiz>").error().starts_with("XML error at line 1"));
+    EXPECT_EQ(category.questions.size(), 1u);
+    EXPECT_EQ(category.xmlRecords.size(), 1u);
+}
+
+// Three questions, the second of which no player could answer.
+const std::string kOneOfThreeUnanswerable =
+    "<quiz>\n"
+    "<record><Question>Kept</Question><Time>9</Time>"
+    "<Answers><Answer c='True'>A</Answer></Answers></record>\n"
+    "<record><Question>No right one</Question><Time>9</Time>"
+    "<Answers><Answer c='False'>A</Answer></Answers></record>\n"
+    "<record><Question>Also kept</Question><Time>9</Time>"
+    "<Answers><Answer c='True'>B</Answer><Answer c='True'>B</Answer></Answers></record>\n"
+    "</quiz>";
+const std::string kSecondLeftOut =
+    "Question 2 (line 3) is left out: no answer is marked correct=\"True\".";
+
+TEST_F(QuestionFile, ACategoryImportLeavesOutWhatNoPlayerCouldAnswer) {
+    cny::HeadlessRunner runner;
+    Category& category = runner.engine().CreateObject("Songs").AddComponent<Category>();
+    const cny::Result<std::size_t> imported = category.LoadXml(kOneOfThreeUnanswerable);
+    ASSERT_TRUE(imported) << imported.error();
+    EXPECT_EQ(*imported, 2u);
+    ASSERT_EQ(category.questions.size(), 2u);
+    EXPECT_EQ(category.questions[0].question, "Kept");
+    EXPECT_EQ(category.questions[1].question, "Also kept");
+    ASSERT_EQ(category.xmlRecords.size(), 2u);
+    EXPECT_EQ(category.xmlRecords[1].Line(), 4u);
+    EXPECT_EQ(category.index, 2);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{kSecondLeftOut});
 }
 
 TEST_F(QuestionFile, TheGamesLoadLeavesOutWhatNoPlayerCouldAnswerAndSaysWhich) {
-    const std::string file =
-        "<quiz>\n"
-        "<record><Question>Kept</Question><Time>9</Time>"
-        "<Answers><Answer c='True'>A</Answer></Answers></record>\n"
-        "<record><Question>No right one</Question><Time>9</Time>"
-        "<Answers><Answer c='False'>A</Answer></Answers></record>\n"
-        "<record><Question>Also kept</Question><Time>9</Time>"
-        "<Answers><Answer c='True'>B</Answer><Answer c='True'>B</Answer></Answers></record>\n"
-        "</quiz>";
+    const std::string& file = kOneOfThreeUnanswerable;
     Read(file, {.readFollowup = true, .answerButtonCount = 4, .leaveOutUnanswerable = true});
     ASSERT_EQ(questions.size(), 2u);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(questions[0].question, "Kept");
     EXPECT_EQ(questions[1].question, "Also kept") << "a warning alone keeps a question";
     EXPECT_EQ(records[1].Line(), 4u) << "the records left out go with their questions";
-    EXPECT_EQ(Warnings(),
-              (std::vector<std::string>{"Question 2 (line 3) is left out: no answer is marked "
-                                        "correct=\"True\"."}));
+    EXPECT_EQ(Warnings(), std::vector<std::string>{kSecondLeftOut});
     // Read as the checker reads it, every question stays to be reported.
     Read(file);
     EXPECT_EQ(questions.size(), 3u);

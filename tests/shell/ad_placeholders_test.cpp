@@ -24,8 +24,8 @@ protected:
                 cny::Engine::ConstructionScope scope(engine);
                 engine.CreateObject("Events").AddComponent<cny::widgets::EventSystem>();
                 GameObject& object = engine.CreateObject("Ads");
-                object.AddComponent<AdmobController>().bannerAdUnitId = "banner";
-                object.AddComponent<AdmobInterstitial>().interstitialAdUnitId = "spare";
+                object.AddComponent<AdmobController>(AdmobController::Parts{"banner"});
+                object.AddComponent<AdmobInterstitial>(AdmobInterstitial::Parts{"spare"});
             });
         }
     }

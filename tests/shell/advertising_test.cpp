@@ -42,7 +42,8 @@ protected:
     void RegisterBannerScene(const std::string& name) {
         runner.engine().RegisterScene(name, [](cny::Engine& engine) {
             cny::Engine::ConstructionScope scope(engine);
-            engine.CreateObject("Ads").AddComponent<AdmobController>().bannerAdUnitId = kBannerId;
+            engine.CreateObject("Ads").AddComponent<AdmobController>(
+                AdmobController::Parts{kBannerId});
         });
     }
 
@@ -82,7 +83,8 @@ TEST_F(AdvertisingTest, TwoControllersInOneSceneShareTheBanner) {
     runner.BuildScene("Both", [](cny::Engine& engine) {
         cny::Engine::ConstructionScope scope(engine);
         for (const char* name : {"Top", "Bottom"}) {
-            engine.CreateObject(name).AddComponent<AdmobController>().bannerAdUnitId = kBannerId;
+            engine.CreateObject(name).AddComponent<AdmobController>(
+                AdmobController::Parts{kBannerId});
         }
     });
     runner.RunFrames(3);
@@ -231,9 +233,8 @@ TEST(AdvertisingWithoutProvider, ComponentsDoNothing) {
     runner.BuildScene("Bare", [&spare](cny::Engine& engine) {
         cny::Engine::ConstructionScope scope(engine);
         cny::GameObject& object = engine.CreateObject("Ads");
-        object.AddComponent<AdmobController>().bannerAdUnitId = kBannerId;
-        spare = &object.AddComponent<AdmobInterstitial>();
-        spare->interstitialAdUnitId = kSpareId;
+        object.AddComponent<AdmobController>(AdmobController::Parts{kBannerId});
+        spare = &object.AddComponent<AdmobInterstitial>(AdmobInterstitial::Parts{kSpareId});
     });
     cny::LogCapture log;
     runner.RunFrames(3);
@@ -294,7 +295,7 @@ TEST(AdvertisingFailingAtOnce, AFailureInsideTheLoadDropsTheBannerSafely) {
     FailingAtOnceProvider& ads = *owned;
     runner.engine().services().Provide<cny::AdsProvider>(std::move(owned));
     runner.BuildScene("First", [](cny::Engine& engine) {
-        engine.CreateObject("Ads").AddComponent<AdmobController>().bannerAdUnitId = kBannerId;
+        engine.CreateObject("Ads").AddComponent<AdmobController>(AdmobController::Parts{kBannerId});
     });
     runner.RunFrames(3);
     ASSERT_EQ(ads.made.size(), 1u);
@@ -308,7 +309,7 @@ protected:
         runner.BuildScene("Spare", [this](cny::Engine& engine) {
             cny::Engine::ConstructionScope scope(engine);
             holder = &engine.CreateObject("Spare");
-            holder->AddComponent<AdmobInterstitial>().interstitialAdUnitId = kSpareId;
+            holder->AddComponent<AdmobInterstitial>(AdmobInterstitial::Parts{kSpareId});
         });
         runner.RunFrames(3);
     }
@@ -356,9 +357,10 @@ TEST_F(InterstitialTest, AFailedLoadIsNotLoaded) {
 }
 
 TEST_F(InterstitialTest, NoConfiguredIdentifierRequestsNothing) {
-    holder->GetComponent<AdmobInterstitial>()->interstitialAdUnitId.clear();
+    cny::GameObject& unconfigured = runner.engine().CreateObject("Unconfigured");
+    unconfigured.AddComponent<AdmobInterstitial>();
     cny::LogCapture log;
-    holder->SendMessage("RequestInterstitial");
+    unconfigured.SendMessage("RequestInterstitial");
     EXPECT_TRUE(ads.Interstitials().empty());
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning, "AdmobInterstitial: no interstitial ad-unit identifier is configured"));

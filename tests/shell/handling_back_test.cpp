@@ -16,7 +16,7 @@ class BackKeyScene {
 public:
     explicit BackKeyScene(std::function<void()> onBack = {}) {
         runner.BuildScene("Scene", [onBack](cny::Engine& engine) {
-            engine.CreateObject("Shell").AddComponent<HandlingBack>().onBack = onBack;
+            engine.CreateObject("Shell").AddComponent<HandlingBack>(HandlingBack::Parts{onBack});
         });
         runner.Step();
     }

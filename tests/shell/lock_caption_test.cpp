@@ -20,9 +20,8 @@ TEST(LockCaption, IsShownExactlyWhileItsButtonIsLocked) {
         button->SetInteractable(false);
         caption = &engine.CreateObject("LockCaption", &object);
         caption->SetActive(false);
-        auto& lock = object.AddComponent<LockCaption>();
-        lock.button = button;
-        lock.caption = caption;
+        object.AddComponent<LockCaption>(
+            LockCaption::Parts{.button = *button, .caption = *caption});
     });
     runner.Step();
     EXPECT_TRUE(caption->activeSelf()) << "a locked button shows its condition";

@@ -42,21 +42,23 @@ protected:
             cny::widgets::EnsureRectTransform(word);
             text = &word.AddComponent<cny::widgets::Label>();
 
-            control = &object.AddComponent<SettingSwitch>();
-            control->read = [this] { return setting; };
-            control->write = [this](bool on) {
-                writes.push_back(on);
-                if (!stuck) {
-                    setting = on;
-                }
-            };
-            control->track = track;
-            control->knob = knobRect;
-            control->stateText = text;
-            control->onText = "On";
-            control->offText = "Off";
-            control->trackOn = kOn;
-            control->trackOff = kOff;
+            control = &object.AddComponent<SettingSwitch>(SettingSwitch::Parts{
+                .read = [this] { return setting; },
+                .write =
+                    [this](bool on) {
+                        writes.push_back(on);
+                        if (!stuck) {
+                            setting = on;
+                        }
+                    },
+                .track = track,
+                .knob = knobRect,
+                .stateText = text,
+                .onText = "On",
+                .offText = "Off",
+                .trackOn = kOn,
+                .trackOff = kOff,
+            });
             control->onChanged.AddListener([this](bool on) { changes.push_back(on); });
             engine.CreateObject("EventSystem").AddComponent<cny::widgets::EventSystem>();
         });

@@ -88,8 +88,8 @@ TEST(LevelScript, AFreshInstallUnlocksNothingAndTheLabelShowsZero) {
     EXPECT_FALSE(menu.Unlocked("Button3"));
     EXPECT_EQ(menu.ShownScore(), "0");
     const auto* gate = menu.Engine().FindObjectOfType<LevelScript>();
-    EXPECT_EQ(gate->Button2, menu.ButtonNamed("Button2"));
-    EXPECT_EQ(gate->Button3, menu.ButtonNamed("Button3"));
+    EXPECT_EQ(gate->Button2(), menu.ButtonNamed("Button2"));
+    EXPECT_EQ(gate->Button3(), menu.ButtonNamed("Button3"));
 }
 
 TEST(LevelScript, StoredQuizScoresUnlockTheSecondAndThirdButtonsFrom3800) {
@@ -126,7 +126,7 @@ TEST(LevelScript, AMissingButtonIsReportedAndTheOtherStillUnlocks) {
     cny::LogCapture log;
     StartedMenu menu({.game2 = 3800.0f}, MenuParts{.button3 = false});
     EXPECT_TRUE(menu.Unlocked("Button2"));
-    EXPECT_EQ(menu.Engine().FindObjectOfType<LevelScript>()->Button3, nullptr);
+    EXPECT_EQ(menu.Engine().FindObjectOfType<LevelScript>()->Button3(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "LevelScript: the scene has no button named \"Button3\" to unlock."));
     EXPECT_FALSE(log.Contains(LogLevel::Warning,
@@ -140,7 +140,7 @@ TEST(HighScore, ShowsTheStoredVerticalQuizScoreInTheDefaultNumberForm) {
         SCOPED_TRACE(shown);
         StartedMenu menu({.vertical = score});
         EXPECT_EQ(menu.ShownScore(), shown);
-        EXPECT_EQ(menu.Engine().FindObjectOfType<HighScore>()->hs,
+        EXPECT_EQ(menu.Engine().FindObjectOfType<HighScore>()->Hs(),
                   menu.Engine().Find("HighScore")->GetComponent<cny::widgets::Label>());
     }
 }
@@ -148,7 +148,7 @@ TEST(HighScore, ShowsTheStoredVerticalQuizScoreInTheDefaultNumberForm) {
 TEST(HighScore, AMenuWithoutTheLabelIsReported) {
     cny::LogCapture log;
     StartedMenu menu({}, MenuParts{.highScoreLabel = false});
-    EXPECT_EQ(menu.Engine().FindObjectOfType<HighScore>()->hs, nullptr);
+    EXPECT_EQ(menu.Engine().FindObjectOfType<HighScore>()->Hs(), nullptr);
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning,
         "HighScore: the scene has no label named \"HighScore\" to show the score on."));

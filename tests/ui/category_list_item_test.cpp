@@ -26,7 +26,6 @@ struct CategoryListItemTest : ::testing::Test {
     cny::HeadlessRunner runner;
     cny::Engine& engine = runner.engine();
     GameObject& row = engine.CreateObject("CategoryRow");
-    CategoryListItem& item = row.AddComponent<CategoryListItem>();
     cny::widgets::Label& categoryText =
         engine.CreateObject("Name", &row).AddComponent<cny::widgets::Label>();
     cny::widgets::Label& infoText =
@@ -37,15 +36,17 @@ struct CategoryListItemTest : ::testing::Test {
         engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
     cny::widgets::Image& completedImage =
         engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
+    CategoryListItem& item = row.AddComponent<CategoryListItem>(CategoryListItem::Parts{
+        .categoryText = &categoryText,
+        .infoText = &infoText,
+        .nextLevelText = &nextLevelText,
+        .iconImage = &iconImage,
+        .completedImage = &completedImage,
+    });
     std::optional<Click> lastClick;
 
     CategoryListItemTest() {
         cny::UseLanguage(engine, cny::Language::TraditionalChinese);
-        item.categoryText = &categoryText;
-        item.infoText = &infoText;
-        item.nextLevelText = &nextLevelText;
-        item.iconImage = &iconImage;
-        item.completedImage = &completedImage;
         infoText.SetText("untouched");
     }
 
@@ -89,7 +90,7 @@ TEST_P(CategoryListItemProgressTest, ShowsProgressMarksCompletionAndReportsItOnC
     item.UpdateDescriptionText(c.numberOfLevels, c.totalCompletedLevels, c.nextLevelNumber);
     EXPECT_EQ(infoText.text(), c.expectedText);
     EXPECT_EQ(nextLevelText.text(), c.expectedNextText);
-    EXPECT_EQ(item.completed, c.expectedCompleted);
+    EXPECT_EQ(item.Completed(), c.expectedCompleted);
     EXPECT_EQ(MarkShown(), c.expectedCompleted);
 
     item.OnClick();
@@ -134,7 +135,7 @@ TEST_F(CategoryListItemTest, MarkFollowsTheLatestProgress) {
     ASSERT_TRUE(MarkShown());
     item.UpdateDescriptionText(31, 30, 31);  // a level was added to the catalogue
     EXPECT_FALSE(MarkShown());
-    EXPECT_FALSE(item.completed);
+    EXPECT_FALSE(item.Completed());
 }
 
 TEST_F(CategoryListItemTest, ClickBeforeAnyProgressUpdateReportsNotCompleted) {

@@ -16,14 +16,16 @@ namespace puzzle_testing {
 
 inline void BuildCategoryRow(cny::GameObject& row) {
     cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
-    auto& item = row.AddComponent<CategoryListItem>();
     cny::Engine& engine = row.engine();
-    item.categoryText = &Text(engine, "Name", row);
-    item.infoText = &Text(engine, "Info", row);
-    item.nextLevelText = &Text(engine, "Next", row);
-    item.iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
-    item.completedImage =
-        &engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
+    CategoryListItem::Parts parts{
+        .categoryText = &Text(engine, "Name", row),
+        .infoText = &Text(engine, "Info", row),
+        .nextLevelText = &Text(engine, "Next", row),
+        .iconImage = &engine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>(),
+        .completedImage =
+            &engine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>(),
+    };
+    row.AddComponent<CategoryListItem>(parts);
 }
 
 class PuzzleWithScreensTest : public PuzzlePlayScene {

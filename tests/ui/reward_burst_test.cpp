@@ -35,10 +35,11 @@ protected:
             screen->SetActive(shown);
             cny::GameObject& pieces = engine.CreateObject("Pieces", screen);
             cny::widgets::EnsureRectTransform(pieces).SetSizeDelta({1080, 1920});
-            burst = &pieces.AddComponent<RewardBurst>();
-            burst->pieceCount = 12;
-            burst->origin = {0, 300};
-            burst->colours = {cny::Color::FromHex(0xE53935), cny::Color::FromHex(0xFFD54F)};
+            burst = &pieces.AddComponent<RewardBurst>(RewardBurst::Parts{
+                .pieceCount = 12,
+                .origin = {0, 300},
+                .colours = {cny::Color::FromHex(0xE53935), cny::Color::FromHex(0xFFD54F)},
+            });
         });
         runner.Step();
     }
@@ -46,7 +47,7 @@ protected:
     float Distance(const cny::widgets::Image* piece) const {
         const glm::vec2 at =
             piece->gameObject().GetComponent<cny::widgets::RectTransform>()->AnchoredPosition();
-        return glm::length(at - burst->origin);
+        return glm::length(at - burst->Origin());
     }
     int PiecesShown() const {
         int shown = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/language.h"
@@ -142,14 +143,16 @@ struct ScreenManagerTest : ::testing::Test {
 
         rowTemplate = &engine.CreateFromPrefab("CategoryRow", [](GameObject& row) {
             cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
-            auto& item = row.AddComponent<CategoryListItem>();
             cny::Engine& rowEngine = row.engine();
-            item.categoryText = &rowEngine.CreateObject("Name", &row).AddComponent<Label>();
-            item.infoText = &rowEngine.CreateObject("Info", &row).AddComponent<Label>();
-            item.iconImage =
-                &rowEngine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>();
-            item.completedImage =
-                &rowEngine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>();
+            CategoryListItem::Parts rowParts{
+                .categoryText = &rowEngine.CreateObject("Name", &row).AddComponent<Label>(),
+                .infoText = &rowEngine.CreateObject("Info", &row).AddComponent<Label>(),
+                .iconImage =
+                    &rowEngine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>(),
+                .completedImage =
+                    &rowEngine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>(),
+            };
+            row.AddComponent<CategoryListItem>(rowParts);
         });
         rowTemplate->transform().localPosition = {12.0f, -34.0f, 0.0f};
         rowTemplate->SetActive(false);
@@ -201,6 +204,14 @@ struct ScreenManagerTest : ::testing::Test {
     }
     CategoryListItem& Row(std::size_t index) const {
         return *container->gameObject().Child(index).GetComponent<CategoryListItem>();
+    }
+    // A text or picture of a row, by its object's name.
+    template <typename Widget>
+    Widget& RowPart(std::size_t index, std::string_view name) const {
+        return *Row(index).gameObject().FindChild(name)->GetComponent<Widget>();
+    }
+    std::string RowText(std::size_t index, std::string_view name) const {
+        return RowPart<Label>(index, name).text();
     }
 
     // Frames of 1/60 s; every clock moves with them.
@@ -275,14 +286,14 @@ TEST_F(ScreenManagerTest, InitializeBuildsOneRowPerCategoryInCatalogueOrder) {
     for (std::size_t i = 0; i < 2; ++i) {
         CategoryListItem& row = Row(i);
         EXPECT_EQ(row.CategoryName(), names[i]);
-        EXPECT_EQ(row.categoryText->text(), names[i]);
+        EXPECT_EQ(RowText(i, "Name"), names[i]);
         EXPECT_TRUE(row.gameObject().activeSelf()) << "the template is hidden, its rows are not";
         // Placed in the container's layout, as the template sits in its own parent.
         EXPECT_EQ(row.transform().localPosition, glm::vec3(12.0f, -34.0f, 0.0f));
         EXPECT_EQ(manager->CategoryRow(names[i]), &row);
     }
-    EXPECT_EQ(Row(1).iconImage->picture, "Images/Categories/粵語");
-    EXPECT_EQ(Row(0).infoText->text(), "") << "progress comes later";
+    EXPECT_EQ(RowPart<cny::widgets::Image>(1, "Icon").picture, "Images/Categories/粵語");
+    EXPECT_EQ(RowText(0, "Info"), "") << "progress comes later";
     EXPECT_EQ(rowTemplate->Parent(), nullptr);
     EXPECT_FALSE(rowTemplate->activeSelf());
 }
@@ -300,21 +311,22 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
     cny::LogCapture log;
     manager->Initialize({Category(kMandarin, "華語", 30), Category(kMandarin, "again", 5)}, false);
     ASSERT_EQ(container->gameObject().ChildCount(), 1u);
-    EXPECT_EQ(Row(0).description, "華語");
+    manager->UpdateDescriptionText(kMandarin, 30, 0, 1);
+    EXPECT_EQ(RowText(0, "Info"), "華語 · 關卡進度: 0/30") << "the first listing's description";
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
     manager->UpdateDescriptionText(kCantonese, 30, 3, 4);
-    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
-    EXPECT_EQ(Row(0).infoText->text(), "");
+    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 3/30");
+    EXPECT_EQ(RowText(0, "Info"), "");
 
     cny::LogCapture log;
     manager->UpdateDescriptionText("客家新年歌", 30, 30, 0);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
-    EXPECT_EQ(Row(0).infoText->text(), "");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 3/30");
+    EXPECT_EQ(RowText(0, "Info"), "");
+    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 3/30");
 }
 
 struct NoAdsTest : ScreenManagerTest {
@@ -773,7 +785,7 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
         std::vector<LetterTile*> tiles;
         for (const int index : indices) {
             LetterTile& tile = game->GetLetterTileInstance();
-            tile.TileIndex = index;
+            tile.PlaceAt(index, u'\0');         // only the cell counts here
             tile.gameObject().SetActive(true);  // in use, as on the letter board
             tiles.push_back(&tile);
         }
@@ -789,8 +801,8 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
 TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     StartScene();
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(Row(0).infoText->text(), "華語 · 關卡進度: 0/2");
-    EXPECT_EQ(Row(1).infoText->text(), "粵語 · 關卡進度: 0/2");
+    EXPECT_EQ(RowText(0, "Info"), "華語 · 關卡進度: 0/2");
+    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 0/2");
     EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
@@ -819,7 +831,7 @@ TEST_F(ScreenManagerWithGameTest, ClickOnACompletedCategoryPlaysItAgainFromLevel
     EXPECT_TRUE(Shown(*boardScreen));
     EXPECT_EQ(GameManager::GetCompletedLevels(game->Levels().at(kMandarin)), 2)
         << "playing again keeps the completions";
-    EXPECT_TRUE(Row(0).completed);
+    EXPECT_TRUE(Row(0).Completed());
 }
 
 TEST_F(ScreenManagerWithGameTest, ClickWhoseLevelCannotStartKeepsTheList) {

@@ -183,13 +183,12 @@ int ShowCommand(std::span<const std::string> arguments, Console& console) {
         cny::Log::Error("{0}", text.error());
         return kExitBadInput;
     }
-    WordBoard board;
-    try {
-        board = Utilities::ParseBoardFile(*text);
-    } catch (const WordBoardFormatError& error) {
-        cny::Log::Error("{0}: {1}", parsed->positional.front(), error.what());
+    const cny::Result<WordBoard> read = Utilities::ParseBoardFile(*text);
+    if (!read) {
+        cny::Log::Error("{0}: {1}", parsed->positional.front(), read.error());
         return kExitBadInput;
     }
+    const WordBoard& board = *read;
     const BoardCheck check = CheckBoard(board);
     console.out << FormatBoardText(board, check.trace);
     for (const std::string& fault : check.faults) {

@@ -119,12 +119,11 @@ FileReport CheckFile(const std::filesystem::path& file, const Levels* levels,
     if (!text) {
         return {{text.error()}, {}};
     }
-    WordBoard board;
-    try {
-        board = Utilities::ParseBoardFile(*text);
-    } catch (const WordBoardFormatError& error) {
-        return {{error.what()}, {}};
+    const cny::Result<WordBoard> parsed = Utilities::ParseBoardFile(*text);
+    if (!parsed) {
+        return {{parsed.error()}, {}};
     }
+    const WordBoard& board = *parsed;
     seenIds.insert(board.id);
     FileReport report;
     std::vector<std::string>& faults = report.faults;

@@ -148,8 +148,7 @@ void BuildDaily(Engine& engine) {
                               [&engine] { engine.LoadScene(kStartMenuScene); });
     widgets::ListenWhileAlive(scene.managers, scene.backButton.onClick,
                               [&engine] { engine.LoadScene(kStartMenuScene); });
-    scene.managers.AddComponent<HandlingBack>().onBack = [&engine, panel = archive.panel,
-                                                          &keys = scene.boardKeys] {
+    const auto back = [&engine, panel = archive.panel, &keys = scene.boardKeys] {
         if (keys.CancelChain()) {
             return;  // the back key drops a chain in progress first
         }
@@ -159,6 +158,7 @@ void BuildDaily(Engine& engine) {
             engine.LoadScene(kStartMenuScene);
         }
     };
+    scene.managers.AddComponent<HandlingBack>(HandlingBack::Parts{back});
 }
 
 }  // namespace cny::app

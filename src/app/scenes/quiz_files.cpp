@@ -21,23 +21,18 @@ std::string ReadQuizFile(std::string_view fileName) {
 
 std::vector<Brisvale::Types::Question> LoadQuizQuestions(std::string_view fileName) {
     const std::string text = ReadQuizFile(fileName);
-    std::vector<Brisvale::Types::Question> questions;
     if (text.empty()) {
-        return questions;
-    }
-    std::vector<XmlNode> records;
-    std::int32_t recordIndex = 0;
-    try {
-        Brisvale::Types::ReadQuestionFile(
-            text,
-            {.readFollowup = true, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true},
-            questions, records, recordIndex);
-    } catch (const Brisvale::Types::QuestionFileError& failure) {
-        Log::Error("The question file {0} cannot be read: {1}", QuizFilePath(fileName).string(),
-                   failure.what());
         return {};
     }
-    return questions;
+    cny::Result<Brisvale::Types::QuestionFile> file = Brisvale::Types::ReadQuestionFile(
+        text,
+        {.readFollowup = true, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true});
+    if (!file) {
+        Log::Error("The question file {0} cannot be read: {1}", QuizFilePath(fileName).string(),
+                   file.error());
+        return {};
+    }
+    return std::move(file->questions);
 }
 
 }  // namespace cny::app

@@ -7,18 +7,18 @@
 namespace cny::app {
 
 void BuildQuizGame1(Engine& engine) {
-    const quiz::QuizSceneObjects scene =
+    quiz::QuizSceneObjects scene =
         quiz::BuildQuizScene(engine, {.sceneName = kQuizGame1Scene,
                                       .title = Text(engine, TextKey::Quiz1StartTitle),
                                       .subtitle = Text(engine, TextKey::Quiz1StartSubtitle),
                                       .rules = Text(engine, TextKey::Quiz1Rules),
                                       .playerSlots = 1});
-    Brisvale::BVLGameController& controller = *scene.controller;
     // Five bonus levels of three correct answers: 4500 points at most, 3800 to unlock the next
     // games.
-    controller.questionsPerGroup = 3;
-    controller.questions = LoadQuizQuestions("cny_songs.xml");
+    scene.parts.questionsPerGroup = 3;
+    scene.parts.questions = LoadQuizQuestions("cny_songs.xml");
     quiz::StartGameOnPress(scene);
+    scene.controller->Attach(std::move(scene.parts));
 }
 
 }  // namespace cny::app

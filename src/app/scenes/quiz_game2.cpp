@@ -42,11 +42,9 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
         category.categoryName = name;
         category.categoryIcon = file.icon;
         category.categoryColor = file.color;
-        try {
-            category.LoadXml(ReadQuizFile(file.file));
-        } catch (const Brisvale::Types::QuestionFileError& failure) {
+        if (const Result<std::size_t> loaded = category.LoadXml(ReadQuizFile(file.file)); !loaded) {
             Log::Error("The question file {0} cannot be read: {1}",
-                       QuizFilePath(file.file).string(), failure.what());
+                       QuizFilePath(file.file).string(), loaded.error());
         }
         categories.push_back(&category);
     }
@@ -104,7 +102,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
 // "CategoryWheel": its own canvas over the game, with the wheel centred on it (the wheel turns
 // icons about this object's position), a pointer at the middle of the slice to play and the
 // start button.
-Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVictory) {
+Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, const Brisvale::EndScreen& finalVictory) {
     GameObject& wheelScreen = engine.CreateObject(kCategoryWheel);
     auto& canvas = wheelScreen.AddComponent<widgets::Canvas>();
     canvas.sortingOrder = kWheelCanvasOrder;
@@ -146,7 +144,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
     auto& selector = wheelScreen.AddComponent<Brisvale::BVLCategorySelector>();
     selector.categories = LoadCategories(engine);
     selector.categoriesToVictory = kCategoriesToVictory;
-    selector.victoryCanvas = &finalVictory;
+    selector.victoryCanvas = finalVictory;
     selector.soundVictory = AudioClip::Load("sounds/victory");
 
     // Named by the selector once the spin stops.
@@ -168,7 +166,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, GameObject& finalVicto
 }  // namespace
 
 void BuildQuizGame2(Engine& engine) {
-    const QuizSceneObjects scene =
+    QuizSceneObjects scene =
         BuildQuizScene(engine, {.sceneName = kQuizGame2Scene,
                                 .title = Text(engine, TextKey::Quiz2StartTitle),
                                 .subtitle = Text(engine, TextKey::Quiz2StartSubtitle),
@@ -178,12 +176,12 @@ void BuildQuizGame2(Engine& engine) {
                                 .ranking = true});
     Brisvale::BVLGameController& controller = *scene.controller;
     // One correct answer per player and bonus level: five rising questions per category.
-    controller.questionsPerGroup = 1;
+    scene.parts.questionsPerGroup = 1;
 
-    GameObject& finalVictory =
+    const Brisvale::EndScreen finalVictory =
         RankingVictoryScreen(engine, *scene.canvas, "FinalVictoryCanvas", kPlayerSlots);
-    EndButtons(engine, finalVictory, 1420);
-    finalVictory.SetActive(false);
+    EndButtons(engine, *finalVictory.screen, 1420);
+    finalVictory.screen->SetActive(false);
     Brisvale::BVLCategorySelector& selector = BuildWheel(engine, finalVictory);
     GameObject& wheelScreen = selector.gameObject();
     widgets::ListenWhileAlive(
@@ -208,6 +206,7 @@ void BuildQuizGame2(Engine& engine) {
         victory.SetActive(false);
         wheelScreen.SetActive(true);
     });
+    controller.Attach(std::move(scene.parts));
 }
 
 }  // namespace cny::app

@@ -45,6 +45,7 @@
 namespace cny::app::quiz {
 
 using Brisvale::BVLGameController;
+using ControllerParts = Brisvale::BVLGameController::Parts;
 using namespace Brisvale::part_names;
 
 namespace {
@@ -189,14 +190,14 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     const auto goBack = [&controller, &toMenu, &pauseScreen, pauseGame, resumeGame] {
         if (pauseScreen.activeSelf()) {
             resumeGame();
-        } else if (controller.currentQuestion >= 0 && !controller.isGameOver) {
+        } else if (controller.CurrentQuestionIndex() >= 0 && !controller.IsGameOver()) {
             pauseGame();
         } else {
             toMenu.LoadLevel();
         }
     };
     back.onClick.AddListener(goBack);
-    bar.AddComponent<HandlingBack>().onBack = goBack;
+    bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
     widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {400, 110}, 60, kGold);
     title.bold = true;
@@ -260,6 +261,7 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
     FitOnOneLine(*player.scoreText, kSmallestNumberSize);
 
     GameObject& track = Element(engine, kLivesTrack, entry);
+    player.livesTrack = &track;
     Pin(track, {0.5f, 0}, {0.5f, 0}, {0, 14}, {kLivesBarWidth, 18});
     Decoration(track, kBackground, 9);
     GameObject& bar = Element(engine, "LivesBar", track);
@@ -278,8 +280,8 @@ protected:
         const GameObject& strip = gameObject();
         for (std::size_t slot = 0; slot < strip.ChildCount(); ++slot) {
             if (GameObject* mark = strip.Child(slot).FindChild(kTurnMark)) {
-                mark->SetActive(controller->numberOfPlayers > 1 &&
-                                static_cast<std::size_t>(controller->currentPlayer) == slot);
+                mark->SetActive(controller->NumberOfPlayers() > 1 &&
+                                static_cast<std::size_t>(controller->CurrentPlayer()) == slot);
             }
         }
     }
@@ -289,23 +291,24 @@ protected:
 // canvas, the strip stays with the entries of those playing centred on `anchorX` (a fraction of
 // the canvas width) and the current player's entry is marked; otherwise the controller slides it
 // so that the current player's entry is centred there.
-void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& controller, int slots,
-                       float anchorX) {
+void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& controller,
+                       ControllerParts& parts, int slots, float anchorX) {
     GameObject& strip = Element(engine, kPlayersObject, screen);
     Pin(strip, {anchorX, 1}, {0, 1}, {-kEntryWidth / 2, -kStripTop},
         {kEntryWidth * static_cast<float>(slots), kStripHeight});
     for (int slot = 0; slot < slots; ++slot) {
-        controller.players.push_back(PlayerEntry(engine, strip, slot));
+        parts.players.push_back(PlayerEntry(engine, strip, slot));
     }
+    parts.playersObject = strip.GetComponent<widgets::RectTransform>();
     const float room = 2 * std::min(anchorX, 1 - anchorX) * kCanvasWidth;
-    controller.slidePlayersStrip = kEntryWidth * static_cast<float>(slots) > room;
+    parts.slidePlayersStrip = kEntryWidth * static_cast<float>(slots) > room;
     strip.AddComponent<TurnMarks>().controller = &controller;
 }
 
 // "ProgressObject": one numbered tab per question of the limit, made from the template "Tab",
 // in a row that holds all ten beside the counter. Laid out by a row rather than a grid, the strip
 // stays where it is instead of sliding to the current tab.
-void BuildProgressStrip(Engine& engine, GameObject& screen) {
+Brisvale::ProgressStrip BuildProgressStrip(Engine& engine, GameObject& screen) {
     constexpr float kWindowWidth = 730;
     constexpr float kCounterWidth = 120;
     constexpr float kTabSpacing = 4;
@@ -322,8 +325,8 @@ void BuildProgressStrip(Engine& engine, GameObject& screen) {
     row.SetChildAlignment(widgets::ChildAlignment::MiddleLeft);
     row.SetChildControlSize(false, false);
     row.SetChildForceExpand(false, false);
-    engine.CreateFromPrefab(
-        Brisvale::part_names::kProgressTab,
+    GameObject& tab = engine.CreateFromPrefab(
+        kProgressTab,
         [](GameObject& tab) {
             Engine& e = tab.engine();
             widgets::EnsureRectTransform(tab).SetSizeDelta({kProgressTabSide, kProgressTabSide});
@@ -334,10 +337,10 @@ void BuildProgressStrip(Engine& engine, GameObject& screen) {
     GameObject& counter = Element(engine, kText, strip);
     counter.AddComponent<widgets::LayoutElement>().SetIgnoreLayout(true);
     Pin(counter, {0, 0.5f}, {1, 0.5f}, {-12, 0}, {kCounterWidth - 16, kProgressTabSide});
-    AddLabel(counter, "", 40, kGold, widgets::HorizontalAlign::Right);
+    return {&strip, &tab, &AddLabel(counter, "", 40, kGold, widgets::HorizontalAlign::Right)};
 }
 
-void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controller) {
+Brisvale::BonusDisplay BuildBonus(Engine& engine, GameObject& screen) {
     GameObject& bonus = Element(engine, "Bonus", screen);
     PinFromTop(bonus, kPanelTop - 40, {250, 86}, -360);
     Decoration(bonus, kGold, 43);
@@ -356,12 +359,12 @@ void BuildBonus(Engine& engine, GameObject& screen, BVLGameController& controlle
     auto& animation = bonus.AddComponent<Animation>();
     animation.playAutomatically = false;
     animation.SetClip(earned);
-    controller.bonusObject = &bonus;
+    return {&bonus, &amount};
 }
 
 // "TimerIcon": a gold ring that empties as time runs out, the seconds left inside it, and a shake
 // when the time is up.
-void BuildTimer(Engine& engine, GameObject& screen) {
+Brisvale::QuestionTimer BuildTimer(Engine& engine, GameObject& screen) {
     GameObject& timer = Element(engine, kTimerIcon, screen);
     // On the panel's corner, clear of the strip above it.
     PinFromTop(timer, kStripTop + kStripHeight + 12, {140, 140}, 400);
@@ -386,9 +389,11 @@ void BuildTimer(Engine& engine, GameObject& screen) {
     auto& animation = timer.AddComponent<Animation>();
     animation.playAutomatically = false;
     animation.SetClip(shake);
+    return {&timer, &bar, &seconds};
 }
 
-void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& controller) {
+void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& controller,
+                        ControllerParts& parts) {
     GameObject& panel = Element(engine, "QuestionPanel", screen);
     PinFromTop(panel, kPanelTop, kPanelSize);
     widgets::Image& rim = AddImage(panel, kGold, 44);
@@ -422,7 +427,7 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     pictureRect.SetOffsetMin({0, 0});
     pictureRect.SetOffsetMax({0, 0});
     Decoration(picture, Color::White()).preserveAspect = true;
-    Element(engine, kVideo, panel);
+    GameObject& video = Element(engine, kVideo, panel);
 
     // The question uses the whole panel when it has no picture, the top part when it has.
     auto& placement = panel.AddComponent<Brisvale::QuestionTextPlacement>();
@@ -438,7 +443,8 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     resultText.bold = true;
     GameObject& turn = Element(engine, kTurnText, panel);
     Pin(turn, {0, 1}, {0, 1}, {190, -40}, {340, 60});
-    AddLabel(turn, "", 40, kCream).bold = true;
+    widgets::Label& turnText = AddLabel(turn, "", 40, kCream);
+    turnText.bold = true;
 
     // Shown after a single player's answer, in the band below the answers.
     GameObject& followup = Element(engine, kFollowup, panel);
@@ -465,16 +471,25 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     auto& animation = panel.AddComponent<Animation>();
     animation.playAutomatically = false;
     animation.SetClip(intro);
-    controller.animationQuestion = intro;
-    controller.questionObject = &panel;
+    parts.animationQuestion = intro;
+    parts.questionObject = {.panel = &panel,
+                            .text = &question,
+                            .followup = &followup,
+                            .followupText = &followupText,
+                            .buttonContinue = &next,
+                            .imageObject = &picture,
+                            .videoObject = &video,
+                            .answerResult = &resultText,
+                            .turnText = &turnText};
 }
 
-void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& controller) {
+void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& controller,
+                  ControllerParts& parts) {
     const AnswerClips clips;
-    controller.animationShow = clips.show;
-    controller.animationHide = clips.hide;
-    controller.animationCorrect = clips.correct;
-    controller.animationWrong = clips.wrong;
+    parts.animationShow = clips.show;
+    parts.animationHide = clips.hide;
+    parts.animationCorrect = clips.correct;
+    parts.animationWrong = clips.wrong;
     for (int i = 0; i < kAnswerButtonCount; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
@@ -490,12 +505,14 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
         button.targetGraphic = &rim;
         widgets::ListenWhileAlive(controller.gameObject(), button.onClick,
                                   [&controller, i] { controller.ChooseAnswer(i); });
-        controller.answerObjects.push_back(&answer);
+        parts.answerObjects.push_back({answer, &label});
     }
 }
 
-// A card over the game with the whole of a question or follow-up cut with "…", while it is held.
-void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& panel) {
+// A card over the game with the whole of a question, follow-up or answer cut with "…", while it
+// is held.
+void BuildWholeTextCard(Engine& engine, GameObject& screen, const Brisvale::QuestionPanel& panel,
+                        const std::vector<Brisvale::AnswerButton>& answers) {
     GameObject& card = Element(engine, "WholeText", screen);
     PinFromTop(card, kPanelTop, {kPanelSize.x, kFollowupTop + kFollowupHeight - kPanelTop});
     AddImage(card, kDeep.WithAlpha(0.96f), 40).raycastTarget = false;
@@ -505,10 +522,9 @@ void BuildWholeTextCard(Engine& engine, GameObject& screen, const GameObject& pa
     whole.SetBestFit(true, 20, 44);
     card.SetActive(false);
     auto& hold = screen.AddComponent<Brisvale::WholeTextOnHold>();
-    for (const char* part : {kText, kFollowup}) {
-        if (const GameObject* child = panel.FindChild(part)) {
-            hold.sources.push_back(child->GetComponent<widgets::Label>());
-        }
+    hold.sources = {panel.text, panel.followupText};
+    for (const Brisvale::AnswerButton& answer : answers) {
+        hold.sources.push_back(answer.text);
     }
     hold.card = &card;
     hold.cardText = &whole;
@@ -564,9 +580,10 @@ struct StartScreen {
     widgets::Button* start = nullptr;
 };
 
-// "NumberOfPlayers": a slider straight below the start screen, as the controller labels its
-// handle by that path.
-void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller, float top) {
+// "NumberOfPlayers": a slider straight below the start screen; returns its handle's label, which
+// the controller writes the number of players on.
+widgets::Label& PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller,
+                              const ControllerParts& parts, float top) {
     GameObject& sliderObject = Element(engine, kNumberOfPlayers, screen);
     PinFromTop(sliderObject, top, {760, kFingertip});
     // The track and the handle take the pointer (and so the keys, which reach only controls the
@@ -585,20 +602,22 @@ void PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& contro
     auto& handleRect = *handle.GetComponent<widgets::RectTransform>();
     handleRect.SetSizeDelta({260, kFingertip - 20});
     AddImage(handle, kGold, (kFingertip - 20) / 2);
-    TextChild(engine, handle, "", 40, kDeep).bold = true;
+    widgets::Label& count = TextChild(engine, handle, "", 40, kDeep);
+    count.bold = true;
 
     auto& slider = sliderObject.AddComponent<widgets::Slider>();
     slider.fillRect = fill.GetComponent<widgets::RectTransform>();
     slider.handleRect = &handleRect;
-    slider.SetRange(1, static_cast<float>(controller.players.size()));
+    slider.SetRange(1, static_cast<float>(parts.players.size()));
     slider.SetWholeNumbers(true);
-    slider.SetValueWithoutNotify(static_cast<float>(controller.numberOfPlayers));
+    slider.SetValueWithoutNotify(static_cast<float>(parts.numberOfPlayers));
     widgets::ListenWhileAlive(controller.gameObject(), slider.onValueChanged,
                               [&controller](float value) { controller.SetNumberOfPlayers(value); });
+    return count;
 }
 
 StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
-                             BVLGameController& controller) {
+                             BVLGameController& controller, ControllerParts& parts) {
     GameObject& screen = Screen(engine, canvas, "StartCanvas");
     GoldRimmedCard(engine, screen, 300, {920, 1200});
 
@@ -612,8 +631,9 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     const float best = engine.prefs().GetFloat(PreferenceKeys::HighScore(layout.sceneName), 0.0f);
     Caption(engine, screen, "BestScore", FormatText(engine, TextKey::StartBestScore, best), 960,
             {780, 80}, 50, kGold);
+    parts.startCanvas.screen = &screen;
     if (layout.playerSlider) {
-        PlayersSlider(engine, screen, controller, 1070);
+        parts.startCanvas.numberOfPlayers = &PlayersSlider(engine, screen, controller, parts, 1070);
     }
 
     GameObject& startObject = Element(engine, "StartButton", screen);
@@ -622,83 +642,81 @@ StartScreen BuildStartScreen(Engine& engine, GameObject& canvas, const QuizScene
     TextChild(engine, startObject, Text(engine, TextKey::StartButton), 84, kDeep).bold = true;
     widgets::Button& start = ClickingButton(startObject);
     FocusOnShow(screen, start);
-    controller.startCanvas = &screen;
     return {&screen, &start};
 }
 
-GameObject& EndScreen(Engine& engine, GameObject& canvas, std::string name, float cardTop,
-                      glm::vec2 cardSize) {
+// A screen with its card and title, the score texts still to add.
+Brisvale::EndScreen EndScreen(Engine& engine, GameObject& canvas, std::string name, float cardTop,
+                              glm::vec2 cardSize) {
     GameObject& screen = Screen(engine, canvas, std::move(name));
     GoldRimmedCard(engine, screen, cardTop, cardSize);
-    PoppingTitle(engine, screen, "", cardTop + 60);
-    return screen;
+    return {.screen = &screen, .title = &PoppingTitle(engine, screen, "", cardTop + 60)};
 }
 
 // "ScoreTexts" with the score and the high score, `top` from the canvas top.
-GameObject& ScoreTexts(Engine& engine, GameObject& screen, float top, float height) {
-    GameObject& texts = Element(engine, kScoreTexts, screen);
+GameObject& ScoreTexts(Engine& engine, Brisvale::EndScreen& screen, float top, float height) {
+    GameObject& texts = Element(engine, kScoreTexts, *screen.screen);
     PinFromTop(texts, top, {860, height});
-    Caption(engine, texts, kTextScore, "", 0, {860, 100}, 72, kCream).bold = true;
-    Caption(engine, texts, kTextHighScore, "", 110, {860, 80}, 50, kGold);
+    screen.score = &Caption(engine, texts, kTextScore, "", 0, {860, 100}, 72, kCream);
+    screen.score->bold = true;
+    screen.highScore = &Caption(engine, texts, kTextHighScore, "", 110, {860, 80}, 50, kGold);
     return texts;
 }
 
-void BuildGameOver(Engine& engine, GameObject& canvas, BVLGameController& controller) {
-    GameObject& screen = EndScreen(engine, canvas, "GameOverCanvas", 460, {920, 860});
+Brisvale::EndScreen BuildGameOver(Engine& engine, GameObject& canvas) {
+    Brisvale::EndScreen screen = EndScreen(engine, canvas, "GameOverCanvas", 460, {920, 860});
     ScoreTexts(engine, screen, 700, 200);
-    EndButtons(engine, screen, 1080);
-    controller.gameOverCanvas = &screen;
+    EndButtons(engine, *screen.screen, 1080);
+    return screen;
 }
 
-GameObject& BuildVictory(Engine& engine, GameObject& canvas, const QuizSceneLayout& layout,
-                         BVLGameController& controller) {
+Brisvale::EndScreen BuildVictory(Engine& engine, GameObject& canvas,
+                                 const QuizSceneLayout& layout) {
     if (layout.ranking) {
-        GameObject& screen =
-            RankingVictoryScreen(engine, canvas, "VictoryCanvas", layout.playerSlots);
-        controller.victoryCanvas = &screen;
-        return screen;
+        return RankingVictoryScreen(engine, canvas, "VictoryCanvas", layout.playerSlots);
     }
-    GameObject& screen = EndScreen(engine, canvas, "VictoryCanvas", 400, {920, 980});
+    Brisvale::EndScreen screen = EndScreen(engine, canvas, "VictoryCanvas", 400, {920, 980});
     GameObject& texts = ScoreTexts(engine, screen, 640, 320);
     if (layout.progressStrip) {
         Caption(engine, texts, "ProgressCaption", Text(engine, TextKey::CorrectAnswersCaption), 210,
                 {860, 50}, 38, kCream);
-        Caption(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream).bold = true;
+        screen.progress = &Caption(engine, texts, kTextProgress, "", 260, {860, 60}, 50, kCream);
+        screen.progress->bold = true;
     }
-    EndButtons(engine, screen, 1140);
-    controller.victoryCanvas = &screen;
+    EndButtons(engine, *screen.screen, 1140);
     return screen;
 }
 
 // The question's picture at full size; a tap anywhere closes it.
-void BuildLargerImage(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+Brisvale::LargerImage BuildLargerImage(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "LargerImage");
     GameObject& picture = Element(engine, kImage, screen);
     PinFromTop(picture, 420, {960, 960});
     Decoration(picture, Color::White()).preserveAspect = true;
-    Element(engine, kVideo, screen);
+    GameObject& video = Element(engine, kVideo, screen);
     Caption(engine, screen, "Hint", Text(engine, TextKey::TapToClose), 1420, {600, 70}, 44, kCream);
     ClickingButton(screen).onClick.AddListener([&screen] { screen.SetActive(false); });
-    controller.largerImageCanvas = &screen;
+    return {&screen, &picture, &video};
 }
 
-void BuildDownloadError(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+Brisvale::LoadErrorCard BuildDownloadError(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "XmlLoadError");
     PanelCard(engine, screen, 620, {920, 620});
-    Caption(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220}, 46,
-            kCream);
+    widgets::Label& reason =
+        Caption(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220},
+                46, kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
     PinFromTop(menu, 1020, {420, kFingertip});
     AddImage(menu, kGold, kFingertip / 2);
     TextChild(engine, menu, Text(engine, TextKey::MainMenuButton), 56, kDeep).bold = true;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
     ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
-    controller.xmlLoadErrorCanvas = &screen;
+    return {&screen, &reason};
 }
 
 // Shown while the question file downloads; back (the button or the device key) leaves for the
 // start menu, and leaving the scene drops the download.
-void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameController& controller) {
+GameObject& BuildDownloadIndicator(Engine& engine, GameObject& canvas) {
     GameObject& screen = Screen(engine, canvas, "XmlLoading");
     PanelCard(engine, screen, 700, {820, 440});
     Caption(engine, screen, kText, Text(engine, TextKey::DownloadingQuestions), 780, {760, 120}, 60,
@@ -709,7 +727,7 @@ void BuildDownloadIndicator(Engine& engine, GameObject& canvas, BVLGameControlle
     PinFromTop(back.gameObject(), 950, {420, kFingertip});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
-    controller.xmlLoadingCanvas = &screen;
+    return screen;
 }
 
 GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
@@ -747,22 +765,61 @@ void BuildMusic(Engine& engine) {
     music.AddComponent<Brisvale::BVLGlobalMusic>();
 }
 
-BVLGameController& BuildController(Engine& engine) {
+// The controller, on an object with its sound source, and its parts' settings and sounds.
+BVLGameController& BuildController(Engine& engine, ControllerParts& parts) {
     GameObject& holder = engine.CreateObject(kGameControllerTag);
     holder.SetTag(kGameControllerTag);
-    holder.AddComponent<AudioSource>().playOnAwake = false;
-    auto& controller = holder.AddComponent<BVLGameController>();
-    controller.lives = kLives;
+    auto& source = holder.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    parts.soundSource = &source;
+    parts.lives = kLives;
     // The start screen's slider, where there is one, chooses more.
-    controller.numberOfPlayers = 1;
-    controller.interstitialAdUnitId = kInterstitialAdUnitId;
-    controller.soundQuestion = AudioClip::Load("sounds/question");
-    controller.soundCorrect = AudioClip::Load("sounds/correct");
-    controller.soundWrong = AudioClip::Load("sounds/wrong");
-    controller.soundTimeUp = AudioClip::Load("sounds/time_up");
-    controller.soundGameOver = AudioClip::Load("sounds/game_over");
-    controller.soundVictory = AudioClip::Load("sounds/victory");
-    return controller;
+    parts.numberOfPlayers = 1;
+    parts.interstitialAdUnitId = kInterstitialAdUnitId;
+    parts.soundQuestion = AudioClip::Load("sounds/question");
+    parts.soundCorrect = AudioClip::Load("sounds/correct");
+    parts.soundWrong = AudioClip::Load("sounds/wrong");
+    parts.soundTimeUp = AudioClip::Load("sounds/time_up");
+    parts.soundGameOver = AudioClip::Load("sounds/game_over");
+    parts.soundVictory = AudioClip::Load("sounds/victory");
+    return holder.AddComponent<BVLGameController>();
+}
+
+// The results table of a victory screen, "ScoreTexts/Players", one row per player slot, and its
+// "TextResult" below it; both tops from the canvas top.
+void RankingTable(Engine& engine, Brisvale::EndScreen& screen, GameObject& scoreTexts, int rows,
+                  float scoreTextsTop, float top) {
+    GameObject& table = Element(engine, kRankingTable, scoreTexts);
+    constexpr float kRowHeight = 96;
+    Pin(table, {0.5f, 1}, {0.5f, 1}, {0, -(top - scoreTextsTop)}, {820, kRowHeight * rows + 20});
+    Decoration(table, kDeep, 30);
+    for (int i = 0; i < rows; ++i) {
+        GameObject& row = Element(engine, fmt::format("Row{}", i + 1), table);
+        Pin(row, {0.5f, 1}, {0.5f, 1}, {30, -10 - kRowHeight * static_cast<float>(i)},
+            {660, kRowHeight});
+        widgets::Label& name = AddLabel(row, "", 50, kCream, widgets::HorizontalAlign::Left);
+        name.bold = true;
+        GameObject& score = Element(engine, "Score", row);
+        Stretch(score);
+        widgets::Label& points = AddLabel(score, "", 50, kGold, widgets::HorizontalAlign::Right);
+        points.bold = true;
+        // How many the player got right, between the name and the points.
+        GameObject& right = Element(engine, kRightAnswers, row);
+        Pin(right, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {210, kRowHeight});
+        widgets::Label& rightCount =
+            AddLabel(right, "", 38, kCream, widgets::HorizontalAlign::Right);
+        FitOnOneLine(rightCount, 24);
+        GameObject& winner = Element(engine, kWinnerIcon, row);
+        Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
+        Decoration(winner, Color::White()).picture = "Images/completed_mark";
+        screen.ranking.push_back({.row = row,
+                                  .name = &name,
+                                  .score = &points,
+                                  .rightAnswers = &rightCount,
+                                  .winnerIcon = &winner});
+    }
+    screen.result = &Caption(engine, *screen.screen, kTextResult, "", top + kRowHeight * rows + 40,
+                             {900, 120}, 42, kCream);
 }
 
 }  // namespace
@@ -792,36 +849,13 @@ void EndButtons(Engine& engine, GameObject& screen, float top) {
     FocusOnShow(screen, restart);
 }
 
-GameObject& RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name, int rows) {
-    GameObject& screen = EndScreen(engine, canvas, std::move(name), 240, {960, 1360});
+Brisvale::EndScreen RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name,
+                                         int rows) {
+    Brisvale::EndScreen screen = EndScreen(engine, canvas, std::move(name), 240, {960, 1360});
     constexpr float kScoreTextsTop = 420;
-    ScoreTexts(engine, screen, kScoreTextsTop, 200);
-    RankingTable(engine, screen, rows, kScoreTextsTop, 640);
+    GameObject& texts = ScoreTexts(engine, screen, kScoreTextsTop, 200);
+    RankingTable(engine, screen, texts, rows, kScoreTextsTop, 640);
     return screen;
-}
-
-void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTextsTop, float top) {
-    GameObject& table = Element(engine, kRankingTable, *screen.FindChild(kScoreTexts));
-    constexpr float kRowHeight = 96;
-    Pin(table, {0.5f, 1}, {0.5f, 1}, {0, -(top - scoreTextsTop)}, {820, kRowHeight * rows + 20});
-    Decoration(table, kDeep, 30);
-    for (int i = 0; i < rows; ++i) {
-        GameObject& row = Element(engine, fmt::format("Row{}", i + 1), table);
-        Pin(row, {0.5f, 1}, {0.5f, 1}, {30, -10 - kRowHeight * static_cast<float>(i)},
-            {660, kRowHeight});
-        AddLabel(row, "", 50, kCream, widgets::HorizontalAlign::Left).bold = true;
-        GameObject& score = Element(engine, "Score", row);
-        Stretch(score);
-        AddLabel(score, "", 50, kGold, widgets::HorizontalAlign::Right).bold = true;
-        // How many the player got right, between the name and the points.
-        GameObject& right = Element(engine, kRightAnswers, row);
-        Pin(right, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {210, kRowHeight});
-        FitOnOneLine(AddLabel(right, "", 38, kCream, widgets::HorizontalAlign::Right), 24);
-        GameObject& winner = Element(engine, kWinnerIcon, row);
-        Pin(winner, {0, 0.5f}, {1, 0.5f}, {-16, 0}, {70, 70});
-        Decoration(winner, Color::White()).picture = "Images/completed_mark";
-    }
-    Caption(engine, screen, kTextResult, "", top + kRowHeight * rows + 40, {900, 120}, 42, kCream);
 }
 
 void StartGameOnPress(const QuizSceneObjects& scene) {
@@ -843,40 +877,42 @@ QuizSceneObjects BuildQuizScene(Engine& engine, const QuizSceneLayout& layout) {
     cameraObject.SetTag(widgets::Camera::kMainCameraTag);
     cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
     BuildMusic(engine);
-    BVLGameController& controller = BuildController(engine);
+    ControllerParts parts;
+    BVLGameController& controller = BuildController(engine, parts);
 
     GameObject& canvasObject = engine.CreateObject("Canvas");
     canvasObject.AddComponent<widgets::Canvas>();
     GameObject& game = Element(engine, "GameScreen", canvasObject);
     Stretch(game);
     if (layout.progressStrip) {
-        BuildPlayersStrip(engine, game, controller, layout.playerSlots, 0.2f);
-        BuildProgressStrip(engine, game);
+        BuildPlayersStrip(engine, game, controller, parts, layout.playerSlots, 0.2f);
+        parts.progressObject = BuildProgressStrip(engine, game);
     } else {
-        BuildPlayersStrip(engine, game, controller, layout.playerSlots, 0.5f);
+        BuildPlayersStrip(engine, game, controller, parts, layout.playerSlots, 0.5f);
     }
-    BuildQuestionPanel(engine, game, controller);
-    BuildBonus(engine, game, controller);
-    BuildTimer(engine, game);
-    BuildAnswers(engine, game, controller);
-    BuildWholeTextCard(engine, game, *controller.questionObject);
+    BuildQuestionPanel(engine, game, controller, parts);
+    parts.bonusObject = BuildBonus(engine, game);
+    parts.timerIcon = BuildTimer(engine, game);
+    BuildAnswers(engine, game, controller, parts);
+    BuildWholeTextCard(engine, game, parts.questionObject, parts.answerObjects);
 
-    const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller);
-    BuildGameOver(engine, canvasObject, controller);
-    GameObject& victory = BuildVictory(engine, canvasObject, layout, controller);
-    BuildLargerImage(engine, canvasObject, controller);
-    BuildDownloadError(engine, canvasObject, controller);
-    BuildDownloadIndicator(engine, canvasObject, controller);
+    const StartScreen start = BuildStartScreen(engine, canvasObject, layout, controller, parts);
+    parts.gameOverCanvas = BuildGameOver(engine, canvasObject);
+    parts.victoryCanvas = BuildVictory(engine, canvasObject, layout);
+    GameObject& victory = *parts.victoryCanvas.screen;
+    parts.largerImageCanvas = BuildLargerImage(engine, canvasObject);
+    parts.xmlLoadErrorCanvas = BuildDownloadError(engine, canvasObject);
+    parts.xmlLoadingCanvas = &BuildDownloadIndicator(engine, canvasObject);
     // Last, so that it covers every other screen.
     GameObject& pauseScreen = BuildPauseScreen(engine, canvasObject);
     BuildTopBar(engine, game, layout, controller, pauseScreen);
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         start.start;
-    return {&canvasObject, &controller, start.screen, start.start, &victory};
+    return {&canvasObject, &controller, start.screen, start.start, &victory, std::move(parts)};
 }
 
 }  // namespace cny::app::quiz

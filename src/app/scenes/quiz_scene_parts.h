@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/color.h"
+#include "quiz/game_controller.h"
 
 namespace cny {
 class Engine;
@@ -18,9 +19,6 @@ class Button;
 class Slider;
 }  // namespace widgets
 }  // namespace cny
-namespace Brisvale {
-class BVLGameController;
-}
 
 namespace cny::app::quiz {
 
@@ -48,6 +46,9 @@ struct QuizSceneObjects {
     GameObject* startCanvas = nullptr;
     widgets::Button* startButton = nullptr;
     GameObject* victoryCanvas = nullptr;
+    // The controller's parts, its settings still to be made the scene's own; handed over with
+    // Attach once they are.
+    Brisvale::BVLGameController::Parts parts;
 };
 
 // Builds every shared part; the controller starts with the scene, waiting on the start screen.
@@ -65,9 +66,7 @@ widgets::Button& CaptionButton(Engine& engine, GameObject& parent, std::string n
 void EndButtons(Engine& engine, GameObject& screen, float top);
 // A victory screen with the score, the high score and the players' ranking (a row per slot),
 // without buttons; hidden by the controller when it is the controller's own.
-GameObject& RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name, int rows);
-// The results table of a victory screen, "ScoreTexts/Players", one row per player slot, and its
-// "TextResult" below it; both tops from the canvas top.
-void RankingTable(Engine& engine, GameObject& screen, int rows, float scoreTextsTop, float top);
+Brisvale::EndScreen RankingVictoryScreen(Engine& engine, GameObject& canvas, std::string name,
+                                         int rows);
 
 }  // namespace cny::app::quiz

@@ -15,26 +15,27 @@ constexpr const char* kQuestionFileAddress = "";
 }  // namespace
 
 void BuildQuizVertical(Engine& engine) {
-    const quiz::QuizSceneObjects scene =
+    quiz::QuizSceneObjects scene =
         quiz::BuildQuizScene(engine, {.sceneName = kQuizVerticalScene,
                                       .title = Text(engine, TextKey::Quiz3StartTitle),
                                       .subtitle = Text(engine, TextKey::Quiz3StartSubtitle),
                                       .rules = Text(engine, TextKey::Quiz3Rules),
                                       .playerSlots = 1,
                                       .progressStrip = true});
-    Brisvale::BVLGameController& controller = *scene.controller;
+    Brisvale::BVLGameController::Parts& parts = scene.parts;
     // Two correct answers per bonus level: ten questions climb through all five levels.
-    controller.questionsPerGroup = 2;
-    controller.questionLimit = 10;
-    controller.imageCloseupZoom = 120;
+    parts.questionsPerGroup = 2;
+    parts.questionLimit = 10;
+    parts.imageCloseupZoom = 120;
     const auto* address = engine.services().Get<QuestionFileAddress>();
-    controller.xmlWebAddress = address != nullptr ? address->url : kQuestionFileAddress;
+    parts.xmlWebAddress = address != nullptr ? address->url : kQuestionFileAddress;
     for (const QuizCategory& category : kQuizCategories) {
         for (auto& question : LoadQuizQuestions(category.file)) {
-            controller.questions.push_back(std::move(question));
+            parts.questions.push_back(std::move(question));
         }
     }
     quiz::StartGameOnPress(scene);
+    scene.controller->Attach(std::move(parts));
 }
 
 }  // namespace cny::app

@@ -27,9 +27,8 @@ void AddSaveFailureNotice(Engine& engine) {
     widgets::Label& line = TextChild(engine, banner, "", 48, kGold);
     banner.SetActive(false);
 
-    auto& notice = canvasObject.AddComponent<SaveFailureNotice>();
-    notice.notice = &banner;
-    notice.noticeText = &line;
+    canvasObject.AddComponent<SaveFailureNotice>(
+        SaveFailureNotice::Parts{.notice = banner, .noticeText = line});
 }
 
 }  // namespace cny::app

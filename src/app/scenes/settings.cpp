@@ -73,19 +73,19 @@ SettingSwitch& AddSwitch(Engine& engine, GameObject& row, std::string name, Swit
     widgets::EnsureRectTransform(knob).SetSizeDelta({knobSide, knobSide});
     AddImage(knob, kCream, knobSide / 2).raycastTarget = false;
 
-    auto& control = object.AddComponent<SettingSwitch>();
-    control.read = std::move(binding.read);
-    control.write = std::move(binding.write);
-    control.track = &track;
-    control.knob = knob.GetComponent<widgets::RectTransform>();
-    control.stateText = &stateText;
-    control.onText = Text(engine, TextKey::SwitchOn);
-    control.offText = Text(engine, TextKey::SwitchOff);
-    control.trackOn = kGold;
-    control.trackOff = kTrackOff;
-    control.textOn = kInk;
-    control.textOff = kCream;
-    return control;
+    return object.AddComponent<SettingSwitch>(SettingSwitch::Parts{
+        .read = std::move(binding.read),
+        .write = std::move(binding.write),
+        .track = &track,
+        .knob = knob.GetComponent<widgets::RectTransform>(),
+        .stateText = &stateText,
+        .onText = Text(engine, TextKey::SwitchOn),
+        .offText = Text(engine, TextKey::SwitchOff),
+        .trackOn = kGold,
+        .trackOff = kTrackOff,
+        .textOn = kInk,
+        .textOff = kCream,
+    });
 }
 
 SwitchBinding SoundBinding(Engine& engine, const SoundChoice& choice) {
@@ -188,7 +188,7 @@ void AddWaysBack(Engine& engine, GameObject& canvas) {
     Pin(object, {0, 1}, {0, 1}, {70, -80}, {kFingertip, kFingertip});
     RoundIconFace(engine, object, "Images/icon_back");
     object.AddComponent<widgets::Button>().onClick.AddListener(toStartMenu);
-    engine.CreateObject("Settings").AddComponent<HandlingBack>().onBack = toStartMenu;
+    engine.CreateObject("Settings").AddComponent<HandlingBack>(HandlingBack::Parts{toStartMenu});
 }
 
 }  // namespace
@@ -219,8 +219,8 @@ void BuildSettings(Engine& engine) {
         ClickOnChange(*control, clicks);
     }
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         effects.gameObject().GetComponent<widgets::Button>();

@@ -102,10 +102,11 @@ widgets::Button& SceneButton(Engine& engine, GameObject& object, const char* sce
     return button;
 }
 
-// The day's board: its name, today's date, and the time to the next board once it is solved.
+// The day's board: its name, today's date, the time to the next board once it is solved, and
+// across the foot the player's daily stats.
 void AddDailyButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "DailyButton", canvas);
-    PinFromTop(object, 625, {860, 150});
+    PinFromTop(object, 625, {860, 200});
     AddImage(object, kGold, 50);
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 8);
@@ -125,20 +126,22 @@ void AddDailyButton(Engine& engine, GameObject& canvas) {
     }
     FitOnOneLine(date, 24);
     FitOnOneLine(detail, 22);
-    object.AddComponent<DailyButton>(DailyButton::Parts{date, detail});
+    widgets::Label& stats = Caption(engine, face, "DailyStats", "", 132, {800, 48}, 32, kCream);
+    FitOnOneLine(stats, 20);
+    object.AddComponent<DailyButton>(DailyButton::Parts{date, detail, stats});
     SceneButton(engine, object, kDailyScene);
 }
 
 widgets::Button& AddWordPuzzleButton(Engine& engine, GameObject& canvas) {
     GameObject& object = Element(engine, "WordPuzzleButton", canvas);
-    PinFromTop(object, 790, {860, 230});
+    PinFromTop(object, 840, {860, 220});
     AddImage(object, kGold, 60);
     GameObject& face = Element(engine, "Face", object);
     Stretch(face, 10);
     AddImage(face, kCream, 52);
-    Caption(engine, face, "Text", Text(engine, TextKey::WordPuzzleTitle), 28, {800, 120}, 104, kInk)
+    Caption(engine, face, "Text", Text(engine, TextKey::WordPuzzleTitle), 24, {800, 120}, 104, kInk)
         .bold = true;
-    FitOnOneLine(Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 146,
+    FitOnOneLine(Caption(engine, face, "Subtitle", Text(engine, TextKey::WordPuzzleSubtitle), 138,
                          {800, 50}, 40, kInk.WithAlpha(0.75f)),
                  26);
     return SceneButton(engine, object, kWordPuzzleScene);
@@ -161,13 +164,11 @@ void AddQuizButton(Engine& engine, GameObject& row, const QuizEntry& quiz, float
     PinFromTop(lockTag, 214, {230, 56});
     AddImage(lockTag, kDeep, 28);
     FitOnOneLine(TextChild(engine, lockTag, Text(engine, TextKey::UnlockCaption), 32, kGold), 22);
-    auto& caption = object.AddComponent<LockCaption>();
-    caption.button = &button;
-    caption.caption = &lockTag;
+    object.AddComponent<LockCaption>(LockCaption::Parts{.button = button, .caption = lockTag});
 }
 
 void AddQuizzes(Engine& engine, GameObject& canvas) {
-    Caption(engine, canvas, "QuizHeading", Text(engine, TextKey::QuizHeading), 1070, {800, 80}, 56,
+    Caption(engine, canvas, "QuizHeading", Text(engine, TextKey::QuizHeading), 1078, {800, 80}, 56,
             kGold);
     GameObject& row = Element(engine, "QuizButtons", canvas);
     PinFromTop(row, 1170, {900, 290});
@@ -213,10 +214,11 @@ widgets::Button& LeavePromptButton(Engine& engine, GameObject& panel, std::strin
 
 // Where leaving is the host's (a browser page), the back key asks first: a dimmed menu, the
 // question, and Leave beside Stay; the back key again means Stay. Elsewhere it quits at once.
-void AddLeavePrompt(Engine& engine, GameObject& canvas, HandlingBack& back) {
+// The back key's action.
+HandlingBack::Parts AddLeavePrompt(Engine& engine, GameObject& canvas) {
     auto* host = engine.services().Get<LeaveService>();
     if (host == nullptr) {
-        return;
+        return {};
     }
     GameObject& prompt = Element(engine, "LeavePrompt", canvas);
     Stretch(prompt);
@@ -237,7 +239,7 @@ void AddLeavePrompt(Engine& engine, GameObject& canvas, HandlingBack& back) {
         host->Leave();
     });
     stay.onClick.AddListener([&prompt] { prompt.SetActive(false); });
-    back.onBack = [&prompt] { prompt.SetActive(!prompt.activeSelf()); };
+    return {[&prompt] { prompt.SetActive(!prompt.activeSelf()); }};
 }
 
 }  // namespace
@@ -261,9 +263,9 @@ void BuildStartMenu(Engine& engine) {
 
     GameObject& menu = engine.CreateObject("StartMenu");
     menu.AddComponent<LevelScript>();
-    AddLeavePrompt(engine, canvasObject, menu.AddComponent<HandlingBack>());
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    menu.AddComponent<HandlingBack>(AddLeavePrompt(engine, canvasObject));
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().firstSelected =
         &wordPuzzle;

@@ -94,19 +94,22 @@ widgets::Button& MakeButton(GameObject& object) {
 void LetterTilePrefab(GameObject& object) {
     Engine& engine = object.engine();
     widgets::EnsureRectTransform(object).SetSizeDelta({kLetterTileSide, kLetterTileSide});
-    auto& tile = object.AddComponent<LetterTile>();
-    tile.normalSprite = "Images/tile_normal";
-    tile.selectedSprite = "Images/tile_selected";
-    tile.letterNormalColor = kInk;
-    tile.letterSelectedColor = kTileSelectedInk;
-    tile.backgroundHintedColor = Color::White().WithAlpha(0.35f);
-    tile.letterHintedColor = kCream;
-    tile.backgroundImage = &AddImage(object, Color::White(), 0, tile.normalSprite);
-    tile.backgroundImage->raycastTarget = false;
+    const std::string normalSprite = "Images/tile_normal";
+    widgets::Image& background = AddImage(object, Color::White(), 0, normalSprite);
+    background.raycastTarget = false;
     widgets::Label& letter = TextChild(engine, object, "", 120, kInk);
     letter.bold = true;
     letter.SetWrap(false);
-    tile.letterText = &letter;
+    object.AddComponent<LetterTile>(LetterTile::Parts{
+        .backgroundImage = &background,
+        .letterText = &letter,
+        .letterNormalColor = kInk,
+        .letterSelectedColor = kTileSelectedInk,
+        .normalSprite = normalSprite,
+        .selectedSprite = "Images/tile_selected",
+        .backgroundHintedColor = Color::White().WithAlpha(0.35f),
+        .letterHintedColor = kCream,
+    });
 }
 
 // An empty letter slot of the word display: a gold rim around a dark well.
@@ -130,36 +133,42 @@ void CategoryRowPrefab(GameObject& object) {
     Stretch(face, 6);
     AddImage(face, kPanel, 40).raycastTarget = false;
 
-    auto& item = object.AddComponent<CategoryListItem>();
     GameObject& icon = Element(engine, "Icon", object);
     Pin(icon, {0, 0.5f}, {0, 0.5f}, {30, 0}, {210, 210});
-    item.iconImage = &AddImage(icon, Color::White());
-    item.iconImage->preserveAspect = true;
-    item.iconImage->raycastTarget = false;
+    widgets::Image& iconImage = AddImage(icon, Color::White());
+    iconImage.preserveAspect = true;
+    iconImage.raycastTarget = false;
 
     GameObject& name = Element(engine, "CategoryText", object);
     Pin(name, {0, 1}, {0, 1}, {270, -20}, {500, 80});
-    item.categoryText = &AddLabel(name, "", 64, kGold, widgets::HorizontalAlign::Left);
-    item.categoryText->bold = true;
+    widgets::Label& categoryText = AddLabel(name, "", 64, kGold, widgets::HorizontalAlign::Left);
+    categoryText.bold = true;
 
     GameObject& info = Element(engine, "InfoText", object);
     Pin(info, {0, 1}, {0, 1}, {270, -98}, {520, 100});
-    item.infoText = &AddLabel(info, "", 36, kCream, widgets::HorizontalAlign::Left);
-    item.infoText->verticalAlign = widgets::VerticalAlign::Top;
-    item.infoText->SetBestFit(true, 26, 36);
+    widgets::Label& infoText = AddLabel(info, "", 36, kCream, widgets::HorizontalAlign::Left);
+    infoText.verticalAlign = widgets::VerticalAlign::Top;
+    infoText.SetBestFit(true, 26, 36);
 
     GameObject& next = Element(engine, "NextLevelText", object);
     Pin(next, {0, 1}, {0, 1}, {270, -200}, {600, 56});
-    item.nextLevelText = &AddLabel(next, "", 32, kGold, widgets::HorizontalAlign::Left);
-    item.nextLevelText->verticalAlign = widgets::VerticalAlign::Top;
-    FitOnOneLine(*item.nextLevelText, 22);
+    widgets::Label& nextLevelText = AddLabel(next, "", 32, kGold, widgets::HorizontalAlign::Left);
+    nextLevelText.verticalAlign = widgets::VerticalAlign::Top;
+    FitOnOneLine(nextLevelText, 22);
 
     GameObject& seal = Element(engine, "CompletedImage", object);
     Pin(seal, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100});
-    item.completedImage = &AddImage(seal, Color::White(), 0, "Images/completed_mark");
-    item.completedImage->raycastTarget = false;
+    widgets::Image& completedImage = AddImage(seal, Color::White(), 0, "Images/completed_mark");
+    completedImage.raycastTarget = false;
     seal.SetActive(false);
 
+    auto& item = object.AddComponent<CategoryListItem>(CategoryListItem::Parts{
+        .categoryText = &categoryText,
+        .infoText = &infoText,
+        .nextLevelText = &nextLevelText,
+        .iconImage = &iconImage,
+        .completedImage = &completedImage,
+    });
     widgets::Button& button = MakeButton(object);
     button.targetGraphic = &rim;
     button.onClick.AddListener([&item] { item.OnClick(); });
@@ -278,13 +287,11 @@ GameObject& GoldPill(Engine& engine, GameObject& screen, std::string name, float
 }
 
 // Red and gold paper with a little white, the colours of the season.
-RewardBurst& AddRewardBurst(Engine& engine, GameObject& screen, glm::vec2 origin) {
+RewardBurst& AddRewardBurst(Engine& engine, GameObject& screen, RewardBurst::Parts parts) {
     GameObject& pieces = Element(engine, "RewardBurst", screen);
     Stretch(pieces);
-    auto& burst = pieces.AddComponent<RewardBurst>();
-    burst.origin = origin;
-    burst.colours = {kGold, Color::FromHex(0xE53935), kCream, Color::FromHex(0xFFB300)};
-    return burst;
+    parts.colours = {kGold, Color::FromHex(0xE53935), kCream, Color::FromHex(0xFFB300)};
+    return pieces.AddComponent<RewardBurst>(std::move(parts));
 }
 
 // The level-complete overlay, covering the canvas and parked off its right edge until shown.
@@ -331,7 +338,7 @@ Overlay BuildOverlay(Engine& engine, GameObject& canvas) {
     nextText.bold = true;
 
     // Bursts from behind the icon; created last, so the paper flies over the screen's parts.
-    RewardBurst& burst = AddRewardBurst(engine, overlay, {0, kCanvasHeight / 2 - 800});
+    RewardBurst& burst = AddRewardBurst(engine, overlay, {.origin = {0, kCanvasHeight / 2 - 800}});
 
     auto& rect = *overlay.GetComponent<widgets::RectTransform>();
     rect.SetAnchoredPosition({rect.Width(), 0});
@@ -368,8 +375,8 @@ Celebration BuildCelebration(Engine& engine, GameObject& canvas) {
     GameObject& back = GoldPill(engine, screen, "CelebrationBackButton", 1250, 480);
     TextChild(engine, back, Text(engine, TextKey::BackToListButton), 64, kDeep).bold = true;
 
-    RewardBurst& burst = AddRewardBurst(engine, screen, {0, kCanvasHeight / 2 - 510});
-    burst.pieceCount = 70;
+    RewardBurst& burst =
+        AddRewardBurst(engine, screen, {.pieceCount = 70, .origin = {0, kCanvasHeight / 2 - 510}});
     screen.SetActive(false);
     return {screen.GetComponent<widgets::RectTransform>(), &headingLabel, &text, &MakeButton(back),
             &burst};
@@ -590,8 +597,8 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     auto& boardKeys = letterBoard.gameObject().AddComponent<BoardKeys>();
     boardKeys.Attach({.letterBoard = &letterBoard, .cursor = &cursor});
 
-    engine.CreateObject("Advertising").AddComponent<AdmobController>().bannerAdUnitId =
-        kBannerAdUnitId;
+    engine.CreateObject("Advertising")
+        .AddComponent<AdmobController>(AdmobController::Parts{.bannerAdUnitId = kBannerAdUnitId});
     AddFocusRing(engine);
     // On the board, uncovered, the keys play it rather than move the focus over the buttons.
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
@@ -610,11 +617,12 @@ void BuildWordPuzzle(Engine& engine) {
     // The player always starts on the category list; a level left open resumes from there.
     scene.boardScreen.SetActive(false);
     // The back key drops a chain in progress before it leaves the board.
-    scene.managers.AddComponent<HandlingBack>().onBack = [&screens, &keys = scene.boardKeys] {
-        if (!keys.CancelChain()) {
-            GoBackInPuzzle(screens, kStartMenuScene);
-        }
-    };
+    scene.managers.AddComponent<HandlingBack>(
+        HandlingBack::Parts{[&screens, &keys = scene.boardKeys] {
+            if (!keys.CancelChain()) {
+                GoBackInPuzzle(screens, kStartMenuScene);
+            }
+        }});
 }
 
 }  // namespace cny::app

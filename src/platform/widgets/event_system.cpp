@@ -131,6 +131,13 @@ bool EventSystem::Uncovered(const Selectable& control) const {
     return ControlAt(ScreenCenter(control)) == &control;
 }
 
+void EventSystem::CancelPress() {
+    if (pressed_) {
+        pressed_->SetPressed(false);
+        pressed_ = nullptr;
+    }
+}
+
 void EventSystem::Update() {
     UpdateAllCanvases(engine());
     const Pointer pointer = ReadPointer();

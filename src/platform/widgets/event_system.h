@@ -50,6 +50,9 @@ public:
     // Whether the pointer would press the control at its centre: a screen drawn over it (a pause
     // screen, an end screen) keeps the keys from reaching it as well as the pointer.
     bool Uncovered(const Selectable& control) const;
+    // The press in progress ends without a click when the pointer lifts: holding it showed
+    // something instead (a cut text read whole).
+    void CancelPress();
 
     // A control being hidden lets go of the focus, the press and the hover; one being destroyed
     // also stops being firstSelected.

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/font_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "platform/backend/sdl/glyph_scaling.h"
 #include "platform/backend/sdl/sdl_handles.h"
 
 #include "platform/log.h"
@@ -13,17 +15,50 @@ namespace {
 // Coverage does not depend on size, so one small instance answers "has a glyph".
 constexpr int kProbePixelSize = 16;
 
-Glyph MeasureGlyph(TTF_Font* font, char32_t codePoint) {
+// How much a face's glyphs are scaled at `pixelSize`: a face of one bitmap size is scaled so its
+// line is as tall as the size asked for, about as large as a CJK character; others are drawn as
+// they are.
+double ScaleOf(int fixedHeight, int pixelSize) {
+    return fixedHeight > 0 ? static_cast<double>(pixelSize) / fixedHeight : 1.0;
+}
+
+int Scaled(int value, double scale) {
+    return static_cast<int>(std::lround(value * scale));
+}
+
+// Whether a face of bitmaps of one size: its height does not follow the size it is set to.
+int FixedHeightOf(TTF_Font* font, int pixelSize) {
+    const int height = TTF_FontHeight(font);
+    if (TTF_SetFontSize(font, pixelSize * 2) != 0) {
+        return 0;
+    }
+    const bool fixed = TTF_FontHeight(font) == height;
+    TTF_SetFontSize(font, pixelSize);
+    return fixed ? height : 0;
+}
+
+Glyph MeasureGlyph(TTF_Font* font, char32_t codePoint, double scale) {
     Glyph glyph;
     int minY = 0;
     int maxY = 0;
     TTF_GlyphMetrics32(font, codePoint, &glyph.inkLeft, &glyph.inkRight, &minY, &maxY,
                        &glyph.advance);
+    glyph.inkLeft = Scaled(glyph.inkLeft, scale);
+    glyph.inkRight = Scaled(glyph.inkRight, scale);
+    glyph.advance = Scaled(glyph.advance, scale);
     return glyph;
 }
 
-// The character as SDL_ttf draws it alone: white, so the surface's alpha is its coverage.
-void DrawGlyph(TTF_Font* font, char32_t codePoint, Glyph& glyph) {
+// Drawn in white, a glyph in the text's colour has white pixels only; one in colours of its own
+// keeps them.
+bool HasColours(const std::vector<Uint32>& pixels) {
+    return std::any_of(pixels.begin(), pixels.end(), [](Uint32 pixel) {
+        return (pixel >> 24) != 0 && (pixel & 0x00FFFFFFu) != 0x00FFFFFFu;
+    });
+}
+
+// The character as SDL_ttf draws it alone, in white, scaled by `scale`.
+void DrawGlyph(TTF_Font* font, char32_t codePoint, double scale, Glyph& glyph) {
     glyph.drawn = true;
     // The drawing starts at the ink's left edge when the ink overhangs the pen, else at the pen.
     glyph.left = std::min(glyph.inkLeft, 0);
@@ -35,17 +70,17 @@ void DrawGlyph(TTF_Font* font, char32_t codePoint, Glyph& glyph) {
     if (!argb) {
         return;
     }
-    glyph.width = argb->w;
-    glyph.height = argb->h;
-    glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
-    for (int y = 0; y < glyph.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
-        for (int x = 0; x < glyph.width; ++x) {
-            glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] =
-                static_cast<Uint8>(row[x] >> 24);
-        }
+    glyph.width = std::max(Scaled(argb->w, scale), 1);
+    glyph.height = std::max(Scaled(argb->h, scale), 1);
+    std::vector<Uint32> pixels = ScaleArgb(static_cast<const Uint32*>(argb->pixels), argb->w,
+                                           argb->h, argb->pitch / 4, glyph.width, glyph.height);
+    if (HasColours(pixels)) {
+        glyph.colours = std::move(pixels);
+        return;
     }
+    glyph.coverage.resize(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), glyph.coverage.begin(),
+                   [](Uint32 pixel) { return static_cast<Uint8>(pixel >> 24); });
 }
 
 }  // namespace
@@ -59,7 +94,22 @@ TTF_Font* FontLibrary::Font(int face, bool bold, int pixelSize) {
     return FontIn(fonts_, face, bold, pixelSize);
 }
 
+FaceMetrics FontLibrary::Metrics(int face, bool bold, int pixelSize) {
+    SizedFont* sized = SizedIn(fonts_, face, bold, pixelSize);
+    if (sized == nullptr) {
+        return {};
+    }
+    const double scale = ScaleOf(sized->fixedHeight, sized->pixelSize);
+    return FaceMetrics{Scaled(TTF_FontAscent(sized->font.get()), scale),
+                       Scaled(TTF_FontLineSkip(sized->font.get()), scale)};
+}
+
 TTF_Font* FontLibrary::FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize) {
+    SizedFont* sized = SizedIn(fonts, face, bold, pixelSize);
+    return sized != nullptr ? sized->font.get() : nullptr;
+}
+
+FontLibrary::SizedFont* FontLibrary::SizedIn(OpenFonts& fonts, int face, bool bold, int pixelSize) {
     const std::vector<FontFace>& chain = Chain(bold);
     if (face < 0 || face >= static_cast<int>(chain.size())) {
         return nullptr;
@@ -76,18 +126,24 @@ TTF_Font* FontLibrary::FontIn(OpenFonts& fonts, int face, bool bold, int pixelSi
         } else if (wanted.emboldened) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         }
-        found =
-            fonts.emplace(key, SizedFont{std::unique_ptr<TTF_Font, CloseFont>(font), size}).first;
+        const int fixedHeight = font != nullptr ? FixedHeightOf(font, size) : 0;
+        found = fonts
+                    .emplace(key, SizedFont{std::unique_ptr<TTF_Font, CloseFont>(font), size,
+                                            fixedHeight})
+                    .first;
     }
     SizedFont& sized = found->second;
-    if (sized.font && sized.pixelSize != size) {
+    if (!sized.font) {
+        return nullptr;
+    }
+    if (sized.pixelSize != size) {
         if (TTF_SetFontSize(sized.font.get(), size) != 0) {
             Log::Warning("Cannot set a font to {0} pixels: {1}", size, TTF_GetError());
             return nullptr;
         }
         sized.pixelSize = size;
     }
-    return sized.font.get();
+    return &sized;
 }
 
 int FontLibrary::FaceFor(char32_t codePoint, bool bold) {
@@ -123,13 +179,16 @@ const Glyph& FontLibrary::GlyphOf(int face, bool bold, int pixelSize, char32_t c
     if (glyph != nullptr && (glyph->drawn || !drawn)) {
         return *glyph;
     }
-    TTF_Font* font = Font(face, bold, key.pixelSize);
+    SizedFont* sized = SizedIn(fonts_, face, bold, key.pixelSize);
+    TTF_Font* font = sized != nullptr ? sized->font.get() : nullptr;
+    const double scale = sized != nullptr ? ScaleOf(sized->fixedHeight, key.pixelSize) : 1.0;
     if (glyph == nullptr) {
-        glyph = &glyphs_.Insert(key, font != nullptr ? MeasureGlyph(font, codePoint) : Glyph{});
+        glyph =
+            &glyphs_.Insert(key, font != nullptr ? MeasureGlyph(font, codePoint, scale) : Glyph{});
         ++glyphsMade_;
     }
     if (drawn && font != nullptr) {
-        DrawGlyph(font, codePoint, *glyph);
+        DrawGlyph(font, codePoint, scale, *glyph);
     }
     return *glyph;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fonts text is drawn with: a chain of faces found through fontconfig, the CJK face first and
-// fallbacks after it. Each character is drawn with the first face of the chain that has a glyph
-// for it, so a character the main face lacks comes from a fallback instead of a box.
+// fallbacks after it (a colour emoji face where one is installed, then the generic face). Each character is drawn
+// with the first face of the chain that has a glyph for it, so a character the main face lacks
+// comes from a fallback instead of a box.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -25,26 +26,36 @@ struct FontFace {
 };
 
 // One character of one face at one size: how far it moves the pen, the columns its ink spans
-// from the pen, and, once it is drawn, its coverage (one byte per pixel) as SDL_ttf draws it
-// alone. The coverage's row 0 is the top of the face's line.
+// from the pen, and, once it is drawn, its pixels as SDL_ttf draws it alone: its coverage (one
+// byte per pixel) for a glyph drawn in the text's colour, or its own colours for one drawn in
+// colour (an emoji). Row 0 of the pixels is the top of the face's line.
 struct Glyph {
     int advance = 0;
     int inkLeft = 0;
     int inkRight = 0;
     bool drawn = false;
-    int left = 0;  // the coverage's first column, from the pen; negative for a glyph that overhangs
+    int left = 0;  // the pixels' first column, from the pen; negative for a glyph that overhangs
     int width = 0;
     int height = 0;
-    std::vector<Uint8> coverage;  // width × height
+    std::vector<Uint8> coverage;  // width × height; empty for a glyph in colour
+    std::vector<Uint32> colours;  // width × height, ARGB; empty for a glyph in the text's colour
 };
 
-// Families tried in order for the main face; whatever fontconfig finds for "sans-serif" follows
-// as the last fallback.
+// A face's line at one size, as its glyphs are placed.
+struct FaceMetrics {
+    int ascent = 0;
+    int lineSkip = 0;
+};
+
+// Families tried in order for the main face; the emoji face and whatever fontconfig finds for
+// "sans-serif" follow as the last fallbacks.
 inline const std::vector<std::string> kPreferredFamilies = {"Noto Sans CJK TC",
                                                             "WenQuanYi Micro Hei"};
+// Emoji come from this face where it is installed; without it they are left out.
+inline const std::string kColourEmojiFamily = "Noto Color Emoji";
 
-// The installed faces of `families` (those fontconfig does not substitute), then the generic
-// sans-serif face; no face twice.
+// The installed faces of `families` (those fontconfig does not substitute), the colour emoji face
+// (never emboldened), then the generic sans-serif face; no face twice.
 std::vector<FontFace> FindFontChain(const std::vector<std::string>& families, bool bold);
 
 class FontLibrary {
@@ -65,6 +76,8 @@ public:
     // size, setting its size a fraction of that), so the font keeps that size only until the
     // same face is asked for at another.
     TTF_Font* Font(int face, bool bold, int pixelSize);
+    // The ascent and line skip of face number `face` at `pixelSize`; zero when it cannot be opened.
+    FaceMetrics Metrics(int face, bool bold, int pixelSize);
     // The chain's first face that has a glyph for `codePoint`; kNoFace when none has (the
     // character is left out rather than drawn as a box).
     static constexpr int kNoFace = -1;
@@ -87,8 +100,12 @@ private:
     struct SizedFont {
         std::unique_ptr<TTF_Font, CloseFont> font;
         int pixelSize = 0;
+        // A face drawn from bitmaps of one size (a colour emoji face) keeps that size whatever it
+        // is set to: the height it keeps, by which its glyphs are scaled; 0 for a scalable face.
+        int fixedHeight = 0;
     };
     using OpenFonts = std::map<FontKey, SizedFont>;
+    SizedFont* SizedIn(OpenFonts& fonts, int face, bool bold, int pixelSize);
     TTF_Font* FontIn(OpenFonts& fonts, int face, bool bold, int pixelSize);
 
     std::vector<FontFace> regular_;

@@ -81,6 +81,9 @@ std::vector<FontFace> FindFontChain(const std::vector<std::string>& families, bo
     for (const std::string& family : families) {
         add(Match(family, bold, true));
     }
+    // Emoji are drawn in their own colours and weight, before the generic face can draw some of
+    // them in outline.
+    add(Match(kColourEmojiFamily, false, true));
     add(Match("sans-serif", bold, false));
     return chain;
 }

@@ -46,13 +46,13 @@ public:
             tokens = SplitOverlongWords(std::move(tokens));
         }
         TextLayout layout;
-        TTF_Font* main = fonts_.Font(0, key_.bold, key_.pixelSize);
-        if (main == nullptr) {
+        if (fonts_.Font(0, key_.bold, key_.pixelSize) == nullptr) {
             return layout;
         }
-        layout.lineHeight = static_cast<float>(TTF_FontLineSkip(main));
+        const FaceMetrics main = fonts_.Metrics(0, key_.bold, key_.pixelSize);
+        layout.lineHeight = static_cast<float>(main.lineSkip);
         for (const auto& line : BreakLines(tokens)) {
-            layout.lines.push_back(PlaceLine(line, TTF_FontAscent(main)));
+            layout.lines.push_back(PlaceLine(line, main.ascent));
         }
         for (const TextLine& line : layout.lines) {
             layout.size.x = std::max(layout.size.x, line.width);
@@ -63,13 +63,16 @@ public:
     }
 
 private:
-    // A tab is drawn as a space; other control characters are not drawn at all.
-    static std::vector<char32_t> DrawnCharacters(std::string_view text) {
+    // A tab is drawn as a space; other control characters, and characters no face has, are not
+    // drawn at all: the text is laid out as if they were not there.
+    std::vector<char32_t> DrawnCharacters(std::string_view text) {
         std::vector<char32_t> drawn;
-        utf8::ForEachCodePoint(text, [&drawn](const utf8::CodePoint& point) {
+        utf8::ForEachCodePoint(text, [this, &drawn](const utf8::CodePoint& point) {
             if (point.value == U'\t') {
                 drawn.push_back(U' ');
-            } else if (point.value == U'\n' || point.value >= 0x20) {
+            } else if (point.value == U'\n' ||
+                       (point.value >= 0x20 &&
+                        fonts_.FaceFor(point.value, key_.bold) != FontLibrary::kNoFace)) {
                 drawn.push_back(point.value);
             }
         });
@@ -164,14 +167,10 @@ private:
         }
     }
 
-    // Characters no face has are left out.
     std::vector<Piece> Pieces(const std::vector<char32_t>& points) {
         std::vector<Piece> pieces;
         for (const char32_t point : points) {
             const int face = fonts_.FaceFor(point, key_.bold);
-            if (face == FontLibrary::kNoFace) {
-                continue;
-            }
             if (pieces.empty() || pieces.back().face != face) {
                 pieces.push_back({face, {}});
             }
@@ -204,8 +203,9 @@ private:
             run.face = piece.face;
             run.x = line.width;
             run.width = Width(piece);
-            if (TTF_Font* font = fonts_.Font(piece.face, key_.bold, key_.pixelSize)) {
-                run.baselineShift = static_cast<float>(mainAscent - TTF_FontAscent(font));
+            if (fonts_.Font(piece.face, key_.bold, key_.pixelSize) != nullptr) {
+                run.baselineShift = static_cast<float>(
+                    mainAscent - fonts_.Metrics(piece.face, key_.bold, key_.pixelSize).ascent);
             }
             run.text = std::move(piece.text);
             line.width += run.width;

@@ -8,26 +8,55 @@
 namespace cny::sdl {
 namespace {
 
-// Glyphs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
-// larger coverage of the two joins them without the transparent margin of one erasing the other.
-void MergeCoverage(const Glyph& glyph, SDL_Surface& target, int left, int top, Uint32 rgb) {
+// `top` over `bottom`, both ARGB with straight alpha.
+Uint32 Over(Uint32 top, Uint32 bottom) {
+    const float topAlpha = static_cast<float>(top >> 24) / 255.0f;
+    const float bottomAlpha = static_cast<float>(bottom >> 24) / 255.0f * (1.0f - topAlpha);
+    const float alpha = topAlpha + bottomAlpha;
+    Uint32 result = static_cast<Uint32>(std::lround(alpha * 255.0f)) << 24;
+    for (int shift : {16, 8, 0}) {
+        const float mixed = (static_cast<float>((top >> shift) & 0xFFu) * topAlpha +
+                             static_cast<float>((bottom >> shift) & 0xFFu) * bottomAlpha) /
+                            alpha;
+        result |= static_cast<Uint32>(std::lround(mixed)) << shift;
+    }
+    return result;
+}
+
+// Calls `lay(index, pixel)` for each pixel of the glyph's drawing that lies on the target: its
+// index in the glyph's pixels and the target's pixel under it; `left` and `top` place it.
+template <typename Lay>
+void ForEachGlyphPixel(const Glyph& glyph, SDL_Surface& target, int left, int top, Lay lay) {
     for (int y = 0; y < glyph.height; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target.h) {
             continue;
         }
-        const Uint8* source = glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width;
-        auto* destination =
+        auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
-        for (int x = 0; x < glyph.width; ++x) {
-            const int tx = left + x;
-            if (tx < 0 || tx >= target.w || source[x] == 0) {
-                continue;
-            }
-            const Uint32 alpha = std::max<Uint32>(source[x], destination[tx] >> 24);
-            destination[tx] = (alpha << 24) | rgb;
+        for (int x = std::max(0, -left); x < glyph.width && left + x < target.w; ++x) {
+            lay(static_cast<std::size_t>(y) * glyph.width + x, row[left + x]);
         }
     }
+}
+
+// Glyphs are drawn side by side and their boxes may overlap by a pixel of overhang; keeping the
+// larger coverage of the two joins them without the transparent margin of one erasing the other.
+// A glyph in its own colours is laid over what is there.
+void DrawGlyph(const Glyph& glyph, SDL_Surface& target, int left, int top, Uint32 rgb) {
+    if (glyph.colours.empty()) {
+        ForEachGlyphPixel(glyph, target, left, top, [&](std::size_t index, Uint32& pixel) {
+            if (const Uint8 coverage = glyph.coverage[index]; coverage != 0) {
+                pixel = (std::max<Uint32>(coverage, pixel >> 24) << 24) | rgb;
+            }
+        });
+        return;
+    }
+    ForEachGlyphPixel(glyph, target, left, top, [&](std::size_t index, Uint32& pixel) {
+        if (const Uint32 colour = glyph.colours[index]; (colour >> 24) != 0) {
+            pixel = Over(colour, pixel);
+        }
+    });
 }
 
 }  // namespace
@@ -56,7 +85,7 @@ SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const Te
                       MeasureRun(fonts, run.face, key.bold, key.pixelSize, run.text).penStart;
             for (const char32_t point : run.text) {
                 const Glyph& glyph = fonts.GlyphOf(run.face, key.bold, key.pixelSize, point, true);
-                MergeCoverage(glyph, *target, pen + glyph.left, glyphTop, rgb);
+                DrawGlyph(glyph, *target, pen + glyph.left, glyphTop, rgb);
                 pen += glyph.advance;
             }
         }

@@ -19,8 +19,8 @@ struct TextTexture {
     glm::vec2 size{0.0f};
 };
 
-// The laid-out text in colour `rgb` (0xRRGGBB) with the glyphs' coverage as alpha; null when
-// nothing is drawn.
+// The laid-out text in colour `rgb` (0xRRGGBB) with the glyphs' coverage as alpha, glyphs in
+// colours of their own (emoji) in those; null when nothing is drawn.
 SurfaceHandle RenderTextSurface(FontLibrary& fonts, const TextKey& key, const TextLayout& layout,
                                 Uint32 rgb);
 
