@@ -143,7 +143,7 @@ TEST_P(TouchTargetsSceneTest, EachQuizsControlsAreFingertipSizedBeforeAndWhileAs
         ASSERT_TRUE(runner.RunUntil(
             [this] {
                 const auto* controller = engine().FindObjectOfType<Brisvale::BVLGameController>();
-                return controller->askingQuestion && controller->timerRunning;
+                return controller->AskingQuestion() && controller->TimerRunning();
             },
             900));
         runner.RunSeconds(1);  // the answers have grown to their size
