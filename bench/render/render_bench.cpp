@@ -207,13 +207,13 @@ public:
         input().ReleaseMouse(cny::MouseButton::Primary, row);
     }
     bool OnASixBySixBoard() {
-        return scene_.engine().FindObjectOfType<LetterBoard>()->currentBoardSize == 6;
+        return scene_.engine().FindObjectOfType<LetterBoard>()->CurrentBoardSize() == 6;
     }
     std::size_t SelectedCount() {
-        return scene_.engine().FindObjectOfType<LetterBoard>()->selectedLetterTiles.size();
+        return scene_.engine().FindObjectOfType<LetterBoard>()->SelectedLetterTiles().size();
     }
     const std::vector<LetterTile*>& Tiles() {
-        return scene_.engine().FindObjectOfType<LetterBoard>()->letterTiles;
+        return scene_.engine().FindObjectOfType<LetterBoard>()->LetterTiles();
     }
 
 private:

@@ -33,8 +33,12 @@ protected:
     void Update() override;
 
 private:
-    // The step the player asked for this frame, in board columns and rows (rows grow downwards).
-    std::optional<glm::ivec2> Step();
+    // The step the player asked for this frame, in board columns and rows (rows grow downwards);
+    // a step waiting for a second arrow is taken at once when `submit` is pressed.
+    std::optional<glm::ivec2> Step(bool submit);
+    // The arrows' and d-pad's part of it: taken once two arrows together make a diagonal, the
+    // keys are let go, or a moment has passed with one.
+    std::optional<glm::ivec2> ArrowStep(bool submit);
     void Move(glm::ivec2 step);
     void PutCursorOn(LetterTile* tile);
     // The first tile still in play, from the board's top left.
@@ -44,4 +48,7 @@ private:
     Parts parts_;
     LetterTile* cursorTile_ = nullptr;
     glm::ivec2 stickStep_{0};
+    // Since when an arrow's step waits for a second arrow, and the step so far.
+    std::optional<double> arrowsSince_;
+    glm::ivec2 arrowsStep_{0};
 };

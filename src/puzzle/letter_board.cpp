@@ -96,17 +96,17 @@ void LetterTile::SetHinted(bool hinted) {
 }
 
 void LetterBoard::Initialize() {
-    letterTiles.clear();
-    selectedLetterTiles.clear();
-    currentWords.clear();
-    foundWords.clear();
-    gridCells.clear();
-    state = State::Idle;
+    letterTiles_.clear();
+    selectedLetterTiles_.clear();
+    currentWords_.clear();
+    foundWords_.clear();
+    gridCells_.clear();
+    state_ = State::Idle;
 }
 
 void LetterBoard::Setup(const GameManager::BoardState& boardState) {
     Reset();
-    letterTiles.clear();
+    letterTiles_.clear();
     EndSelectionInProgress();
     if (parts_.uiCanvas == nullptr || parts_.letterTileContainer == nullptr) {
         cny::Log::Error("[LetterBoard] The canvas or the letter tile container is not set.");
@@ -125,20 +125,20 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
         cny::Log::Error("[LetterBoard] No GameManager to take letter tiles from.");
         return;
     }
-    currentBoardSize = n;
+    currentBoardSize_ = n;
     LayOutCells();
     CentreUsedArea(boardState);
     for (std::size_t i = 0; i < tileCount; ++i) {
         cny::GameObject& cell = CreateCell();
-        letterTiles.push_back(boardState.tileStates[i] == TileState::UsedButNotFound
-                                  ? &PlaceTile(*gameManager, cell, static_cast<std::int32_t>(i),
-                                               boardState.tileLetters[i])
-                                  : nullptr);
+        letterTiles_.push_back(boardState.tileStates[i] == TileState::UsedButNotFound
+                                   ? &PlaceTile(*gameManager, cell, static_cast<std::int32_t>(i),
+                                                boardState.tileLetters[i])
+                                   : nullptr);
     }
-    currentWords.insert(currentWords.end(), boardState.words.begin(), boardState.words.end());
-    foundWords.assign(currentWords.size(), false);
-    for (std::size_t i = 0; i < foundWords.size() && i < boardState.foundWords.size(); ++i) {
-        foundWords[i] = boardState.foundWords[i];
+    currentWords_.insert(currentWords_.end(), boardState.words.begin(), boardState.words.end());
+    foundWords_.assign(currentWords_.size(), false);
+    for (std::size_t i = 0; i < foundWords_.size() && i < boardState.foundWords.size(); ++i) {
+        foundWords_[i] = boardState.foundWords[i];
     }
     finishable_ = GuardCanDecide(TraceWordsLeft()) == TraceOutcome::Traced;
 }
@@ -146,27 +146,27 @@ void LetterBoard::Setup(const GameManager::BoardState& boardState) {
 void LetterBoard::EndSelectionInProgress() {
     // A drag held while the board changes must not carry letters of the old tiles into the new
     // board's words.
-    selectedLetterTiles.clear();
-    state = State::Idle;
-    if (!selectedWord.empty()) {
-        selectedWord.clear();
-        OnSelectedWordChanged.Invoke(selectedWord);
+    selectedLetterTiles_.clear();
+    state_ = State::Idle;
+    if (!selectedWord_.empty()) {
+        selectedWord_.clear();
+        OnSelectedWordChanged.Invoke(selectedWord_);
     }
 }
 
 void LetterBoard::LayOutCells() {
     const float width =
         cny::widgets::EnsureRectTransform(parts_.letterTileContainer->gameObject()).Width();
-    const auto n = static_cast<float>(currentBoardSize);
-    currentTileSize = (width - parts_.tileSpacing * (n - 1.0f)) / n;
-    parts_.letterTileContainer->SetCellSize({currentTileSize, currentTileSize});
+    const auto n = static_cast<float>(currentBoardSize_);
+    currentTileSize_ = (width - parts_.tileSpacing * (n - 1.0f)) / n;
+    parts_.letterTileContainer->SetCellSize({currentTileSize_, currentTileSize_});
     parts_.letterTileContainer->SetSpacing({parts_.tileSpacing, parts_.tileSpacing});
     parts_.letterTileContainer->SetConstraint(
-        cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount, currentBoardSize);
+        cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount, currentBoardSize_);
 }
 
 void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
-    const std::int32_t n = currentBoardSize;
+    const std::int32_t n = currentBoardSize_;
     std::int32_t firstRow = n;
     std::int32_t firstColumn = n;
     std::int32_t lastColumn = -1;
@@ -185,7 +185,7 @@ void LetterBoard::CentreUsedArea(const GameManager::BoardState& boardState) {
     }
     glm::vec2 shift{0.0f};
     if (lastColumn >= 0) {
-        const float step = currentTileSize + parts_.tileSpacing;
+        const float step = currentTileSize_ + parts_.tileSpacing;
         shift.x = static_cast<float>((n - 1 - lastColumn) - firstColumn) * step / 2.0f;
         shift.y = static_cast<float>(firstRow) * step;
     }
@@ -196,7 +196,7 @@ cny::GameObject& LetterBoard::CreateCell() {
     cny::GameObject& cell = engine().CreateObject("grid_object");
     cny::widgets::EnsureRectTransform(cell);
     cell.SetParent(&parts_.letterTileContainer->gameObject(), false);
-    gridCells.push_back(&cell);
+    gridCells_.push_back(&cell);
     return cell;
 }
 
@@ -213,22 +213,23 @@ LetterTile& LetterBoard::PlaceTile(GameManager& gameManager, cny::GameObject& ce
     object.transform().localPosition = glm::vec3(0.0f);
     object.SetActive(true);
     const float tileWidth = cny::widgets::EnsureRectTransform(object).Width();
-    const float scale = currentTileSize / tileWidth;
+    const float scale = currentTileSize_ / tileWidth;
     object.transform().localScale = glm::vec3(scale, scale, 1.0f);
     return tile;
 }
 
 bool LetterBoard::StartChainAt(LetterTile& tile) {
-    if (state != State::Idle || !Addable(tile)) {
+    if (state_ != State::Idle || !Addable(tile)) {
         return false;
     }
     AddSelectedLetter(tile);
-    state = State::Selecting;
+    state_ = State::Selecting;
+    pointerChain_ = false;
     return true;
 }
 
 bool LetterBoard::ExtendChainTo(LetterTile& tile) {
-    if (state != State::Selecting || !Addable(tile)) {
+    if (state_ != State::Selecting || !Addable(tile)) {
         return false;
     }
     AddSelectedLetter(tile);
@@ -236,16 +237,16 @@ bool LetterBoard::ExtendChainTo(LetterTile& tile) {
 }
 
 bool LetterBoard::SubmitChain() {
-    if (state != State::Selecting) {
+    if (state_ != State::Selecting) {
         return false;
     }
-    state = State::Idle;
+    state_ = State::Idle;
     TrySelectWord();
     return true;
 }
 
 bool LetterBoard::CancelChain() {
-    if (state != State::Selecting) {
+    if (state_ != State::Selecting) {
         return false;
     }
     CancelSelection();
@@ -253,7 +254,7 @@ bool LetterBoard::CancelChain() {
 }
 
 void LetterBoard::CancelSelection() {
-    for (LetterTile* tile : selectedLetterTiles) {
+    for (LetterTile* tile : selectedLetterTiles_) {
         tile->SetSelected(false);
     }
     EndSelectionInProgress();
@@ -263,12 +264,12 @@ void LetterBoard::Update() {
     StepShake();
     StepGuide();
     const cny::Input& input = engine().input();
-    if (IsCovered() || (state == State::Selecting && Utilities::PointerCancelled(input))) {
+    if (IsCovered() || (state_ == State::Selecting && Utilities::PointerCancelled(input))) {
         CancelSelection();
         return;
     }
-    const bool pressed = state == State::Idle && Utilities::MouseDown(input);
-    if (state != State::Selecting && !pressed) {
+    const bool pressed = state_ == State::Idle && Utilities::MouseDown(input);
+    if (!pressed && (state_ != State::Selecting || !pointerChain_)) {
         return;
     }
     // The pointer's path since the last frame, from where it was then: a swipe faster than the
@@ -286,7 +287,8 @@ void LetterBoard::Update() {
             return;  // a press beside the tiles starts nothing
         }
         AddSelectedLetter(*tile);
-        state = State::Selecting;
+        state_ = State::Selecting;
+        pointerChain_ = true;
         lastPointer_ = sample->position;
         ++sample;
     }
@@ -298,7 +300,7 @@ void LetterBoard::Update() {
         }
     }
     if (Utilities::MouseUp(input)) {
-        state = State::Idle;
+        state_ = State::Idle;
         TrySelectWord();
     }
 }
@@ -310,14 +312,14 @@ bool LetterBoard::Addable(const LetterTile& tile) const {
 float LetterBoard::TouchSquareHalfSide() const {
     return parts_.uiCanvas == nullptr
                ? 0.0f
-               : currentTileSize * parts_.uiCanvas->ScaleFactor() * parts_.tileTouchOffset * 0.5f;
+               : currentTileSize_ * parts_.uiCanvas->ScaleFactor() * parts_.tileTouchOffset * 0.5f;
 }
 
 void LetterBoard::AddTilesAlong(glm::vec2 from, glm::vec2 to) {
     const float half = TouchSquareHalfSide();
     // Each tile whose touch square the segment enters, with how far along it enters.
     std::vector<std::pair<float, LetterTile*>> crossed;
-    for (LetterTile* tile : letterTiles) {
+    for (LetterTile* tile : letterTiles_) {
         if (tile == nullptr) {
             continue;
         }
@@ -337,7 +339,7 @@ void LetterBoard::AddTilesAlong(glm::vec2 from, glm::vec2 to) {
 
 LetterTile* LetterBoard::TileUnderPointer(glm::vec2 pointer) const {
     const float half = TouchSquareHalfSide();
-    for (LetterTile* tile : letterTiles) {
+    for (LetterTile* tile : letterTiles_) {
         if (tile != nullptr &&
             InsideTouchSquare(pointer, glm::vec2(tile->transform().Position()), half)) {
             return tile;
@@ -347,28 +349,28 @@ LetterTile* LetterBoard::TileUnderPointer(glm::vec2 pointer) const {
 }
 
 bool LetterBoard::CheckCanSelectTile(std::int32_t tileIndex) const {
-    if (selectedLetterTiles.empty()) {
+    if (selectedLetterTiles_.empty()) {
         return true;
     }
-    if (currentBoardSize <= 0) {
+    if (currentBoardSize_ <= 0) {
         return false;
     }
-    const std::int32_t last = selectedLetterTiles.back()->TileIndex();
-    const std::int32_t n = currentBoardSize;
+    const std::int32_t last = selectedLetterTiles_.back()->TileIndex();
+    const std::int32_t n = currentBoardSize_;
     return std::abs(last / n - tileIndex / n) <= 1 && std::abs(last % n - tileIndex % n) <= 1;
 }
 
 void LetterBoard::ShowFirstMove() {
     StopGuide();
-    const std::int64_t tileCount = std::int64_t{currentBoardSize} * currentBoardSize;
-    if (currentBoardSize <= 0 || tileCount > kMaximumTracedTiles ||
-        static_cast<std::int64_t>(letterTiles.size()) != tileCount) {
+    const std::int64_t tileCount = std::int64_t{currentBoardSize_} * currentBoardSize_;
+    if (currentBoardSize_ <= 0 || tileCount > kMaximumTracedTiles ||
+        static_cast<std::int64_t>(letterTiles_.size()) != tileCount) {
         return;
     }
     TraceGrid grid;
-    grid.size = currentBoardSize;
-    grid.letters.assign(letterTiles.size(), u'\0');
-    for (const LetterTile* tile : letterTiles) {
+    grid.size = currentBoardSize_;
+    grid.letters.assign(letterTiles_.size(), u'\0');
+    for (const LetterTile* tile : letterTiles_) {
         if (tile != nullptr) {
             grid.letters[static_cast<std::size_t>(tile->TileIndex())] = tile->Letter();
             if (!tile->Found()) {
@@ -377,9 +379,9 @@ void LetterBoard::ShowFirstMove() {
         }
     }
     std::vector<std::u16string> left;
-    for (std::size_t i = 0; i < currentWords.size(); ++i) {
-        if (!foundWords[i]) {
-            left.push_back(BoardText::ToUtf16(currentWords[i]).value_or(u""));
+    for (std::size_t i = 0; i < currentWords_.size(); ++i) {
+        if (!foundWords_[i]) {
+            left.push_back(BoardText::ToUtf16(currentWords_[i]).value_or(u""));
         }
     }
     const TraceResult trace = TraceWords(grid, left);
@@ -387,7 +389,7 @@ void LetterBoard::ShowFirstMove() {
         return;
     }
     for (const std::int32_t index : trace.chains.front()) {
-        guideTiles_.push_back(letterTiles[static_cast<std::size_t>(index)]);
+        guideTiles_.push_back(letterTiles_[static_cast<std::size_t>(index)]);
     }
     guideStart_ = Utilities::SystemTimeInMilliseconds();
     OnFirstMoveGuide.Invoke(true);
@@ -422,29 +424,29 @@ void LetterBoard::StopGuide() {
 void LetterBoard::AddSelectedLetter(LetterTile& tile) {
     StopGuide();
     tile.SetSelected(true);
-    selectedLetterTiles.push_back(&tile);
-    selectedWord += BoardText::LetterToUtf8(tile.Letter());
-    OnSelectedWordChanged.Invoke(selectedWord);
+    selectedLetterTiles_.push_back(&tile);
+    selectedWord_ += BoardText::LetterToUtf8(tile.Letter());
+    OnSelectedWordChanged.Invoke(selectedWord_);
 }
 
 void LetterBoard::TrySelectWord() {
-    for (const std::string& word : currentWords) {
-        if (word == selectedWord) {
+    for (const std::string& word : currentWords_) {
+        if (word == selectedWord_) {
             JudgeChain(word);
             break;
         }
     }
-    for (LetterTile* tile : selectedLetterTiles) {
+    for (LetterTile* tile : selectedLetterTiles_) {
         tile->SetSelected(false);
     }
-    selectedLetterTiles.clear();
-    selectedWord.clear();
-    OnSelectedWordChanged.Invoke(selectedWord);
+    selectedLetterTiles_.clear();
+    selectedWord_.clear();
+    OnSelectedWordChanged.Invoke(selectedWord_);
 }
 
 void LetterBoard::JudgeChain(const std::string& word) {
     if (finishable_ &&
-        GuardCanDecide(TraceWordsLeft(selectedLetterTiles, &word)) == TraceOutcome::Untraceable) {
+        GuardCanDecide(TraceWordsLeft(selectedLetterTiles_, &word)) == TraceOutcome::Untraceable) {
         // The word is right: only its other tiles are taken. Saying so costs nothing.
         if (FoundBefore(word)) {
             OnWordAlreadyFound.Invoke(word);
@@ -454,19 +456,19 @@ void LetterBoard::JudgeChain(const std::string& word) {
             "[LetterBoard] The chain spelling {0} is refused: the other words could no "
             "longer be traced.",
             word);
-        StartShake(selectedLetterTiles);
+        StartShake(selectedLetterTiles_);
         OnWordRefused.Invoke(word);
         return;
     }
-    FoundWord(word, selectedLetterTiles);
+    FoundWord(word, selectedLetterTiles_);
     if (!finishable_ && !guardGaveUp_) {
         finishable_ = GuardCanDecide(TraceWordsLeft()) == TraceOutcome::Traced;
     }
 }
 
 bool LetterBoard::FoundBefore(const std::string& word) const {
-    for (std::size_t i = 0; i < currentWords.size() && i < foundWords.size(); ++i) {
-        if (foundWords[i] && currentWords[i] == word) {
+    for (std::size_t i = 0; i < currentWords_.size() && i < foundWords_.size(); ++i) {
+        if (foundWords_[i] && currentWords_[i] == word) {
             return true;
         }
     }
@@ -494,15 +496,15 @@ bool LetterBoard::WordsLeftTraceable(const std::vector<LetterTile*>& taken,
 
 TraceOutcome LetterBoard::TraceWordsLeft(const std::vector<LetterTile*>& taken,
                                          const std::string* takenWord) const {
-    const std::int64_t tileCount = std::int64_t{currentBoardSize} * currentBoardSize;
-    if (currentBoardSize <= 0 || tileCount > kMaximumTracedTiles ||
-        static_cast<std::int64_t>(letterTiles.size()) != tileCount) {
+    const std::int64_t tileCount = std::int64_t{currentBoardSize_} * currentBoardSize_;
+    if (currentBoardSize_ <= 0 || tileCount > kMaximumTracedTiles ||
+        static_cast<std::int64_t>(letterTiles_.size()) != tileCount) {
         return TraceOutcome::Untraceable;
     }
     TraceGrid grid;
-    grid.size = currentBoardSize;
-    grid.letters.assign(letterTiles.size(), u'\0');
-    for (const LetterTile* tile : letterTiles) {
+    grid.size = currentBoardSize_;
+    grid.letters.assign(letterTiles_.size(), u'\0');
+    for (const LetterTile* tile : letterTiles_) {
         if (tile == nullptr) {
             continue;
         }
@@ -513,15 +515,15 @@ TraceOutcome LetterBoard::TraceWordsLeft(const std::vector<LetterTile*>& taken,
     }
     std::vector<std::u16string> left;
     bool takenWordLeftOut = takenWord == nullptr;
-    for (std::size_t i = 0; i < currentWords.size(); ++i) {
-        if (foundWords[i]) {
+    for (std::size_t i = 0; i < currentWords_.size(); ++i) {
+        if (foundWords_[i]) {
             continue;
         }
-        if (!takenWordLeftOut && currentWords[i] == *takenWord) {
+        if (!takenWordLeftOut && currentWords_[i] == *takenWord) {
             takenWordLeftOut = true;
             continue;
         }
-        left.push_back(BoardText::ToUtf16(currentWords[i]).value_or(u""));
+        left.push_back(BoardText::ToUtf16(currentWords_[i]).value_or(u""));
     }
     return TraceWords(grid, left).outcome;
 }
@@ -546,7 +548,7 @@ void LetterBoard::StepShake() {
     const auto swing =
         static_cast<float>(std::sin(progress * 6.0 * std::numbers::pi) * (1.0 - progress));
     for (LetterTile* tile : shakingTiles_) {
-        tile->transform().localPosition.x = swing * kShakeAmplitude * currentTileSize;
+        tile->transform().localPosition.x = swing * kShakeAmplitude * currentTileSize_;
     }
 }
 
@@ -561,16 +563,16 @@ void LetterBoard::FoundWord(const std::string& word, const std::vector<LetterTil
     for (LetterTile* tile : tiles) {
         tile->SetFound(true);
     }
-    for (std::size_t i = 0; i < currentWords.size(); ++i) {
-        if (currentWords[i] == word) {
-            foundWords[i] = true;
+    for (std::size_t i = 0; i < currentWords_.size(); ++i) {
+        if (currentWords_[i] == word) {
+            foundWords_[i] = true;
         }
     }
     OnWordFound.Invoke(word, tiles, FoundAllWords());
 }
 
 bool LetterBoard::FoundAllWords() const {
-    for (const LetterTile* tile : letterTiles) {
+    for (const LetterTile* tile : letterTiles_) {
         if (tile != nullptr && !tile->Found()) {
             return false;
         }
@@ -581,7 +583,7 @@ bool LetterBoard::FoundAllWords() const {
 void LetterBoard::Reset() {
     StopShake();
     StopGuide();
-    for (LetterTile* tile : letterTiles) {
+    for (LetterTile* tile : letterTiles_) {
         if (tile == nullptr) {
             continue;
         }
@@ -590,14 +592,14 @@ void LetterBoard::Reset() {
         tile->gameObject().SetActive(false);
         tile->gameObject().SetParent(&gameObject(), false);
     }
-    for (cny::GameObject* cell : gridCells) {
+    for (cny::GameObject* cell : gridCells_) {
         // Hidden at once so the grid lays out only the new board's cells before this frame ends.
         cell->SetActive(false);
         engine().Destroy(*cell);
     }
-    gridCells.clear();
-    currentWords.clear();
-    foundWords.clear();
+    gridCells_.clear();
+    currentWords_.clear();
+    foundWords_.clear();
     finishable_ = false;
     guardGaveUp_ = false;
 }

@@ -116,24 +116,22 @@ public:
     bool SubmitChain();
     bool CancelChain();
 
-    // Run-time state.
-    std::vector<LetterTile*> letterTiles;  // per board index; none for a cell without a tile
-    std::vector<LetterTile*> selectedLetterTiles;
-    std::vector<std::string> currentWords;
-    std::vector<bool> foundWords;  // per entry of currentWords
-    std::int32_t currentBoardSize = 0;
-    float currentTileSize = 0.0f;
-    State state = State::Idle;
-    std::string selectedWord;
-    std::vector<cny::GameObject*> gridCells;
+    // The open board as played: its tiles per board index (none for a cell without a tile), the
+    // chain being dragged, its words and which are found.
+    const std::vector<LetterTile*>& LetterTiles() const { return letterTiles_; }
+    const std::vector<LetterTile*>& SelectedLetterTiles() const { return selectedLetterTiles_; }
+    const std::vector<std::string>& CurrentWords() const { return currentWords_; }
+    const std::vector<bool>& FoundWords() const { return foundWords_; }  // per current word
+    std::int32_t CurrentBoardSize() const { return currentBoardSize_; }
+    float CurrentTileSize() const { return currentTileSize_; }
+    State CurrentState() const { return state_; }
+    const std::string& SelectedWord() const { return selectedWord_; }
+    const std::vector<cny::GameObject*>& GridCells() const { return gridCells_; }
 
     void Initialize();
     void Setup(const GameManager::BoardState& boardState);
+    // Hands the tiles back (hidden, under the board) and drops the board's cells.
     void Reset();
-    bool CheckCanSelectTile(std::int32_t tileIndex) const;
-    void AddSelectedLetter(LetterTile& tile);
-    void TrySelectWord();
-    void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles);
     bool FoundAllWords() const;
     // Teaches the move: the tiles of one word still to find glow until the player's first drag.
     void ShowFirstMove();
@@ -147,6 +145,10 @@ protected:
     void Update() override;
 
 private:
+    bool CheckCanSelectTile(std::int32_t tileIndex) const;
+    void AddSelectedLetter(LetterTile& tile);
+    void TrySelectWord();
+    void FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles);
     // Drops the selection without judging it, and says so when it held letters.
     void EndSelectionInProgress();
     // The same for a drag the player did not finish: its tiles look unselected again.
@@ -182,11 +184,23 @@ private:
     void StopGuide();
 
     Parts parts_;
+    std::vector<LetterTile*> letterTiles_;
+    std::vector<LetterTile*> selectedLetterTiles_;
+    std::vector<std::string> currentWords_;
+    std::vector<bool> foundWords_;
+    std::int32_t currentBoardSize_ = 0;
+    float currentTileSize_ = 0.0f;
+    State state_ = State::Idle;
+    std::string selectedWord_;
+    std::vector<cny::GameObject*> gridCells_;
     std::function<bool()> isCovered_;
     // A board that cannot be finished any more (restored so) refuses nothing: there is nothing
     // left to keep finishable.
     bool finishable_ = false;
     glm::vec2 lastPointer_{0.0f};  // where the drag's path had reached by the last frame
+    // The chain in progress follows the pointer: it was started by a press, not by the keys (a
+    // mouse resting over the board must not extend a chain made by keys).
+    bool pointerChain_ = false;
     // The tracer could not decide this board within its bound: the guard is off until the next.
     bool guardGaveUp_ = false;
     std::optional<glm::vec2> containerHome_;  // the container's authored place

@@ -39,7 +39,7 @@ void SelectionTrail::LateUpdate() {
     if (parts_.letterBoard == nullptr || parts_.container == nullptr) {
         return;
     }
-    const std::vector<LetterTile*>& chain = parts_.letterBoard->selectedLetterTiles;
+    const std::vector<LetterTile*>& chain = parts_.letterBoard->SelectedLetterTiles();
     const std::size_t stretches = chain.size() > 1 ? chain.size() - 1 : 0;
     if (stretches > 0) {
         // Tile centres are screen pixels; the container's units are the canvas's.
@@ -47,7 +47,7 @@ void SelectionTrail::LateUpdate() {
         const float scale =
             parts_.container->Width() > 0.0f ? area.size.x / parts_.container->Width() : 1.0f;
         const float thickness =
-            parts_.letterBoard->currentTileSize * parts_.thickness *
+            parts_.letterBoard->CurrentTileSize() * parts_.thickness *
             (parts_.letterBoard->Canvas() != nullptr ? parts_.letterBoard->Canvas()->ScaleFactor()
                                                      : 1.0f) /
             scale;

@@ -45,13 +45,13 @@ void ReturnHome(cny::GameObject& object, cny::GameObject& home) {
 }  // namespace
 
 void WordGrid::Initialize() {
-    allGridTiles.clear();
-    currentWords.clear();
-    rowObjects.clear();
+    allGridTiles_.clear();
+    currentWords_.clear();
+    rowObjects_.clear();
     if (parts_.tilePrefab == nullptr) {
         cny::Log::Error("[WordGrid] No tilePrefab is set; the word grid stays empty.");
     } else {
-        tilePool = std::make_unique<ObjectPool>(*parts_.tilePrefab, kSlotPoolSize, &transform());
+        tilePool_ = std::make_unique<ObjectPool>(*parts_.tilePrefab, kSlotPoolSize, &transform());
     }
     SetupTileContainer();
 }
@@ -80,7 +80,7 @@ cny::GameObject& WordGrid::CreateNewTileRow() {
     if (parts_.tileContainer != nullptr) {
         row.SetParent(&parts_.tileContainer->gameObject(), false);
     }
-    rowObjects.push_back(&row);
+    rowObjects_.push_back(&row);
     return row;
 }
 
@@ -95,7 +95,7 @@ void WordGrid::AddTileLayoutElement(cny::GameObject& object) const {
 
 void WordGrid::Setup(const GameManager::BoardState& boardState) {
     Reset();
-    if (tilePool == nullptr || parts_.tileContainer == nullptr) {
+    if (tilePool_ == nullptr || parts_.tileContainer == nullptr) {
         cny::Log::Error("[WordGrid] Cannot set up board {0}: the word grid is not initialised.",
                         boardState.wordBoardId);
         return;
@@ -123,8 +123,8 @@ void WordGrid::Setup(const GameManager::BoardState& boardState) {
                 "The word \"{0}\" is to large to fit in the tileContainer using a size of {1}",
                 word, parts_.tileSize);
         }
-        allGridTiles[word] = PlaceWordSlots(*row, letters);
-        currentWords.push_back(word);
+        allGridTiles_[word] = PlaceWordSlots(*row, letters);
+        currentWords_.push_back(word);
         rowWidth += need;
         any = true;
     }
@@ -142,7 +142,7 @@ std::vector<WordGrid::GridTile> WordGrid::PlaceWordSlots(cny::GameObject& row,
                                                          const std::u16string& letters) {
     std::vector<GridTile> slots;
     for (const char16_t letter : letters) {
-        cny::GameObject& slot = tilePool->GetObject();
+        cny::GameObject& slot = tilePool_->GetObject();
         slot.SetParent(&row, false);
         slot.transform().localScale = glm::vec3(1.0f);
         slot.SetActive(true);
@@ -156,19 +156,19 @@ std::vector<WordGrid::GridTile> WordGrid::PlaceWordSlots(cny::GameObject& row,
 }
 
 void WordGrid::ShowFoundAndHintedLetters(const GameManager::BoardState& boardState) {
-    const std::size_t found = std::min(boardState.foundWords.size(), currentWords.size());
+    const std::size_t found = std::min(boardState.foundWords.size(), currentWords_.size());
     for (std::size_t i = 0; i < found; ++i) {
         if (boardState.foundWords[i]) {
-            for (GridTile& slot : allGridTiles[currentWords[i]]) {
+            for (GridTile& slot : allGridTiles_[currentWords_[i]]) {
                 DisplayLetter(slot);
             }
         }
     }
     for (const auto& [wordIndex, letterIndex] : boardState.hintLettersShown) {
-        if (wordIndex < 0 || static_cast<std::size_t>(wordIndex) >= currentWords.size()) {
+        if (wordIndex < 0 || static_cast<std::size_t>(wordIndex) >= currentWords_.size()) {
             continue;
         }
-        std::vector<GridTile>& slots = allGridTiles[currentWords[wordIndex]];
+        std::vector<GridTile>& slots = allGridTiles_[currentWords_[wordIndex]];
         if (letterIndex >= 0 && static_cast<std::size_t>(letterIndex) < slots.size()) {
             DisplayLetter(slots[letterIndex], true);
         }
@@ -211,8 +211,8 @@ void WordGrid::DisplayLetter(GridTile& gridTile, bool hinted) {
 
 void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>& tiles,
                          OnTweenFinished callback) {
-    const auto entry = allGridTiles.find(word);
-    if (entry == allGridTiles.end()) {
+    const auto entry = allGridTiles_.find(word);
+    if (entry == allGridTiles_.end()) {
         cny::Log::Error("There is no word \"{0}\" on the WordGrid. Hiding the GameTiles.", word);
         for (LetterTile* tile : tiles) {
             if (tile != nullptr) {
@@ -241,8 +241,8 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<LetterTile*>
 
 void WordGrid::FlashWord(const std::string& word) {
     StopFlash();
-    const auto entry = allGridTiles.find(word);
-    if (entry == allGridTiles.end()) {
+    const auto entry = allGridTiles_.find(word);
+    if (entry == allGridTiles_.end()) {
         return;
     }
     for (const GridTile& slot : entry->second) {
@@ -320,7 +320,7 @@ void WordGrid::TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
 }
 
 bool WordGrid::HasHiddenLetter() const {
-    for (const auto& [word, slots] : allGridTiles) {
+    for (const auto& [word, slots] : allGridTiles_) {
         for (const GridTile& slot : slots) {
             if (!slot.displayed) {
                 return true;
@@ -332,11 +332,11 @@ bool WordGrid::HasHiddenLetter() const {
 
 bool WordGrid::DisplayNextHint(std::int32_t& nextHintIndex, std::int32_t& wordIndex,
                                std::int32_t& letterIndex) {
-    const auto wordCount = static_cast<std::int64_t>(currentWords.size());
+    const auto wordCount = static_cast<std::int64_t>(currentWords_.size());
     for (std::int64_t k = 0; k < wordCount; ++k) {
         // Kept in range for any stored start index, negative ones included.
         const std::int64_t word = ((nextHintIndex + k) % wordCount + wordCount) % wordCount;
-        std::vector<GridTile>& slots = allGridTiles[currentWords[word]];
+        std::vector<GridTile>& slots = allGridTiles_[currentWords_[word]];
         const auto hidden = std::find_if(slots.begin(), slots.end(),
                                          [](const GridTile& slot) { return !slot.displayed; });
         if (hidden == slots.end()) {
@@ -370,7 +370,7 @@ void WordGrid::Reset() {
     StopFlights();
     StopFlash();
     cny::GameObject& home = gameObject();
-    for (auto& [word, slots] : allGridTiles) {
+    for (auto& [word, slots] : allGridTiles_) {
         for (GridTile& slot : slots) {
             if (slot.letterTileObject != nullptr) {
                 ReturnHome(*slot.letterTileObject, home);
@@ -378,18 +378,18 @@ void WordGrid::Reset() {
         }
     }
     // Every slot of the pool, not only those listed per word: a repeated word replaces its
-    // earlier slots in allGridTiles, and a slot left in a row would go with it.
-    if (tilePool != nullptr) {
-        for (cny::GameObject* slot : tilePool->instantiatedObjects) {
+    // earlier slots in allGridTiles_, and a slot left in a row would go with it.
+    if (tilePool_ != nullptr) {
+        for (cny::GameObject* slot : tilePool_->instantiatedObjects) {
             ReturnHome(*slot, home);
         }
     }
-    for (cny::GameObject* row : rowObjects) {
+    for (cny::GameObject* row : rowObjects_) {
         // Hidden at once so that the container lays out only the next board's rows this frame.
         row->SetActive(false);
         engine().Destroy(*row);
     }
-    rowObjects.clear();
-    allGridTiles.clear();
-    currentWords.clear();
+    rowObjects_.clear();
+    allGridTiles_.clear();
+    currentWords_.clear();
 }

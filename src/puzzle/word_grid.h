@@ -44,11 +44,14 @@ public:
     };
     void Attach(Parts parts) { parts_ = parts; }
 
-    // Run-time state.
-    std::unique_ptr<ObjectPool> tilePool;
-    std::vector<std::string> currentWords;
-    std::map<std::string, std::vector<GridTile>> allGridTiles;
-    std::vector<cny::GameObject*> rowObjects;
+    // The open board's words, and each word's letter slots, row by row.
+    const std::vector<std::string>& CurrentWords() const { return currentWords_; }
+    const std::map<std::string, std::vector<GridTile>>& AllGridTiles() const {
+        return allGridTiles_;
+    }
+    const std::vector<cny::GameObject*>& RowObjects() const { return rowObjects_; }
+    // The letter slots made so far; none before Initialize.
+    const ObjectPool* TilePool() const { return tilePool_.get(); }
 
     void Initialize();
     void Setup(const GameManager::BoardState& boardState);
@@ -59,23 +62,22 @@ public:
     // Pulses the shown letters of `word` twice, to point at a word found before.
     void FlashWord(const std::string& word);
     static constexpr double kFlashMilliseconds = 600.0;
-
-    // Internal steps.
+    // Takes the rows and slots down, and the tiles that flew in.
     void Reset();
-    void SetupTileContainer();
-    cny::GameObject& CreateNewTileRow();
-    void AddTileLayoutElement(cny::GameObject& object) const;
     // Whether a hint could still reveal a letter.
     bool HasHiddenLetter() const;
-    // `hinted`: shown by a hint, so it looks apart from the letters of found words.
-    void DisplayLetter(GridTile& gridTile, bool hinted = false);
-    void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
-                               cny::widgets::RectTransform& target, OnTweenFinished callback);
 
 protected:
     void Update() override { StepFlash(); }
 
 private:
+    void SetupTileContainer();
+    cny::GameObject& CreateNewTileRow();
+    void AddTileLayoutElement(cny::GameObject& object) const;
+    // `hinted`: shown by a hint, so it looks apart from the letters of found words.
+    void DisplayLetter(GridTile& gridTile, bool hinted = false);
+    void TransitionAnimateOver(cny::widgets::RectTransform& letterTile,
+                               cny::widgets::RectTransform& target, OnTweenFinished callback);
     // The word's slots, one per letter, shown in the row.
     std::vector<GridTile> PlaceWordSlots(cny::GameObject& row, const std::u16string& letters);
     void AddWordSpace(cny::GameObject& row);
@@ -91,6 +93,10 @@ private:
     void StopFlash();
 
     Parts parts_;
+    std::unique_ptr<ObjectPool> tilePool_;
+    std::vector<std::string> currentWords_;
+    std::map<std::string, std::vector<GridTile>> allGridTiles_;
+    std::vector<cny::GameObject*> rowObjects_;
     // The flashing letters with their own scale, and when the flash began.
     std::vector<std::pair<cny::GameObject*, glm::vec3>> flashing_;
     double flashStart_ = 0.0;

@@ -1,5 +1,7 @@
 #include "quiz_components/animate_colors.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "platform/engine.h"
@@ -11,7 +13,8 @@
 
 namespace Brisvale {
 
-BVLAnimateColors::BVLAnimateColors() {
+BVLAnimateColors::BVLAnimateColors(Parts parts)
+    : parts_(std::move(parts)), colorIndex_(parts_.colorIndex), isPaused_(parts_.isPaused) {
     Expose("SetColor", &BVLAnimateColors::SetColor);
     Expose("Pause", &BVLAnimateColors::Pause);
 }
@@ -24,19 +27,19 @@ void BVLAnimateColors::SetColor() {
     if (!HasColors()) {
         return;
     }
-    const int count = static_cast<int>(colorList.size());
-    const int index = randomColor ? engine().random().Range(0, count) : 0;
+    const int count = static_cast<int>(parts_.colorList.size());
+    const int index = parts_.randomColor ? engine().random().Range(0, count) : 0;
     for (cny::Colored* target : Targets()) {
-        target->SetColor(colorList[static_cast<std::size_t>(index)]);
+        target->SetColor(parts_.colorList[static_cast<std::size_t>(index)]);
     }
 }
 
 void BVLAnimateColors::Pause(bool pauseState) {
-    isPaused = pauseState;
+    isPaused_ = pauseState;
 }
 
 void BVLAnimateColors::Update() {
-    if (isPaused) {
+    if (isPaused_) {
         SetColor();
         return;
     }
@@ -44,29 +47,30 @@ void BVLAnimateColors::Update() {
         return;
     }
     const auto frameTime = static_cast<float>(engine().time().deltaTime);
-    if (changeTime > 0) {
+    if (parts_.changeTime > 0) {
         AdvanceTarget(frameTime);
     }
     // An authored index outside the list approaches the nearest end of it.
-    const auto last = static_cast<std::int32_t>(colorList.size()) - 1;
-    const cny::Color& target = colorList[static_cast<std::size_t>(std::clamp(colorIndex, 0, last))];
-    const float fraction = changeSpeed * frameTime;
+    const auto last = static_cast<std::int32_t>(parts_.colorList.size()) - 1;
+    const cny::Color& target =
+        parts_.colorList[static_cast<std::size_t>(std::clamp(colorIndex_, 0, last))];
+    const float fraction = parts_.changeSpeed * frameTime;
     for (cny::Colored* colored : Targets()) {
         colored->SetColor(cny::Lerp(colored->GetColor(), target, fraction));
     }
 }
 
 void BVLAnimateColors::AdvanceTarget(float frameTime) {
-    if (changeTimeCount > 0) {
-        changeTimeCount -= frameTime;
+    if (changeTimeCount_ > 0) {
+        changeTimeCount_ -= frameTime;
         return;
     }
-    changeTimeCount = changeTime;
-    const auto count = static_cast<std::int32_t>(colorList.size());
-    if (colorIndex + 1 < count) {
-        ++colorIndex;
+    changeTimeCount_ = parts_.changeTime;
+    const auto count = static_cast<std::int32_t>(parts_.colorList.size());
+    if (colorIndex_ + 1 < count) {
+        ++colorIndex_;
     } else {
-        colorIndex = isLooping ? 0 : count - 1;
+        colorIndex_ = parts_.isLooping ? 0 : count - 1;
     }
 }
 
@@ -86,7 +90,7 @@ std::vector<cny::Colored*> BVLAnimateColors::Targets() const {
 }
 
 bool BVLAnimateColors::HasColors() {
-    if (!colorList.empty()) {
+    if (!parts_.colorList.empty()) {
         return true;
     }
     if (!warnedEmpty_) {

@@ -12,21 +12,24 @@ namespace Brisvale {
 
 class BVLAnimateColors final : public cny::Component {
 public:
-    // Authored; it should hold at least one colour (with none the cycler does nothing).
-    std::vector<cny::Color> colorList;
-    // The colour being approached.
-    std::int32_t colorIndex = 0;
-    // Seconds each colour stays the target.
-    float changeTime = 1;
-    // Run-time countdown to the next target.
-    float changeTimeCount = 0;
-    // Each frame covers changeSpeed x frame time of the remaining difference.
-    float changeSpeed = 1;
-    bool isPaused = false;
-    bool isLooping = true;
-    bool randomColor = false;
+    struct Parts {
+        // It should hold at least one colour (with none the cycler does nothing).
+        std::vector<cny::Color> colorList = {};
+        // The colour approached first.
+        std::int32_t colorIndex = 0;
+        // Seconds each colour stays the target.
+        float changeTime = 1;
+        // Each frame covers changeSpeed x frame time of the remaining difference.
+        float changeSpeed = 1;
+        bool isPaused = false;
+        bool isLooping = true;
+        bool randomColor = false;
+    };
+    BVLAnimateColors() : BVLAnimateColors(Parts{}) {}
+    explicit BVLAnimateColors(Parts parts);
 
-    BVLAnimateColors();
+    // The colour being approached.
+    std::int32_t ColorIndex() const { return colorIndex_; }
 
     // Shows the first colour, or a random one when randomColor is set, at once.
     void SetColor();
@@ -42,6 +45,11 @@ private:
     // Warns once per cycler, so an empty list does not flood the log every frame.
     bool HasColors();
 
+    Parts parts_;
+    std::int32_t colorIndex_;
+    // Countdown to the next target.
+    float changeTimeCount_ = 0;
+    bool isPaused_;
     bool warnedEmpty_ = false;
 };
 

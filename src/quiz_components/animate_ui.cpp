@@ -1,60 +1,62 @@
 #include "quiz_components/animate_ui.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 
 namespace Brisvale {
 
-BVLAnimateUI::BVLAnimateUI() {
+BVLAnimateUI::BVLAnimateUI(Parts parts) : parts_(std::move(parts)) {
     Expose("PlayAnimation", &BVLAnimateUI::PlayAnimation);
 }
 
 void BVLAnimateUI::Awake() {
-    currentTime = previousTime = RealTimeNow();
-    animationObject = gameObject().GetComponent<cny::Animation>();
+    currentTime_ = previousTime_ = RealTimeNow();
+    animationObject_ = gameObject().GetComponent<cny::Animation>();
 }
 
 void BVLAnimateUI::OnEnable() {
-    if (playOnEnabled) {
+    if (parts_.playOnEnabled) {
         PlayAnimation();
     }
 }
 
 void BVLAnimateUI::PlayAnimation() {
-    if (!introAnimation) {
+    if (!parts_.introAnimation) {
         return;
     }
-    if (animationObject == nullptr) {
+    if (animationObject_ == nullptr) {
         cny::Log::Warning("BVLAnimateUI on \"{0}\" has no animation player", gameObject().name());
         return;
     }
-    if (animationObject->GetState(introAnimation->name()) == nullptr) {
-        animationObject->AddClip(introAnimation, introAnimation->name());
+    if (animationObject_->GetState(parts_.introAnimation->name()) == nullptr) {
+        animationObject_->AddClip(parts_.introAnimation, parts_.introAnimation->name());
     }
-    animationTime = 0;
-    currentTime = previousTime = RealTimeNow();
-    isAnimating = true;
-    animationObject->Play(introAnimation->name());
+    animationTime_ = 0;
+    currentTime_ = previousTime_ = RealTimeNow();
+    isAnimating_ = true;
+    animationObject_->Play(parts_.introAnimation->name());
 }
 
 void BVLAnimateUI::Update() {
-    if (!introAnimation || !isAnimating || animationObject == nullptr) {
+    if (!parts_.introAnimation || !isAnimating_ || animationObject_ == nullptr) {
         return;
     }
-    cny::AnimationState* state = animationObject->GetState(introAnimation->name());
+    cny::AnimationState* state = animationObject_->GetState(parts_.introAnimation->name());
     if (state == nullptr) {
-        isAnimating = false;
+        isAnimating_ = false;
         return;
     }
     const float now = RealTimeNow();
-    deltaTime = now - previousTime;
-    currentTime = previousTime = now;
-    Pose(*state, animationTime);
-    animationTime += deltaTime;
+    deltaTime_ = now - previousTime_;
+    currentTime_ = previousTime_ = now;
+    Pose(*state, animationTime_);
+    animationTime_ += deltaTime_;
     const float end = EndTime();
-    if (animationTime >= end) {
+    if (animationTime_ >= end) {
         Pose(*state, end);
-        isAnimating = false;
+        isAnimating_ = false;
     }
 }
 
@@ -63,8 +65,8 @@ float BVLAnimateUI::RealTimeNow() const {
 }
 
 float BVLAnimateUI::EndTime() const {
-    const auto& defaultClip = animationObject->clip();
-    return defaultClip ? defaultClip->Length() : introAnimation->Length();
+    const auto& defaultClip = animationObject_->clip();
+    return defaultClip ? defaultClip->Length() : parts_.introAnimation->Length();
 }
 
 void BVLAnimateUI::Pose(cny::AnimationState& state, float time) {

@@ -11,23 +11,16 @@ namespace Brisvale {
 
 class BVLAnimateUI final : public cny::Component {
 public:
-    // Run-time, seconds of real time.
-    float currentTime = 0;
-    float previousTime = 0;
-    float deltaTime = 0;
-    // Authored: the clip to play; nothing plays without one.
-    std::shared_ptr<const cny::AnimationClip> introAnimation;
-    // Taken from the object when the component loads.
-    cny::Animation* animationObject = nullptr;
-    // Run-time: the playback position in seconds.
-    float animationTime = 0;
-    bool isAnimating = false;
-    // Authored.
-    bool playOnEnabled = true;
-
-    BVLAnimateUI();
+    struct Parts {
+        // The clip to play; nothing plays without one.
+        std::shared_ptr<const cny::AnimationClip> introAnimation = nullptr;
+        bool playOnEnabled = true;
+    };
+    BVLAnimateUI() : BVLAnimateUI(Parts{}) {}
+    explicit BVLAnimateUI(Parts parts);
 
     void PlayAnimation();
+    bool IsAnimating() const { return isAnimating_; }
 
 protected:
     void Awake() override;
@@ -40,6 +33,17 @@ private:
     // has none.
     float EndTime() const;
     void Pose(cny::AnimationState& state, float time);
+
+    Parts parts_;
+    // Seconds of real time.
+    float currentTime_ = 0;
+    float previousTime_ = 0;
+    float deltaTime_ = 0;
+    // Taken from the object when the component loads.
+    cny::Animation* animationObject_ = nullptr;
+    // The playback position in seconds.
+    float animationTime_ = 0;
+    bool isAnimating_ = false;
 };
 
 }  // namespace Brisvale

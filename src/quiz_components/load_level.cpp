@@ -1,12 +1,14 @@
 #include "quiz_components/load_level.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 
 namespace Brisvale {
 
-BVLLoadLevel::BVLLoadLevel() {
+BVLLoadLevel::BVLLoadLevel(Parts parts) : parts_(std::move(parts)) {
     Expose("LoadURL", &BVLLoadLevel::LoadURL);
     Expose("LoadLevel", &BVLLoadLevel::LoadLevel);
     Expose("RestartLevel", &BVLLoadLevel::RestartLevel);
@@ -18,8 +20,8 @@ BVLLoadLevel::BVLLoadLevel() {
 }
 
 void BVLLoadLevel::Start() {
-    if (soundSource == nullptr) {
-        soundSource = engine().FindWithTag(soundSourceTag);
+    if (parts_.soundSource == nullptr) {
+        parts_.soundSource = engine().FindWithTag(parts_.soundSourceTag);
     }
 }
 
@@ -35,22 +37,22 @@ void BVLLoadLevel::RestartLevel() {
 
 void BVLLoadLevel::LoadLater(const char* operation) {
     engine().time().timeScale = 1;
-    if (soundSource != nullptr && soundLoad) {
-        if (auto* source = soundSource->GetComponent<cny::AudioSource>()) {
-            source->PlayOneShot(soundLoad);
+    if (parts_.soundSource != nullptr && parts_.soundLoad) {
+        if (auto* source = parts_.soundSource->GetComponent<cny::AudioSource>()) {
+            source->PlayOneShot(parts_.soundLoad);
         } else {
             cny::Log::Warning("BVLLoadLevel: \"{0}\" has no audio source to play the load sound",
-                              soundSource->name());
+                              parts_.soundSource->name());
         }
     }
-    Invoke(operation, loadDelay);
+    Invoke(operation, parts_.loadDelay);
 }
 
 void BVLLoadLevel::ExecuteLoadURL() {
-    engine().OpenURL(urlName);
+    engine().OpenURL(parts_.urlName);
 }
 void BVLLoadLevel::ExecuteLoadLevel() {
-    engine().LoadScene(levelName);
+    engine().LoadScene(parts_.levelName);
 }
 void BVLLoadLevel::ExecuteRestartLevel() {
     engine().LoadScene(engine().CurrentSceneName());

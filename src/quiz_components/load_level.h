@@ -18,19 +18,21 @@ namespace Brisvale {
 
 class BVLLoadLevel final : public cny::Component {
 public:
-    // Authored.
-    float loadDelay = 1;  // seconds of game time
-    std::string urlName;
-    std::string levelName;  // a scene name
-    std::shared_ptr<const cny::AudioClip> soundLoad;
-    std::string soundSourceTag = "GameController";
-    // Plays soundLoad; found by soundSourceTag when the component starts, unless authored.
-    cny::GameObject* soundSource = nullptr;
+    struct Parts {
+        float loadDelay = 1;  // seconds of game time
+        std::string urlName = {};
+        std::string levelName = {};  // a scene name
+        std::shared_ptr<const cny::AudioClip> soundLoad = nullptr;
+        std::string soundSourceTag = "GameController";
+        // Plays soundLoad; found by soundSourceTag when the component starts, unless given.
+        cny::GameObject* soundSource = nullptr;
+    };
 
     // Raised by StartGame: the quiz controller's "StartGame", as a typed event.
     cny::widgets::Event<> OnStartGame;
 
-    BVLLoadLevel();
+    BVLLoadLevel() : BVLLoadLevel(Parts{}) {}
+    explicit BVLLoadLevel(Parts parts);
 
     void LoadURL();
     void LoadLevel();
@@ -48,6 +50,8 @@ protected:
 
 private:
     void LoadLater(const char* operation);
+
+    Parts parts_;
 };
 
 }  // namespace Brisvale

@@ -4,13 +4,13 @@
 
 namespace Brisvale {
 
-BVLPause::BVLPause() {
+BVLPause::BVLPause(Parts parts) : parts_(parts) {
     Expose("Pause", &BVLPause::Pause);
     Expose("Resume", &BVLPause::Resume);
 }
 
 void BVLPause::Start() {
-    if (pauseOnStart) {
+    if (parts_.pauseOnStart) {
         Pause();
     }
 }
@@ -20,12 +20,12 @@ void BVLPause::Pause() {
     if (engine().time().timeScale == 0) {
         return;
     }
-    prevTimeScale = static_cast<float>(engine().time().timeScale);
+    prevTimeScale_ = static_cast<float>(engine().time().timeScale);
     engine().time().timeScale = 0;
 }
 
 void BVLPause::Resume() {
-    engine().time().timeScale = prevTimeScale;
+    engine().time().timeScale = prevTimeScale_;
 }
 
 }  // namespace Brisvale

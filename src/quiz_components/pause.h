@@ -6,18 +6,23 @@ namespace Brisvale {
 
 class BVLPause final : public cny::Component {
 public:
-    // Run-time: the time scale before the pause.
-    float prevTimeScale = 1;
-    // Authored: the scene starts paused.
-    bool pauseOnStart = true;
-
-    BVLPause();
+    struct Parts {
+        // The scene starts paused.
+        bool pauseOnStart = true;
+    };
+    BVLPause() : BVLPause(Parts{}) {}
+    explicit BVLPause(Parts parts);
 
     void Pause();
     void Resume();
 
 protected:
     void Start() override;
+
+private:
+    Parts parts_;
+    // The time scale before the pause.
+    float prevTimeScale_ = 1;
 };
 
 }  // namespace Brisvale

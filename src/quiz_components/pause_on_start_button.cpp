@@ -6,8 +6,8 @@
 namespace Brisvale {
 
 void PauseOnStartButton::Update() {
-    if (onStart && engine().input().GetKeyDown(cny::Key::GamepadStart)) {
-        onStart();
+    if (parts_.onStart && engine().input().GetKeyDown(cny::Key::GamepadStart)) {
+        parts_.onStart();
     }
 }
 

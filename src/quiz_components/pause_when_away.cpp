@@ -3,8 +3,8 @@
 namespace Brisvale {
 
 void PauseWhenAway::OnApplicationFocus(bool focused) {
-    if (!focused && onAway) {
-        onAway();
+    if (!focused && parts_.onAway) {
+        parts_.onAway();
     }
 }
 

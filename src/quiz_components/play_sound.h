@@ -13,18 +13,22 @@ namespace Brisvale {
 
 class BVLPlaySound final : public cny::Component {
 public:
-    // Authored.
-    std::shared_ptr<const cny::AudioClip> sound;
-    std::string soundSourceTag = "GameController";  // "" plays nothing
-    bool playOnStart = true;
-    glm::vec2 pitchRange{0.9f, 1.1f};  // minimum and maximum pitch, both included
-
-    BVLPlaySound();
+    struct Parts {
+        std::shared_ptr<const cny::AudioClip> sound = nullptr;
+        std::string soundSourceTag = "GameController";  // "" plays nothing
+        bool playOnStart = true;
+        glm::vec2 pitchRange{0.9f, 1.1f};  // minimum and maximum pitch, both included
+    };
+    BVLPlaySound() : BVLPlaySound(Parts{}) {}
+    explicit BVLPlaySound(Parts parts);
 
     void PlaySound();
 
 protected:
     void Start() override;
+
+private:
+    Parts parts_;
 };
 
 }  // namespace Brisvale

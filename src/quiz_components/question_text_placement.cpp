@@ -6,12 +6,13 @@
 namespace Brisvale {
 
 void QuestionTextPlacement::LateUpdate() {
-    if (text == nullptr || picture == nullptr) {
+    if (parts_.text == nullptr || parts_.picture == nullptr) {
         return;
     }
-    const float bottom = picture->activeSelf() ? bottomWithPicture : bottomWithoutPicture;
-    if (text->OffsetMin().y != bottom) {
-        text->SetOffsetMin({text->OffsetMin().x, bottom});
+    const float bottom =
+        parts_.picture->activeSelf() ? parts_.bottomWithPicture : parts_.bottomWithoutPicture;
+    if (parts_.text->OffsetMin().y != bottom) {
+        parts_.text->SetOffsetMin({parts_.text->OffsetMin().x, bottom});
     }
 }
 

@@ -12,15 +12,23 @@ namespace Brisvale {
 
 class QuestionTextPlacement final : public cny::Component {
 public:
-    // Authored.
-    cny::widgets::RectTransform* text = nullptr;
-    const cny::GameObject* picture = nullptr;
-    // The text's bottom offset in its parent, in canvas units, with and without the picture.
-    float bottomWithPicture = 0.0f;
-    float bottomWithoutPicture = 0.0f;
+    struct Parts {
+        cny::widgets::RectTransform* text = nullptr;
+        const cny::GameObject* picture = nullptr;
+        // The text's bottom offset in its parent, in canvas units, with and without the picture.
+        float bottomWithPicture = 0.0f;
+        float bottomWithoutPicture = 0.0f;
+    };
+    QuestionTextPlacement() = default;
+    explicit QuestionTextPlacement(Parts parts) : parts_(parts) {}
+
+    const Parts& parts() const { return parts_; }
 
 protected:
     void LateUpdate() override;
+
+private:
+    Parts parts_;
 };
 
 }  // namespace Brisvale

@@ -6,7 +6,7 @@
 
 namespace Brisvale {
 
-BVLSelectButton::BVLSelectButton() {
+BVLSelectButton::BVLSelectButton(Parts parts) : parts_(parts) {
     Expose("RevertSelection", &BVLSelectButton::RevertSelection);
 }
 
@@ -15,25 +15,25 @@ void BVLSelectButton::OnEnable() {
     if (focus == nullptr) {
         return;
     }
-    previousButton = focus->CurrentSelected();
-    if (selectedButton != nullptr) {
-        focus->SetSelected(selectedButton);
+    previousButton_ = focus->CurrentSelected();
+    if (parts_.selectedButton != nullptr) {
+        focus->SetSelected(parts_.selectedButton);
     }
 }
 
 void BVLSelectButton::Update() {
-    if (!forceSelect || selectedButton == nullptr) {
+    if (!parts_.forceSelect || parts_.selectedButton == nullptr) {
         return;
     }
     cny::widgets::EventSystem* focus = cny::widgets::EventSystem::Current(engine());
     if (focus != nullptr && focus->CurrentSelected() == nullptr) {
-        focus->SetSelected(selectedButton);
+        focus->SetSelected(parts_.selectedButton);
     }
 }
 
 void BVLSelectButton::RevertSelection() {
     if (cny::widgets::EventSystem* focus = Focus()) {
-        focus->SetSelected(previousButton);
+        focus->SetSelected(previousButton_);
     }
 }
 

@@ -12,16 +12,18 @@ namespace Brisvale {
 
 class BVLSelectButton final : public cny::Component {
 public:
-    // Authored: the control to focus.
-    cny::widgets::Selectable* selectedButton = nullptr;
-    // Run-time: the control that had focus when this object was shown.
-    cny::widgets::Selectable* previousButton = nullptr;
-    // Authored: take the focus back whenever nothing has it.
-    bool forceSelect = false;
-
-    BVLSelectButton();
+    struct Parts {
+        // The control to focus.
+        cny::widgets::Selectable* selectedButton = nullptr;
+        // Take the focus back whenever nothing has it.
+        bool forceSelect = false;
+    };
+    BVLSelectButton() : BVLSelectButton(Parts{}) {}
+    explicit BVLSelectButton(Parts parts);
 
     void RevertSelection();
+    // The control that had focus when this object was shown.
+    cny::widgets::Selectable* PreviousButton() const { return previousButton_; }
 
 protected:
     void OnEnable() override;
@@ -30,6 +32,9 @@ protected:
 private:
     // The scene's focus manager; warns when the scene has none.
     cny::widgets::EventSystem* Focus() const;
+
+    Parts parts_;
+    cny::widgets::Selectable* previousButton_ = nullptr;
 };
 
 }  // namespace Brisvale

@@ -16,20 +16,26 @@ namespace Brisvale {
 
 class BVLToggleSound final : public cny::Component {
 public:
-    // Authored.
-    std::string soundObjectTag = "GameController";
-    // The object whose audio source is controlled; found by soundObjectTag unless authored.
-    cny::GameObject* soundObject = nullptr;
-    std::string playerPref = PreferenceKeys::kSoundVolume;  // the preference-store key
-    float currentState = 1;                                 // the current volume
-    float volumeOn = 1;
-    float volumeOff = 0;
-
-    BVLToggleSound();
+    struct Parts {
+        std::string soundObjectTag = "GameController";
+        // The object whose audio source is controlled; found by soundObjectTag unless given.
+        cny::GameObject* soundObject = nullptr;
+        std::string playerPref = PreferenceKeys::kSoundVolume;  // the preference-store key
+        float currentState = 1;  // the volume before the store or the source say otherwise
+        float volumeOn = 1;
+        float volumeOff = 0;
+    };
+    BVLToggleSound() : BVLToggleSound(Parts{}) {}
+    explicit BVLToggleSound(Parts parts);
 
     void ToggleSound();
     void SetSound();
     void StartSound();
+    // Sets the volume to volumeOn or volumeOff.
+    void SetSoundOn(bool on);
+    float CurrentState() const { return currentState_; }
+    bool IsOn() const { return currentState_ == parts_.volumeOn; }
+    const std::string& PlayerPref() const { return parts_.playerPref; }
 
 protected:
     void Awake() override;
@@ -38,6 +44,9 @@ private:
     void FindSoundObject();
     // The controlled audio source; none without a sound object or when it has no source.
     cny::AudioSource* Source() const;
+
+    Parts parts_;
+    float currentState_;
 };
 
 }  // namespace Brisvale

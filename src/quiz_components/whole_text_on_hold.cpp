@@ -34,12 +34,12 @@ bool Inside(glm::vec2 point, const cny::widgets::ScreenRect& rect) {
 }  // namespace
 
 void WholeTextOnHold::Update() {
-    if (card == nullptr || cardText == nullptr) {
+    if (parts_.card == nullptr || parts_.cardText == nullptr) {
         return;
     }
     const std::optional<glm::vec2> pointer = HeldPointer(engine().input());
     const cny::widgets::Label* under = nullptr;
-    for (const cny::widgets::Label* source : sources) {
+    for (const cny::widgets::Label* source : parts_.sources) {
         if (pointer && source != nullptr && source->gameObject().ActiveInHierarchy() &&
             source->Shortened() && Inside(*pointer, source->rectTransform().ScreenBounds())) {
             under = source;
@@ -47,11 +47,11 @@ void WholeTextOnHold::Update() {
         }
     }
     const double now = engine().time().unscaledTime;
-    if (under == nullptr || (held_ != nullptr && under != held_ && !card->activeSelf())) {
+    if (under == nullptr || (held_ != nullptr && under != held_ && !parts_.card->activeSelf())) {
         held_ = under;
         heldSince_ = now;
         if (!pointer) {
-            card->SetActive(false);
+            parts_.card->SetActive(false);
         }
         return;
     }
@@ -59,9 +59,9 @@ void WholeTextOnHold::Update() {
         held_ = under;
         heldSince_ = now;
     }
-    if (!card->activeSelf() && now - heldSince_ >= holdSeconds) {
-        cardText->SetText(held_->text());
-        card->SetActive(true);
+    if (!parts_.card->activeSelf() && now - heldSince_ >= parts_.holdSeconds) {
+        parts_.cardText->SetText(held_->text());
+        parts_.card->SetActive(true);
         if (auto* events = cny::widgets::EventSystem::Current(engine())) {
             events->CancelPress();
         }

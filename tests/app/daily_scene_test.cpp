@@ -80,10 +80,11 @@ protected:
         ASSERT_EQ(traced.outcome, TraceOutcome::Traced);
         LetterBoard& letters = *engine().FindObjectOfType<LetterBoard>();
         for (const Chain& chain : traced.chains) {
+            letters.StartChainAt(*letters.LetterTiles()[chain.front()]);
             for (const std::int32_t tile : chain) {
-                letters.AddSelectedLetter(*letters.letterTiles[tile]);
+                letters.ExtendChainTo(*letters.LetterTiles()[tile]);
             }
-            letters.TrySelectWord();
+            letters.SubmitChain();
             runner_->RunFrames(30);
         }
         runner_->RunFrames(60);

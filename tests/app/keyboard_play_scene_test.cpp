@@ -44,7 +44,7 @@ protected:
         runner.RunSeconds(seconds);
     }
     LetterBoard& Board() { return *engine().FindObjectOfType<LetterBoard>(); }
-    std::string Selected() { return Board().selectedWord; }
+    std::string Selected() { return Board().SelectedWord(); }
 
     testing::TempFolder data;
     HeadlessRunner runner{HeadlessOptions{data.path()}};
@@ -61,7 +61,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Down);
     Press(Key::Enter, 1.5);
     ASSERT_TRUE(testing::ShownObject(engine(), "BoardScreen").ActiveInHierarchy());
-    ASSERT_EQ(Board().currentBoardSize, 2);
+    ASSERT_EQ(Board().CurrentBoardSize(), 2);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     EXPECT_EQ(keys.CursorTile(), nullptr);
 
@@ -82,7 +82,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
     Press(Key::Enter);
     Press(Key::Right);
     Press(Key::Enter, 1.0);
-    EXPECT_TRUE(Board().letterTiles[0]->Found());
+    EXPECT_TRUE(Board().LetterTiles()[0]->Found());
     ASSERT_NE(keys.CursorTile(), nullptr);
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 2) << "the cursor goes on to a tile still in play";
     Press(Key::Space);
@@ -92,8 +92,10 @@ TEST_F(KeyboardPlayTest, LevelOneIsPlayedFromTheStartMenuToLevelCompleteByKeysAl
 }
 
 // An arrow held for a while, or two held together, steps the cursor once: one tile, or one
-// diagonal tile, on level 3's 3 x 3 board, whether or not a chain is being made.
-TEST_F(KeyboardPlayTest, AnArrowHeldStepsTheCursorOnceAndTwoHeldStepDiagonally) {
+// diagonal tile, on level 3's 3 x 3 board, whether or not a chain is being made. Two arrows
+// pressed together by a player reach the game a frame or two apart, and still step diagonally.
+// A chain made by keys is the keys' alone: a mouse resting over the board does not extend it.
+TEST_F(KeyboardPlayTest, AnArrowHeldStepsOnceTwoStepDiagonallyAndTheMouseKeepsOut) {
     std::filesystem::copy_file(
         std::filesystem::path(CNY_TEST_FIXTURES_DIR) / "progress_before_mandarin_level_3.json",
         data.path() / "save.dat");
@@ -102,14 +104,15 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsTheCursorOnceAndTwoHeldStepDiagonally) 
     Press(Key::Down);
     Press(Key::Down);
     Press(Key::Enter, 1.5);
-    ASSERT_EQ(Board().currentBoardSize, 3);
+    ASSERT_EQ(Board().CurrentBoardSize(), 3);
     const BoardKeys& keys = *Board().gameObject().GetComponent<BoardKeys>();
     Press(Key::Right);  // shows the cursor on the first tile
     ASSERT_NE(keys.CursorTile(), nullptr);
     ASSERT_EQ(keys.CursorTile()->TileIndex(), 0);
-    const auto hold = [this](std::initializer_list<Key> held) {
+    const auto hold = [this](std::initializer_list<Key> held, int framesApart = 0) {
         for (const Key key : held) {
             engine().input().PressKey(key);
+            runner.RunFrames(framesApart);
         }
         runner.RunSeconds(0.3);
         for (const Key key : held) {
@@ -122,7 +125,17 @@ TEST_F(KeyboardPlayTest, AnArrowHeldStepsTheCursorOnceAndTwoHeldStepDiagonally) 
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 1);
     hold({Key::Down, Key::Right});
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 5);
+    hold({Key::Left, Key::Up}, 2);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 1);
+    hold({Key::Down, Key::Right}, 2);
+    EXPECT_EQ(keys.CursorTile()->TileIndex(), 5);
     Press(Key::Enter);
+    // A mouse resting over the board, moved over a touching tile, does not take part.
+    const widgets::ScreenRect next =
+        Board().LetterTiles()[4]->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
+    engine().input().MoveMouse(next.min + next.size * 0.5f);
+    runner.RunFrames(3);
+    EXPECT_EQ(Selected(), "年") << "the chain made by keys";
     hold({Key::Left, Key::Down});
     EXPECT_EQ(keys.CursorTile()->TileIndex(), 7);
     EXPECT_EQ(Selected().size(), std::string("年春").size()) << "two tiles chained";

@@ -177,7 +177,7 @@ TEST_F(SettingsSceneTest, TheQuizsSoundButtonAndTheSettingsAgreeBothWays) {
     Tap("MusicSwitch");
     Open(kQuizGame1Scene);
     for (Brisvale::BVLToggleSound* toggle : QuizToggles()) {
-        EXPECT_EQ(toggle->currentState, 0) << toggle->playerPref;
+        EXPECT_EQ(toggle->CurrentState(), 0) << toggle->PlayerPref();
     }
     const auto glyphAlpha = [this] {
         return testing::ShownObject(engine(), "SoundButton")

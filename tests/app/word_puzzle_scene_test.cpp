@@ -174,7 +174,7 @@ protected:
     // Presses on the first tile, drags over the others and lets go on the last.
     void Drag(const std::vector<int>& tiles) {
         const auto at = [this](int tile) {
-            return CentreOf(letterBoard().letterTiles.at(tile)->gameObject());
+            return CentreOf(letterBoard().LetterTiles().at(tile)->gameObject());
         };
         engine().input().PressMouse(MouseButton::Primary, at(tiles.front()));
         runner().Step();
@@ -481,7 +481,7 @@ TEST_F(WordPuzzleSceneTest, EveryShippedBoardSitsRightUnderItsWordSlots) {
             sizes.insert(game().ActiveBoardState()->wordBoardSize);
             float boardTop = 0.0f;
             float boardBottom = kView.y;
-            for (const LetterTile* tile : letterBoard().letterTiles) {
+            for (const LetterTile* tile : letterBoard().LetterTiles()) {
                 if (tile != nullptr) {
                     const widgets::ScreenRect tileBounds =
                         tile->gameObject().GetComponent<widgets::RectTransform>()->ScreenBounds();
@@ -602,7 +602,7 @@ TEST_F(WordPuzzleSceneTest, AWordFoundBeforeARestartOfTheAppIsStillFoundWhenTheL
     EXPECT_EQ(game().ActiveBoardState()->wordBoardId, board);
     EXPECT_TRUE(game().ActiveBoardState()->foundWords[0]);
     for (int tile : chains[0]) {
-        EXPECT_EQ(letterBoard().letterTiles.at(tile), nullptr) << "found tile " << tile;
+        EXPECT_EQ(letterBoard().LetterTiles().at(tile), nullptr) << "found tile " << tile;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle/game_manager_scene.h"
 #include "puzzle/letter_board.h"
 #include "puzzle/puzzle_play_scene.h"
+#include "puzzle/saved_progress.h"
 #include "puzzle/word_grid.h"
 
 namespace {
@@ -440,8 +441,9 @@ TEST_F(GameManagerPlayTest, RestartingKeepsTheHintLettersShownOnTheGrid) {
     EXPECT_TRUE(Displayed("新年", 0)) << "the hint letter";
     EXPECT_FALSE(Displayed("新年", 1));
     EXPECT_FALSE(Displayed("快樂", 0));
-    EXPECT_EQ(std::count(letterBoard->letterTiles.begin(), letterBoard->letterTiles.end(), nullptr),
-              0)
+    EXPECT_EQ(
+        std::count(letterBoard->LetterTiles().begin(), letterBoard->LetterTiles().end(), nullptr),
+        0)
         << "every tile is back on the letter board";
 }
 
@@ -522,9 +524,13 @@ TEST_F(GameManagerPlayTest, ARestoredBoardThatCanNoLongerBeFinishedOffersTheRest
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
     EXPECT_EQ(screens.restartsOffered, 0);
-    // As an older version took it, without asking whether the other words still fit.
-    Find("春風", {3, 4});
-    ASSERT_EQ(game.ActiveBoardState()->foundWords, (std::vector<bool>{false, false, true}));
+    // Saved as an older version took it, without asking whether the other words still fit.
+    SavedProgress saved = game.Progress();
+    ASSERT_EQ(saved.savedBoardStates.size(), 1u);
+    GameManager::BoardState& state = saved.savedBoardStates.front();
+    state.foundWords = {false, false, true};
+    state.tileStates[3] = state.tileStates[4] = TileState::Found;
+    ProgressFile(runner.engine()).Write(saved);
 
     StartScene();
     EXPECT_EQ(screens.restartsOffered, 1);

@@ -137,7 +137,7 @@ struct LetterBoardTest : ::testing::Test {
             });
         board.OnWordRefused.AddListener([this](const std::string& word) {
             refusedWords.push_back(word);
-            EXPECT_FALSE(board.selectedWord.empty()) << "refused before the selection is cleared";
+            EXPECT_FALSE(board.SelectedWord().empty()) << "refused before the selection is cleared";
         });
     }
 
@@ -150,7 +150,7 @@ struct LetterBoardTest : ::testing::Test {
 
     // The centre of cell `index`, in screen pixels.
     glm::vec2 CellCentre(int index) const {
-        const int n = board.currentBoardSize;
+        const int n = board.CurrentBoardSize();
         const float cell = (kContainerSide - kSpacing * static_cast<float>(n - 1)) / n;
         const glm::vec2 step{(cell + kSpacing) * static_cast<float>(index % n),
                              -(cell + kSpacing) * static_cast<float>(index / n)};
@@ -185,7 +185,7 @@ struct LetterBoardTest : ::testing::Test {
 
     std::vector<std::int32_t> SelectedIndices() const {
         std::vector<std::int32_t> indices;
-        for (const LetterTile* tile : board.selectedLetterTiles) {
+        for (const LetterTile* tile : board.SelectedLetterTiles()) {
             indices.push_back(tile->TileIndex());
         }
         return indices;
@@ -199,24 +199,24 @@ TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay)
     Open(MakeBoard(4, u"新年快.恭喜發財萬事如意心想..", {"新年快", "恭喜發財", "萬事如意", "心想"},
                    {12, 13}));
 
-    EXPECT_FLOAT_EQ(board.currentTileSize, 100.0f);
+    EXPECT_FLOAT_EQ(board.CurrentTileSize(), 100.0f);
     EXPECT_EQ(grid.cellSize(), glm::vec2(100.0f, 100.0f));
     EXPECT_EQ(grid.spacing(), glm::vec2(kSpacing, kSpacing));
     EXPECT_EQ(grid.constraint(), cny::widgets::GridLayoutGroup::Constraint::FixedColumnCount);
     EXPECT_EQ(grid.constraintCount(), 4);
-    EXPECT_EQ(board.currentWords,
+    EXPECT_EQ(board.CurrentWords(),
               (std::vector<std::string>{"新年快", "恭喜發財", "萬事如意", "心想"}));
 
     ASSERT_EQ(containerObject.ChildCount(), 16u);
-    ASSERT_EQ(board.gridCells.size(), 16u);
-    ASSERT_EQ(board.letterTiles.size(), 16u);
+    ASSERT_EQ(board.GridCells().size(), 16u);
+    ASSERT_EQ(board.LetterTiles().size(), 16u);
     const std::vector<int> emptyCells{3, 12, 13, 14, 15};
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE("cell " + std::to_string(i));
         GameObject& cell = containerObject.Child(static_cast<std::size_t>(i));
         EXPECT_EQ(cell.name(), "grid_object");
-        EXPECT_EQ(board.gridCells[static_cast<std::size_t>(i)], &cell);
-        LetterTile* tile = board.letterTiles[static_cast<std::size_t>(i)];
+        EXPECT_EQ(board.GridCells()[static_cast<std::size_t>(i)], &cell);
+        LetterTile* tile = board.LetterTiles()[static_cast<std::size_t>(i)];
         if (std::find(emptyCells.begin(), emptyCells.end(), i) != emptyCells.end()) {
             EXPECT_EQ(tile, nullptr) << "no letter, or already found";
             EXPECT_EQ(cell.ChildCount(), 0u);
@@ -233,8 +233,8 @@ TEST_F(LetterBoardTest, SetupFillsOneCellPerBoardIndexWithTheLettersStillInPlay)
         EXPECT_NEAR(position.x, CellCentre(i).x, 1e-3f);
         EXPECT_NEAR(position.y, CellCentre(i).y, 1e-3f);
     }
-    EXPECT_EQ(board.letterTiles[1]->LetterText()->text(), "年");
-    EXPECT_EQ(board.letterTiles[11]->LetterText()->text(), "意");
+    EXPECT_EQ(board.LetterTiles()[1]->LetterText()->text(), "年");
+    EXPECT_EQ(board.LetterTiles()[11]->LetterText()->text(), "意");
 }
 
 TEST_F(LetterBoardTest, TheTilesInPlaySitInTheMiddleAcrossAndAtTheTop) {
@@ -249,8 +249,8 @@ TEST_F(LetterBoardTest, TheTilesInPlaySitInTheMiddleAcrossAndAtTheTop) {
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 80.0f) << "an empty last column: half a step right";
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 0.0f);
     runner.Step();
-    const float left = board.letterTiles[0]->transform().Position().x;
-    const float right = board.letterTiles[1]->transform().Position().x;
+    const float left = board.LetterTiles()[0]->transform().Position().x;
+    const float right = board.LetterTiles()[1]->transform().Position().x;
     EXPECT_NEAR((left + right) / 2, 540.0f * canvas.ScaleFactor(), 1e-2f)
         << "the middle of the tiles in play is the middle of the board";
 }
@@ -259,16 +259,16 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財", "萬事如意", "心想事成"}));
 
     Press(CellCentre(4));
-    EXPECT_EQ(board.state, LetterBoard::State::Selecting);
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Selecting);
     MoveTo(CellCentre(5));
     MoveTo(CellCentre(6));
-    LetterTile& third = *board.letterTiles[6];
+    LetterTile& third = *board.LetterTiles()[6];
     EXPECT_TRUE(third.Selected());
     EXPECT_EQ(third.BackgroundImage()->picture, "Images/tile_selected");
     EXPECT_EQ(third.BackgroundImage()->GetColor(), kBackgroundSelected);
     EXPECT_EQ(third.LetterText()->GetColor(), kLetterSelected);
-    EXPECT_FALSE(board.letterTiles[7]->Selected());
-    EXPECT_EQ(board.letterTiles[7]->BackgroundImage()->picture, "Images/tile");
+    EXPECT_FALSE(board.LetterTiles()[7]->Selected());
+    EXPECT_EQ(board.LetterTiles()[7]->BackgroundImage()->picture, "Images/tile");
     MoveTo(CellCentre(7));
     EXPECT_TRUE(foundWords.empty()) << "nothing is judged before the release";
     Release();
@@ -279,7 +279,7 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
     EXPECT_EQ(foundWords[0].tileIndices, (std::vector<std::int32_t>{4, 5, 6, 7}));
     EXPECT_FALSE(foundWords[0].foundAllWords);
     for (int i = 4; i < 8; ++i) {
-        const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
+        const LetterTile& tile = *board.LetterTiles()[static_cast<std::size_t>(i)];
         EXPECT_TRUE(tile.Found());
         EXPECT_FALSE(tile.Selected());
         EXPECT_EQ(tile.BackgroundImage()->picture, "Images/tile")
@@ -287,9 +287,9 @@ TEST_F(LetterBoardTest, ADragSpellingAWordReportsItWithItsTilesInSelectionOrder)
         EXPECT_EQ(tile.BackgroundImage()->GetColor(), kBackgroundNormal);
         EXPECT_EQ(tile.LetterText()->GetColor(), kLetterNormal);
     }
-    EXPECT_TRUE(board.selectedLetterTiles.empty());
-    EXPECT_EQ(board.selectedWord, "");
-    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_TRUE(board.SelectedLetterTiles().empty());
+    EXPECT_EQ(board.SelectedWord(), "");
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle);
 }
 
 // A swipe faster than the frames: the places fed between two frames, and the straight way between
@@ -324,7 +324,7 @@ TEST_F(LetterBoardTest, AFastSwipeTakesEveryTileItsPathCrossesBetweenFrames) {
         EXPECT_EQ(reported.size(), swipe.taken.size()) << "each tile is reported as it is added";
         input.ReleaseMouse(MouseButton::Primary, input.MousePosition());
         runner.Step();
-        EXPECT_TRUE(board.selectedLetterTiles.empty());
+        EXPECT_TRUE(board.SelectedLetterTiles().empty());
     }
     // Pressed, swiped and let go between two frames: the word is found.
     Open(MakeBoard(4, kNewYearLetters, {"新年快樂", "恭喜發財"}));
@@ -413,7 +413,7 @@ TEST_F(LetterBoardTest, OnlyTheEightNeighboursOfTheLastTileCanBeAdded) {
             }
         }
         Release();
-        EXPECT_TRUE(board.selectedLetterTiles.empty());
+        EXPECT_TRUE(board.SelectedLetterTiles().empty());
     }
     EXPECT_TRUE(foundWords.empty());
 }
@@ -426,7 +426,7 @@ TEST_F(LetterBoardTest, TheSelectionNeitherShrinksNorRevisitsATile) {
     MoveTo(CellCentre(1));
     MoveTo(CellCentre(0));
     EXPECT_EQ(SelectedIndices(), (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(board.selectedWord, "新年");
+    EXPECT_EQ(board.SelectedWord(), "新年");
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年"}));
     Release();
     ASSERT_EQ(foundWords.size(), 1u);
@@ -440,7 +440,7 @@ TEST_F(LetterBoardTest, AnUnmatchedSelectionIsClearedOnRelease) {
     EXPECT_TRUE(foundWords.empty());
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"樂", "樂快", "樂快年", "樂快年新", "", "新",
                                                        "新年", "新年快", ""}));
-    for (const LetterTile* tile : board.letterTiles) {
+    for (const LetterTile* tile : board.LetterTiles()) {
         EXPECT_FALSE(tile->Selected());
         EXPECT_FALSE(tile->Found());
         EXPECT_EQ(tile->BackgroundImage()->GetColor(), kBackgroundNormal);
@@ -451,7 +451,7 @@ TEST_F(LetterBoardTest, APressBetweenTilesStartsNothingUntilTheNextPress) {
     Open(MakeBoard(4, kNewYearLetters, {"喜發"}));
     const glm::vec2 gap = (CellCentre(5) + CellCentre(6)) * 0.5f;
     Press(gap);
-    EXPECT_EQ(board.state, LetterBoard::State::Idle);
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle);
     MoveTo(CellCentre(6));
     MoveTo(CellCentre(7));
     Release();
@@ -467,7 +467,8 @@ TEST_F(LetterBoardTest, AFoundTileCannotBeSelectedAgainButItsWordCanMatchElsewhe
     Open(MakeBoard(4, u"新年............新年", {"新年", "新年"}));
     Drag({0, 1});
     Press(CellCentre(0));
-    EXPECT_EQ(board.state, LetterBoard::State::Idle) << "a press on a found tile starts nothing";
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle)
+        << "a press on a found tile starts nothing";
     Release();
     Press(CellCentre(15));
     MoveTo(CellCentre(14));
@@ -498,12 +499,13 @@ TEST_F(LetterBoardTest, AResumedBoardLeavesFoundCellsEmptyAndJudgesCompletionByT
     // 新年 and 恭喜 were found before; 發財 is left.
     Open(MakeBoard(3, u"新年.恭喜.發財.", {"新年", "恭喜", "發財"}, {0, 1, 3, 4}));
     for (int i : {0, 1, 2, 3, 4, 5, 8}) {
-        EXPECT_EQ(board.letterTiles[static_cast<std::size_t>(i)], nullptr);
-        EXPECT_EQ(board.gridCells[static_cast<std::size_t>(i)]->ChildCount(), 0u);
+        EXPECT_EQ(board.LetterTiles()[static_cast<std::size_t>(i)], nullptr);
+        EXPECT_EQ(board.GridCells()[static_cast<std::size_t>(i)]->ChildCount(), 0u);
     }
     EXPECT_FALSE(board.FoundAllWords());
     Press(CellCentre(0));
-    EXPECT_EQ(board.state, LetterBoard::State::Idle) << "an empty cell has nothing to press";
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle)
+        << "an empty cell has nothing to press";
     Release();
 
     Drag({6, 7});
@@ -523,11 +525,11 @@ TEST_F(LetterBoardTest, AChainThatWouldBlockTheBoardIsRefusedAndCostsNothing) {
     EXPECT_EQ(refusedWords, (std::vector<std::string>{"春風"}));
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"春", "春風", ""}));
     for (int i : {3, 4}) {
-        const LetterTile& tile = *board.letterTiles[static_cast<std::size_t>(i)];
+        const LetterTile& tile = *board.LetterTiles()[static_cast<std::size_t>(i)];
         EXPECT_FALSE(tile.Found());
         EXPECT_FALSE(tile.Selected());
     }
-    EXPECT_EQ(board.foundWords, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(board.FoundWords(), (std::vector<bool>{false, false, false}));
 
     // The right chains still finish the board.
     Drag({0, 3});
@@ -557,10 +559,9 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
     bool glowed = false;
     for (int frame = 0; frame < 60; ++frame) {
         runner.Step();
-        glowed =
-            glowed ||
-            board.letterTiles[static_cast<std::size_t>(guided[0])]->BackgroundImage()->GetColor() !=
-                kBackgroundNormal;
+        glowed = glowed || board.LetterTiles()[static_cast<std::size_t>(guided[0])]
+                                   ->BackgroundImage()
+                                   ->GetColor() != kBackgroundNormal;
     }
     EXPECT_TRUE(glowed);
 
@@ -568,7 +569,7 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideGlowsAlongAWordUntilTheFirstDrag) {
     EXPECT_TRUE(board.FirstMoveTiles().empty()) << "the first drag ends the guide";
     EXPECT_EQ(guides, (std::vector<bool>{true, false}));
     Release();
-    for (const LetterTile* tile : board.letterTiles) {
+    for (const LetterTile* tile : board.LetterTiles()) {
         if (tile != nullptr) {
             EXPECT_EQ(tile->BackgroundImage()->GetColor(), kBackgroundNormal) << tile->TileIndex();
         }
@@ -604,15 +605,15 @@ TEST_F(LetterBoardTest, TheFirstMoveGuideHoldsASteadyGlowWhileNobodyPlays) {
 TEST_F(LetterBoardTest, RefusedTilesShakeAndComeToRestInTheirCells) {
     Open(MakeBoard(3, kTwoSpringLetters, kTwoSpringWords));
     Drag({3, 4});
-    LetterTile& tile = *board.letterTiles[3];
+    LetterTile& tile = *board.LetterTiles()[3];
     float widest = 0.0f;
     for (double shown = 0; shown < LetterBoard::kShakeMilliseconds; shown += 1000.0 / 60.0) {
         runner.Step();
         widest = std::max(widest, std::abs(tile.transform().localPosition.x));
     }
-    EXPECT_GT(widest, 0.05f * board.currentTileSize) << "the refused tiles visibly shake";
-    EXPECT_LE(widest, LetterBoard::kShakeAmplitude * board.currentTileSize + 1e-3f);
-    EXPECT_EQ(board.letterTiles[0]->transform().localPosition.x, 0.0f) << "only the chain shakes";
+    EXPECT_GT(widest, 0.05f * board.CurrentTileSize()) << "the refused tiles visibly shake";
+    EXPECT_LE(widest, LetterBoard::kShakeAmplitude * board.CurrentTileSize() + 1e-3f);
+    EXPECT_EQ(board.LetterTiles()[0]->transform().localPosition.x, 0.0f) << "only the chain shakes";
     runner.Step();
     EXPECT_EQ(tile.transform().localPosition.x, 0.0f);
 }
@@ -631,12 +632,12 @@ TEST_F(LetterBoardTest, AWordAlreadyFoundSaysSoAndTakesNothing) {
     ASSERT_EQ(foundWords.size(), 1u);
     EXPECT_EQ(alreadyFound, (std::vector<std::string>{"新年"}));
     EXPECT_TRUE(refusedWords.empty()) << "not refused: the word is right and found";
-    EXPECT_FALSE(board.letterTiles[3]->Found());
-    EXPECT_FALSE(board.letterTiles[4]->Found());
-    EXPECT_FALSE(board.letterTiles[4]->Selected());
+    EXPECT_FALSE(board.LetterTiles()[3]->Found());
+    EXPECT_FALSE(board.LetterTiles()[4]->Found());
+    EXPECT_FALSE(board.LetterTiles()[4]->Selected());
     EXPECT_EQ(selectedWords.back(), "");
     runner.Step();
-    EXPECT_EQ(board.letterTiles[4]->transform().localPosition.x, 0.0f) << "no shake";
+    EXPECT_EQ(board.LetterTiles()[4]->transform().localPosition.x, 0.0f) << "no shake";
     Drag({3, 4});
     ASSERT_EQ(foundWords.size(), 2u);
     EXPECT_TRUE(foundWords[1].foundAllWords);
@@ -729,9 +730,9 @@ TEST_F(LetterBoardTest, ACancelledTouchEndsTheSelectionWithNothingFound) {
     runner.Step();
     input.CancelTouch(0, CellCentre(1));
     runner.Step();
-    EXPECT_EQ(board.state, LetterBoard::State::Idle);
-    EXPECT_TRUE(board.selectedLetterTiles.empty());
-    EXPECT_FALSE(board.letterTiles[1]->Selected());
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle);
+    EXPECT_TRUE(board.SelectedLetterTiles().empty());
+    EXPECT_FALSE(board.LetterTiles()[1]->Selected());
     EXPECT_EQ(selectedWords, (std::vector<std::string>{"新", "新年", ""}));
 
     // A later tap on 快 starts afresh instead of finishing the cancelled drag as 新年快.
@@ -751,12 +752,12 @@ TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
     MoveTo(CellCentre(1));
     covered = true;  // the level-complete screen slides in mid-drag
     runner.Step();
-    EXPECT_EQ(board.state, LetterBoard::State::Idle);
-    EXPECT_FALSE(board.letterTiles[0]->Selected());
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle);
+    EXPECT_FALSE(board.LetterTiles()[0]->Selected());
     Release();
     Drag({0, 1});
     EXPECT_TRUE(foundWords.empty()) << "nothing is found under the cover";
-    EXPECT_TRUE(board.selectedLetterTiles.empty());
+    EXPECT_TRUE(board.SelectedLetterTiles().empty());
 
     covered = false;
     Drag({0, 1});
@@ -766,11 +767,11 @@ TEST_F(LetterBoardTest, ACoveredBoardEndsTheDragAndTakesNoInput) {
 TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
     Open(MakeBoard(4, kNewYearLetters, {"新年"}));
     Drag({0, 1});
-    LetterTile& flown = *board.letterTiles[0];
+    LetterTile& flown = *board.LetterTiles()[0];
     flown.gameObject().SetParent(&canvasObject,
                                  true);  // as the word grid takes found letters
     Press(CellCentre(4));                // a selection in progress stays through Reset
-    const std::vector<LetterTile*> firstTiles = board.letterTiles;
+    const std::vector<LetterTile*> firstTiles = board.LetterTiles();
 
     board.Reset();
     for (LetterTile* tile : firstTiles) {
@@ -778,24 +779,24 @@ TEST_F(LetterBoardTest, ResetHandsTheTilesBackAndANewBoardReusesThem) {
         EXPECT_EQ(tile->gameObject().Parent(), &boardObject);
         EXPECT_FALSE(tile->Found());
     }
-    EXPECT_FALSE(board.letterTiles[4]->Selected());
-    EXPECT_EQ(board.selectedWord, "恭") << "the selection itself is Setup's to clear";
-    EXPECT_TRUE(board.currentWords.empty());
-    EXPECT_TRUE(board.gridCells.empty());
+    EXPECT_FALSE(board.LetterTiles()[4]->Selected());
+    EXPECT_EQ(board.SelectedWord(), "恭") << "the selection itself is Setup's to clear";
+    EXPECT_TRUE(board.CurrentWords().empty());
+    EXPECT_TRUE(board.GridCells().empty());
 
     Open(MakeBoard(3, u"恭喜發財萬事如意心", {"恭喜"}));
     EXPECT_EQ(containerObject.ChildCount(), 9u) << "the old cells are gone";
-    const glm::vec3 first = board.letterTiles[0]->transform().Position();
+    const glm::vec3 first = board.LetterTiles()[0]->transform().Position();
     EXPECT_NEAR(first.x, CellCentre(0).x, 1e-3f) << "laid out without the old cells";
     EXPECT_NEAR(first.y, CellCentre(0).y, 1e-3f);
     EXPECT_EQ(manager.LetterTilePool()->instantiatedObjects.size(), 16u)
         << "no new tiles were made";
-    EXPECT_TRUE(board.selectedLetterTiles.empty());
-    EXPECT_EQ(board.selectedWord, "") << "the held drag does not carry into the new board";
+    EXPECT_TRUE(board.SelectedLetterTiles().empty());
+    EXPECT_EQ(board.SelectedWord(), "") << "the held drag does not carry into the new board";
     EXPECT_EQ(selectedWords.back(), "");
-    EXPECT_EQ(board.state, LetterBoard::State::Idle);
-    EXPECT_FLOAT_EQ(board.currentTileSize, 140.0f);
-    EXPECT_EQ(board.letterTiles[0]->transform().localScale, glm::vec3(0.7f, 0.7f, 1.0f));
+    EXPECT_EQ(board.CurrentState(), LetterBoard::State::Idle);
+    EXPECT_FLOAT_EQ(board.CurrentTileSize(), 140.0f);
+    EXPECT_EQ(board.LetterTiles()[0]->transform().localScale, glm::vec3(0.7f, 0.7f, 1.0f));
     Release();
     Drag({0, 1});
     ASSERT_EQ(foundWords.size(), 2u);
@@ -828,7 +829,7 @@ TEST_F(LetterBoardTest, ASetupWithoutItsPartsLogsAndBuildsNothing) {
     EXPECT_FALSE(log.Texts(cny::LogLevel::Error).empty());
     Press({540, 960});
     Release();
-    EXPECT_TRUE(board.letterTiles.empty());
+    EXPECT_TRUE(board.LetterTiles().empty());
     EXPECT_TRUE(selectedWords.empty());
     cny::Log::SetConsoleEnabled(true);
 }

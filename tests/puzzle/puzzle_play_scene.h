@@ -102,17 +102,21 @@ protected:
         parts.wordGrid = wordGrid;
     }
 
-    // Finds a word the way a release over its tiles does.
+    // Finds a word by a chain over its tiles, submitted as a release would be.
     void Find(const std::string& word, std::initializer_list<int> indices) {
-        std::vector<LetterTile*> tiles;
+        const auto tile = [this](int index) -> LetterTile& {
+            return *letterBoard->LetterTiles().at(static_cast<std::size_t>(index));
+        };
+        ASSERT_TRUE(letterBoard->StartChainAt(tile(*indices.begin()))) << word;
         for (const int index : indices) {
-            tiles.push_back(letterBoard->letterTiles.at(static_cast<std::size_t>(index)));
+            letterBoard->ExtendChainTo(tile(index));
         }
-        letterBoard->FoundWord(word, tiles);
+        ASSERT_EQ(letterBoard->SelectedWord(), word);
+        ASSERT_TRUE(letterBoard->SubmitChain()) << word;
     }
 
     bool Displayed(const std::string& word, std::size_t letter) const {
-        return wordGrid->allGridTiles.at(word).at(letter).displayed;
+        return wordGrid->AllGridTiles().at(word).at(letter).displayed;
     }
 
     cny::widgets::RectTransform* listScreen = nullptr;

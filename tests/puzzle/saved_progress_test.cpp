@@ -183,7 +183,7 @@ class SavedProgressPlayTest : public PuzzlePlayScene {};
 TEST_F(SavedProgressPlayTest, ANewPlayersFirstWordAndHintGiveExactlyThisFile) {
     GameManager& game = StartScene();
     ASSERT_TRUE(game.StartLevel(kMandarin));
-    ASSERT_EQ(letterBoard->letterTiles.size(), 4u);
+    ASSERT_EQ(letterBoard->LetterTiles().size(), 4u);
     Find("新年", {0, 1});
     game.DisplayNextHint();
 

@@ -115,7 +115,7 @@ protected:
     }
 
     bool IsSlot(const GameObject& object) const {
-        for (const GameObject* slot : grid.tilePool->instantiatedObjects) {
+        for (const GameObject* slot : grid.TilePool()->instantiatedObjects) {
             if (slot == &object) {
                 return true;
             }
@@ -143,7 +143,7 @@ protected:
 
     std::vector<std::string> RowPatterns() const {
         std::vector<std::string> patterns;
-        for (const GameObject* row : grid.rowObjects) {
+        for (const GameObject* row : grid.RowObjects()) {
             patterns.push_back(RowPattern(*row));
         }
         return patterns;
@@ -156,7 +156,7 @@ protected:
 
     std::vector<GameObject*> ShownLetterTiles(const std::string& word) {
         std::vector<GameObject*> tiles;
-        for (const WordGrid::GridTile& slot : grid.allGridTiles.at(word)) {
+        for (const WordGrid::GridTile& slot : grid.AllGridTiles().at(word)) {
             tiles.push_back(slot.letterTileObject);
         }
         return tiles;
@@ -210,7 +210,7 @@ TEST_P(WordGridPackingTest, WholeWordsFillRowsUpToTheContainerWidth) {
     SetUpBoard(Board({"新年", "快樂", "恭喜發"}));
     EXPECT_EQ(RowPatterns(), GetParam().rows);
     EXPECT_TRUE(log.Texts(cny::LogLevel::Warning).empty());
-    EXPECT_EQ(grid.currentWords, (std::vector<std::string>{"新年", "快樂", "恭喜發"}));
+    EXPECT_EQ(grid.CurrentWords(), (std::vector<std::string>{"新年", "快樂", "恭喜發"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,8 +234,8 @@ TEST_F(WordGridTest, RowsAreLaidOutCentredWithTheGapBetweenWordsAndStackedDownTh
         const glm::vec2 high = InContainer(corners[2]);
         return Span{low.x, high.x, (low.y + high.y) / 2.0f};
     };
-    GameObject& first = *grid.rowObjects[0];
-    GameObject& second = *grid.rowObjects[1];
+    GameObject& first = *grid.RowObjects()[0];
+    GameObject& second = *grid.RowObjects()[1];
     // On screen a gap adds the letter spacing on both sides: 460 measured, 480 wide.
     EXPECT_FLOAT_EQ(span(first.Child(0)).left, -240.0f);
     EXPECT_FLOAT_EQ(span(first.Child(4)).right, 240.0f);
@@ -259,7 +259,7 @@ TEST_F(WordGridTest, AFirstWordWiderThanTheContainerIsWarnedAboutAndStillPlacedF
                                         "tileContainer using a size of 100"}));
     EXPECT_EQ(RowPatterns(), (std::vector<std::string>{"SSS", "SSSS"}))
         << "a later word that is too wide opens its own row without a warning";
-    for (GameObject* slot : grid.rowObjects[1]->Children()) {
+    for (GameObject* slot : grid.RowObjects()[1]->Children()) {
         EXPECT_FLOAT_EQ(Rect(*slot).Width(), 100.0f) << "overflowing, not squeezed";
     }
 }
@@ -271,7 +271,7 @@ TEST_F(WordGridTest, AHintShowsTheLetterInATileInPlaceOfItsSlot) {
     state.hintLettersShown = {{0, 0}};
     SetUpBoard(state);
     const glm::vec3 slotPosition =
-        grid.allGridTiles.at("新年")[1].gridTileObject->transform().Position();
+        grid.AllGridTiles().at("新年")[1].gridTileObject->transform().Position();
 
     std::int32_t next = 0;
     std::int32_t word = 7;
@@ -281,13 +281,13 @@ TEST_F(WordGridTest, AHintShowsTheLetterInATileInPlaceOfItsSlot) {
     EXPECT_EQ(letter, 1) << "the first letter not yet shown";
     EXPECT_EQ(next, 1);
 
-    const WordGrid::GridTile& revealed = grid.allGridTiles.at("新年")[1];
+    const WordGrid::GridTile& revealed = grid.AllGridTiles().at("新年")[1];
     ASSERT_NE(revealed.letterTileObject, nullptr);
     GameObject& tile = *revealed.letterTileObject;
     EXPECT_TRUE(revealed.displayed);
     EXPECT_EQ(LabelOf(&tile), "年");
     EXPECT_TRUE(tile.activeSelf());
-    EXPECT_EQ(RowPattern(*grid.rowObjects[0]), "LsLs_SS")
+    EXPECT_EQ(RowPattern(*grid.RowObjects()[0]), "LsLs_SS")
         << "each container takes its slot's place";
     EXPECT_EQ(tile.Parent()->name(), "letter_tile_container");
     EXPECT_FLOAT_EQ(tile.transform().localScale.x, 100.0f / kLetterTileSide);
@@ -328,7 +328,7 @@ TEST_F(WordGridTest, HintsTakeTheWordsInTurnSkipOnesFullyShownAndStopWhenAllAreS
     EXPECT_EQ(word, -1);
     EXPECT_EQ(letter, -1);
     EXPECT_EQ(next, 1) << "a hint with nothing left to show keeps the start index";
-    EXPECT_EQ(LabelOf(grid.allGridTiles.at("恭喜發")[2].letterTileObject), "發");
+    EXPECT_EQ(LabelOf(grid.AllGridTiles().at("恭喜發")[2].letterTileObject), "發");
 }
 
 TEST_F(WordGridTest, AStartIndexOutsideTheWordsStillPicksAWord) {
@@ -350,7 +350,7 @@ TEST_F(WordGridTest, FoundTilesFlyOntoTheirSlotsAndOntoAHintLetterAndCallBackOnc
     BoardState state = Board({"恭喜發", "新年"});
     state.hintLettersShown = {{0, 1}};
     SetUpBoard(state);
-    const std::vector<WordGrid::GridTile> slots = grid.allGridTiles.at("恭喜發");
+    const std::vector<WordGrid::GridTile> slots = grid.AllGridTiles().at("恭喜發");
     GameObject& hintTile = *slots[1].letterTileObject;
     std::vector<LetterTile*> tiles = BoardTiles(3);
     const glm::vec3 start = tiles[0]->transform().Position();
@@ -361,7 +361,7 @@ TEST_F(WordGridTest, FoundTilesFlyOntoTheirSlotsAndOntoAHintLetterAndCallBackOnc
         landed.push_back(&tweened);
         bundleSizes.push_back(bundle.size());
     });
-    for (const WordGrid::GridTile& slot : grid.allGridTiles.at("恭喜發")) {
+    for (const WordGrid::GridTile& slot : grid.AllGridTiles().at("恭喜發")) {
         EXPECT_TRUE(slot.displayed);
     }
     for (LetterTile* tile : tiles) {
@@ -398,7 +398,7 @@ TEST_F(WordGridTest, FoundTilesFlyOntoTheirSlotsAndOntoAHintLetterAndCallBackOnc
 TEST_F(WordGridTest, AWordFoundRightAfterAHintLandsOnTheHintWhereItWillBeLaidOut) {
     SetUpBoard(Board({"新年"}));
     const glm::vec3 firstSlot =
-        grid.allGridTiles.at("新年")[0].gridTileObject->transform().Position();
+        grid.AllGridTiles().at("新年")[0].gridTileObject->transform().Position();
     std::vector<LetterTile*> tiles = BoardTiles(2);
     std::int32_t next = 0;
     std::int32_t word = 0;
@@ -425,7 +425,7 @@ TEST_F(WordGridTest, AWordNotOnTheGridHidesItsTilesAndChangesNothingElse) {
         EXPECT_EQ(tile->gameObject().Parent(), &boardObject);
         EXPECT_FALSE(HasFlightTweens(tile->gameObject()));
     }
-    for (const auto& [word, slots] : grid.allGridTiles) {
+    for (const auto& [word, slots] : grid.AllGridTiles()) {
         for (const WordGrid::GridTile& slot : slots) {
             EXPECT_FALSE(slot.displayed) << word;
         }
@@ -470,15 +470,15 @@ TEST_F(WordGridTest, FlashingAFoundWordSwellsItsLettersForAMoment) {
     for (const char* word : {"新年", "快樂"}) {
         SCOPED_TRACE(word);
         std::vector<GameObject*> letters;
-        for (const WordGrid::GridTile& slot : grid.allGridTiles.at(word)) {
+        for (const WordGrid::GridTile& slot : grid.AllGridTiles().at(word)) {
             letters.push_back(slot.flownTileObject != nullptr ? slot.flownTileObject
                                                               : slot.letterTileObject);
             ASSERT_NE(letters.back(), nullptr);
         }
-        const GameObject* other =
-            grid.allGridTiles.at(word == std::string("新年") ? "快樂" : "新年")
-                .front()
-                .gridTileObject;
+        const GameObject* other = grid.AllGridTiles()
+                                      .at(word == std::string("新年") ? "快樂" : "新年")
+                                      .front()
+                                      .gridTileObject;
         const float size = letters[0]->transform().localScale.x;
         const glm::vec3 otherScale = other->transform().localScale;
         grid.FlashWord(word);
@@ -544,12 +544,12 @@ TEST_F(WordGridTest, ResetHidesSlotsAndShownLettersBackIntoTheirPoolsAndRemovesT
 
     grid.Reset();
     runner.Step(kFrame);
-    EXPECT_TRUE(grid.rowObjects.empty());
-    EXPECT_TRUE(grid.allGridTiles.empty());
-    EXPECT_TRUE(grid.currentWords.empty());
+    EXPECT_TRUE(grid.RowObjects().empty());
+    EXPECT_TRUE(grid.AllGridTiles().empty());
+    EXPECT_TRUE(grid.CurrentWords().empty());
     EXPECT_EQ(containerObject.ChildCount(), 0u) << "rows, gaps and letter containers are gone";
-    ASSERT_EQ(grid.tilePool->instantiatedObjects.size(), 25u);
-    for (GameObject* slot : grid.tilePool->instantiatedObjects) {
+    ASSERT_EQ(grid.TilePool()->instantiatedObjects.size(), 25u);
+    for (GameObject* slot : grid.TilePool()->instantiatedObjects) {
         EXPECT_FALSE(slot->activeSelf());
         EXPECT_EQ(slot->Parent(), &gridObject);
     }
@@ -560,14 +560,14 @@ TEST_F(WordGridTest, ResetHidesSlotsAndShownLettersBackIntoTheirPoolsAndRemovesT
 
     SetUpBoard(Board({"萬事如意"}));
     EXPECT_EQ(RowPatterns(), (std::vector<std::string>{"SSSS"}));
-    EXPECT_EQ(grid.tilePool->instantiatedObjects.size(), 25u) << "slots are reused";
+    EXPECT_EQ(grid.TilePool()->instantiatedObjects.size(), 25u) << "slots are reused";
 }
 
 TEST_F(WordGridTest, ARepeatedWordLeavesNoSlotInARowThatIsTakenDown) {
     SetUpBoard(Board({"新年", "新年"}));
     grid.Reset();
     runner.Step(kFrame);
-    for (GameObject* slot : grid.tilePool->instantiatedObjects) {
+    for (GameObject* slot : grid.TilePool()->instantiatedObjects) {
         EXPECT_EQ(slot->Parent(), &gridObject);
     }
 }
@@ -606,7 +606,7 @@ TEST_F(WordGridTest, MissingSettingsAreLoggedAndLeaveAnEmptyGrid) {
     EXPECT_EQ(word, -1);
     unset.FoundWord("新年", {}, nullptr);
     EXPECT_EQ(log.Texts(cny::LogLevel::Error).size(), 4u);
-    EXPECT_TRUE(unset.rowObjects.empty());
+    EXPECT_TRUE(unset.RowObjects().empty());
 }
 
 }  // namespace

@@ -30,16 +30,17 @@ struct AnimateColorsTest : ComponentFixture {
 
     // A lantern with every kind of colour target, cycling red, green, blue.
     void Lantern(bool isLooping, float changeSpeed = 1,
-                 std::vector<cny::Color> colors = {kRed, kGreen, kBlue}) {
+                 std::vector<cny::Color> colors = {kRed, kGreen, kBlue}, bool randomColor = false) {
         Scene("Quiz", [&](cny::Engine& scene) {
             lantern = &scene.CreateObject("Lantern");
             lantern->AddComponent<cny::widgets::WorldText>();
             lantern->AddComponent<cny::widgets::SpriteRenderer>();
             lantern->AddComponent<cny::widgets::Image>();
-            cycler = &lantern->AddComponent<BVLAnimateColors>();
-            cycler->colorList = colors;
-            cycler->isLooping = isLooping;
-            cycler->changeSpeed = changeSpeed;
+            cycler = &lantern->AddComponent<BVLAnimateColors>(
+                BVLAnimateColors::Parts{.colorList = colors,
+                                        .changeSpeed = changeSpeed,
+                                        .isLooping = isLooping,
+                                        .randomColor = randomColor});
         });
     }
     std::vector<cny::Colored*> Targets() const {
@@ -63,7 +64,7 @@ TEST_F(AnimateColorsTest, TheTargetMovesOnEveryChangeTimeAndWrapsOnlyWhenLooping
         std::vector<int> targets;
         for (std::size_t frame = 0; frame < c.targets.size(); ++frame) {
             runner.Step(kFrame);
-            targets.push_back(cycler->colorIndex);
+            targets.push_back(cycler->ColorIndex());
         }
         EXPECT_EQ(targets, c.targets) << "looping " << c.isLooping;
     }
@@ -89,11 +90,11 @@ TEST_F(AnimateColorsTest, EachFrameCoversSpeedTimesFrameTimeOfTheDifferenceAtMos
 TEST_F(AnimateColorsTest, APausedCyclerShowsTheFirstColourAndHoldsItsTarget) {
     Lantern(true);
     runner.RunFrames(7, kFrame);
-    ASSERT_EQ(cycler->colorIndex, 2);
+    ASSERT_EQ(cycler->ColorIndex(), 2);
 
     lantern->SendMessage("Pause", true);
     runner.RunFrames(10, kFrame);
-    EXPECT_EQ(cycler->colorIndex, 2);
+    EXPECT_EQ(cycler->ColorIndex(), 2);
     for (cny::Colored* target : Targets()) {
         ExpectColor(target->GetColor(), kRed, "paused");
     }
@@ -104,8 +105,7 @@ TEST_F(AnimateColorsTest, APausedCyclerShowsTheFirstColourAndHoldsItsTarget) {
 }
 
 TEST_F(AnimateColorsTest, ARandomColourComesFromTheList) {
-    Lantern(true);
-    cycler->randomColor = true;
+    Lantern(true, 1, {kRed, kGreen, kBlue}, /*randomColor=*/true);
     cycler->Pause(true);
     bool sawOtherThanFirst = false;
     for (int frame = 0; frame < 40; ++frame) {

@@ -25,8 +25,8 @@ struct AnimateUiTest : ComponentFixture {
             auto& player = panel->AddComponent<cny::Animation>();
             player.playAutomatically = false;
             player.SetClip(SlideIn());
-            intro = &panel->AddComponent<BVLAnimateUI>();
-            intro->introAnimation = player.clip();
+            intro = &panel->AddComponent<BVLAnimateUI>(
+                BVLAnimateUI::Parts{.introAnimation = player.clip()});
         });
     }
     float X() const { return panel->transform().localPosition.x; }
@@ -41,18 +41,18 @@ TEST_F(AnimateUiTest, AnIntroOnAPausedScenePlaysToItsEndOnRealTime) {
     // Each frame poses the position reached by the frames before it.
     runner.RunFrames(4, 0.25);
     EXPECT_NEAR(X(), 5.0f, 1e-4f);
-    EXPECT_TRUE(intro->isAnimating);
+    EXPECT_TRUE(intro->IsAnimating());
 
     runner.RunFrames(4, 0.25);
     EXPECT_NEAR(X(), 10.0f, 1e-4f);
-    EXPECT_FALSE(intro->isAnimating);
+    EXPECT_FALSE(intro->IsAnimating());
     EXPECT_EQ(engine.time().time, pausedAt) << "game time stood still throughout";
 }
 
 TEST_F(AnimateUiTest, PlayingAgainByNameStartsTheIntroOverAndShowingTheObjectDoesToo) {
     PausedSceneWithIntro();
     runner.RunFrames(12, 0.25);
-    ASSERT_FALSE(intro->isAnimating);
+    ASSERT_FALSE(intro->IsAnimating());
 
     panel->SendMessage("PlayAnimation");
     runner.RunFrames(2, 0.25);
@@ -63,18 +63,19 @@ TEST_F(AnimateUiTest, PlayingAgainByNameStartsTheIntroOverAndShowingTheObjectDoe
     panel->SetActive(true);
     runner.RunFrames(2, 0.25);
     EXPECT_NEAR(X(), 1.25f, 1e-4f);
-    EXPECT_TRUE(intro->isAnimating);
+    EXPECT_TRUE(intro->IsAnimating());
 }
 
 TEST_F(AnimateUiTest, WithoutAClipNothingPlaysAndWithoutAPlayerItWarns) {
     Scene("Quiz", [](cny::Engine& scene) {
         scene.CreateObject("NoClip").AddComponent<BVLAnimateUI>();
-        scene.CreateObject("NoPlayer").AddComponent<BVLAnimateUI>().introAnimation = SlideIn();
+        scene.CreateObject("NoPlayer")
+            .AddComponent<BVLAnimateUI>(BVLAnimateUI::Parts{.introAnimation = SlideIn()});
     });
     runner.RunFrames(3);
     EXPECT_EQ(log.Warnings(), 1u);
-    EXPECT_FALSE(engine.Find("NoClip")->GetComponent<BVLAnimateUI>()->isAnimating);
-    EXPECT_FALSE(engine.Find("NoPlayer")->GetComponent<BVLAnimateUI>()->isAnimating);
+    EXPECT_FALSE(engine.Find("NoClip")->GetComponent<BVLAnimateUI>()->IsAnimating());
+    EXPECT_FALSE(engine.Find("NoPlayer")->GetComponent<BVLAnimateUI>()->IsAnimating());
 }
 
 }  // namespace

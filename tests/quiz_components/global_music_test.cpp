@@ -54,12 +54,12 @@ TEST_F(GlobalMusicTest, AMusicObjectWithAPositiveInstanceTimeDoesNotMakeANewcome
     engine.RegisterScene("Menu", [](cny::Engine& engine) {
         cny::GameObject& music = engine.CreateObject("MusicMenu");
         music.SetTag("Music");
-        music.AddComponent<BVLGlobalMusic>().instanceTime = 1;
+        music.AddComponent<BVLGlobalMusic>(BVLGlobalMusic::Parts{.instanceTime = 1});
     });
     engine.RegisterScene("Quiz", [](cny::Engine& engine) {
         cny::GameObject& music = engine.CreateObject("MusicQuiz");
         music.SetTag("Music");
-        music.AddComponent<BVLGlobalMusic>().instanceTime = 1;
+        music.AddComponent<BVLGlobalMusic>(BVLGlobalMusic::Parts{.instanceTime = 1});
     });
     Load("Menu");
     Load("Quiz");

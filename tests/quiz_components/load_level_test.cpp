@@ -19,11 +19,11 @@ struct LoadLevelTest : ComponentFixture {
             ++quizBuilds;
             Controller(scene);
             scene.CreateObject("Pause").AddComponent<BVLPause>();
-            loader = &scene.CreateObject("Back").AddComponent<BVLLoadLevel>();
+            loader = &scene.CreateObject("Back").AddComponent<BVLLoadLevel>(
+                BVLLoadLevel::Parts{.urlName = "https://example.org/quiz",
+                                    .levelName = "CS_StartMenu",
+                                    .soundLoad = NamedClip("whoosh")});
             loader->OnStartGame.AddListener([this] { ++starts; });
-            loader->levelName = "CS_StartMenu";
-            loader->urlName = "https://example.org/quiz";
-            loader->soundLoad = NamedClip("whoosh");
         });
         runner.Step(0.25);
     }
@@ -70,17 +70,17 @@ TEST_F(LoadLevelTest, StartGameReachesTheConnectedController) {
 }
 
 TEST_F(LoadLevelTest, WithoutAControllerOrItsSourceTheLoadStillHappensWithAWarning) {
+    // A sound source that is there but cannot play.
     Scene("Quiz", [this](cny::Engine& scene) {
-        loader = &scene.CreateObject("Back").AddComponent<BVLLoadLevel>();
-        loader->levelName = "CS_StartMenu";
-        loader->soundLoad = NamedClip("whoosh");
+        loader = &scene.CreateObject("Back").AddComponent<BVLLoadLevel>(
+            BVLLoadLevel::Parts{.levelName = "CS_StartMenu",
+                                .soundLoad = NamedClip("whoosh"),
+                                .soundSource = &scene.CreateObject("Mute")});
     });
     runner.Step(0.25);
     Send("StartGame");
     EXPECT_EQ(log.Warnings(), 1u);
 
-    // A sound source that is there but cannot play.
-    loader->soundSource = &engine.CreateObject("Mute");
     Send("LoadLevel");
     EXPECT_EQ(log.Warnings(), 2u);
     runner.RunFrames(5, 0.25);

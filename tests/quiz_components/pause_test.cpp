@@ -10,8 +10,8 @@ struct PauseTest : ComponentFixture {
 
     void SceneWithPause(bool pauseOnStart) {
         Scene("Quiz", [&](cny::Engine& scene) {
-            pause = &scene.CreateObject("Pause").AddComponent<BVLPause>();
-            pause->pauseOnStart = pauseOnStart;
+            pause = &scene.CreateObject("Pause").AddComponent<BVLPause>(
+                BVLPause::Parts{.pauseOnStart = pauseOnStart});
         });
         runner.Step();
     }

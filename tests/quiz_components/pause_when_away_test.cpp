@@ -10,9 +10,8 @@ struct PauseWhenAwayTest : ComponentFixture {
 
     void SceneWithWatcher() {
         Scene("Quiz", [&](cny::Engine& scene) {
-            scene.CreateObject("Bar").AddComponent<PauseWhenAway>().onAway = [this] {
-                ++timesAway;
-            };
+            scene.CreateObject("Bar").AddComponent<PauseWhenAway>(
+                PauseWhenAway::Parts{[this] { ++timesAway; }});
         });
         runner.Step();
     }

@@ -15,12 +15,10 @@ struct PlaySoundTest : ComponentFixture {
                         glm::vec2 pitchRange = {0.9f, 1.1f}) {
         Scene("Quiz", [&](cny::Engine& scene) {
             source = &Controller(scene);
-            player = &scene.CreateObject("Ding").AddComponent<BVLPlaySound>();
-            player->soundSourceTag = tag;
-            player->pitchRange = pitchRange;
-            if (withSound) {
-                player->sound = NamedClip("ding");
-            }
+            player = &scene.CreateObject("Ding").AddComponent<BVLPlaySound>(
+                BVLPlaySound::Parts{.sound = withSound ? NamedClip("ding") : nullptr,
+                                    .soundSourceTag = tag,
+                                    .pitchRange = pitchRange});
         });
         runner.Step();
     }

@@ -17,11 +17,11 @@ struct QuestionTextPlacementTest : ComponentFixture {
             text = &cny::widgets::EnsureRectTransform(textObject);
             text->SetOffsetMin({50, 50});
             picture = &scene.CreateObject("Image", &panel);
-            auto& placement = panel.AddComponent<QuestionTextPlacement>();
-            placement.text = text;
-            placement.picture = picture;
-            placement.bottomWithPicture = 290;
-            placement.bottomWithoutPicture = 40;
+            panel.AddComponent<QuestionTextPlacement>(
+                QuestionTextPlacement::Parts{.text = text,
+                                             .picture = picture,
+                                             .bottomWithPicture = 290,
+                                             .bottomWithoutPicture = 40});
         });
     }
 };

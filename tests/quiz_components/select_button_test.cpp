@@ -34,9 +34,8 @@ struct SelectButtonTest : ComponentFixture {
     }
     // The menu's focus goes to its resume button.
     BVLSelectButton& MenuFocus(bool forceSelect) {
-        auto& select = menu.AddComponent<BVLSelectButton>();
-        select.selectedButton = &resume;
-        select.forceSelect = forceSelect;
+        auto& select = menu.AddComponent<BVLSelectButton>(
+            BVLSelectButton::Parts{.selectedButton = &resume, .forceSelect = forceSelect});
         return select;
     }
 };
@@ -46,7 +45,7 @@ TEST_F(SelectButtonTest, ShowingTheObjectFocusesItsControlAndRevertGivesTheFocus
     BVLSelectButton& select = MenuFocus(false);
     menu.SetActive(true);
     EXPECT_EQ(events.CurrentSelected(), &resume);
-    EXPECT_EQ(select.previousButton, &play);
+    EXPECT_EQ(select.PreviousButton(), &play);
 
     menu.SendMessage("RevertSelection");
     EXPECT_EQ(events.CurrentSelected(), &play);

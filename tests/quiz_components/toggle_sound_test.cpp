@@ -24,7 +24,8 @@ struct ToggleSoundTest : ComponentFixture {
     }
     // What the player sees and hears agrees with the state, and the store keeps it.
     void ExpectState(float volume, const std::string& what) {
-        EXPECT_FLOAT_EQ(toggleObject->GetComponent<BVLToggleSound>()->currentState, volume) << what;
+        EXPECT_FLOAT_EQ(toggleObject->GetComponent<BVLToggleSound>()->CurrentState(), volume)
+            << what;
         EXPECT_FLOAT_EQ(source->volume(), volume) << what;
         EXPECT_FLOAT_EQ(engine.prefs().GetFloat("SoundVolume", -1), volume) << what;
         const cny::Color shown = toggleObject->GetComponent<cny::widgets::Image>()->GetColor();
@@ -65,7 +66,7 @@ TEST(ToggleSoundAcrossRuns, TheChoiceIsThereInTheNextRun) {
             scene.CreateObject("SoundButton").AddComponent<BVLToggleSound>();
         });
         auto* toggle = runner.engine().Find("SoundButton")->GetComponent<BVLToggleSound>();
-        EXPECT_EQ(toggle->currentState, expected);
+        EXPECT_EQ(toggle->CurrentState(), expected);
         toggle->ToggleSound();
     }
 }
@@ -74,10 +75,10 @@ TEST_F(ToggleSoundTest, WithoutASoundObjectTheStateIsStillKeptAndShown) {
     Scene("Quiz", [&](cny::Engine& scene) {
         toggleObject = &scene.CreateObject("SoundButton");
         toggleObject->AddComponent<cny::widgets::Image>();
-        toggleObject->AddComponent<BVLToggleSound>().currentState = 0.5f;
+        toggleObject->AddComponent<BVLToggleSound>(BVLToggleSound::Parts{.currentState = 0.5f});
     });
     auto* toggle = toggleObject->GetComponent<BVLToggleSound>();
-    EXPECT_EQ(toggle->currentState, 0.5f);
+    EXPECT_EQ(toggle->CurrentState(), 0.5f);
     EXPECT_EQ(toggleObject->GetComponent<cny::widgets::Image>()->GetColor().a, 0.5f);
     toggle->ToggleSound();
     toggle->StartSound();
@@ -93,10 +94,9 @@ TEST_F(ToggleSoundTest, AMusicToggleControlsTheMusicKeptFromTheSceneBefore) {
         music.SetTag("Music");
         music.AddComponent<cny::AudioSource>().SetVolume(0.5f);
         music.AddComponent<BVLGlobalMusic>();
-        auto& toggle = scene.CreateObject("MusicButton").AddComponent<BVLToggleSound>();
-        toggle.soundObjectTag = "Music";
-        toggle.playerPref = "MusicVolume";
-        toggle.volumeOn = 0.5f;
+        scene.CreateObject("MusicButton")
+            .AddComponent<BVLToggleSound>(BVLToggleSound::Parts{
+                .soundObjectTag = "Music", .playerPref = "MusicVolume", .volumeOn = 0.5f});
     };
     engine.RegisterScene("Quiz", musicScene);
     runner.LoadScene("Quiz");

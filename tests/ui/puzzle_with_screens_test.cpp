@@ -39,7 +39,7 @@ TEST_F(PuzzleWithScreensTest,
     EXPECT_EQ(game.ActiveBoardState(), nullptr);
     ASSERT_TRUE(runner.RunUntil([&] { return game.ActiveBoardState() != nullptr; }, 600));
     EXPECT_EQ(game.ActiveBoardState()->wordBoardId, "華語新年歌_1");
-    EXPECT_EQ(letterBoard->currentBoardSize, 3);
+    EXPECT_EQ(letterBoard->CurrentBoardSize(), 3);
 }
 
 TEST_F(PuzzleWithScreensTest, ALevelReopenedWhileItsLastWordFliesIsStillCompleted) {

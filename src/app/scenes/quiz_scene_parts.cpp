@@ -100,9 +100,8 @@ widgets::Image& Decoration(GameObject& object, Color color, float cornerRadius =
 widgets::Button& ClickingButton(GameObject& object) {
     auto& button = object.AddComponent<widgets::Button>();
     button.colors.selected = Color{1.0f, 0.93f, 0.75f, 1.0f};
-    auto& click = object.AddComponent<Brisvale::BVLPlaySound>();
-    click.sound = AudioClip::Load("sounds/click");
-    click.playOnStart = false;
+    auto& click = object.AddComponent<Brisvale::BVLPlaySound>(Brisvale::BVLPlaySound::Parts{
+        .sound = AudioClip::Load("sounds/click"), .playOnStart = false});
     button.onClick.AddListener([&click] { click.PlaySound(); });
     return button;
 }
@@ -159,10 +158,8 @@ struct AnswerClips {
 // --- the game screen
 
 Brisvale::BVLLoadLevel& MenuLoader(GameObject& object) {
-    auto& loader = object.AddComponent<Brisvale::BVLLoadLevel>();
-    loader.levelName = kStartMenuScene;
-    loader.loadDelay = kLoadDelay;
-    return loader;
+    return object.AddComponent<Brisvale::BVLLoadLevel>(
+        Brisvale::BVLLoadLevel::Parts{.loadDelay = kLoadDelay, .levelName = kStartMenuScene});
 }
 
 void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layout,
@@ -171,8 +168,8 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     PinFromTop(bar, kTopBarTop, {1040, kTopBarHeight});
     Decoration(bar, kDeep, 40);
 
-    auto& pauser = bar.AddComponent<Brisvale::BVLPause>();
-    pauser.pauseOnStart = false;
+    auto& pauser =
+        bar.AddComponent<Brisvale::BVLPause>(Brisvale::BVLPause::Parts{.pauseOnStart = false});
     const auto pauseGame = [&pauser, &pauseScreen] {
         pauser.Pause();
         pauseScreen.SetActive(true);
@@ -208,15 +205,15 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
                                   .button;
     widgets::ListenWhileAlive(bar, pause.onClick, pauseGame);
     // A player who turns to another window comes back to a paused game, not a lost life.
-    bar.AddComponent<Brisvale::PauseWhenAway>().onAway = pauseGame;
-    bar.AddComponent<Brisvale::PauseOnStartButton>().onStart = [&pauseScreen, pauseGame,
-                                                                resumeGame] {
-        if (pauseScreen.activeSelf()) {
-            resumeGame();
-        } else {
-            pauseGame();
-        }
-    };
+    bar.AddComponent<Brisvale::PauseWhenAway>(Brisvale::PauseWhenAway::Parts{pauseGame});
+    bar.AddComponent<Brisvale::PauseOnStartButton>(
+        Brisvale::PauseOnStartButton::Parts{[&pauseScreen, pauseGame, resumeGame] {
+            if (pauseScreen.activeSelf()) {
+                resumeGame();
+            } else {
+                pauseGame();
+            }
+        }});
 
     const RoundButtonParts sound =
         RoundButton(engine, bar, "SoundButton", -20, {1, 0.5f}, "Images/quiz/icon_sound");
@@ -225,15 +222,13 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     // settings screen can set the two apart, and a press then brings the effects along to the
     // music's new state, so every press changes what the glyph shows.
     auto& effects = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
-    auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>();
-    music.soundObjectTag = "Music";
-    music.playerPref = PreferenceKeys::kMusicVolume;
-    music.volumeOn = PreferenceKeys::kMusicOnVolume;
+    auto& music = sound.glyph->AddComponent<Brisvale::BVLToggleSound>(
+        Brisvale::BVLToggleSound::Parts{.soundObjectTag = "Music",
+                                        .playerPref = PreferenceKeys::kMusicVolume,
+                                        .volumeOn = PreferenceKeys::kMusicOnVolume});
     widgets::ListenWhileAlive(*sound.glyph, sound.button->onClick, [&effects, &music] {
         music.ToggleSound();
-        const bool on = music.currentState == music.volumeOn;
-        effects.currentState = on ? effects.volumeOn : effects.volumeOff;
-        effects.SetSound();
+        effects.SetSoundOn(music.IsOn());
     });
 }
 
@@ -430,11 +425,11 @@ void BuildQuestionPanel(Engine& engine, GameObject& screen, BVLGameController& c
     GameObject& video = Element(engine, kVideo, panel);
 
     // The question uses the whole panel when it has no picture, the top part when it has.
-    auto& placement = panel.AddComponent<Brisvale::QuestionTextPlacement>();
-    placement.text = text.GetComponent<widgets::RectTransform>();
-    placement.picture = &picture;
-    placement.bottomWithPicture = 290;
-    placement.bottomWithoutPicture = 40;
+    panel.AddComponent<Brisvale::QuestionTextPlacement>(
+        Brisvale::QuestionTextPlacement::Parts{.text = text.GetComponent<widgets::RectTransform>(),
+                                               .picture = &picture,
+                                               .bottomWithPicture = 290,
+                                               .bottomWithoutPicture = 40});
 
     // How the last answer went, on the panel's top edge; whose turn it is, at its top left.
     GameObject& result = Element(engine, kAnswerResult, panel);
@@ -521,13 +516,12 @@ void BuildWholeTextCard(Engine& engine, GameObject& screen, const Brisvale::Ques
     widgets::Label& whole = AddLabel(text, "", 44, kCream);
     whole.SetBestFit(true, 20, 44);
     card.SetActive(false);
-    auto& hold = screen.AddComponent<Brisvale::WholeTextOnHold>();
-    hold.sources = {panel.text, panel.followupText};
+    std::vector<widgets::Label*> sources = {panel.text, panel.followupText};
     for (const Brisvale::AnswerButton& answer : answers) {
-        hold.sources.push_back(answer.text);
+        sources.push_back(answer.text);
     }
-    hold.card = &card;
-    hold.cardText = &whole;
+    screen.AddComponent<Brisvale::WholeTextOnHold>(
+        Brisvale::WholeTextOnHold::Parts{.sources = sources, .card = &card, .cardText = &whole});
 }
 
 // --- screens over the game
@@ -567,12 +561,14 @@ widgets::Label& PoppingTitle(Engine& engine, GameObject& screen, std::string tex
     auto& animation = title.gameObject().AddComponent<Animation>();
     animation.playAutomatically = false;
     animation.SetClip(pop);
-    title.gameObject().AddComponent<Brisvale::BVLAnimateUI>().introAnimation = pop;
+    title.gameObject().AddComponent<Brisvale::BVLAnimateUI>(
+        Brisvale::BVLAnimateUI::Parts{.introAnimation = pop});
     return title;
 }
 
 void FocusOnShow(GameObject& screen, widgets::Button& button) {
-    screen.AddComponent<Brisvale::BVLSelectButton>().selectedButton = &button;
+    screen.AddComponent<Brisvale::BVLSelectButton>(
+        Brisvale::BVLSelectButton::Parts{.selectedButton = &button});
 }
 
 struct StartScreen {
@@ -837,8 +833,8 @@ void EndButtons(Engine& engine, GameObject& screen, float top) {
     widgets::Button& restart = CaptionButton(
         engine, screen, "RestartButton", Text(engine, TextKey::PlayAgainButton), {380, kFingertip});
     PinFromTop(restart.gameObject(), top, {380, kFingertip}, -210);
-    auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>();
-    reload.loadDelay = kLoadDelay;
+    auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>(
+        Brisvale::BVLLoadLevel::Parts{.loadDelay = kLoadDelay});
     restart.onClick.AddListener([&reload] { reload.RestartLevel(); });
 
     widgets::Button& menu = CaptionButton(engine, screen, "MenuButton",
