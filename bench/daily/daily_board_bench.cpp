@@ -1,12 +1,15 @@
 // The day's board from the date to a finished, checked board, for 365 consecutive dates: the
 // median and slowest time, the attempts the dates needed, and the slowest decision of the game's
-// dead-end guard over every chain a player can take on those boards. A plain program (no
+// dead-end guard over every chain a player can take on those boards: by the wall clock, by the
+// processor time the program itself spent (which a busy machine does not inflate), and in the
+// tracer's own steps, which are the same on every build. A plain program (no
 // benchmark library) so that the browser build runs the same measurement under node.
 //
 //   daily_board_bench [FIRST-DATE [DAYS]]      (defaults: 2027-01-01, 365)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double ProcessorMillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double Median(std::vector<double> values) {
@@ -39,7 +46,8 @@ public:
         Visit(grid_.open, (std::uint64_t{1} << words_.size()) - 1);
         return slowest_;
     }
-    std::int64_t Traces() const { return traces_; }
+    double SlowestProcessorTime() const { return slowestProcessor_; }
+    std::int64_t MostSteps() const { return mostSteps_; }
 
 private:
     void Visit(const TracedTiles& open, std::uint64_t remaining) {
@@ -65,10 +73,13 @@ private:
                     }
                 }
                 const Clock::time_point start = Clock::now();
-                const bool traced = TraceWords(after, words).outcome == TraceOutcome::Traced;
+                const std::clock_t processorStart = std::clock();
+                const TraceResult result = TraceWords(after, words);
+                slowestProcessor_ =
+                    std::max(slowestProcessor_, ProcessorMillisecondsSince(processorStart));
                 slowest_ = std::max(slowest_, MillisecondsSince(start));
-                ++traces_;
-                if (traced) {
+                mostSteps_ = std::max(mostSteps_, result.steps);
+                if (result.outcome == TraceOutcome::Traced) {
                     Visit(after.open, left);
                 }
                 return true;
@@ -88,7 +99,8 @@ private:
     std::vector<std::u16string> words_;
     std::unordered_set<std::string> seen_;
     double slowest_ = 0;
-    std::int64_t traces_ = 0;
+    double slowestProcessor_ = 0;
+    std::int64_t mostSteps_ = 0;
 };
 
 }  // namespace
@@ -107,6 +119,8 @@ int main(int argc, char** argv) {
     std::vector<double> all;
     double slowestGuard = 0;
     std::string slowestGuardDate;
+    double slowestGuardProcessor = 0;
+    std::int64_t mostGuardSteps = 0;
     int failed = 0;
     int maxAttempt = 0;
     for (int d = 0; d < days; ++d) {
@@ -127,6 +141,8 @@ int main(int argc, char** argv) {
         }
         GuardTimer guard(*TraceGrid::Of(outcome.daily->board), words);
         const double slowest = guard.Slowest();
+        slowestGuardProcessor = std::max(slowestGuardProcessor, guard.SlowestProcessorTime());
+        mostGuardSteps = std::max(mostGuardSteps, guard.MostSteps());
         if (slowest > slowestGuard) {
             slowestGuard = slowest;
             slowestGuardDate = date.Text();
@@ -143,7 +159,10 @@ int main(int argc, char** argv) {
                         *std::max_element(times[s].begin(), times[s].end()));
         }
     }
-    std::printf("dead-end guard: slowest chain decided in %.3f ms (%s)\n", slowestGuard,
-                slowestGuardDate.c_str());
+    std::printf(
+        "dead-end guard: slowest chain decided in %.3f ms (%s), %.3f ms of processor time, "
+        "at most %lld steps\n",
+        slowestGuard, slowestGuardDate.c_str(), slowestGuardProcessor,
+        static_cast<long long>(mostGuardSteps));
     return failed == 0 ? 0 : 1;
 }

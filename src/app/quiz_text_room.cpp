@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "quiz/quiz_part_names.h"
 #include "quiz_components/question_text_placement.h"
 
 namespace cny::app {
@@ -46,12 +47,18 @@ public:
         question_ = placement_ != nullptr && placement_->parts().text != nullptr
                         ? placement_->parts().text->gameObject().GetComponent<widgets::Label>()
                         : nullptr;
+        // Every answer button is alike.
         GameObject* answer = FindAnywhere(engine.RootObjects(), "Answer1");
-        GameObject* answerText = answer != nullptr ? answer->FindChild("Text") : nullptr;
+        GameObject* answerText =
+            answer != nullptr ? answer->FindChild(Brisvale::part_names::kText) : nullptr;
         answer_ = answerText != nullptr ? answerText->GetComponent<widgets::Label>() : nullptr;
+        GameObject* followup = FindAnywhere(engine.RootObjects(), Brisvale::part_names::kFollowup);
+        followup_ = followup != nullptr ? followup->GetComponent<widgets::Label>() : nullptr;
     }
 
-    bool Ready() const { return question_ != nullptr && answer_ != nullptr; }
+    bool Ready() const {
+        return question_ != nullptr && answer_ != nullptr && followup_ != nullptr;
+    }
 
     bool QuestionFits(std::string_view text, bool withPicture) override {
         // As the panel places its text beside a picture or without one.
@@ -63,6 +70,7 @@ public:
     }
 
     bool AnswerFits(std::string_view text) override { return Fits(*answer_, text); }
+    bool FollowupFits(std::string_view text) override { return Fits(*followup_, text); }
 
 private:
     static bool Fits(widgets::Label& label, std::string_view text) {
@@ -76,6 +84,7 @@ private:
     Brisvale::QuestionTextPlacement* placement_ = nullptr;
     widgets::Label* question_ = nullptr;
     widgets::Label* answer_ = nullptr;
+    widgets::Label* followup_ = nullptr;
 };
 
 }  // namespace
@@ -92,7 +101,7 @@ Result<std::unique_ptr<Brisvale::Types::ShownTextRoom>> OpenQuizTextRoom() {
     }
     auto room = std::make_unique<QuizTextRoom>(std::move(libraries), std::move(fonts));
     if (!room->Ready()) {
-        return Opened::Fail("the quiz scene has no question or answer label");
+        return Opened::Fail("the quiz scene has no question, answer or follow-up label");
     }
     return Opened(std::move(room));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The room the quiz gives a question's texts, measured as the game lays them out: the quiz scene
-// built off-screen in the phone's portrait view, its question and answer labels measured with the
-// fonts the game draws with. `cnyplay --check-questions` asks it which texts are drawn cut short.
+// built off-screen in the phone's portrait view, its question, answer and follow-up labels measured
+// with the fonts the game draws with. `cnyplay --check-questions` asks it which texts are drawn cut
+// short.
 #include <memory>
 
 #include "platform/result.h"

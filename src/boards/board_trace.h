@@ -50,7 +50,7 @@ struct TraceResult {
 // authoring tool refuses a board with a chain that cannot be decided within it, and on any other
 // board the outcome is TooLarge, never a guess.
 struct TraceLimits {
-    std::int64_t maximumSteps = 30'000;  // before the search gives up
+    std::int64_t maximumSteps = 25'000;  // before the search gives up
     // Positions (tiles left, words left) known to fail are remembered so they are never searched
     // twice; past this many the search goes on without remembering more, which bounds its memory.
     std::size_t maximumRemembered = 1u << 16;

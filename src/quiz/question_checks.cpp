@@ -109,6 +109,7 @@ public:
                              CodePointCount(question_.question),
                              question_.image ? " above its picture" : ""));
         }
+        CheckFollowup();
         CheckAnswers(answers ? answers->Line() : record_.Line());
         CheckNumbers(timeGiven);
         return std::move(problems_);
@@ -131,6 +132,16 @@ private:
             Error(element.Line(), fmt::format("<{}> is no element the game reads: did you mean "
                                               "<{}>?",
                                               name, *meant));
+        }
+    }
+
+    void CheckFollowup() {
+        const std::string shown = cny::utf8::CollapseWhiteSpace(question_.followup);
+        if (room_ != nullptr && !shown.empty() && !room_->FollowupFits(shown)) {
+            Warn(record_.Line(),
+                 fmt::format("the follow-up ({} characters) does not fit the screen: it is shown "
+                             "cut short",
+                             CodePointCount(shown)));
         }
     }
 

@@ -35,6 +35,7 @@ public:
     // The question panel leaves the text less room when it shows a picture too.
     virtual bool QuestionFits(std::string_view text, bool withPicture) = 0;
     virtual bool AnswerFits(std::string_view text) = 0;
+    virtual bool FollowupFits(std::string_view text) = 0;
 };
 
 // The problems of `question`, read from `record`, for a quiz with `answerButtonCount` buttons;

@@ -188,6 +188,7 @@ TEST_F(CheckQuestions, TextsAreMeasuredWhereTheGameShowsThem) {
         std::string picture;
         std::string answer;
         std::vector<std::string> warnings;
+        std::string followup = "";
     };
     const std::vector<Case> cases = {
         {Repeated("恭", 300), "", "A", {}},
@@ -204,20 +205,27 @@ TEST_F(CheckQuestions, TextsAreMeasuredWhereTheGameShowsThem) {
          "",
          Repeated("恭", 50),
          {"answer 1 (50 characters) does not fit its button: it is shown cut short"}},
+        {"Q", "", "A", {}, Repeated("恭", 100)},
+        {"Q",
+         "",
+         "A",
+         {"the follow-up (200 characters) does not fit the screen: it is shown cut short"},
+         Repeated("恭", 200)},
     };
     for (const Case& c : cases) {
         const std::string picture = c.picture.empty() ? "" : "<Image>" + c.picture + "</Image>";
-        const QuestionCheck check =
-            Check("<record><Question>" + c.question + "</Question>" + picture +
-                  "<Time>9</Time><Answers><Answer correct='True'>" + c.answer +
-                  "</Answer></Answers></record>");
+        const QuestionCheck check = Check("<record><Question>" + c.question + "</Question>" +
+                                          picture + "<Time>9</Time><Followup>" + c.followup +
+                                          "</Followup><Answers><Answer correct='True'>" + c.answer +
+                                          "</Answer></Answers></record>");
         const nlohmann::json report = nlohmann::json::parse(check.report);
         EXPECT_EQ(report["textsMeasured"], true);
         std::vector<std::string> warnings;
         for (const nlohmann::json& problem : report["problems"]) {
             warnings.push_back(problem["text"]);
         }
-        EXPECT_EQ(warnings, c.warnings) << c.question.size() << " " << c.answer.size();
+        EXPECT_EQ(warnings, c.warnings)
+            << c.question.size() << " " << c.answer.size() << " " << c.followup.size();
     }
     // Without a room to measure in, the report says so and warns of no length.
     const std::filesystem::path file = files_ / "long.xml";
