@@ -39,8 +39,9 @@ double Median(std::vector<double> values) {
 // each trace the guard makes for a chain; returns the slowest in milliseconds.
 class GuardTimer {
 public:
-    GuardTimer(TraceGrid grid, std::vector<std::u16string> words)
-        : grid_(std::move(grid)), words_(std::move(words)) {}
+    // Every decision's time goes to `times`.
+    GuardTimer(TraceGrid grid, std::vector<std::u16string> words, std::vector<double>& times)
+        : grid_(std::move(grid)), words_(std::move(words)), times_(&times) {}
 
     double Slowest() {
         Visit(grid_.open, (std::uint64_t{1} << words_.size()) - 1);
@@ -77,7 +78,9 @@ private:
                 const TraceResult result = TraceWords(after, words);
                 slowestProcessor_ =
                     std::max(slowestProcessor_, ProcessorMillisecondsSince(processorStart));
-                slowest_ = std::max(slowest_, MillisecondsSince(start));
+                const double took = MillisecondsSince(start);
+                slowest_ = std::max(slowest_, took);
+                times_->push_back(took);
                 mostSteps_ = std::max(mostSteps_, result.steps);
                 if (result.outcome == TraceOutcome::Traced) {
                     Visit(after.open, left);
@@ -98,6 +101,7 @@ private:
     const TraceGrid grid_;
     std::vector<std::u16string> words_;
     std::unordered_set<std::string> seen_;
+    std::vector<double>* times_;
     double slowest_ = 0;
     double slowestProcessor_ = 0;
     std::int64_t mostSteps_ = 0;
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
     std::vector<double> all;
     double slowestGuard = 0;
     std::string slowestGuardDate;
+    std::vector<double> guardTimes;
     double slowestGuardProcessor = 0;
     std::int64_t mostGuardSteps = 0;
     int failed = 0;
@@ -139,7 +144,7 @@ int main(int argc, char** argv) {
         for (const std::string& word : outcome.daily->board.words) {
             words.push_back(BoardText::ToUtf16(word).value_or(u""));
         }
-        GuardTimer guard(*TraceGrid::Of(outcome.daily->board), words);
+        GuardTimer guard(*TraceGrid::Of(outcome.daily->board), words, guardTimes);
         const double slowest = guard.Slowest();
         slowestGuardProcessor = std::max(slowestGuardProcessor, guard.SlowestProcessorTime());
         mostGuardSteps = std::max(mostGuardSteps, guard.MostSteps());

@@ -497,7 +497,8 @@ void GameManager::PlayOwnBoard(const WordBoard& board, const std::string& title,
         cny::Log::Error("[GameManager] PlayOwnBoard in a scene that plays the catalogue.");
         return;
     }
-    ownBoardLevel_ = Level{.index = 0, .category = title};
+    ownBoardLevel_ = Level{};
+    ownBoardLevel_.category = title;
     ownBoardState_ = CreateNewBoardState(board);
     activeLevel_ = &ownBoardLevel_;
     activeBoardState_ = ownBoardState_.get();

@@ -90,6 +90,14 @@ protected:
         runner_->RunFrames(60);
     }
 
+    // The record as the game left it on disk. The game writes it on the save writer's thread,
+    // so it is read only once the writer is done: read at once, a busy machine finds the file
+    // from before the last save (or none).
+    DailyRecord SavedRecord() {
+        engine().saves().Flush();
+        return DailyRecord::FromJson(ReadTextFile(data_.path() / "daily.json").value_or("")).record;
+    }
+
     std::string Label(std::string_view name) {
         return testing::ShownObject(engine(), name).GetComponent<widgets::Label>()->text();
     }
@@ -133,11 +141,9 @@ TEST_F(DailySceneTest, TodaysBoardPlaysToItsCompletePanelWithGlossesAndStreakAnd
     EXPECT_NE(Label("DailyCompleteWords").find(play().Board()->board.words.front()),
               std::string::npos);
 
-    const std::optional<std::string> record = ReadTextFile(data_.path() / "daily.json");
-    ASSERT_TRUE(record);
-    const DailyRecord::Reading read = DailyRecord::FromJson(*record);
-    ASSERT_NE(read.record.Result(kToday), nullptr);
-    EXPECT_FALSE(read.record.Result(kToday)->archive);
+    const DailyRecord record = SavedRecord();
+    ASSERT_NE(record.Result(kToday), nullptr);
+    EXPECT_FALSE(record.Result(kToday)->archive);
 }
 
 TEST_F(DailySceneTest, APastDayFromTheArchiveKeepsItsOwnResultAndLeavesTheStreakAlone) {
@@ -162,12 +168,11 @@ TEST_F(DailySceneTest, APastDayFromTheArchiveKeepsItsOwnResultAndLeavesTheStreak
     EXPECT_NE(Label("DailyCompleteResult").find("A past day"), std::string::npos);
     EXPECT_EQ(Label("DailyCompleteStats").find("Streak 1 · Best 1 · Played 2"), 0u)
         << Label("DailyCompleteStats");
-    engine().saves().Flush();
-    const DailyRecord::Reading read =
-        DailyRecord::FromJson(ReadTextFile(data_.path() / "daily.json").value_or(""));
-    ASSERT_NE(read.record.Result({2027, 1, 1}), nullptr);
-    EXPECT_TRUE(read.record.Result({2027, 1, 1})->archive);
-    EXPECT_FALSE(read.record.Result(kToday)->archive);
+    const DailyRecord record = SavedRecord();
+    ASSERT_NE(record.Result({2027, 1, 1}), nullptr);
+    EXPECT_TRUE(record.Result({2027, 1, 1})->archive);
+    ASSERT_NE(record.Result(kToday), nullptr);
+    EXPECT_FALSE(record.Result(kToday)->archive);
     // The archive shows the day played with its time under its date.
     testing::ShownObject(engine(), "DailyArchiveButton")
         .GetComponent<widgets::Button>()
@@ -179,7 +184,7 @@ TEST_F(DailySceneTest, APastDayFromTheArchiveKeepsItsOwnResultAndLeavesTheStreak
             ->text();
     };
     EXPECT_EQ(dayLabel("ArchiveDay_2027-01-01"),
-              "1/1\n" + ClockText(read.record.Result({2027, 1, 1})->seconds));
+              "1/1\n" + ClockText(record.Result({2027, 1, 1})->seconds));
     EXPECT_EQ(dayLabel("ArchiveDay_2027-01-02"), "1/2");
 }
 
