@@ -187,7 +187,7 @@ GameObject& RoundButton(Engine& engine, std::string name, GameObject& parent, gl
 }
 
 widgets::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
-    GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, 124);
+    GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, kFingertip);
     Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
     return MakeButton(back);
 }
@@ -257,13 +257,13 @@ struct Controls {
 };
 
 Controls BuildControls(Engine& engine, GameObject& screen) {
-    GameObject& moreHints =
-        RoundButton(engine, "MoreHintsButton", screen, {0.5f, 1}, {-345, -kControlsTop}, 130);
+    GameObject& moreHints = RoundButton(engine, "MoreHintsButton", screen, {0.5f, 1},
+                                        {-345, -kControlsTop}, kFingertip);
     TextChild(engine, moreHints, "+1", 52, kDeep).bold = true;
 
     GameObject& hint = Element(engine, "HintButton", screen);
-    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-20, -kControlsTop}, {420, 130});
-    AddImage(hint, kGold, 65);
+    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-20, -kControlsTop}, {420, kFingertip});
+    AddImage(hint, kGold, kFingertip / 2);
     GameObject& bulb = Element(engine, "Bulb", hint);
     Pin(bulb, {0, 0.5f}, {0, 0.5f}, {34, 0}, {84, 84});
     AddImage(bulb, kDeep, 0, "Images/icon_hint").raycastTarget = false;
@@ -273,7 +273,7 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     hintText.bold = true;
 
     GameObject& restart =
-        RoundButton(engine, "RestartButton", screen, {0.5f, 1}, {300, -kControlsTop}, 130);
+        RoundButton(engine, "RestartButton", screen, {0.5f, 1}, {300, -kControlsTop}, kFingertip);
     Picture(engine, restart, "Arrow", "Images/icon_restart", kDeep, 24);
     return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
@@ -412,8 +412,8 @@ struct RestartPrompt {
 widgets::Button& PromptButton(Engine& engine, GameObject& panel, std::string name, std::string text,
                               float x, Color fill, Color ink) {
     GameObject& button = Element(engine, std::move(name), panel);
-    Pin(button, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, 130});
-    AddImage(button, fill, 65);
+    Pin(button, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, kFingertip});
+    AddImage(button, fill, kFingertip / 2);
     TextChild(engine, button, std::move(text), 56, ink).bold = true;
     return MakeButton(button);
 }
