@@ -164,6 +164,16 @@ int main(int argc, char** argv) {
                         *std::max_element(times[s].begin(), times[s].end()));
         }
     }
+    std::sort(guardTimes.begin(), guardTimes.end());
+    const auto share = [&guardTimes](double fraction) {
+        return guardTimes.empty()
+                   ? 0.0
+                   : guardTimes[static_cast<std::size_t>(fraction * (guardTimes.size() - 1))];
+    };
+    std::printf(
+        "dead-end guard: %zu decisions, median %.4f ms, 99th percentile %.4f ms, 99.99th "
+        "percentile %.3f ms\n",
+        guardTimes.size(), share(0.5), share(0.99), share(0.9999));
     std::printf(
         "dead-end guard: slowest chain decided in %.3f ms (%s), %.3f ms of processor time, "
         "at most %lld steps\n",
