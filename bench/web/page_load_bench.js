@@ -6,7 +6,7 @@
 //
 // Usage: node page_load_bench.js PAGE_FOLDER   (puppeteer-core on NODE_PATH; make web first)
 'use strict';
-const {serve, launchBrowser, phonePage, pause, Player} = require('../../tests/web/page_harness');
+const {benchmark, phonePage, pause, Player} = require('../../tests/web/page_harness');
 
 const pageFolder = process.argv[2];
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -79,34 +79,21 @@ async function idleFrames(browser, url) {
 
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 
-async function main() {
-  if (!pageFolder) throw new Error('Usage: node page_load_bench.js PAGE_FOLDER');
-  const {server, url} = await serve(pageFolder);
-  const browser = await launchBrowser();
-  try {
-    const loopback = [];
-    for (let run = 0; run < 3; ++run) loopback.push(await firstVisit(browser, url, null));
-    const slow = await firstVisit(browser, url, slowLink);
-    const sizes = loopback[0].sizes;
-    const total = [...sizes.values()].reduce((a, b) => a + b, 0);
-    console.log('first visit, bytes on the wire:');
-    for (const [name, bytes] of [...sizes].sort((a, b) => b[1] - a[1])) console.log(`  ${name}: ${kilobytes(bytes)}`);
-    console.log(`  total: ${(total / 1e6).toFixed(2)} MB`);
-    const repeat = [...loopback[0].repeat.values()].reduce((a, b) => a + b, 0);
-    console.log(`repeat visit: ${kilobytes(repeat)} (${[...loopback[0].repeat.keys()].join(', ')})`);
-    console.log(`first frame on loopback: ${median(loopback.map((visit) => visit.firstFrame)).toFixed(0)} ms ` +
-                `(median of ${loopback.length})`);
-    console.log(`first frame on a 1.6 Mbit/s, 150 ms link: ${(slow.firstFrame / 1000).toFixed(1)} s`);
-    const idle = await idleFrames(browser, url);
-    console.log(`idle start menu: ${idle.painted.toFixed(1)} frames painted a second (${idle.run.toFixed(1)} run), ` +
-                `main thread ${(idle.busy * 100).toFixed(1)}% busy`);
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-}
-
-main().catch((error) => {
-  console.error(error.message || error);
-  process.exit(1);
+benchmark(pageFolder, 'Usage: node page_load_bench.js PAGE_FOLDER', async (browser, url) => {
+  const loopback = [];
+  for (let run = 0; run < 3; ++run) loopback.push(await firstVisit(browser, url, null));
+  const slow = await firstVisit(browser, url, slowLink);
+  const sizes = loopback[0].sizes;
+  const total = [...sizes.values()].reduce((a, b) => a + b, 0);
+  console.log('first visit, bytes on the wire:');
+  for (const [name, bytes] of [...sizes].sort((a, b) => b[1] - a[1])) console.log(`  ${name}: ${kilobytes(bytes)}`);
+  console.log(`  total: ${(total / 1e6).toFixed(2)} MB`);
+  const repeat = [...loopback[0].repeat.values()].reduce((a, b) => a + b, 0);
+  console.log(`repeat visit: ${kilobytes(repeat)} (${[...loopback[0].repeat.keys()].join(', ')})`);
+  console.log(`first frame on loopback: ${median(loopback.map((visit) => visit.firstFrame)).toFixed(0)} ms ` +
+              `(median of ${loopback.length})`);
+  console.log(`first frame on a 1.6 Mbit/s, 150 ms link: ${(slow.firstFrame / 1000).toFixed(1)} s`);
+  const idle = await idleFrames(browser, url);
+  console.log(`idle start menu: ${idle.painted.toFixed(1)} frames painted a second (${idle.run.toFixed(1)} run), ` +
+              `main thread ${(idle.busy * 100).toFixed(1)}% busy`);
 });

@@ -23,10 +23,12 @@
 #include "platform/backend/web/page_fullscreen.h"
 #include "platform/backend/web/page_history.h"
 #include "platform/backend/web/page_status.h"
+#include "platform/backend/web/page_vibration.h"
 #include "platform/engine.h"
 #include "platform/leave_service.h"
 #include "platform/resources.h"
 #include "platform/text_sharing.h"
+#include "platform/vibration_service.h"
 #include "platform/window_service.h"
 
 namespace cny::app {
@@ -108,6 +110,9 @@ int RunInBrowser(const Options& options) {
     engine.services().Provide<LeaveService>(std::make_unique<web::PageHistory>());
     if (web::PageFullscreen::Available()) {
         engine.services().Provide<WindowService>(std::make_unique<web::PageFullscreen>());
+    }
+    if (web::PageVibration::Available()) {
+        engine.services().Provide<VibrationService>(std::make_unique<web::PageVibration>());
     }
     // The browser keeps the sound still until the player's first tap (page/sound_unlock.js).
     if (auto device = OpenALAudioDevice::Open()) {

@@ -13,6 +13,8 @@ inline constexpr const char* kSoundVolume = "SoundVolume";
 inline constexpr const char* kMusicVolume = "MusicVolume";
 // What kMusicVolume holds while the music is on (it plays under the effects); 0 is off.
 inline constexpr float kMusicOnVolume = 0.5f;
+// Whether the game buzzes the device's vibration motor (1, or absent) or not (0).
+inline constexpr const char* kVibration = "Vibration";
 // The language the player chose (1 繁體中文, 2 English); absent while the locale decides.
 inline constexpr const char* kLanguage = "Language";
 

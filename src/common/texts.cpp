@@ -157,6 +157,8 @@ constexpr std::array kTexts = {
     CNY_TEXT(MusicSetting, "音樂", "Music"),
     CNY_TEXT(FullscreenSetting, "全螢幕", "Full screen"),
     CNY_TEXT(FullscreenUnavailable, "此處無法切換", "Not available here"),
+    CNY_TEXT(VibrationSetting, "震動", "Vibration"),
+    CNY_TEXT(VibrationUnavailable, "此裝置無法震動", "This device cannot vibrate"),
     CNY_TEXT(LanguageSetting, "語言", "Language"),
     CNY_TEXT(SwitchOn, "開", "On"),
     CNY_TEXT(SwitchOff, "關", "Off"),

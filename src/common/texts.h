@@ -132,6 +132,8 @@ enum class TextKey {
     MusicSetting,
     FullscreenSetting,
     FullscreenUnavailable,
+    VibrationSetting,
+    VibrationUnavailable,
     LanguageSetting,
     SwitchOn,
     SwitchOff,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/haptics.h"
 #include "common/preference_keys.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -22,16 +23,20 @@ void PuzzleSounds::Awake() {
         [this](const std::string&, const std::vector<LetterTile*>&, bool foundAllWords) {
             matched_ = true;
             Play(foundAllWords ? completed_ : found_);
+            Buzz(engine(), HapticCue::FoundWord);
         });
-    // A refused chain spelled a word: the tiles shake and a line says so, with no miss buzz.
-    wordRefused_ =
-        letterBoard.OnWordRefused.Connect([this](const std::string&) { matched_ = true; });
+    // A refused chain spelled a word: the tiles shake and a line says so, with no miss sound.
+    wordRefused_ = letterBoard.OnWordRefused.Connect([this](const std::string&) {
+        matched_ = true;
+        Buzz(engine(), HapticCue::RefusedChain);
+    });
     selectionChanged_ =
         letterBoard.OnSelectedWordChanged.Connect([this](const std::string& selected) {
             if (!selected.empty()) {
                 Play(letter_);
             } else if (!matched_ && !previous_.empty()) {
                 Play(missed_);
+                Buzz(engine(), HapticCue::RefusedChain);
             }
             matched_ = false;
             previous_ = selected;

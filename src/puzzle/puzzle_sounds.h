@@ -1,7 +1,8 @@
 #pragma once
 // The letter board's sounds: a tick per letter added, a chime for a found word, a fanfare for the
 // last one, a buzz for a release that spells nothing. The volume is the one the quiz's sound
-// toggle keeps, so one choice serves the whole app.
+// toggle keeps, so one choice serves the whole app. Found words and chains the board does not
+// take (spelling nothing, or refused) also buzz the device where it can vibrate.
 #include <memory>
 #include <string>
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/haptics.h"
 #include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -76,6 +77,7 @@ void BVLGameController::ChooseAnswer(std::int32_t answerIndex) {
         ShowResult();
     }
     PlaySound(parts_.soundWrong);
+    Buzz(engine(), HapticCue::WrongAnswer);
 }
 
 void BVLGameController::ShowResult() {

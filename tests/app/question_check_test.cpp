@@ -156,9 +156,9 @@ TEST_F(CheckQuestions, EveryBrokenQuestionIsNamedByNumberAndLine) {
              "<Answers><Answer correct='True'>A</Answer></Answers>",
          "warning", "the question (400 characters) does not fit the screen: it is shown cut short"},
         {"answer too long",
-         "<Question>Q</Question>" + time + "<Answers><Answer correct='True'>" + Repeated("恭", 40) +
+         "<Question>Q</Question>" + time + "<Answers><Answer correct='True'>" + Repeated("恭", 80) +
              "</Answer></Answers>",
-         "warning", "answer 1 (40 characters) does not fit its button: it is shown cut short"},
+         "warning", "answer 1 (80 characters) does not fit its button: it is shown cut short"},
     };
     for (const Case& c : cases) {
         const QuestionCheck check = Check("<quiz><record>" + good + "</record>\n\n<record>" +
@@ -203,8 +203,8 @@ TEST_F(CheckQuestions, TextsAreMeasuredWhereTheGameShowsThem) {
         {"Q", "", Repeated("恭", 24), {}},
         {"Q",
          "",
-         Repeated("恭", 50),
-         {"answer 1 (50 characters) does not fit its button: it is shown cut short"}},
+         Repeated("恭", 80),
+         {"answer 1 (80 characters) does not fit its button: it is shown cut short"}},
         {"Q", "", "A", {}, Repeated("恭", 100)},
         {"Q",
          "",

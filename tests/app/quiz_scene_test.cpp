@@ -11,6 +11,7 @@
 #include "app/scenes/quiz_scene_parts.h"
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
+#include "common/haptics.h"
 #include "common/language.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/input_translator.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/slider.h"
 #include "quiz/game_controller.h"
+#include "support/recording_vibration.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
@@ -180,6 +182,18 @@ TEST_P(QuizSceneTest, TheStartButtonShowsTheFirstQuestionAndACorrectAnswerScores
     runner.RunSeconds(1.5);
     EXPECT_EQ(LabelOf("Player1/Score"), "100") << "the score label counts up to the points";
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+}
+
+TEST_P(QuizSceneTest, AWrongAnswerBuzzesTheDeviceARightOneDoesNot) {
+    auto& motor =
+        static_cast<testing::RecordingVibration&>(engine().services().Provide<VibrationService>(
+            std::make_unique<testing::RecordingVibration>()));
+    StartPlaying();
+    const int wrong = (CorrectButton() + 1) % quiz::kAnswerButtonCount;
+    Tap("Answer" + std::to_string(wrong + 1));
+    EXPECT_EQ(motor.patterns, std::vector<std::vector<int>>{HapticPattern(HapticCue::WrongAnswer)});
+    Tap("Answer" + std::to_string(CorrectButton() + 1));
+    EXPECT_EQ(motor.patterns.size(), 1u) << "a right answer has its chime alone";
 }
 
 TEST_P(QuizSceneTest, PlayingEveryQuestionRightEndsInVictoryAndStoresTheHighScore) {

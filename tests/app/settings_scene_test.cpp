@@ -10,7 +10,9 @@
 #include "app/scenes/quiz_scenes.h"
 #include "app/scenes/start_menu.h"
 #include "app/scenes/word_puzzle.h"
+#include "common/haptics.h"
 #include "common/language.h"
+#include "common/preference_keys.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/recording_audio_device.h"
@@ -26,6 +28,7 @@
 #include "quiz_components/toggle_sound.h"
 #include "shell/advertising.h"
 #include "shell/setting_switch.h"
+#include "support/recording_vibration.h"
 #include "support/scene_objects.h"
 #include "support/temp_folder.h"
 
@@ -238,6 +241,37 @@ TEST_F(SettingsSceneTest, WithoutAWindowToFillTheFullscreenSwitchIsUnavailableAn
     Tap("FullscreenSwitch");
     EXPECT_FALSE(Switch("FullscreenSwitch").IsOn());
     EXPECT_EQ(audio->History().size(), sounds) << "no click for a switch that cannot move";
+}
+
+TEST_F(SettingsSceneTest, TheVibrationSwitchIsOnAtFirstKeptAndObeyedByTheBuzzes) {
+    auto& motor =
+        static_cast<testing::RecordingVibration&>(engine().services().Provide<VibrationService>(
+            std::make_unique<testing::RecordingVibration>()));
+    Open(kSettingsScene);
+    EXPECT_EQ(testing::ShownObject(engine(), "VibrationRow").FindChild("Unavailable"), nullptr);
+    EXPECT_TRUE(Switch("VibrationSwitch").IsOn());
+    Tap("VibrationSwitch");
+    EXPECT_FALSE(Switch("VibrationSwitch").IsOn());
+    EXPECT_EQ(Stored(PreferenceKeys::kVibration), 0.0f);
+    EXPECT_EQ(LastClick().clip, "sounds/click");
+    Buzz(engine(), HapticCue::FoundWord);
+    EXPECT_TRUE(motor.patterns.empty()) << "turned off";
+    Tap("VibrationSwitch");
+    EXPECT_EQ(Stored(PreferenceKeys::kVibration), 1.0f);
+    Buzz(engine(), HapticCue::FoundWord);
+    EXPECT_EQ(motor.patterns.size(), 1u);
+}
+
+TEST_F(SettingsSceneTest, WithoutAVibrationMotorTheSwitchIsOffUnavailableAndSaysSo) {
+    Open(kSettingsScene);
+    GameObject& row = testing::ShownObject(engine(), "VibrationRow");
+    ASSERT_NE(row.FindChild("Unavailable"), nullptr);
+    EXPECT_EQ(row.FindChild("Unavailable")->GetComponent<widgets::Label>()->text(),
+              "此裝置無法震動");
+    EXPECT_FALSE(row.FindChild("VibrationSwitch")->GetComponent<widgets::Button>()->interactable());
+    EXPECT_FALSE(Switch("VibrationSwitch").IsOn());
+    Tap("VibrationSwitch");
+    EXPECT_FALSE(engine().prefs().HasKey(PreferenceKeys::kVibration));
 }
 
 TEST_F(SettingsSceneTest, ALanguageChosenShowsTheSettingsAndTheStartMenuInItAndIsKept) {

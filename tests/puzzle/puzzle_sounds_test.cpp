@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/haptics.h"
 #include "common/preference_keys.h"
 #include "platform/audio.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -13,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "puzzle/letter_board.h"
+#include "support/recording_vibration.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,6 +28,9 @@ protected:
         auto device = std::make_unique<cny::RecordingAudioDevice>();
         audio = device.get();
         runner.engine().services().Provide<cny::AudioDevice>(std::move(device));
+        auto motor = std::make_unique<cny::testing::RecordingVibration>();
+        vibration = motor.get();
+        runner.engine().services().Provide<cny::VibrationService>(std::move(motor));
         runner.BuildScene("Puzzle", [this](cny::Engine& engine) {
             board = &engine.CreateObject("LetterBoard").AddComponent<LetterBoard>();
             engine.CreateObject("Managers").AddComponent<PuzzleSounds>(PuzzleSounds::Parts{*board});
@@ -47,6 +52,7 @@ protected:
     cny::testing::TempFolder data;
     cny::HeadlessRunner runner{cny::HeadlessOptions{data.path()}};
     cny::RecordingAudioDevice* audio = nullptr;
+    cny::testing::RecordingVibration* vibration = nullptr;
     LetterBoard* board = nullptr;
 };
 
@@ -68,6 +74,30 @@ TEST_F(PuzzleSoundsTest, TicksPerLetterBuzzesForAMissAndChimesForAFoundWord) {
     ASSERT_EQ(played.size(), 8u) << "no buzz after a found word";
     EXPECT_EQ(played[5], "sounds/correct");
     EXPECT_EQ(played[7], "sounds/victory") << "the last word's fanfare";
+}
+
+TEST_F(PuzzleSoundsTest, AFoundWordARefusedChainAndAMissBuzzButLettersDoNot) {
+    using Patterns = std::vector<std::vector<int>>;
+    const std::vector<int>& found = HapticPattern(HapticCue::FoundWord);
+    const std::vector<int>& refused = HapticPattern(HapticCue::RefusedChain);
+    Start();
+    Select("新");
+    Select("新年");
+    EXPECT_TRUE(vibration->patterns.empty()) << "adding letters is silent to the hand";
+    Find(false);
+    Select("");
+    EXPECT_EQ(vibration->patterns, (Patterns{found}));
+    Select("新");
+    Select("新春");
+    board->OnWordRefused.Invoke("新春");
+    Select("");
+    EXPECT_EQ(vibration->patterns, (Patterns{found, refused})) << "the refusal buzzes once";
+    Select("快");
+    Select("");  // released on no word
+    EXPECT_EQ(vibration->patterns, (Patterns{found, refused, refused}));
+    Select("樂");
+    Find(true);
+    EXPECT_EQ(vibration->patterns.back(), found) << "the last word too";
 }
 
 TEST_F(PuzzleSoundsTest, PlaysAtTheStoredSoundVolume) {

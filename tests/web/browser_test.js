@@ -1,6 +1,6 @@
 // The browser build played as a player on a phone would: in headless chromium with touch
 // emulation, from the start menu into the word puzzle, level 1 spelled by touch drags, the page
-// reloaded with the progress still there, today's board opened from the daily button, then quiz
+// reloaded with the progress still there, the day's board opened from the daily button, then quiz
 // questions answered and a setting switched on the settings screen. Every step leaves a screenshot in the output folder, each checked for real
 // content and for having changed.
 //
@@ -108,15 +108,15 @@ async function main() {
     await player.step('after-reload-level-2-board', 'the next level\'s board, not level 1\'s',
                       levelOneBoard);
 
-    // Today's board, opened by touch from the start menu's daily button: made in the page (one
+    // The day's board, opened by touch from the start menu's daily button: made in the page (one
     // attempt a frame) and shown on the word puzzle's screens.
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
-    const menuShot = await player.step('start-menu-daily', 'the start menu with today\'s date');
+    const menuShot = await player.step('start-menu-daily', 'the start menu with the day\'s date');
     await player.tap(places.dailyButton);
     await player.waitForScene('CS_Daily');
     await pause(1500);
-    await player.step('daily-board', 'today\'s board', menuShot);
+    await player.step('daily-board', 'the day\'s board', menuShot);
 
     await player.load(url);
     await player.waitForScene('CS_StartMenu');
@@ -158,7 +158,7 @@ async function main() {
     // The ten-question quiz with its questions downloaded from the address in the page's query.
     const questions = await serveQuestions();
     const startWith = async (address) => {
-      await player.load(`${url}?questions=${encodeURIComponent(address)}`);
+      await player.load(`${url}&questions=${encodeURIComponent(address)}`);
       await player.waitForScene('CS_StartMenu');
       await player.tap(places.quiz3Button);
       await player.waitForScene('CS_GameVertical');

@@ -32,6 +32,7 @@ const places = {
   settingsButton: [479, 169],
   soundSwitch: [420, 737],
   fullscreenSwitch: [420, 488],
+  vibrationSwitch: [420, 363],
   settingsBackButton: [67, 887],
 };
 // Level 1 of the first category: 恭喜 along the board's lower row, 發財 along the upper one.
@@ -50,7 +51,12 @@ function chromium() {
   }
 }
 
-// The page's server (scripts/serve-web) for `pageFolder`, on a free port of 127.0.0.1.
+// The day the tests play on: the start menu shows its date, so screenshots hold the same picture
+// on any day (a Sunday: its daily board is 6 x 6).
+const playedDate = '2027-01-03';
+
+// The page's server (scripts/serve-web) for `pageFolder`, on a free port of 127.0.0.1, and the
+// page's address there, opened on `playedDate`.
 function serve(pageFolder) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(repository, 'scripts', 'serve-web'), pageFolder, '0'],
@@ -58,7 +64,7 @@ function serve(pageFolder) {
     server.on('error', reject);
     server.stdout.on('data', (text) => {
       const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text.toString());
-      if (found) resolve({server, url: `http://127.0.0.1:${found[1]}/cnyplay.html`});
+      if (found) resolve({server, url: `http://127.0.0.1:${found[1]}/cnyplay.html?date=${playedDate}`});
     });
   });
 }
@@ -269,5 +275,24 @@ function reportChecks() {
   }
 }
 
-module.exports = {phone, view, places, levelOneWords, levelOneDone, onScreen, serve, launchBrowser, phonePage,
-                  storedFile, storeHighScores, pause, Player, pictureStats, check, reportChecks};
+// A benchmark's whole run: `measure(browser, url)` on the page served from `pageFolder`, in a
+// browser of its own; a missing folder or any error ends the process with its message.
+function benchmark(pageFolder, usage, measure) {
+  (async () => {
+    if (!pageFolder) throw new Error(usage);
+    const {server, url} = await serve(pageFolder);
+    const browser = await launchBrowser();
+    try {
+      await measure(browser, url);
+    } finally {
+      await browser.close();
+      server.kill();
+    }
+  })().catch((error) => {
+    console.error(error.message || error);
+    process.exit(1);
+  });
+}
+
+module.exports = {phone, view, playedDate, places, levelOneWords, levelOneDone, onScreen, serve, launchBrowser, phonePage,
+                  storedFile, storeHighScores, pause, Player, pictureStats, check, reportChecks, benchmark};

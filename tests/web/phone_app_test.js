@@ -1,7 +1,8 @@
 // The page as a phone app: what happens around the game rather than in it. It can be installed,
 // plays offline after one visit, says when it cannot load and retries, offers a new version; a
-// word found right before the browser is killed is kept; a hidden page falls silent and pauses a
-// quiz; an idle screen paints next to nothing.
+// word found right before the browser is killed is kept; a found word buzzes the phone until the
+// settings turn that off; a hidden page falls silent and pauses a quiz; an idle screen paints next
+// to nothing.
 //
 // Usage: node phone_app_test.js PAGE_FOLDER OUTPUT_FOLDER
 //   CNY_CHROMIUM names the browser (default: chromium on PATH); needs puppeteer-core on NODE_PATH.
@@ -380,6 +381,62 @@ async function fullScreenFromTheSettings(browser, url) {
   await page.close();
 }
 
+// Before any page script: the browser's vibration call kept in a list instead of buzzing.
+function recordVibrations() {
+  window.cnyVibrations = [];
+  navigator.vibrate = (pattern) => {
+    window.cnyVibrations.push(Array.from([].concat(pattern)));
+    return true;
+  };
+}
+
+// A found word and a chain that spells nothing buzz the phone, each with its own pattern; turned
+// off in the settings, a found word no longer does, and the choice outlives a reload.
+async function foundWordsBuzzUntilTurnedOff(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await phonePage(context);
+    await page.evaluateOnNewDocument(recordVibrations);
+    const player = new Player(page, outputFolder);
+    const vibrations = () => page.evaluate(() => window.cnyVibrations);
+    const openLevelOne = async () => {
+      await player.waitForScene('CS_StartMenu');
+      await player.tap(places.wordPuzzleButton);
+      await player.waitForScene('CS_WordPuzzle');
+      await player.tap(places.firstCategoryRow);
+      await pause(800);
+    };
+    await player.load(url);
+    await openLevelOne();
+    await player.drag(levelOneWords[0]);
+    await pause(300);
+    check(JSON.stringify(await vibrations()) === '[[30]]',
+          `a found word gives one short buzz (${JSON.stringify(await vibrations())})`);
+    await player.drag([levelOneWords[1][0], levelOneWords[0][0]]);  // 發 down to 恭: no word
+    await pause(300);
+    check(JSON.stringify(await vibrations()) === '[[30],[40,60,40]]',
+          `a chain that spells nothing gives two knocks (${JSON.stringify(await vibrations())})`);
+
+    await player.load(url);
+    await player.waitForScene('CS_StartMenu');
+    await player.tap(places.settingsButton);
+    await player.waitForScene('CS_Settings');
+    const on = await player.step('settings-vibration-on', 'the settings with the vibration switch');
+    await player.tap(places.vibrationSwitch);
+    const off = await player.screenshot('settings-vibration-off');
+    const flipped = await pictureStats(page, off, on);
+    check(flipped.changed > 0.005,
+          `the vibration switch turns off on screen (${(flipped.changed * 100).toFixed(1)}% of it changed)`);
+    await player.load(url);
+    await openLevelOne();
+    await player.drag(levelOneWords[1]);
+    await pause(300);
+    check(JSON.stringify(await vibrations()) === '[]', 'switched off, a found word does not buzz, after a reload too');
+  } finally {
+    await context.close();
+  }
+}
+
 // Other phone screens: a small one upright plays as usual; one held sideways shows the card
 // that asks to turn it, in the game's language, over the game.
 async function otherScreens(browser, url) {
@@ -417,6 +474,7 @@ async function main() {
   try {
     await backIsTheGamesBackKey(browser, url);
     await fullScreenFromTheSettings(browser, url);
+    await foundWordsBuzzUntilTurnedOff(browser, url);
     await otherScreens(browser, url);
     await installableWithItsIcons(browser, url);
     await failedDownloadOffersARetry(browser, url);

@@ -26,6 +26,10 @@ inline constexpr Color kGold = Color::FromHex(0xFFD54F);
 inline constexpr Color kCream = Color::FromHex(0xFFF3E0);
 inline constexpr Color kInk = Color::FromHex(0x8E1B1B);
 
+// The least a control measures each way on the 1080 x 1920 canvas: 44 CSS pixels on a 360 x 640
+// phone, which shows the canvas at a third, are 132 units; a little over, for rounding.
+inline constexpr float kFingertip = 136;
+
 // Left free at the bottom of the 1080 x 1920 canvas for the banner advert.
 inline constexpr float kBannerReserve = 180;
 

@@ -23,8 +23,8 @@ namespace {
 widgets::Button& PanelButton(Engine& engine, GameObject& panel, std::string name, std::string text,
                              glm::vec2 position, Color fill, Color ink) {
     GameObject& object = Element(engine, std::move(name), panel);
-    Pin(object, {0.5f, 0}, {0.5f, 0}, position, {280, 120});
-    AddImage(object, fill, 60);
+    Pin(object, {0.5f, 0}, {0.5f, 0}, position, {280, kFingertip});
+    AddImage(object, fill, kFingertip / 2);
     FitOnOneLine(TextChild(engine, object, std::move(text), 52, ink), 30);
     auto& button = object.AddComponent<widgets::Button>();
     button.colors.selected = Color{1.0f, 0.95f, 0.85f, 1.0f};

@@ -70,12 +70,12 @@ constexpr float kStripTop = 185;
 constexpr float kStripHeight = 140;
 constexpr float kEntryWidth = 200;  // the players strip moves 200 units per turn
 constexpr float kPanelTop = 350;
-constexpr glm::vec2 kPanelSize{1000, 600};
-constexpr float kAnswersTop = 975;
-constexpr glm::vec2 kAnswerSize{960, 112};
-constexpr float kAnswerStep = 130;
-constexpr float kFollowupTop = 1500;
-constexpr float kFollowupHeight = 220;
+constexpr glm::vec2 kPanelSize{1000, 580};
+constexpr float kAnswersTop = 945;
+constexpr glm::vec2 kAnswerSize{960, kFingertip};
+constexpr float kAnswerStep = 148;
+constexpr float kFollowupTop = 1540;
+constexpr float kFollowupHeight = 190;
 constexpr float kProgressTabSide = 56;
 constexpr float kLivesBarWidth = 150;
 // The smallest sizes text shrinks to before it is cut with "…": a question or an answer still
@@ -116,7 +116,7 @@ struct RoundButtonParts {
 RoundButtonParts RoundButton(Engine& engine, GameObject& bar, std::string name, float fromEdge,
                              glm::vec2 anchor, std::string picture) {
     GameObject& object = Element(engine, std::move(name), bar);
-    Pin(object, anchor, anchor, {fromEdge, 0}, {118, 118});
+    Pin(object, anchor, anchor, {fromEdge, 0}, {kFingertip, kFingertip});
     GameObject& glyph = RoundIconFace(engine, object, std::move(picture));
     return {&ClickingButton(object), &glyph};
 }
@@ -196,12 +196,13 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     back.onClick.AddListener(goBack);
     bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
-    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {560, 110}, 60, kGold);
+    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {400, 110}, 60, kGold);
     title.bold = true;
     FitOnOneLine(title, 36);
 
-    widgets::Button& pause =
-        *RoundButton(engine, bar, "PauseButton", -156, {1, 0.5f}, "Images/quiz/icon_pause").button;
+    widgets::Button& pause = *RoundButton(engine, bar, "PauseButton", -(32 + kFingertip), {1, 0.5f},
+                                          "Images/quiz/icon_pause")
+                                  .button;
     widgets::ListenWhileAlive(bar, pause.onClick, pauseGame);
     // A player who turns to another window comes back to a paused game, not a lost life.
     bar.AddComponent<Brisvale::PauseWhenAway>(Brisvale::PauseWhenAway::Parts{pauseGame});
@@ -487,10 +488,10 @@ void BuildAnswers(Engine& engine, GameObject& screen, BVLGameController& control
     for (int i = 0; i < kAnswerButtonCount; ++i) {
         GameObject& answer = Element(engine, fmt::format("Answer{}", i + 1), screen);
         PinFromTop(answer, kAnswersTop + kAnswerStep * static_cast<float>(i), kAnswerSize);
-        widgets::Image& rim = AddImage(answer, kGold, 56);
+        widgets::Image& rim = AddImage(answer, kGold, kAnswerSize.y / 2);
         GameObject& face = Element(engine, "Face", answer);
         Stretch(face, 6);
-        Decoration(face, kCream, 50);
+        Decoration(face, kCream, kAnswerSize.y / 2 - 6);
         GameObject& text = Element(engine, kText, answer);
         Stretch(text, 24);
         widgets::Label& label = AddLabel(text, "", 46, kInk);
@@ -580,10 +581,10 @@ struct StartScreen {
 widgets::Label& PlayersSlider(Engine& engine, GameObject& screen, BVLGameController& controller,
                               const ControllerParts& parts, float top) {
     GameObject& sliderObject = Element(engine, kNumberOfPlayers, screen);
-    PinFromTop(sliderObject, top, {760, 110});
+    PinFromTop(sliderObject, top, {760, kFingertip});
     // The track and the handle take the pointer (and so the keys, which reach only controls the
     // pointer could press); the fill is only drawn.
-    AddImage(sliderObject, kDeep, 55);
+    AddImage(sliderObject, kDeep, kFingertip / 2);
     GameObject& fillArea = Element(engine, "Fill Area", sliderObject);
     Stretch(fillArea, 20);
     GameObject& fill = Element(engine, "Fill", fillArea);
@@ -595,8 +596,8 @@ widgets::Label& PlayersSlider(Engine& engine, GameObject& screen, BVLGameControl
     slideRect.SetOffsetMax({-130, 0});
     GameObject& handle = Element(engine, kHandle, slideArea);
     auto& handleRect = *handle.GetComponent<widgets::RectTransform>();
-    handleRect.SetSizeDelta({260, 96});
-    AddImage(handle, kGold, 48);
+    handleRect.SetSizeDelta({260, kFingertip - 20});
+    AddImage(handle, kGold, (kFingertip - 20) / 2);
     widgets::Label& count = TextChild(engine, handle, "", 40, kDeep);
     count.bold = true;
 
@@ -701,8 +702,8 @@ Brisvale::LoadErrorCard BuildDownloadError(Engine& engine, GameObject& canvas) {
         Caption(engine, screen, kText, Text(engine, TextKey::QuestionsNotLoaded), 700, {820, 220},
                 46, kCream);
     GameObject& menu = Element(engine, "MenuButton", screen);
-    PinFromTop(menu, 1020, {420, 130});
-    AddImage(menu, kGold, 65);
+    PinFromTop(menu, 1020, {420, kFingertip});
+    AddImage(menu, kGold, kFingertip / 2);
     TextChild(engine, menu, Text(engine, TextKey::MainMenuButton), 56, kDeep).bold = true;
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu);
     ClickingButton(menu).onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
@@ -717,9 +718,9 @@ GameObject& BuildDownloadIndicator(Engine& engine, GameObject& canvas) {
     Caption(engine, screen, kText, Text(engine, TextKey::DownloadingQuestions), 780, {760, 120}, 60,
             kCream)
         .bold = true;
-    widgets::Button& back =
-        CaptionButton(engine, screen, "BackButton", Text(engine, TextKey::BackButton), {420, 130});
-    PinFromTop(back.gameObject(), 950, {420, 130});
+    widgets::Button& back = CaptionButton(engine, screen, "BackButton",
+                                          Text(engine, TextKey::BackButton), {420, kFingertip});
+    PinFromTop(back.gameObject(), 950, {420, kFingertip});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(back.gameObject());
     back.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     return screen;
@@ -732,8 +733,8 @@ GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
             kGold)
         .bold = true;
     widgets::Button& resume = CaptionButton(engine, screen, "ResumeButton",
-                                            Text(engine, TextKey::ResumeButton), {520, 130});
-    PinFromTop(resume.gameObject(), 860, {520, 130});
+                                            Text(engine, TextKey::ResumeButton), {520, kFingertip});
+    PinFromTop(resume.gameObject(), 860, {520, kFingertip});
     resume.onClick.AddListener([&engine, &screen] {
         if (auto* pause = engine.FindObjectOfType<Brisvale::BVLPause>()) {
             pause->Resume();
@@ -741,8 +742,8 @@ GameObject& BuildPauseScreen(Engine& engine, GameObject& canvas) {
         screen.SetActive(false);
     });
     widgets::Button& menu = CaptionButton(engine, screen, "MenuButton",
-                                          Text(engine, TextKey::MainMenuButton), {520, 130});
-    PinFromTop(menu.gameObject(), 1020, {520, 130});
+                                          Text(engine, TextKey::MainMenuButton), {520, kFingertip});
+    PinFromTop(menu.gameObject(), 1020, {520, kFingertip});
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     FocusOnShow(screen, resume);
@@ -829,16 +830,16 @@ widgets::Button& CaptionButton(Engine& engine, GameObject& parent, std::string n
 }
 
 void EndButtons(Engine& engine, GameObject& screen, float top) {
-    widgets::Button& restart = CaptionButton(engine, screen, "RestartButton",
-                                             Text(engine, TextKey::PlayAgainButton), {380, 130});
-    PinFromTop(restart.gameObject(), top, {380, 130}, -210);
+    widgets::Button& restart = CaptionButton(
+        engine, screen, "RestartButton", Text(engine, TextKey::PlayAgainButton), {380, kFingertip});
+    PinFromTop(restart.gameObject(), top, {380, kFingertip}, -210);
     auto& reload = restart.gameObject().AddComponent<Brisvale::BVLLoadLevel>(
         Brisvale::BVLLoadLevel::Parts{.loadDelay = kLoadDelay});
     restart.onClick.AddListener([&reload] { reload.RestartLevel(); });
 
     widgets::Button& menu = CaptionButton(engine, screen, "MenuButton",
-                                          Text(engine, TextKey::MainMenuButton), {380, 130});
-    PinFromTop(menu.gameObject(), top, {380, 130}, 210);
+                                          Text(engine, TextKey::MainMenuButton), {380, kFingertip});
+    PinFromTop(menu.gameObject(), top, {380, kFingertip}, 210);
     Brisvale::BVLLoadLevel& toMenu = MenuLoader(menu.gameObject());
     menu.onClick.AddListener([&toMenu] { toMenu.LoadLevel(); });
     FocusOnShow(screen, restart);

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
+#include "common/haptics.h"
 #include "common/language.h"
 #include "common/texts.h"
 #include "platform/audio.h"
@@ -32,9 +34,8 @@ constexpr Color kTrackOff = Color::FromHex(0x3D0909);
 constexpr float kFirstRowTop = 340;
 constexpr float kRowStep = 250;
 constexpr glm::vec2 kRowSize{920, 210};
-// Large enough for a thumb on a phone: about 110 x 60 points on a 540-point-wide screen.
-constexpr glm::vec2 kSwitchSize{230, 116};
-constexpr glm::vec2 kChoiceSize{220, 116};
+constexpr glm::vec2 kSwitchSize{240, kFingertip};
+constexpr glm::vec2 kChoiceSize{220, kFingertip};
 
 struct SwitchBinding {
     std::function<bool()> read;
@@ -107,21 +108,50 @@ void ClickOnChange(SettingSwitch& control, AudioSource& source) {
         [&source, click = AudioClip::Load("sounds/click")](bool) { source.PlayOneShot(click); });
 }
 
-SettingSwitch& AddFullscreenRow(Engine& engine, GameObject& canvas, int index) {
-    GameObject& row = Row(engine, canvas, "FullscreenRow", TextKey::FullscreenSetting, index);
-    SettingSwitch& control = AddSwitch(engine, row, "FullscreenSwitch",
-                                       {[&engine] { return IsFullscreen(engine); },
-                                        [&engine](bool on) { ChooseFullscreen(engine, on); }});
-    if (!FullscreenAvailable(engine)) {
+// A row whose switch steers the device (its screen, its motor): dimmed, with the reason under the
+// row's name, where the device cannot do it.
+struct DeviceSetting {
+    const char* rowName;
+    TextKey caption;
+    const char* switchName;
+    SwitchBinding binding;
+    bool available;
+    TextKey unavailableReason;
+};
+
+SettingSwitch& AddDeviceRow(Engine& engine, GameObject& canvas, DeviceSetting setting, int index) {
+    GameObject& row = Row(engine, canvas, setting.rowName, setting.caption, index);
+    SettingSwitch& control = AddSwitch(engine, row, setting.switchName, std::move(setting.binding));
+    if (!setting.available) {
         control.gameObject().GetComponent<widgets::Button>()->SetInteractable(false);
         row.FindChild("Caption")->GetComponent<widgets::RectTransform>()->SetAnchoredPosition(
             {50, 24});
         GameObject& reason = Element(engine, "Unavailable", row);
         Pin(reason, {0, 0.5f}, {0, 0.5f}, {50, -46}, {600, 56});
-        AddLabel(reason, Text(engine, TextKey::FullscreenUnavailable), 38, kCream.WithAlpha(0.7f),
+        AddLabel(reason, Text(engine, setting.unavailableReason), 38, kCream.WithAlpha(0.7f),
                  widgets::HorizontalAlign::Left);
     }
     return control;
+}
+
+DeviceSetting FullscreenSetting(Engine& engine) {
+    return {"FullscreenRow",
+            TextKey::FullscreenSetting,
+            "FullscreenSwitch",
+            {[&engine] { return IsFullscreen(engine); },
+             [&engine](bool on) { ChooseFullscreen(engine, on); }},
+            FullscreenAvailable(engine),
+            TextKey::FullscreenUnavailable};
+}
+
+DeviceSetting VibrationSetting(Engine& engine) {
+    return {"VibrationRow",
+            TextKey::VibrationSetting,
+            "VibrationSwitch",
+            {[&engine] { return HapticsOn(engine); },
+             [&engine](bool on) { ChooseHaptics(engine, on); }},
+            HapticsAvailable(engine),
+            TextKey::VibrationUnavailable};
 }
 
 // The languages side by side, each named in itself; the one in use is gold. Choosing another
@@ -155,7 +185,7 @@ void AddLanguageRow(Engine& engine, GameObject& canvas, int index) {
 void AddWaysBack(Engine& engine, GameObject& canvas) {
     const auto toStartMenu = [&engine] { engine.LoadScene(kStartMenuScene); };
     GameObject& object = Element(engine, "BackButton", canvas);
-    Pin(object, {0, 1}, {0, 1}, {70, -80}, {130, 130});
+    Pin(object, {0, 1}, {0, 1}, {70, -80}, {kFingertip, kFingertip});
     RoundIconFace(engine, object, "Images/icon_back");
     object.AddComponent<widgets::Button>().onClick.AddListener(toStartMenu);
     engine.CreateObject("Settings").AddComponent<HandlingBack>(HandlingBack::Parts{toStartMenu});
@@ -182,9 +212,10 @@ void BuildSettings(Engine& engine) {
     SettingSwitch& music =
         AddSwitch(engine, Row(engine, canvas, "MusicRow", TextKey::MusicSetting, 1), "MusicSwitch",
                   SoundBinding(engine, kMusic));
-    SettingSwitch& fullscreen = AddFullscreenRow(engine, canvas, 2);
-    AddLanguageRow(engine, canvas, 3);
-    for (SettingSwitch* control : {&effects, &music, &fullscreen}) {
+    SettingSwitch& fullscreen = AddDeviceRow(engine, canvas, FullscreenSetting(engine), 2);
+    SettingSwitch& vibration = AddDeviceRow(engine, canvas, VibrationSetting(engine), 3);
+    AddLanguageRow(engine, canvas, 4);
+    for (SettingSwitch* control : {&effects, &music, &fullscreen, &vibration}) {
         ClickOnChange(*control, clicks);
     }
 

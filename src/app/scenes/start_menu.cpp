@@ -206,8 +206,8 @@ void AddHighScore(Engine& engine, GameObject& canvas) {
 widgets::Button& LeavePromptButton(Engine& engine, GameObject& panel, std::string name,
                                    TextKey text, float x, Color fill, Color ink) {
     GameObject& object = Element(engine, std::move(name), panel);
-    Pin(object, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, 130});
-    AddImage(object, fill, 65);
+    Pin(object, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, kFingertip});
+    AddImage(object, fill, kFingertip / 2);
     TextChild(engine, object, Text(engine, text), 56, ink).bold = true;
     return object.AddComponent<widgets::Button>();
 }

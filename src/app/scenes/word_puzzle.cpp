@@ -187,7 +187,7 @@ GameObject& RoundButton(Engine& engine, std::string name, GameObject& parent, gl
 }
 
 widgets::Button& RoundBackButton(Engine& engine, std::string name, GameObject& bar) {
-    GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, 124);
+    GameObject& back = RoundButton(engine, std::move(name), bar, {0, 0.5f}, {24, 0}, kFingertip);
     Picture(engine, back, "Arrow", "Images/icon_back", kDeep, 22);
     return MakeButton(back);
 }
@@ -257,13 +257,13 @@ struct Controls {
 };
 
 Controls BuildControls(Engine& engine, GameObject& screen) {
-    GameObject& moreHints =
-        RoundButton(engine, "MoreHintsButton", screen, {0.5f, 1}, {-345, -kControlsTop}, 130);
+    GameObject& moreHints = RoundButton(engine, "MoreHintsButton", screen, {0.5f, 1},
+                                        {-345, -kControlsTop}, kFingertip);
     TextChild(engine, moreHints, "+1", 52, kDeep).bold = true;
 
     GameObject& hint = Element(engine, "HintButton", screen);
-    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-20, -kControlsTop}, {420, 130});
-    AddImage(hint, kGold, 65);
+    Pin(hint, {0.5f, 1}, {0.5f, 1}, {-20, -kControlsTop}, {420, kFingertip});
+    AddImage(hint, kGold, kFingertip / 2);
     GameObject& bulb = Element(engine, "Bulb", hint);
     Pin(bulb, {0, 0.5f}, {0, 0.5f}, {34, 0}, {84, 84});
     AddImage(bulb, kDeep, 0, "Images/icon_hint").raycastTarget = false;
@@ -273,7 +273,7 @@ Controls BuildControls(Engine& engine, GameObject& screen) {
     hintText.bold = true;
 
     GameObject& restart =
-        RoundButton(engine, "RestartButton", screen, {0.5f, 1}, {300, -kControlsTop}, 130);
+        RoundButton(engine, "RestartButton", screen, {0.5f, 1}, {300, -kControlsTop}, kFingertip);
     Picture(engine, restart, "Arrow", "Images/icon_restart", kDeep, 24);
     return {&MakeButton(moreHints), &MakeButton(hint), &hintText, &MakeButton(restart)};
 }
@@ -412,8 +412,8 @@ struct RestartPrompt {
 widgets::Button& PromptButton(Engine& engine, GameObject& panel, std::string name, std::string text,
                               float x, Color fill, Color ink) {
     GameObject& button = Element(engine, std::move(name), panel);
-    Pin(button, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, 130});
-    AddImage(button, fill, 65);
+    Pin(button, {0.5f, 0}, {0.5f, 0}, {x, 60}, {360, kFingertip});
+    AddImage(button, fill, kFingertip / 2);
     TextChild(engine, button, std::move(text), 56, ink).bold = true;
     return MakeButton(button);
 }
@@ -440,7 +440,7 @@ RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
 
 }  // namespace
 
-PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
+PuzzleScreenParts BuildPuzzleScreens(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag(widgets::Camera::kMainCameraTag);
     cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
@@ -508,24 +508,7 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     const RestartPrompt restartPrompt = BuildRestartPrompt(engine, canvasObject);
     const Notice notice = BuildNotice(engine, canvasObject);
 
-    GameObject& managers = Element(engine, "Managers", canvasObject);
-    auto& screens = managers.AddComponent<ScreenUIManager>();
-    auto& game = managers.AddComponent<GameManager>();
-    letterBoard.Attach({.gameManager = &game,
-                        .uiCanvas = &canvas,
-                        .letterTileContainer = &grid,
-                        .tileTouchOffset = 0.8f,
-                        .tileSpacing = 18});
-    wordGrid.Attach({.gameManager = &game,
-                     .tilePrefab = &wordSlot,
-                     .tileContainer = wordTiles.GetComponent<widgets::RectTransform>(),
-                     .animationContainer = flying.GetComponent<widgets::RectTransform>(),
-                     .tileSize = kSlotSide,
-                     .spaceBetweenLetters = 6,
-                     .spaceBetweenWords = 36,
-                     .spaceBetweenRows = 12});
-    screens.Attach({
-        .gameManager = &game,
+    const ScreenUIManager::Parts screens{
         .letterBoard = &letterBoard,
         .categoryListContainer = &categoryList,
         .categoryListItemPrefab = &categoryRow,
@@ -557,12 +540,59 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
                      boardScreen.GetComponent<widgets::RectTransform>(),
                      {}}},
         .interstitialAdUnitId = kInterstitialAdUnitId,
-    });
-    overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
+    };
+    return {
+        .screens = screens,
+        .canvasObject = canvasObject,
+        .canvas = canvas,
+        .letterTile = letterTile,
+        .wordSlot = wordSlot,
+        .letterGrid = grid,
+        .wordTiles = *wordTiles.GetComponent<widgets::RectTransform>(),
+        .flyingTiles = *flying.GetComponent<widgets::RectTransform>(),
+        .letterBoard = letterBoard,
+        .wordGrid = wordGrid,
+        .listScreen = listScreen,
+        .boardScreen = boardScreen,
+        .backButton = *topBar.back,
+        .hintButton = *controls.hint,
+        .moreHintsButton = *controls.moreHints,
+        .restartButton = *controls.restart,
+        .nextLevelButton = *overlay.next,
+        .celebrationBackButton = *celebration.back,
+        .restartConfirmButton = *restartPrompt.confirm,
+        .restartCancelButton = *restartPrompt.cancel,
+    };
+}
+
+PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
+    const PuzzleScreenParts built = BuildPuzzleScreens(engine);
+    LetterBoard& letterBoard = built.letterBoard;
+    WordGrid& wordGrid = built.wordGrid;
+    GameObject& managers = Element(engine, "Managers", built.canvasObject);
+    auto& screens = managers.AddComponent<ScreenUIManager>();
+    auto& game = managers.AddComponent<GameManager>();
+    letterBoard.Attach({.gameManager = &game,
+                        .uiCanvas = &built.canvas,
+                        .letterTileContainer = &built.letterGrid,
+                        .tileTouchOffset = 0.8f,
+                        .tileSpacing = 18});
+    wordGrid.Attach({.gameManager = &game,
+                     .tilePrefab = &built.wordSlot,
+                     .tileContainer = &built.wordTiles,
+                     .animationContainer = &built.flyingTiles,
+                     .tileSize = kSlotSide,
+                     .spaceBetweenLetters = 6,
+                     .spaceBetweenWords = 36,
+                     .spaceBetweenRows = 12});
+    ScreenUIManager::Parts screenParts = built.screens;
+    screenParts.gameManager = &game;
+    screens.Attach(std::move(screenParts));
+    built.nextLevelButton.onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
     game.Attach({.screenUIManager = screens,
                  .letterBoard = &letterBoard,
                  .wordGrid = &wordGrid,
-                 .letterTilePrefab = &letterTile,
+                 .letterTilePrefab = &built.letterTile,
                  .startingHints = kStartingHints,
                  .categoryInfos = playsOwnBoard ? std::vector<GameManager::CategoryInfo>{}
                                                 : LoadPuzzleCatalogue(PuzzleCataloguePath()),
@@ -571,17 +601,17 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
 
     // The controls reach the managers only while those live.
     auto& hintForAdvert = managers.AddComponent<HintForAdvert>(HintForAdvert::Parts{game, screens});
-    widgets::ListenWhileAlive(managers, controls.moreHints->onClick,
+    widgets::ListenWhileAlive(managers, built.moreHintsButton.onClick,
                               [&hintForAdvert] { hintForAdvert.Grant(); });
-    widgets::ListenWhileAlive(managers, controls.hint->onClick,
+    widgets::ListenWhileAlive(managers, built.hintButton.onClick,
                               [&game] { game.DisplayNextHint(); });
-    widgets::ListenWhileAlive(managers, controls.restart->onClick,
+    widgets::ListenWhileAlive(managers, built.restartButton.onClick,
                               [&screens] { screens.OnRestartButtonClicked(); });
-    widgets::ListenWhileAlive(managers, restartPrompt.confirm->onClick,
+    widgets::ListenWhileAlive(managers, built.restartConfirmButton.onClick,
                               [&screens] { screens.OnRestartConfirmed(); });
-    widgets::ListenWhileAlive(managers, restartPrompt.cancel->onClick,
+    widgets::ListenWhileAlive(managers, built.restartCancelButton.onClick,
                               [&screens] { screens.OnRestartCancelled(); });
-    widgets::ListenWhileAlive(managers, celebration.back->onClick,
+    widgets::ListenWhileAlive(managers, built.celebrationBackButton.onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
     managers.AddComponent<PuzzleSounds>(PuzzleSounds::Parts{letterBoard});
     // The gold trail through the selected tiles, over them.
@@ -602,11 +632,17 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     AddFocusRing(engine);
     // On the board, uncovered, the keys play it rather than move the focus over the buttons.
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
-        [&boardScreen, &letterBoard] {
+        [&boardScreen = built.boardScreen, &letterBoard] {
             return boardScreen.ActiveInHierarchy() && !letterBoard.IsCovered();
         };
-    return {screens,    game,        canvasObject, managers,
-            listScreen, boardScreen, *topBar.back, boardKeys};
+    return {screens,
+            game,
+            built.canvasObject,
+            managers,
+            built.listScreen,
+            built.boardScreen,
+            built.backButton,
+            boardKeys};
 }
 
 void BuildWordPuzzle(Engine& engine) {
