@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/texts.h"
 #include "common/world_size.h"
@@ -118,9 +119,7 @@ cny::Sequence ScreenUIManager::HideNotice(std::int32_t shown) {
 
 void ScreenUIManager::OfferRestart() {
     // A board restored at start, behind the list, is offered its restart when the player opens it.
-    const Screen* board = GetScreen(BoardScreenId);
-    if (board != nullptr && board->screenRect != nullptr &&
-        board->screenRect->gameObject().activeSelf()) {
+    if (BoardScreenShown()) {
         ShowRestartPrompt(Text(cny::TextKey::BlockedBoard));
     } else {
         restartOfferedOnOpening_ = true;
@@ -392,10 +391,20 @@ void ScreenUIManager::SlideOut(Screen& screen, float rectX, float worldX, float 
     }
 }
 
-ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
+const ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) const {
     auto found = std::find_if(parts_.screens.begin(), parts_.screens.end(),
                               [&screenId](const Screen& screen) { return screen.id == screenId; });
     return found == parts_.screens.end() ? nullptr : &*found;
+}
+
+ScreenUIManager::Screen* ScreenUIManager::GetScreen(const std::string& screenId) {
+    return const_cast<Screen*>(std::as_const(*this).GetScreen(screenId));
+}
+
+bool ScreenUIManager::BoardScreenShown() const {
+    const Screen* board = GetScreen(BoardScreenId);
+    return board != nullptr && board->screenRect != nullptr &&
+           board->screenRect->gameObject().activeSelf();
 }
 
 void ScreenUIManager::SetScreenVisibility(Screen& screen, bool visible) {
@@ -446,9 +455,7 @@ void ScreenUIManager::AdvanceFromOverlay() {
                gameManager == nullptr || !gameManager->StartLevel(overlayCategory_)) {
         // A player who went back meanwhile is on the list already; a hidden board would never
         // finish sliding out and would hold the transition lock for good.
-        const Screen* board = GetScreen(BoardScreenId);
-        if (board != nullptr && board->screenRect != nullptr &&
-            board->screenRect->gameObject().activeSelf()) {
+        if (BoardScreenShown()) {
             Transition(BoardScreenId, CategoryListScreenId, true);
         }
     }

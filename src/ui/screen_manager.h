@@ -132,21 +132,27 @@ public:
     // True while something lies over the board: a slide between screens, the level-complete
     // screen, an advert.
     bool CoversBoard() const;
+    // Whether the board screen is the one shown (or sliding in).
+    bool BoardScreenShown() const;
 
-    // Internal steps.
+    // Slides from one screen to the other, the second coming in from the left or the right;
+    // false when either is unknown or a slide is under way.
     bool Transition(const std::string& fromScreenId, const std::string& toScreenId, bool fromLeft);
-    Screen* GetScreen(const std::string& screenId);
+    // Shows or hides a screen's rectangle and its world objects together.
     static void SetScreenVisibility(Screen& screen, bool visible);
-    void OnTweenOutFinished(cny::GameObject& obj, const BundleObjects& bundleObjects);
-    void OnSelectedWordChanged(const std::string& selectedWord);
+    // Asks for a new interstitial, to show at a later completion.
     void RequestInterstitial();
-    cny::Sequence ExecuteAfterTime(float time);
-    cny::Sequence CloseNextLevelScreen(std::int32_t overlay);
 
 protected:
     void Awake() override;
 
 private:
+    Screen* GetScreen(const std::string& screenId);
+    const Screen* GetScreen(const std::string& screenId) const;
+    void OnTweenOutFinished(cny::GameObject& obj, const BundleObjects& bundleObjects);
+    void OnSelectedWordChanged(const std::string& selectedWord);
+    cny::Sequence ExecuteAfterTime(float time);
+    cny::Sequence CloseNextLevelScreen(std::int32_t overlay);
     // The game manager that opens the category's levels; none (said in the log) when the screens
     // have none.
     GameManager* GameManagerFor(const std::string& category) const;

@@ -440,7 +440,7 @@ RestartPrompt BuildRestartPrompt(Engine& engine, GameObject& canvas) {
 
 }  // namespace
 
-PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
+PuzzleScreenParts BuildPuzzleScreens(Engine& engine) {
     GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag(widgets::Camera::kMainCameraTag);
     cameraObject.AddComponent<widgets::Camera>().backgroundColor = kBackground;
@@ -508,24 +508,7 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     const RestartPrompt restartPrompt = BuildRestartPrompt(engine, canvasObject);
     const Notice notice = BuildNotice(engine, canvasObject);
 
-    GameObject& managers = Element(engine, "Managers", canvasObject);
-    auto& screens = managers.AddComponent<ScreenUIManager>();
-    auto& game = managers.AddComponent<GameManager>();
-    letterBoard.Attach({.gameManager = &game,
-                        .uiCanvas = &canvas,
-                        .letterTileContainer = &grid,
-                        .tileTouchOffset = 0.8f,
-                        .tileSpacing = 18});
-    wordGrid.Attach({.gameManager = &game,
-                     .tilePrefab = &wordSlot,
-                     .tileContainer = wordTiles.GetComponent<widgets::RectTransform>(),
-                     .animationContainer = flying.GetComponent<widgets::RectTransform>(),
-                     .tileSize = kSlotSide,
-                     .spaceBetweenLetters = 6,
-                     .spaceBetweenWords = 36,
-                     .spaceBetweenRows = 12});
-    screens.Attach({
-        .gameManager = &game,
+    const ScreenUIManager::Parts screens{
         .letterBoard = &letterBoard,
         .categoryListContainer = &categoryList,
         .categoryListItemPrefab = &categoryRow,
@@ -557,12 +540,59 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
                      boardScreen.GetComponent<widgets::RectTransform>(),
                      {}}},
         .interstitialAdUnitId = kInterstitialAdUnitId,
-    });
-    overlay.next->onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
+    };
+    return {
+        .screens = screens,
+        .canvasObject = canvasObject,
+        .canvas = canvas,
+        .letterTile = letterTile,
+        .wordSlot = wordSlot,
+        .letterGrid = grid,
+        .wordTiles = *wordTiles.GetComponent<widgets::RectTransform>(),
+        .flyingTiles = *flying.GetComponent<widgets::RectTransform>(),
+        .letterBoard = letterBoard,
+        .wordGrid = wordGrid,
+        .listScreen = listScreen,
+        .boardScreen = boardScreen,
+        .backButton = *topBar.back,
+        .hintButton = *controls.hint,
+        .moreHintsButton = *controls.moreHints,
+        .restartButton = *controls.restart,
+        .nextLevelButton = *overlay.next,
+        .celebrationBackButton = *celebration.back,
+        .restartConfirmButton = *restartPrompt.confirm,
+        .restartCancelButton = *restartPrompt.cancel,
+    };
+}
+
+PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
+    const PuzzleScreenParts built = BuildPuzzleScreens(engine);
+    LetterBoard& letterBoard = built.letterBoard;
+    WordGrid& wordGrid = built.wordGrid;
+    GameObject& managers = Element(engine, "Managers", built.canvasObject);
+    auto& screens = managers.AddComponent<ScreenUIManager>();
+    auto& game = managers.AddComponent<GameManager>();
+    letterBoard.Attach({.gameManager = &game,
+                        .uiCanvas = &built.canvas,
+                        .letterTileContainer = &built.letterGrid,
+                        .tileTouchOffset = 0.8f,
+                        .tileSpacing = 18});
+    wordGrid.Attach({.gameManager = &game,
+                     .tilePrefab = &built.wordSlot,
+                     .tileContainer = &built.wordTiles,
+                     .animationContainer = &built.flyingTiles,
+                     .tileSize = kSlotSide,
+                     .spaceBetweenLetters = 6,
+                     .spaceBetweenWords = 36,
+                     .spaceBetweenRows = 12});
+    ScreenUIManager::Parts screenParts = built.screens;
+    screenParts.gameManager = &game;
+    screens.Attach(std::move(screenParts));
+    built.nextLevelButton.onClick.AddListener([&screens] { screens.OnNextLevelButtonClicked(); });
     game.Attach({.screenUIManager = screens,
                  .letterBoard = &letterBoard,
                  .wordGrid = &wordGrid,
-                 .letterTilePrefab = &letterTile,
+                 .letterTilePrefab = &built.letterTile,
                  .startingHints = kStartingHints,
                  .categoryInfos = playsOwnBoard ? std::vector<GameManager::CategoryInfo>{}
                                                 : LoadPuzzleCatalogue(PuzzleCataloguePath()),
@@ -571,17 +601,17 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
 
     // The controls reach the managers only while those live.
     auto& hintForAdvert = managers.AddComponent<HintForAdvert>(HintForAdvert::Parts{game, screens});
-    widgets::ListenWhileAlive(managers, controls.moreHints->onClick,
+    widgets::ListenWhileAlive(managers, built.moreHintsButton.onClick,
                               [&hintForAdvert] { hintForAdvert.Grant(); });
-    widgets::ListenWhileAlive(managers, controls.hint->onClick,
+    widgets::ListenWhileAlive(managers, built.hintButton.onClick,
                               [&game] { game.DisplayNextHint(); });
-    widgets::ListenWhileAlive(managers, controls.restart->onClick,
+    widgets::ListenWhileAlive(managers, built.restartButton.onClick,
                               [&screens] { screens.OnRestartButtonClicked(); });
-    widgets::ListenWhileAlive(managers, restartPrompt.confirm->onClick,
+    widgets::ListenWhileAlive(managers, built.restartConfirmButton.onClick,
                               [&screens] { screens.OnRestartConfirmed(); });
-    widgets::ListenWhileAlive(managers, restartPrompt.cancel->onClick,
+    widgets::ListenWhileAlive(managers, built.restartCancelButton.onClick,
                               [&screens] { screens.OnRestartCancelled(); });
-    widgets::ListenWhileAlive(managers, celebration.back->onClick,
+    widgets::ListenWhileAlive(managers, built.celebrationBackButton.onClick,
                               [&screens] { screens.OnCelebrationClosed(); });
     managers.AddComponent<PuzzleSounds>(PuzzleSounds::Parts{letterBoard});
     // The gold trail through the selected tiles, over them.
@@ -602,11 +632,17 @@ PuzzleScene BuildPuzzleScene(Engine& engine, bool playsOwnBoard) {
     AddFocusRing(engine);
     // On the board, uncovered, the keys play it rather than move the focus over the buttons.
     engine.CreateObject("EventSystem").AddComponent<widgets::EventSystem>().keysTaken =
-        [&boardScreen, &letterBoard] {
+        [&boardScreen = built.boardScreen, &letterBoard] {
             return boardScreen.ActiveInHierarchy() && !letterBoard.IsCovered();
         };
-    return {screens,    game,        canvasObject, managers,
-            listScreen, boardScreen, *topBar.back, boardKeys};
+    return {screens,
+            game,
+            built.canvasObject,
+            managers,
+            built.listScreen,
+            built.boardScreen,
+            built.backButton,
+            boardKeys};
 }
 
 void BuildWordPuzzle(Engine& engine) {

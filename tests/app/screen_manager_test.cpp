@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/word_puzzle.h"
 #include "common/language.h"
 #include "common/texts.h"
 #include "platform/ads.h"
@@ -41,11 +42,8 @@ using cny::widgets::RectTransform;
 
 constexpr const char* kMandarin = "華語新年歌";
 constexpr const char* kCantonese = "粵語新年歌";
-constexpr const char* kAdUnit = "ad-unit/word-puzzle-interstitial";
 constexpr float kScreenWidth = 1080.0f;
-constexpr std::int32_t kSlideMs = 400;
-// Camera half-height 5 on a 1080 x 1920 screen.
-constexpr float kWorldWidth = 10.0f * 1080.0f / 1920.0f;
+constexpr float kScreenHeight = 1920.0f;
 constexpr PuzzleScreens::Finished kLevelOnly = PuzzleScreens::Finished::Level;
 
 GameManager::CategoryInfo Category(std::string name, std::string description, int levelCount) {
@@ -54,20 +52,23 @@ GameManager::CategoryInfo Category(std::string name, std::string description, in
             std::vector<GameManager::LevelInfo>(static_cast<std::size_t>(levelCount))};
 }
 
-// The word puzzle's screens on a headless engine: the category list and the board screen (with
-// the letter grid as its world object), the top bar and overlay labels, a row template and an
-// ads stand-in. Tweens follow the runner's wall clock, sequences its game time.
+// The word puzzle's screens as its scene builds them, on a headless engine, with a screen manager
+// handed the builder's parts (and no game manager), a world object that slides with the board
+// screen and an ads stand-in. Tweens follow the runner's wall clock, sequences its game time.
 struct ScreenManagerTest : ::testing::Test {
     cny::testing::TempFolder folder;
     cny::HeadlessRunner runner{cny::HeadlessOptions{folder.path()}};
     cny::Engine& engine = runner.engine();
     cny::StandInAdsProvider* ads = nullptr;
+    ScreenUIManager* manager = nullptr;
+    ScreenUIManager::Parts parts;  // as handed to the manager
 
+    // The builder's parts, by the names the tests use.
     RectTransform* listScreen = nullptr;
     RectTransform* container = nullptr;
     RectTransform* boardScreen = nullptr;
     RectTransform* overlay = nullptr;
-    GameObject* letterGrid = nullptr;
+    GameObject* letterGrid = nullptr;  // the board screen's world object
     GameObject* rowTemplate = nullptr;
     LetterBoard* letterBoard = nullptr;
     Label* topBarCategory = nullptr;
@@ -85,8 +86,7 @@ struct ScreenManagerTest : ::testing::Test {
     Label* celebrationHeading = nullptr;
     Label* celebrationText = nullptr;
     Label* nextButtonText = nullptr;
-    ScreenUIManager* manager = nullptr;
-    ScreenUIManager::Parts parts;  // as handed to the manager
+    float worldWidth = 0.0f;  // of the camera's view
 
     explicit ScreenManagerTest(bool withAds = true) {
         cny::UseLanguage(engine, cny::Language::TraditionalChinese);
@@ -96,106 +96,46 @@ struct ScreenManagerTest : ::testing::Test {
             engine.services().Provide<cny::AdsProvider>(std::move(provider));
         }
         cny::Engine::ConstructionScope scope(engine);
-        GameObject& camera = engine.CreateObject("Main Camera");
-        camera.SetTag(cny::widgets::Camera::kMainCameraTag);
-        camera.AddComponent<cny::widgets::Camera>().orthographicSize = 5.0f;
-
-        GameObject& canvas = engine.CreateObject("Canvas");
-        canvas.AddComponent<cny::widgets::Canvas>();
-        cny::widgets::EnsureRectTransform(canvas);
-
-        listScreen = &Panel("CategoryListScreen", canvas);
-        container = &Panel("Container", listScreen->gameObject());
-        container->SetSizeDelta({1000.0f, 1500.0f});
-        container->SetAnchoredPosition({0.0f, -200.0f});
-        boardScreen = &Panel("BoardScreen", canvas);
-        boardScreen->gameObject().SetActive(false);
-        topBarCategory = &Text("TopBarCategory", boardScreen->gameObject());
-        topBarLevel = &Text("TopBarLevel", boardScreen->gameObject());
-        selectedWord = &Text("SelectedWord", boardScreen->gameObject());
-        hintText = &Text("HintText", boardScreen->gameObject());
-        overlay = &Panel("LevelCompleteScreen", canvas);
-        overlay->SetAnchoredPosition({kScreenWidth, 0.0f});
-        completedCategory = &Text("CompletedCategory", overlay->gameObject());
-        completedLevel = &Text("CompletedLevel", overlay->gameObject());
-        completedIcon = &engine.CreateObject("CompletedIcon", &overlay->gameObject())
-                             .AddComponent<cny::widgets::Image>();
-
-        notice = &Panel("Notice", canvas).gameObject();
-        noticeText = &Text("NoticeText", *notice);
-        notice->SetActive(false);
-        restartPrompt = &Panel("RestartPrompt", canvas);
-        restartPromptText = &Text("RestartPromptText", restartPrompt->gameObject());
-        restartPrompt->gameObject().SetActive(false);
-        celebration = &Panel("Celebration", canvas);
-        celebrationHeading = &Text("CelebrationHeading", celebration->gameObject());
-        celebrationText = &Text("CelebrationText", celebration->gameObject());
-        celebration->gameObject().SetActive(false);
-        nextButtonText = &Text("NextButtonText", overlay->gameObject());
+        parts = cny::app::BuildPuzzleScreens(engine).screens;
 
         letterGrid = &engine.CreateObject("LetterGrid");
         letterGrid->transform().localPosition = {0.0f, -1.5f, 2.0f};
         letterGrid->SetActive(false);
-        // Hidden: only its selected-word event is used here.
-        GameObject& boardObject = engine.CreateObject("LetterBoard");
-        boardObject.SetActive(false);
-        letterBoard = &boardObject.AddComponent<LetterBoard>();
-
-        rowTemplate = &engine.CreateFromPrefab("CategoryRow", [](GameObject& row) {
-            cny::widgets::EnsureRectTransform(row).SetSizeDelta({1000.0f, 200.0f});
-            cny::Engine& rowEngine = row.engine();
-            CategoryListItem::Parts rowParts{
-                .categoryText = &rowEngine.CreateObject("Name", &row).AddComponent<Label>(),
-                .infoText = &rowEngine.CreateObject("Info", &row).AddComponent<Label>(),
-                .iconImage =
-                    &rowEngine.CreateObject("Icon", &row).AddComponent<cny::widgets::Image>(),
-                .completedImage =
-                    &rowEngine.CreateObject("Completed", &row).AddComponent<cny::widgets::Image>(),
-            };
-            row.AddComponent<CategoryListItem>(rowParts);
-        });
+        for (ScreenUIManager::Screen& screen : parts.screens) {
+            if (screen.id == ScreenUIManager::BoardScreenId) {
+                screen.worldObjects = {letterGrid};
+                boardScreen = screen.screenRect;
+            } else {
+                listScreen = screen.screenRect;
+            }
+        }
+        boardScreen->gameObject().SetActive(false);  // the scene starts on the list
+        container = parts.categoryListContainer;
+        rowTemplate = parts.categoryListItemPrefab;
         rowTemplate->transform().localPosition = {12.0f, -34.0f, 0.0f};
-        rowTemplate->SetActive(false);
+        overlay = parts.transitionLevelScreen;
+        letterBoard = parts.letterBoard;
+        topBarCategory = parts.topBarCategoryText;
+        topBarLevel = parts.topBarLevelText;
+        selectedWord = parts.selectedWordText;
+        hintText = parts.hintButtonText;
+        completedCategory = parts.completedCategoryText;
+        completedLevel = parts.completedLevelText;
+        completedIcon = parts.completedIconImage;
+        notice = parts.notice;
+        noticeText = parts.noticeText;
+        restartPrompt = parts.restartPrompt;
+        restartPromptText = parts.restartPromptText;
+        celebration = parts.celebrationScreen;
+        celebrationHeading = parts.celebrationHeadingText;
+        celebrationText = parts.celebrationText;
+        nextButtonText = parts.nextLevelButtonText;
+        const auto* camera = engine.FindObjectOfType<cny::widgets::Camera>();
+        worldWidth = 2.0f * camera->orthographicSize * kScreenWidth / kScreenHeight;
 
-        GameObject& managerObject = engine.CreateObject("ScreenManager");
-        manager = &managerObject.AddComponent<ScreenUIManager>();
-        parts = {
-            .letterBoard = letterBoard,
-            .categoryListContainer = container,
-            .categoryListItemPrefab = rowTemplate,
-            .topBarCategoryText = topBarCategory,
-            .topBarLevelText = topBarLevel,
-            .selectedWordText = selectedWord,
-            .hintButtonText = hintText,
-            .transitionLevelScreen = overlay,
-            .completedCategoryText = completedCategory,
-            .completedLevelText = completedLevel,
-            .completedIconImage = completedIcon,
-            .nextLevelButtonText = nextButtonText,
-            .celebrationScreen = celebration,
-            .celebrationHeadingText = celebrationHeading,
-            .celebrationText = celebrationText,
-            .notice = notice,
-            .noticeText = noticeText,
-            .restartPrompt = restartPrompt,
-            .restartPromptText = restartPromptText,
-            .screenTransitionSpeed = kSlideMs,
-            .screens = {{ScreenUIManager::CategoryListScreenId, listScreen, {}},
-                        {ScreenUIManager::BoardScreenId, boardScreen, {letterGrid}}},
-            .interstitialAdUnitId = kAdUnit,
-        };
+        manager = &engine.CreateObject("ScreenManager").AddComponent<ScreenUIManager>();
         manager->Attach(parts);
         selectedWord->SetText("left over");
-    }
-
-    RectTransform& Panel(std::string name, GameObject& parent) {
-        auto& rect =
-            cny::widgets::EnsureRectTransform(engine.CreateObject(std::move(name), &parent));
-        rect.SetSizeDelta({kScreenWidth, 1920.0f});
-        return rect;
-    }
-    Label& Text(std::string name, GameObject& parent) {
-        return engine.CreateObject(std::move(name), &parent).AddComponent<Label>();
     }
 
     void InitializeTwoCategories() {
@@ -286,23 +226,25 @@ TEST_F(ScreenManagerTest, InitializeBuildsOneRowPerCategoryInCatalogueOrder) {
     for (std::size_t i = 0; i < 2; ++i) {
         CategoryListItem& row = Row(i);
         EXPECT_EQ(row.CategoryName(), names[i]);
-        EXPECT_EQ(RowText(i, "Name"), names[i]);
-        EXPECT_TRUE(row.gameObject().activeSelf()) << "the template is hidden, its rows are not";
+        EXPECT_EQ(RowText(i, "CategoryText"), names[i]);
+        EXPECT_TRUE(row.gameObject().ActiveInHierarchy())
+            << "the template is hidden, its rows are not";
         // Placed in the container's layout, as the template sits in its own parent.
         EXPECT_EQ(row.transform().localPosition, glm::vec3(12.0f, -34.0f, 0.0f));
         EXPECT_EQ(manager->CategoryRow(names[i]), &row);
     }
     EXPECT_EQ(RowPart<cny::widgets::Image>(1, "Icon").picture, "Images/Categories/粵語");
-    EXPECT_EQ(RowText(0, "Info"), "") << "progress comes later";
-    EXPECT_EQ(rowTemplate->Parent(), nullptr);
-    EXPECT_FALSE(rowTemplate->activeSelf());
+    EXPECT_EQ(RowText(0, "InfoText"), "") << "progress comes later";
+    ASSERT_NE(rowTemplate->Parent(), nullptr);
+    EXPECT_EQ(rowTemplate->Parent()->name(), "Templates") << "the template stays where it was";
+    EXPECT_FALSE(rowTemplate->ActiveInHierarchy());
 }
 
 TEST_F(ScreenManagerTest, InitializeRequestsAnInterstitialForTheConfiguredAdUnit) {
     InitializeTwoCategories();
     ASSERT_EQ(ads->Interstitials().size(), 1u);
     const auto& interstitial = ads->Interstitials()[0];
-    EXPECT_EQ(interstitial->AdUnitId(), kAdUnit);
+    EXPECT_EQ(interstitial->AdUnitId(), parts.interstitialAdUnitId);
     EXPECT_EQ(interstitial->Requests(), std::vector<cny::AdRequest>{cny::AdRequest{}});
     EXPECT_EQ(manager->Interstitial(), interstitial);
 }
@@ -312,21 +254,21 @@ TEST_F(ScreenManagerTest, ACategoryListedTwiceGetsOneRow) {
     manager->Initialize({Category(kMandarin, "華語", 30), Category(kMandarin, "again", 5)}, false);
     ASSERT_EQ(container->gameObject().ChildCount(), 1u);
     manager->UpdateDescriptionText(kMandarin, 30, 0, 1);
-    EXPECT_EQ(RowText(0, "Info"), "華語 · 關卡進度: 0/30") << "the first listing's description";
+    EXPECT_EQ(RowText(0, "InfoText"), "華語 · 關卡進度: 0/30") << "the first listing's description";
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(ScreenManagerTest, ProgressGoesToTheRowOfItsCategory) {
     InitializeTwoCategories();
     manager->UpdateDescriptionText(kCantonese, 30, 3, 4);
-    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 3/30");
-    EXPECT_EQ(RowText(0, "Info"), "");
+    EXPECT_EQ(RowText(1, "InfoText"), "粵語 · 關卡進度: 3/30");
+    EXPECT_EQ(RowText(0, "InfoText"), "");
 
     cny::LogCapture log;
     manager->UpdateDescriptionText("客家新年歌", 30, 30, 0);
     EXPECT_EQ(log.Texts(cny::LogLevel::Warning).size(), 1u);
-    EXPECT_EQ(RowText(0, "Info"), "");
-    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 3/30");
+    EXPECT_EQ(RowText(0, "InfoText"), "");
+    EXPECT_EQ(RowText(1, "InfoText"), "粵語 · 關卡進度: 3/30");
 }
 
 struct NoAdsTest : ScreenManagerTest {
@@ -426,7 +368,7 @@ TEST_P(TransitionTest, NewScreenSlidesInFromOneSideWhileTheOldOneLeavesByTheOthe
     EXPECT_FLOAT_EQ(X(to), side * kScreenWidth);
     EXPECT_TRUE(letterGrid->activeSelf());
     if (toBoard) {
-        EXPECT_FLOAT_EQ(GridX(), side * kWorldWidth);
+        EXPECT_FLOAT_EQ(GridX(), side * worldWidth);
         EXPECT_EQ(letterGrid->transform().Position().y, -1.5f) << "only X moves";
         EXPECT_EQ(letterGrid->transform().Position().z, 2.0f);
     }
@@ -444,7 +386,7 @@ TEST_P(TransitionTest, NewScreenSlidesInFromOneSideWhileTheOldOneLeavesByTheOthe
     EXPECT_TRUE(Shown(to));
     EXPECT_FALSE(Shown(from));
     EXPECT_FALSE(manager->Transitioning());
-    EXPECT_FLOAT_EQ(GridX(), toBoard ? 0.0f : -side * kWorldWidth);
+    EXPECT_FLOAT_EQ(GridX(), toBoard ? 0.0f : -side * worldWidth);
     EXPECT_EQ(letterGrid->activeSelf(), toBoard);
 }
 
@@ -495,7 +437,8 @@ TEST_F(ScreenManagerTest, TransitionNamingAnUnknownScreenMovesNothing) {
 }
 
 TEST_F(ScreenManagerTest, ScreenVisibilityCoversTheRectangleAndTheWorldObjects) {
-    ScreenUIManager::Screen& board = *manager->GetScreen(ScreenUIManager::BoardScreenId);
+    ScreenUIManager::Screen& board = parts.screens[1];
+    ASSERT_EQ(board.id, ScreenUIManager::BoardScreenId);
     ScreenUIManager::SetScreenVisibility(board, true);
     EXPECT_TRUE(Shown(*boardScreen));
     EXPECT_TRUE(letterGrid->activeSelf());
@@ -702,7 +645,7 @@ TEST_P(InterstitialTest, ShownOneSecondAfterEvenLevelsWhenLoadedAndRequestedAgai
     ASSERT_EQ(ads->Interstitials().size(), c.requestedAgain ? 2u : 1u);
     if (c.requestedAgain) {
         EXPECT_EQ(manager->Interstitial(), ads->Interstitials()[1]);
-        EXPECT_EQ(ads->Interstitials()[1]->AdUnitId(), kAdUnit);
+        EXPECT_EQ(ads->Interstitials()[1]->AdUnitId(), parts.interstitialAdUnitId);
         EXPECT_EQ(ads->Interstitials()[1]->Requests().size(), 1u);
     }
     RunSeconds(0.9);
@@ -801,8 +744,8 @@ struct ScreenManagerWithGameTest : ScreenManagerTest {
 TEST_F(ScreenManagerWithGameTest, SceneStartFillsTheListAndTheHintButton) {
     StartScene();
     ASSERT_EQ(container->gameObject().ChildCount(), 2u);
-    EXPECT_EQ(RowText(0, "Info"), "華語 · 關卡進度: 0/2");
-    EXPECT_EQ(RowText(1, "Info"), "粵語 · 關卡進度: 0/2");
+    EXPECT_EQ(RowText(0, "InfoText"), "華語 · 關卡進度: 0/2");
+    EXPECT_EQ(RowText(1, "InfoText"), "粵語 · 關卡進度: 0/2");
     EXPECT_EQ(hintText->text(), "提示 (3)");
     EXPECT_EQ(ads->Interstitials().size(), 1u);
 }
@@ -814,7 +757,7 @@ TEST_F(ScreenManagerWithGameTest, ClickOnAnUnfinishedCategoryOpensItsLevelAndSli
     EXPECT_EQ(game->ActiveLevel()->category, kCantonese);
     EXPECT_EQ(topBarLevel->text(), "1: 迎春花");
     EXPECT_FLOAT_EQ(X(*boardScreen), kScreenWidth) << "in from the right";
-    EXPECT_FLOAT_EQ(GridX(), kWorldWidth);
+    EXPECT_FLOAT_EQ(GridX(), worldWidth);
     Settle();
     EXPECT_FLOAT_EQ(X(*boardScreen), 0.0f);
     EXPECT_FALSE(Shown(*listScreen));
