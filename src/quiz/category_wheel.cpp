@@ -1,6 +1,8 @@
 // The category wheel: building the slices, turning to a category, starting its game.
 #include "quiz/category_wheel.h"
 
+#include <utility>
+
 #include "common/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -11,12 +13,10 @@
 #include "platform/widgets/rect_transform.h"
 #include "quiz/game_controller.h"
 #include "quiz/game_controller_parts.h"
-#include "quiz/quiz_part_names.h"
 
 namespace Brisvale {
 
 using namespace parts;
-using namespace part_names;
 
 namespace {
 
@@ -25,86 +25,78 @@ constexpr glm::vec3 kScreenNormal{0.0f, 0.0f, 1.0f};
 
 }  // namespace
 
-BVLCategorySelector::BVLCategorySelector() {
+BVLCategorySelector::BVLCategorySelector(Parts parts) : parts_(std::move(parts)) {
     Expose("SetCategory", &BVLCategorySelector::SetCategory);
     Expose("StartGame", &BVLCategorySelector::StartGame);
 }
 
 void BVLCategorySelector::OnEnable() {
-    SetCategory(currentCategory);
+    SetCategory(currentCategory_);
 }
 
 void BVLCategorySelector::Start() {
-    if (randomize) {
-        ShuffleCategories(categories);
+    if (parts_.randomize) {
+        ShuffleCategories(parts_.categories);
     }
-    if (cny::GameObject* wheel = engine().Find(kCategoryWheel)) {
-        categoryWheelObject = wheel;
-    }
-    if (cny::GameObject* slice =
-            engine().Find(PartPath({kCategoryWheel, kWheelHolder, kWheel, kCategorySlice}))) {
-        if (auto* rect = slice->GetComponent<cny::widgets::RectTransform>()) {
-            categoryObject = rect;
-        }
-    }
-    if (cny::GameObject* controller = engine().FindWithTag(kGameControllerTag)) {
-        if (auto* found = controller->GetComponent<BVLGameController>()) {
-            gameController = found;
-        }
-    }
+    categoryWheelObject_ = parts_.categoryWheelObject;
+    categoryObject_ = parts_.categoryObject;
+    gameController_ = parts_.gameController;
     started_ = true;
-    if (categoryWheelObject != nullptr && categoryObject != nullptr) {
+    if (categoryWheelObject_ != nullptr && categoryObject_ != nullptr) {
         BuildWheel();
     }
-    SetCategory(currentCategory);
+    SetCategory(currentCategory_);
 }
 
 void BVLCategorySelector::BuildWheel() {
-    cny::GameObject* wheel = categoryWheelObject->FindChild(PartPath({kWheelHolder, kWheel}));
+    cny::GameObject* wheel = parts_.wheel;
     if (wheel == nullptr) {
         return;
     }
-    const auto count = static_cast<std::int32_t>(categories.size());
+    const auto count = static_cast<std::int32_t>(parts_.categories.size());
     if (count > 0) {
-        sliceSize = 1.0f / static_cast<float>(count);
+        sliceSize_ = 1.0f / static_cast<float>(count);
         // Whole degrees: the slices are filled by sliceSize, so with 7 they overlap a little.
-        sliceAngle = static_cast<float>(360 / count);
+        sliceAngle_ = static_cast<float>(360 / count);
     }
     for (std::int32_t i = 0; i < count; ++i) {
-        AddSlice(*categories[i], i, *wheel);
+        AddSlice(*parts_.categories[i], i, *wheel);
     }
-    categoryObject->gameObject().SetActive(false);
+    categoryObject_->gameObject().SetActive(false);
 }
 
 void BVLCategorySelector::AddSlice(Types::Category& category, std::int32_t position,
                                    cny::GameObject& wheel) {
-    const cny::GameObject& original = categoryObject->gameObject();
+    const cny::GameObject& original = categoryObject_->gameObject();
     cny::GameObject& slice = engine().Instantiate(original, &wheel, true);
-    cny::widgets::EnsureRectTransform(slice).SetSizeDelta(categoryObject->SizeDelta());
+    cny::widgets::EnsureRectTransform(slice).SetSizeDelta(categoryObject_->SizeDelta());
     slice.transform().SetPosition(original.transform().Position());
     slice.transform().localScale = original.transform().localScale;
-    slice.transform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(position) * sliceAngle});
+    slice.transform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(position) * sliceAngle_});
 
-    if (auto* fill = ChildComponent<cny::widgets::Image>(&slice, kSliceFill)) {
+    const auto* sliceComponent = slice.GetComponent<CategorySlice>();
+    const CategorySlice::Parts sliceParts =
+        sliceComponent != nullptr ? sliceComponent->parts() : CategorySlice::Parts{};
+    if (cny::widgets::Image* fill = sliceParts.fill) {
         fill->SetColor(category.categoryColor);
-        fill->fillAmount = sliceSize;
+        fill->fillAmount = sliceSize_;
     }
-    if (auto* label = ChildComponent<cny::widgets::Label>(&slice, kText)) {
+    if (cny::widgets::Label* label = sliceParts.name) {
         label->SetText(category.categoryName);
     }
     category.categoryObject = &slice;
-    if (cny::GameObject* icon = slice.FindChild(kSliceIcon)) {
+    if (cny::GameObject* icon = sliceParts.icon) {
         if (auto* picture = icon->GetComponent<cny::widgets::Image>()) {
             picture->picture = category.categoryIcon;
         }
         // Into the middle of its slice.
-        icon->transform().RotateAround(categoryWheelObject->transform().Position(), kScreenNormal,
-                                       sliceAngle * 0.5f);
+        icon->transform().RotateAround(categoryWheelObject_->transform().Position(), kScreenNormal,
+                                       sliceAngle_ * 0.5f);
     }
 }
 
 void BVLCategorySelector::SetCategory(std::int32_t setValue) {
-    if (categoryWheelObject == nullptr) {
+    if (categoryWheelObject_ == nullptr) {
         return;
     }
     const Types::Category* category = CategoryAt(setValue);
@@ -112,36 +104,41 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
         return;
     }
     // Clockwise, so the current category's slice comes round to the pointer.
-    if (cny::GameObject* wheel = categoryWheelObject->FindChild(PartPath({kWheelHolder, kWheel}))) {
+    if (cny::GameObject* wheel = parts_.wheel) {
         wheel->transform().SetLocalEulerAngles(
-            {0.0f, 0.0f, -(static_cast<float>(currentCategory) * sliceAngle)});
+            {0.0f, 0.0f, -(static_cast<float>(currentCategory_) * sliceAngle_)});
     }
-    if (auto* spin = categoryWheelObject->GetComponent<cny::Animation>()) {
+    if (auto* spin = categoryWheelObject_->GetComponent<cny::Animation>()) {
         spin->Play();
     }
     if (started_) {
         OnSetQuestions.Invoke(category->questions);
     }
-    SetChildText(categoryWheelObject, kChosenCategory,
-                 cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->categoryName));
+    SetText(parts_.chosenCategory,
+            cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->categoryName));
 }
 
 void BVLCategorySelector::LateUpdate() {
-    if (categoryWheelObject == nullptr) {
+    if (categoryWheelObject_ == nullptr) {
         return;
     }
-    const auto* spin = categoryWheelObject->GetComponent<cny::Animation>();
-    SetShown(Child(categoryWheelObject, kChosenCategory), spin == nullptr || !spin->IsPlaying());
+    const auto* spin = categoryWheelObject_->GetComponent<cny::Animation>();
+    if (parts_.chosenCategory != nullptr) {
+        parts_.chosenCategory->gameObject().SetActive(spin == nullptr || !spin->IsPlaying());
+    }
     // After the spin has posed the wheel this frame, so the names never lean.
-    for (const Types::Category* category : categories) {
-        if (cny::GameObject* name = Child(category->categoryObject, kText)) {
-            name->transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    for (const Types::Category* category : parts_.categories) {
+        const auto* slice = category->categoryObject != nullptr
+                                ? category->categoryObject->GetComponent<CategorySlice>()
+                                : nullptr;
+        if (slice != nullptr && slice->parts().name != nullptr) {
+            slice->parts().name->gameObject().transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
         }
     }
 }
 
 void BVLCategorySelector::StartGame() {
-    Types::Category* category = CategoryAt(currentCategory);
+    Types::Category* category = CategoryAt(currentCategory_);
     if (category == nullptr) {
         return;
     }
@@ -152,12 +149,12 @@ void BVLCategorySelector::StartGame() {
         category->categoryObject->SetActive(false);
     }
     category->alreadyUsed = true;
-    ++currentCategory;
-    if (currentCategory < categoriesToVictory || gameController == nullptr) {
+    ++currentCategory_;
+    if (currentCategory_ < parts_.categoriesToVictory || gameController_ == nullptr) {
         return;
     }
     // The game starting now is the last one: it ends on the final victory screen and sound.
-    gameController->SetVictory(victoryCanvas, soundVictory);
+    gameController_->SetVictory(parts_.victoryCanvas, parts_.soundVictory);
 }
 
 std::vector<Types::Category*>& BVLCategorySelector::ShuffleCategories(
@@ -166,14 +163,14 @@ std::vector<Types::Category*>& BVLCategorySelector::ShuffleCategories(
 }
 
 Types::Category* BVLCategorySelector::CategoryAt(std::int32_t position) const {
-    if (position < 0 || position >= static_cast<std::int32_t>(categories.size())) {
+    if (position < 0 || position >= static_cast<std::int32_t>(parts_.categories.size())) {
         cny::Log::Warning(
             "The category wheel has no category {0}: it holds {1}; categoriesToVictory must not "
             "exceed that.",
-            position, categories.size());
+            position, parts_.categories.size());
         return nullptr;
     }
-    return categories[position];
+    return parts_.categories[position];
 }
 
 }  // namespace Brisvale

@@ -1,10 +1,10 @@
 #pragma once
-// Small steps the controller's units share: reaching optional scene parts and writing numbers the
-// way players see them.
+// Small steps the quiz's units share: writing to optional parts and writing numbers the way
+// players see them.
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,26 +13,6 @@
 #include "platform/widgets/selectable.h"
 
 namespace Brisvale::parts {
-
-inline cny::GameObject* Child(const cny::GameObject* parent, std::string_view path) {
-    return parent != nullptr ? parent->FindChild(path) : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(const cny::GameObject* parent, std::string_view path) {
-    cny::GameObject* child = Child(parent, path);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
-inline cny::widgets::Label* ChildLabel(const cny::GameObject* parent, std::string_view path) {
-    return ChildComponent<cny::widgets::Label>(parent, path);
-}
-
-inline void SetChildText(const cny::GameObject* parent, std::string_view path, std::string text) {
-    if (cny::widgets::Label* label = ChildLabel(parent, path)) {
-        label->SetText(std::move(text));
-    }
-}
 
 inline void SetText(cny::widgets::Label* label, std::string text) {
     if (label != nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
-// The names of the parts a quiz scene builds. Scene builders name their objects with these, and
-// the category wheel looks its own parts up with the same constants, so a renamed part cannot
-// leave a feature silently switched off.
+// The names of the parts a quiz scene builds. The components are handed their parts; the names
+// are what the builders call them, one spelling for every scene, and what tests and tools find
+// them by.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ inline constexpr const char* kGameControllerTag = "GameController";
 // The label of a part that shows one text: a counter, a button's caption, the question.
 inline constexpr const char* kText = "Text";
 
-// Found anywhere in the scene.
+// On the game screen.
 inline constexpr const char* kTimerIcon = "TimerIcon";
 inline constexpr const char* kTimerBar = "Bar";
 inline constexpr const char* kPlayersObject = "PlayersObject";

@@ -22,6 +22,7 @@
 namespace {
 
 using Brisvale::BVLCategorySelector;
+using Brisvale::CategorySlice;
 using Brisvale::Types::Category;
 using Brisvale::Types::Question;
 using cny::GameObject;
@@ -76,16 +77,20 @@ void BuildTemplateSlice(GameObject& slice) {
     GameObject& fill = AddPanel(e, "Slice", &slice);
     fill.GetComponent<cny::widgets::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     fill.GetComponent<cny::widgets::RectTransform>()->SetSizeDelta({0, 0});
-    fill.AddComponent<cny::widgets::Image>().fillMethod = cny::widgets::FillMethod::Radial360;
-    AddLabel(e, "Text", slice);
+    auto& disc = fill.AddComponent<cny::widgets::Image>();
+    disc.fillMethod = cny::widgets::FillMethod::Radial360;
+    auto& name = AddLabel(e, "Text", slice);
     GameObject& icon = AddPanel(e, "Icon", &slice);
     icon.GetComponent<cny::widgets::RectTransform>()->SetAnchoredPosition({0.0f, kIconDistance});
     icon.AddComponent<cny::widgets::Image>();
+    slice.AddComponent<CategorySlice>(
+        CategorySlice::Parts{.fill = &disc, .name = &name, .icon = &icon});
 }
 
 // The wheel screen, a root canvas, and the authored categories, each with two questions of its
-// own.
-WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
+// own; `selector` adds to the wheel's parts.
+WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts,
+                              BVLCategorySelector::Parts selector = {.randomize = false}) {
     WheelObjects built;
     GameObject& holder = e.CreateObject("Categories");
     for (int i = 0; i < parts.categories; ++i) {
@@ -108,15 +113,22 @@ WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts) {
         animation.playAutomatically = false;
         animation.SetClip(spin);
     }
-    AddLabel(e, "ChosenCategory", *built.root);
+    auto& chosen = AddLabel(e, "ChosenCategory", *built.root);
     GameObject& wheelHolder = AddPanel(e, "WheelHolder", built.root);
     built.wheel = &AddPanel(e, "Wheel", &wheelHolder);
     if (parts.templateSlice) {
         built.templateSlice = &e.CreateFromPrefab("Category", BuildTemplateSlice, built.wheel);
     }
-    built.selector = &built.root->AddComponent<BVLCategorySelector>();
-    built.selector->categories = built.categories;
-    built.selector->randomize = false;
+    selector.categories = built.categories;
+    if (parts.wheel) {
+        selector.categoryWheelObject = built.root;
+        selector.wheel = built.wheel;
+        selector.chosenCategory = &chosen;
+    }
+    if (built.templateSlice != nullptr) {
+        selector.categoryObject = built.templateSlice->GetComponent<cny::widgets::RectTransform>();
+    }
+    built.selector = &built.root->AddComponent<BVLCategorySelector>(std::move(selector));
     return built;
 }
 
@@ -141,10 +153,11 @@ float DirectionFrom(const glm::vec3& centre, const GameObject& object) {
 // The wheel on the quiz scenes' headless engine, with a stand-in for the controller.
 class Wheel : public quiz_testing::QuizScene {
 protected:
-    // `authorWheel`: the scene assigns the wheel itself.
-    void Build(const WheelParts& parts = {}, bool authorWheel = false) {
-        runner->BuildScene("CS_Wheel", [this, parts, authorWheel](cny::Engine& e) {
-            built = BuildWheelScreen(e, parts);
+    // `selector`: the wheel's settings.
+    void Build(const WheelParts& parts = {},
+               const BVLCategorySelector::Parts& selector = {.randomize = false}) {
+        runner->BuildScene("CS_Wheel", [this, parts, selector](cny::Engine& e) {
+            built = BuildWheelScreen(e, parts, selector);
             GameObject& controllerObject = e.CreateObject("GameController");
             controllerObject.SetTag("GameController");
             standIn = &controllerObject.AddComponent<ControllerStandIn>();
@@ -153,10 +166,6 @@ protected:
                     standIn->SetQuestions(questions);
                 });
             built.selector->OnStartGame.AddListener([this] { standIn->StartGame(); });
-            if (authorWheel) {
-                built.selector->categoryWheelObject = built.root;
-                built.selector->randomize = true;
-            }
         });
     }
     BVLCategorySelector& Selector() const { return *built.selector; }
@@ -191,8 +200,8 @@ TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
         Build({.categories = c.categories, .spin = false});
         runner->Step();
 
-        EXPECT_FLOAT_EQ(Selector().sliceSize, 1.0f / static_cast<float>(c.categories));
-        EXPECT_EQ(Selector().sliceAngle, c.sliceAngle);
+        EXPECT_FLOAT_EQ(Selector().SliceSize(), 1.0f / static_cast<float>(c.categories));
+        EXPECT_EQ(Selector().SliceAngle(), c.sliceAngle);
         EXPECT_FALSE(built.templateSlice->activeSelf());
         ASSERT_EQ(built.wheel->ChildCount(), static_cast<std::size_t>(c.categories) + 1);
         const glm::vec3 centre = built.root->transform().Position();
@@ -261,8 +270,7 @@ TEST_F(Wheel, SliceNamesReadUprightWhileAndAfterTheWheelTurns) {
 }
 
 TEST_F(Wheel, WithoutShufflingTheCategoriesArePlayedInAuthoredOrder) {
-    Build({.categories = 3});
-    Selector().categoriesToVictory = 3;
+    Build({.categories = 3}, {.randomize = false, .categoriesToVictory = 3});
     runner->Step();
     GameObject& turned = *built.wheel;
 
@@ -278,7 +286,7 @@ TEST_F(Wheel, WithoutShufflingTheCategoriesArePlayedInAuthoredOrder) {
         expected.push_back("start");
         EXPECT_FALSE(built.categories[i]->categoryObject->activeSelf());
         EXPECT_TRUE(built.categories[i]->alreadyUsed);
-        EXPECT_EQ(Selector().currentCategory, i + 1);
+        EXPECT_EQ(Selector().CurrentCategory(), i + 1);
         if (i < 2) {
             EXPECT_FALSE(built.categories[i + 1]->alreadyUsed);
             ShowWheelAgain();
@@ -304,10 +312,10 @@ TEST_F(Wheel, ByNameTheQuestionsFollowTheValueAndTheTurnTheCurrentCategory) {
 }
 
 TEST_F(Wheel, ShuffledCategoriesAreBuiltAndPlayedInTheirNewOrder) {
-    Build({.categories = 7}, true);
+    Build({.categories = 7}, {.randomize = true});
     runner->Step();
 
-    std::vector<Category*> shuffled = Selector().categories;
+    std::vector<Category*> shuffled = Selector().Categories();
     std::vector<Category*> sorted = shuffled;
     std::sort(sorted.begin(), sorted.end());
     std::vector<Category*> authored = built.categories;
@@ -338,7 +346,7 @@ TEST_F(Wheel, WithoutTheWheelNothingIsSentOnShowing) {
         runner->Step();
         ShowWheelAgain();
 
-        EXPECT_EQ(Selector().sliceAngle, 0.0f);
+        EXPECT_EQ(Selector().SliceAngle(), 0.0f);
         for (const Category* category : built.categories) {
             EXPECT_EQ(category->categoryObject, nullptr);
         }
@@ -349,8 +357,8 @@ TEST_F(Wheel, WithoutTheWheelNothingIsSentOnShowing) {
 }
 
 TEST_F(Wheel, AWheelWithNoCategoryLeftSendsNothing) {
-    Build({.categories = 2});
-    Selector().categoriesToVictory = 3;  // more than the wheel holds
+    // More categories to victory than the wheel holds.
+    Build({.categories = 2}, {.randomize = false, .categoriesToVictory = 3});
     runner->Step();
     Selector().StartGame();
     ShowWheelAgain();
@@ -362,7 +370,7 @@ TEST_F(Wheel, AWheelWithNoCategoryLeftSendsNothing) {
     Selector().StartGame();
 
     EXPECT_TRUE(standIn->messages.empty());
-    EXPECT_EQ(Selector().currentCategory, 2);
+    EXPECT_EQ(Selector().CurrentCategory(), 2);
     const auto warnings = log.Texts(cny::LogLevel::Warning);
     const std::string warning =
         "The category wheel has no category 2: it holds 2; categoriesToVictory must not exceed "
@@ -375,7 +383,7 @@ TEST_F(Wheel, AWheelWithoutCategoriesBuildsNothing) {
     Build({.categories = 0});
     runner->Step();
 
-    EXPECT_EQ(Selector().sliceAngle, 0.0f);
+    EXPECT_EQ(Selector().SliceAngle(), 0.0f);
     EXPECT_EQ(built.wheel->ChildCount(), 1u);
     EXPECT_FALSE(built.templateSlice->activeSelf());
     EXPECT_TRUE(standIn->messages.empty());
@@ -393,17 +401,19 @@ struct WheelWithController : quiz_testing::QuizScene {
     void BuildWithWheel() {
         Build({.startCanvas = true});
         cny::Engine::ConstructionScope scope(*engine);
-        built = BuildWheelScreen(*engine, {.categories = 3});
-        for (Category* category : built.categories) {
-            category->questions.resize(1);
-        }
         const Brisvale::EndScreen screen =
             AddEndScreen(*engine, "FinalVictory", *engine->Find("Canvas"), true, true);
         finalVictory = screen.screen;
         finalVictory->SetActive(false);
-        built.selector->categoriesToVictory = 3;
-        built.selector->victoryCanvas = screen;
-        built.selector->soundVictory = quiz_testing::Sound("final-victory");
+        built = BuildWheelScreen(*engine, {.categories = 3},
+                                 {.randomize = false,
+                                  .categoriesToVictory = 3,
+                                  .victoryCanvas = screen,
+                                  .soundVictory = quiz_testing::Sound("final-victory"),
+                                  .gameController = controller});
+        for (Category* category : built.categories) {
+            category->questions.resize(1);
+        }
         built.selector->OnSetQuestions.AddListener([this](const std::vector<Question>& questions) {
             controller->SetQuestions(questions);
         });

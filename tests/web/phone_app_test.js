@@ -281,8 +281,30 @@ async function newVersionIsOffered(browser) {
     for (const name of ['sw.js', 'sw.js.gz', 'sw.js.br']) fs.rmSync(path.join(copy, name), {force: true});
     fs.writeFileSync(path.join(copy, 'sw.js'),
                      fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8') + '\n// the next version\n');
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await player.waitFor(() => !document.getElementById('update').hidden, 'the offer of the new version');
+    // The browser checks for a new version by itself after a navigation. An update asked for while
+    // that check is still under way joins it and ends with it, having read the old sw.js; asked
+    // again once a check is over, it reads the new one.
+    const found = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const seen = () => registration.installing !== null || registration.waiting !== null;
+      for (let ask = 0; ask < 5 && !seen(); ++ask) {
+        await registration.update();
+        if (!seen()) await new Promise((resolve) => setTimeout(resolve, 500));
+      }
+      return seen();
+    });
+    check(found, 'the browser finds the next version on the server');
+    await player.waitFor(() => !document.getElementById('update').hidden, 'the offer of the new version')
+        .catch(async (error) => {
+          // What the browser had made of the update, for the log of a run that missed it.
+          const state = await page.evaluate(async () => {
+            const found = await navigator.serviceWorker.getRegistration();
+            const of = (worker) => (worker ? worker.state : 'none');
+            return `installing ${of(found.installing)}, waiting ${of(found.waiting)}, ` +
+                   `active ${of(found.active)}, controlled ${navigator.serviceWorker.controller !== null}`;
+          });
+          throw new Error(`${error.message} (${state})`);
+        });
     const offer = await page.evaluate(() => document.getElementById('update').textContent.trim());
     const language = await page.evaluate(() => Module.cnyStatus.language);
     check(language === 'en' ? /new version is ready/.test(offer) : /新版本/.test(offer),
@@ -479,17 +501,7 @@ async function main() {
     await installableWithItsIcons(browser, url);
     await failedDownloadOffersARetry(browser, url);
     await offlineAfterOneVisit(browser, url);
-    // The browser's update check of the next version now and then never reports it (seen about
-    // once in four runs here): the whole case gets up to four fresh browser contexts.
-    for (let attempt = 1; ; ++attempt) {
-      try {
-        await newVersionIsOffered(browser);
-        break;
-      } catch (error) {
-        if (attempt === 4) throw error;
-        console.log(`the next version was not offered (${error.message}); trying again`);
-      }
-    }
+    await newVersionIsOffered(browser);
     // Killing the whole browser is harsher than a phone ending a page (no pagehide at all), and
     // at 0 ms the browser's own store still loses that race now and then on a loaded machine: that
     // case gets up to three browsers. A save path that loses the word loses it every time.

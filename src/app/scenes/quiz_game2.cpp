@@ -89,6 +89,8 @@ void SlicePrefab(GameObject& slice) {
     auto& picture = icon.AddComponent<widgets::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
+    slice.AddComponent<Brisvale::CategorySlice>(
+        Brisvale::CategorySlice::Parts{.fill = &disc, .name = &name, .icon = &icon});
 }
 
 std::shared_ptr<AnimationClip> SpinClip() {
@@ -102,7 +104,8 @@ std::shared_ptr<AnimationClip> SpinClip() {
 // "CategoryWheel": its own canvas over the game, with the wheel centred on it (the wheel turns
 // icons about this object's position), a pointer at the middle of the slice to play and the
 // start button.
-Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, const Brisvale::EndScreen& finalVictory) {
+Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, const Brisvale::EndScreen& finalVictory,
+                                          Brisvale::BVLGameController& controller) {
     GameObject& wheelScreen = engine.CreateObject(kCategoryWheel);
     auto& canvas = wheelScreen.AddComponent<widgets::Canvas>();
     canvas.sortingOrder = kWheelCanvasOrder;
@@ -124,7 +127,7 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, const Brisvale::EndScr
     holder.AddComponent<widgets::PictureLayer>();
     GameObject& wheel = Element(engine, kWheel, holder);
     Stretch(wheel, 20);
-    engine.CreateFromPrefab(kCategorySlice, SlicePrefab, &wheel);
+    GameObject& templateSlice = engine.CreateFromPrefab(kCategorySlice, SlicePrefab, &wheel);
     GameObject& hub = Element(engine, "Hub", holder);
     Pin(hub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140});
     auto& hubImage = hub.AddComponent<widgets::Image>();
@@ -140,17 +143,24 @@ Brisvale::BVLCategorySelector& BuildWheel(Engine& engine, const Brisvale::EndScr
     pointer.transform().SetLocalEulerAngles({0, 0, glm::degrees(half)});
     AddLabel(pointer, "▼", 120, kGold);
 
-    wheelScreen.AddComponent<Animation>().SetClip(SpinClip());
-    auto& selector = wheelScreen.AddComponent<Brisvale::BVLCategorySelector>();
-    selector.categories = LoadCategories(engine);
-    selector.categoriesToVictory = kCategoriesToVictory;
-    selector.victoryCanvas = finalVictory;
-    selector.soundVictory = AudioClip::Load("sounds/victory");
-
     // Named by the selector once the spin stops.
     GameObject& chosen = Element(engine, kChosenCategory, wheelScreen);
     PinFromTop(chosen, 1395, {800, 80});
-    AddLabel(chosen, "", 56, kGold).bold = true;
+    widgets::Label& chosenName = AddLabel(chosen, "", 56, kGold);
+    chosenName.bold = true;
+
+    wheelScreen.AddComponent<Animation>().SetClip(SpinClip());
+    auto& selector = wheelScreen.AddComponent<Brisvale::BVLCategorySelector>(
+        Brisvale::BVLCategorySelector::Parts{
+            .categories = LoadCategories(engine),
+            .categoriesToVictory = kCategoriesToVictory,
+            .victoryCanvas = finalVictory,
+            .soundVictory = AudioClip::Load("sounds/victory"),
+            .categoryWheelObject = &wheelScreen,
+            .wheel = &wheel,
+            .categoryObject = templateSlice.GetComponent<widgets::RectTransform>(),
+            .chosenCategory = &chosenName,
+            .gameController = &controller});
 
     widgets::Button& start = CaptionButton(engine, wheelScreen, "WheelStartButton",
                                            Text(engine, TextKey::StartButton), {520, 160});
@@ -182,7 +192,7 @@ void BuildQuizGame2(Engine& engine) {
         RankingVictoryScreen(engine, *scene.canvas, "FinalVictoryCanvas", kPlayerSlots);
     EndButtons(engine, *finalVictory.screen, 1420);
     finalVictory.screen->SetActive(false);
-    Brisvale::BVLCategorySelector& selector = BuildWheel(engine, finalVictory);
+    Brisvale::BVLCategorySelector& selector = BuildWheel(engine, finalVictory, controller);
     GameObject& wheelScreen = selector.gameObject();
     widgets::ListenWhileAlive(
         controller.gameObject(), selector.OnSetQuestions,
