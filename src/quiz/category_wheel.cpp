@@ -78,16 +78,16 @@ void BVLCategorySelector::AddSlice(Types::Category& category, std::int32_t posit
     const CategorySlice::Parts sliceParts =
         sliceComponent != nullptr ? sliceComponent->parts() : CategorySlice::Parts{};
     if (cny::widgets::Image* fill = sliceParts.fill) {
-        fill->SetColor(category.categoryColor);
+        fill->SetColor(category.CategoryColor());
         fill->fillAmount = sliceSize_;
     }
     if (cny::widgets::Label* label = sliceParts.name) {
-        label->SetText(category.categoryName);
+        label->SetText(category.CategoryName());
     }
-    category.categoryObject = &slice;
+    category.BindSlice(slice);
     if (cny::GameObject* icon = sliceParts.icon) {
         if (auto* picture = icon->GetComponent<cny::widgets::Image>()) {
-            picture->picture = category.categoryIcon;
+            picture->picture = category.CategoryIcon();
         }
         // Into the middle of its slice.
         icon->transform().RotateAround(categoryWheelObject_->transform().Position(), kScreenNormal,
@@ -112,10 +112,10 @@ void BVLCategorySelector::SetCategory(std::int32_t setValue) {
         spin->Play();
     }
     if (started_) {
-        OnSetQuestions.Invoke(category->questions);
+        OnSetQuestions.Invoke(category->Questions());
     }
     SetText(parts_.chosenCategory,
-            cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->categoryName));
+            cny::FormatText(engine(), cny::TextKey::ChosenCategory, category->CategoryName()));
 }
 
 void BVLCategorySelector::LateUpdate() {
@@ -128,9 +128,9 @@ void BVLCategorySelector::LateUpdate() {
     }
     // After the spin has posed the wheel this frame, so the names never lean.
     for (const Types::Category* category : parts_.categories) {
-        const auto* slice = category->categoryObject != nullptr
-                                ? category->categoryObject->GetComponent<CategorySlice>()
-                                : nullptr;
+        const cny::GameObject* sliceObject = category->CategoryObject();
+        const auto* slice =
+            sliceObject != nullptr ? sliceObject->GetComponent<CategorySlice>() : nullptr;
         if (slice != nullptr && slice->parts().name != nullptr) {
             slice->parts().name->gameObject().transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
         }
@@ -145,10 +145,10 @@ void BVLCategorySelector::StartGame() {
     if (started_) {
         OnStartGame.Invoke();
     }
-    if (category->categoryObject != nullptr) {
-        category->categoryObject->SetActive(false);
+    if (cny::GameObject* slice = category->CategoryObject()) {
+        slice->SetActive(false);
     }
-    category->alreadyUsed = true;
+    category->MarkUsed();
     ++currentCategory_;
     if (currentCategory_ < parts_.categoriesToVictory || gameController_ == nullptr) {
         return;

@@ -283,10 +283,10 @@ cny::Result<std::size_t> Category::LoadXml(std::string_view xmlPath) {
     if (!file) {
         return cny::Result<std::size_t>::Fail(file.error());
     }
-    questions = std::move(file->questions);
-    xmlRecords = std::move(file->xmlRecords);
-    index = static_cast<std::int32_t>(questions.size());
-    return questions.size();
+    questions_ = std::move(file->questions);
+    xmlRecords_ = std::move(file->xmlRecords);
+    index_ = static_cast<std::int32_t>(questions_.size());
+    return questions_.size();
 }
 
 }  // namespace Brisvale::Types

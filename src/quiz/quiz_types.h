@@ -112,22 +112,46 @@ struct QuestionFile {
 cny::Result<QuestionFile> ReadQuestionFile(std::string_view xmlText,
                                            const QuestionFileOptions& options);
 
-// One category of the category wheel.
+// One category of the category wheel: what the scene authors for it, the questions it imports,
+// and what the wheel does with it as the game goes on.
 class Category : public cny::Component {
 public:
-    std::string categoryName;
-    std::string categoryIcon;  // packaged picture's resource path
-    cny::Color categoryColor;
-    std::vector<Question> questions;
-    bool alreadyUsed = false;
-    cny::GameObject* categoryObject = nullptr;  // the wheel slice built for this category
-    std::vector<cny::XmlNode> xmlRecords;
-    std::int32_t index = 0;
+    struct Parts {
+        std::string categoryName;
+        std::string categoryIcon;  // packaged picture's resource path
+        cny::Color categoryColor;
+    };
+    Category() : Category(Parts{}) {}
+    explicit Category(Parts parts) : parts_(std::move(parts)) {}
+
+    const std::string& CategoryName() const { return parts_.categoryName; }
+    const std::string& CategoryIcon() const { return parts_.categoryIcon; }
+    const cny::Color& CategoryColor() const { return parts_.categoryColor; }
+    const std::vector<Question>& Questions() const { return questions_; }
+    // The records the questions were read from, side by side with them.
+    const std::vector<cny::XmlNode>& XmlRecords() const { return xmlRecords_; }
+    // The number of questions imported last.
+    std::int32_t Index() const { return index_; }
+    // Played already, once the wheel has started its game.
+    bool AlreadyUsed() const { return alreadyUsed_; }
+    // The wheel slice built for this category; none before the wheel builds its slices.
+    cny::GameObject* CategoryObject() const { return categoryObject_; }
 
     // Imports the questions of a question file's text (the document, not a path), without their
     // follow-up texts and without those no player could answer, and gives their number; fails as
     // ReadQuestionFile does, leaving the category as it was.
     cny::Result<std::size_t> LoadXml(std::string_view xmlPath);
+    // The wheel has built `slice` for this category.
+    void BindSlice(cny::GameObject& slice) { categoryObject_ = &slice; }
+    void MarkUsed() { alreadyUsed_ = true; }
+
+private:
+    Parts parts_;
+    std::vector<Question> questions_;
+    std::vector<cny::XmlNode> xmlRecords_;
+    std::int32_t index_ = 0;
+    bool alreadyUsed_ = false;
+    cny::GameObject* categoryObject_ = nullptr;
 };
 
 }  // namespace Brisvale::Types

@@ -148,7 +148,7 @@ TEST_P(QuizSceneTest, BuildsWithoutComplaintAndWaitsOnItsStartScreen) {
         for (const GameObject* holder : wheelCategories->Children()) {
             const auto* category = holder->GetComponent<Brisvale::Types::Category>();
             ASSERT_NE(category, nullptr);
-            EXPECT_GE(category->questions.size(), 20u) << category->categoryName;
+            EXPECT_GE(category->Questions().size(), 20u) << category->CategoryName();
         }
     }
 }
@@ -256,22 +256,23 @@ TEST_P(QuizSceneTest, TheWheelShowsEveryCategoryNameWholeInItsSlice) {
         ASSERT_GE(slices, 6.0f);
         for (const GameObject* object : holder->Children()) {
             const auto* category = object->GetComponent<Brisvale::Types::Category>();
-            ASSERT_NE(category->categoryObject, nullptr) << category->categoryName;
-            GameObject* text = category->categoryObject->FindChild("Text");
-            ASSERT_NE(text, nullptr) << category->categoryName;
+            ASSERT_NE(category->CategoryObject(), nullptr) << category->CategoryName();
+            GameObject* text = category->CategoryObject()->FindChild("Text");
+            ASSERT_NE(text, nullptr) << category->CategoryName();
             const auto* label = text->GetComponent<widgets::Label>();
             const auto* rect = text->GetComponent<widgets::RectTransform>();
-            ASSERT_TRUE(label != nullptr && rect != nullptr) << category->categoryName;
-            EXPECT_EQ(label->text(), category->categoryName);
+            ASSERT_TRUE(label != nullptr && rect != nullptr) << category->CategoryName();
+            EXPECT_EQ(label->text(), category->CategoryName());
             const float size = label->ResolvedFontSize();
-            EXPECT_GE(size, kLegibleFontSize) << category->categoryName;
+            EXPECT_GE(size, kLegibleFontSize) << category->CategoryName();
             const float drawnWidth = label->MeasureText(0).x * size / label->fontSize();
-            EXPECT_LE(drawnWidth, rect->SizeDelta().x) << category->categoryName << " spills over";
+            EXPECT_LE(drawnWidth, rect->SizeDelta().x)
+                << category->CategoryName() << " spills over";
             // The label's box stays inside the slice's width where it stands.
             const float radius = glm::length(rect->AnchoredPosition());
             const float halfSlice = glm::radians(180.0f / slices);
             EXPECT_LE(rect->SizeDelta().x, 2 * radius * std::tan(halfSlice))
-                << category->categoryName;
+                << category->CategoryName();
         }
     }
 }

@@ -51,7 +51,23 @@ public:
 };
 
 std::string QuestionsMessage(const Category& category) {
-    return ControllerStandIn::QuestionsMessage(category.questions);
+    return ControllerStandIn::QuestionsMessage(category.Questions());
+}
+
+// The question file a scene would author for `questions` (whole bonuses and times).
+std::string QuestionFileOf(const std::vector<Question>& questions) {
+    std::string text = "<quiz>";
+    for (const Question& question : questions) {
+        text += "<record><Question>" + question.question + "</Question><Bonus>" +
+                std::to_string(static_cast<int>(question.bonus)) + "</Bonus><Time>" +
+                std::to_string(static_cast<int>(question.time)) + "</Time><Answers>";
+        for (const Brisvale::Types::Answer& answer : question.answers) {
+            text += std::string("<Answer correct=\"") + (answer.isCorrect ? "True" : "False") +
+                    "\">" + answer.answer + "</Answer>";
+        }
+        text += "</Answers></record>";
+    }
+    return text + "</quiz>";
 }
 
 constexpr float kIconDistance = 220.0f;  // from the slice's centre, straight up
@@ -61,6 +77,7 @@ struct WheelParts {
     bool wheel = true;
     bool templateSlice = true;
     bool spin = true;
+    int questionsPerCategory = 2;
 };
 
 struct WheelObjects {
@@ -87,20 +104,27 @@ void BuildTemplateSlice(GameObject& slice) {
         CategorySlice::Parts{.fill = &disc, .name = &name, .icon = &icon});
 }
 
-// The wheel screen, a root canvas, and the authored categories, each with two questions of its
+// The wheel screen, a root canvas, and the authored categories, each importing questions of its
 // own; `selector` adds to the wheel's parts.
 WheelObjects BuildWheelScreen(cny::Engine& e, const WheelParts& parts,
                               BVLCategorySelector::Parts selector = {.randomize = false}) {
     WheelObjects built;
     GameObject& holder = e.CreateObject("Categories");
     for (int i = 0; i < parts.categories; ++i) {
+        const std::string n = std::to_string(i);
         auto& category =
-            e.CreateObject("Category" + std::to_string(i), &holder).AddComponent<Category>();
-        category.categoryName = "Name" + std::to_string(i);
-        category.categoryIcon = "Images/icon" + std::to_string(i);
-        category.categoryColor = cny::Color{0.1f * static_cast<float>(i), 0.5f, 0.25f, 1.0f};
-        category.questions = {quiz_testing::MakeQuestion("C" + std::to_string(i) + "a", 100),
-                              quiz_testing::MakeQuestion("C" + std::to_string(i) + "b", 200)};
+            e.CreateObject("Category" + n, &holder)
+                .AddComponent<Category>(Category::Parts{
+                    .categoryName = "Name" + n,
+                    .categoryIcon = "Images/icon" + n,
+                    .categoryColor = cny::Color{0.1f * static_cast<float>(i), 0.5f, 0.25f, 1.0f}});
+        std::vector<Question> questions;
+        for (int q = 0; q < parts.questionsPerCategory; ++q) {
+            questions.push_back(quiz_testing::MakeQuestion("C" + n + static_cast<char>('a' + q),
+                                                           100.0f * static_cast<float>(q + 1)));
+        }
+        EXPECT_EQ(category.LoadXml(QuestionFileOf(questions)).error(), "");
+        EXPECT_EQ(category.Questions().size(), questions.size());
         built.categories.push_back(&category);
     }
 
@@ -214,7 +238,7 @@ TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
         for (int i = 0; i < c.categories; ++i) {
             SCOPED_TRACE(i);
             const Category& category = *built.categories[i];
-            GameObject* slice = category.categoryObject;
+            GameObject* slice = category.CategoryObject();
             ASSERT_NE(slice, nullptr);
             EXPECT_EQ(slice, &built.wheel->Child(i + 1));
             EXPECT_TRUE(slice->ActiveInHierarchy());
@@ -224,14 +248,14 @@ TEST_F(Wheel, SlicesAndIconsGoRoundTheWheelInWholeDegrees) {
                       glm::vec2(600.0f, 600.0f));
 
             const auto& fill = *slice->FindChild("Slice")->GetComponent<cny::widgets::Image>();
-            EXPECT_EQ(fill.GetColor(), category.categoryColor);
+            EXPECT_EQ(fill.GetColor(), category.CategoryColor());
             EXPECT_FLOAT_EQ(fill.fillAmount, 1.0f / static_cast<float>(c.categories));
             EXPECT_EQ(slice->FindChild("Text")->GetComponent<cny::widgets::Label>()->text(),
-                      category.categoryName);
+                      category.CategoryName());
 
             // In the middle of its slice: turned about the wheel's centre, not its own.
             const GameObject& icon = *slice->FindChild("Icon");
-            EXPECT_EQ(icon.GetComponent<cny::widgets::Image>()->picture, category.categoryIcon);
+            EXPECT_EQ(icon.GetComponent<cny::widgets::Image>()->picture, category.CategoryIcon());
             EXPECT_NEAR(AngleBetween(ScreenRotation(icon), c.icons[i]), 0.0f, 1e-3f);
             EXPECT_NEAR(AngleBetween(DirectionFrom(centre, icon), iconStart + c.icons[i]), 0.0f,
                         1e-2f);
@@ -262,9 +286,9 @@ TEST_F(Wheel, SliceNamesReadUprightWhileAndAfterTheWheelTurns) {
     for (const double seconds : {0.3, 0.5, 1.0}) {
         runner->RunSeconds(seconds);
         for (const Category* category : built.categories) {
-            const GameObject& name = *category->categoryObject->FindChild("Text");
+            const GameObject& name = *category->CategoryObject()->FindChild("Text");
             EXPECT_NEAR(AngleBetween(ScreenRotation(name), 0.0f), 0.0f, 1e-2f)
-                << category->categoryName << " after " << seconds;
+                << category->CategoryName() << " after " << seconds;
         }
     }
 }
@@ -284,11 +308,11 @@ TEST_F(Wheel, WithoutShufflingTheCategoriesArePlayedInAuthoredOrder) {
                     1e-3f);
         Selector().StartGame();
         expected.push_back("start");
-        EXPECT_FALSE(built.categories[i]->categoryObject->activeSelf());
-        EXPECT_TRUE(built.categories[i]->alreadyUsed);
+        EXPECT_FALSE(built.categories[i]->CategoryObject()->activeSelf());
+        EXPECT_TRUE(built.categories[i]->AlreadyUsed());
         EXPECT_EQ(Selector().CurrentCategory(), i + 1);
         if (i < 2) {
-            EXPECT_FALSE(built.categories[i + 1]->alreadyUsed);
+            EXPECT_FALSE(built.categories[i + 1]->AlreadyUsed());
             ShowWheelAgain();
             expected.push_back(QuestionsMessage(*built.categories[i + 1]));
         }
@@ -307,8 +331,8 @@ TEST_F(Wheel, ByNameTheQuestionsFollowTheValueAndTheTurnTheCurrentCategory) {
 
     const std::vector<std::string> expected = {QuestionsMessage(*built.categories[2]), "start"};
     EXPECT_EQ(standIn->messages, expected);
-    EXPECT_TRUE(built.categories[0]->alreadyUsed);
-    EXPECT_FALSE(built.categories[2]->alreadyUsed);
+    EXPECT_TRUE(built.categories[0]->AlreadyUsed());
+    EXPECT_FALSE(built.categories[2]->AlreadyUsed());
 }
 
 TEST_F(Wheel, ShuffledCategoriesAreBuiltAndPlayedInTheirNewOrder) {
@@ -323,7 +347,7 @@ TEST_F(Wheel, ShuffledCategoriesAreBuiltAndPlayedInTheirNewOrder) {
     EXPECT_EQ(sorted, authored);
     EXPECT_NE(shuffled, built.categories);
     for (std::size_t i = 0; i < shuffled.size(); ++i) {
-        EXPECT_EQ(shuffled[i]->categoryObject, &built.wheel->Child(i + 1)) << i;
+        EXPECT_EQ(shuffled[i]->CategoryObject(), &built.wheel->Child(i + 1)) << i;
     }
     // The first activation, before scene start, sends nothing; scene start sends the first of the
     // new order.
@@ -348,7 +372,7 @@ TEST_F(Wheel, WithoutTheWheelNothingIsSentOnShowing) {
 
         EXPECT_EQ(Selector().SliceAngle(), 0.0f);
         for (const Category* category : built.categories) {
-            EXPECT_EQ(category->categoryObject, nullptr);
+            EXPECT_EQ(category->CategoryObject(), nullptr);
         }
         const std::vector<std::string> none;
         const std::vector<std::string> twice(2, QuestionsMessage(*built.categories[0]));
@@ -405,15 +429,12 @@ struct WheelWithController : quiz_testing::QuizScene {
             AddEndScreen(*engine, "FinalVictory", *engine->Find("Canvas"), true, true);
         finalVictory = screen.screen;
         finalVictory->SetActive(false);
-        built = BuildWheelScreen(*engine, {.categories = 3},
+        built = BuildWheelScreen(*engine, {.categories = 3, .questionsPerCategory = 1},
                                  {.randomize = false,
                                   .categoriesToVictory = 3,
                                   .victoryCanvas = screen,
                                   .soundVictory = quiz_testing::Sound("final-victory"),
                                   .gameController = controller});
-        for (Category* category : built.categories) {
-            category->questions.resize(1);
-        }
         built.selector->OnSetQuestions.AddListener([this](const std::vector<Question>& questions) {
             controller->SetQuestions(questions);
         });
@@ -446,14 +467,14 @@ TEST_F(WheelWithController, ThreeCategoriesEndOnTheFinalVictoryScreen) {
         SCOPED_TRACE(i);
         const Category& category = *built.categories[i];
         ASSERT_EQ(controller->Questions().size(), 1u);
-        EXPECT_EQ(controller->Questions()[0].question, category.questions[0].question);
+        EXPECT_EQ(controller->Questions()[0].question, category.Questions()[0].question);
 
         StartCategory();
         const bool last = i == 2;
         EXPECT_EQ(controller->VictoryCanvas().screen, last ? finalVictory : victoryCanvas);
         EXPECT_EQ(controller->SoundVictory()->name(), last ? "final-victory" : "victory");
         EXPECT_EQ(PlayToTheEnd(last ? *finalVictory : *victoryCanvas),
-                  category.questions[0].question);
+                  category.Questions()[0].question);
         EXPECT_EQ(Shown(finalVictory), last);
         EXPECT_EQ(TimesPlayed("final-victory"), last ? 1 : 0);
         EXPECT_EQ(TimesPlayed("victory"), last ? 2 : i + 1);

@@ -342,15 +342,15 @@ TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
     Read(FixtureText("questions.xml"),
          {.readFollowup = true, .answerButtonCount = std::nullopt, .leaveOutUnanswerable = true});
 
-    ASSERT_EQ(category.questions.size(), questions.size());
-    EXPECT_EQ(category.xmlRecords.size(), 2u);
-    EXPECT_EQ(category.index, 2);
+    ASSERT_EQ(category.Questions().size(), questions.size());
+    EXPECT_EQ(category.XmlRecords().size(), 2u);
+    EXPECT_EQ(category.Index(), 2);
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        EXPECT_EQ(category.questions[i].followup, "") << i;
-        EXPECT_EQ(category.questions[i].question, questions[i].question) << i;
-        EXPECT_EQ(category.questions[i].image, questions[i].image) << i;
-        EXPECT_EQ(category.questions[i].bonus, questions[i].bonus) << i;
-        ExpectAnswers(category.questions[i].answers, questions[i].answers);
+        EXPECT_EQ(category.Questions()[i].followup, "") << i;
+        EXPECT_EQ(category.Questions()[i].question, questions[i].question) << i;
+        EXPECT_EQ(category.Questions()[i].image, questions[i].image) << i;
+        EXPECT_EQ(category.Questions()[i].bonus, questions[i].bonus) << i;
+        ExpectAnswers(category.Questions()[i].answers, questions[i].answers);
     }
 
     log.Clear();
@@ -358,12 +358,12 @@ TEST_F(QuestionFile, ACategoryImportLeavesFollowupsOutAndNeverCountsAnswers) {
         category.LoadXml(Record("<Question>q</Question><Time>9</Time>" + AnswerElements(12, 11)))
             .error(),
         "");
-    EXPECT_EQ(category.questions.at(0).answers.size(), 12u);
+    EXPECT_EQ(category.Questions().at(0).answers.size(), 12u);
     EXPECT_TRUE(Warnings().empty());
     // A file that does not read leaves the category as it was.
     EXPECT_TRUE(category.LoadXml("<quiz>").error().starts_with("XML error at line 1"));
-    EXPECT_EQ(category.questions.size(), 1u);
-    EXPECT_EQ(category.xmlRecords.size(), 1u);
+    EXPECT_EQ(category.Questions().size(), 1u);
+    EXPECT_EQ(category.XmlRecords().size(), 1u);
 }
 
 // Three questions, the second of which no player could answer.
@@ -385,12 +385,12 @@ TEST_F(QuestionFile, ACategoryImportLeavesOutWhatNoPlayerCouldAnswer) {
     const cny::Result<std::size_t> imported = category.LoadXml(kOneOfThreeUnanswerable);
     ASSERT_TRUE(imported) << imported.error();
     EXPECT_EQ(*imported, 2u);
-    ASSERT_EQ(category.questions.size(), 2u);
-    EXPECT_EQ(category.questions[0].question, "Kept");
-    EXPECT_EQ(category.questions[1].question, "Also kept");
-    ASSERT_EQ(category.xmlRecords.size(), 2u);
-    EXPECT_EQ(category.xmlRecords[1].Line(), 4u);
-    EXPECT_EQ(category.index, 2);
+    ASSERT_EQ(category.Questions().size(), 2u);
+    EXPECT_EQ(category.Questions()[0].question, "Kept");
+    EXPECT_EQ(category.Questions()[1].question, "Also kept");
+    ASSERT_EQ(category.XmlRecords().size(), 2u);
+    EXPECT_EQ(category.XmlRecords()[1].Line(), 4u);
+    EXPECT_EQ(category.Index(), 2);
     EXPECT_EQ(Warnings(), std::vector<std::string>{kSecondLeftOut});
 }
 

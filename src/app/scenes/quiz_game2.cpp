@@ -38,10 +38,9 @@ std::vector<Brisvale::Types::Category*> LoadCategories(Engine& engine) {
     for (const QuizCategory& file : kQuizCategories) {
         const std::string name = Text(engine, file.name);
         auto& category =
-            engine.CreateObject(name, &holder).AddComponent<Brisvale::Types::Category>();
-        category.categoryName = name;
-        category.categoryIcon = file.icon;
-        category.categoryColor = file.color;
+            engine.CreateObject(name, &holder)
+                .AddComponent<Brisvale::Types::Category>(Brisvale::Types::Category::Parts{
+                    .categoryName = name, .categoryIcon = file.icon, .categoryColor = file.color});
         if (const Result<std::size_t> loaded = category.LoadXml(ReadQuizFile(file.file)); !loaded) {
             Log::Error("The question file {0} cannot be read: {1}",
                        QuizFilePath(file.file).string(), loaded.error());
