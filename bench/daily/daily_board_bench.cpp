@@ -30,6 +30,34 @@ double ProcessorMillisecondsSince(std::clock_t start) {
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+// Millions of decisions are timed: a count per tenth of a microsecond up to 10 ms keeps their
+// percentiles in a fixed few kilobytes (slower ones share the last count).
+class TimeCounts {
+public:
+    void Add(double milliseconds) {
+        const auto tenths = static_cast<std::size_t>(milliseconds * 10'000.0);
+        ++counts_[std::min(tenths, counts_.size() - 1)];
+        ++total_;
+    }
+    std::uint64_t Total() const { return total_; }
+    // The time (to a tenth of a microsecond) that `fraction` of the decisions took at most.
+    double Percentile(double fraction) const {
+        const auto wanted = static_cast<std::uint64_t>(fraction * static_cast<double>(total_));
+        std::uint64_t seen = 0;
+        for (std::size_t tenths = 0; tenths < counts_.size(); ++tenths) {
+            seen += counts_[tenths];
+            if (seen > wanted) {
+                return static_cast<double>(tenths + 1) / 10'000.0;
+            }
+        }
+        return static_cast<double>(counts_.size()) / 10'000.0;
+    }
+
+private:
+    std::vector<std::uint64_t> counts_ = std::vector<std::uint64_t>(100'000);
+    std::uint64_t total_ = 0;
+};
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -40,7 +68,7 @@ double Median(std::vector<double> values) {
 class GuardTimer {
 public:
     // Every decision's time goes to `times`.
-    GuardTimer(TraceGrid grid, std::vector<std::u16string> words, std::vector<double>& times)
+    GuardTimer(TraceGrid grid, std::vector<std::u16string> words, TimeCounts& times)
         : grid_(std::move(grid)), words_(std::move(words)), times_(&times) {}
 
     double Slowest() {
@@ -80,7 +108,7 @@ private:
                     std::max(slowestProcessor_, ProcessorMillisecondsSince(processorStart));
                 const double took = MillisecondsSince(start);
                 slowest_ = std::max(slowest_, took);
-                times_->push_back(took);
+                times_->Add(took);
                 mostSteps_ = std::max(mostSteps_, result.steps);
                 if (result.outcome == TraceOutcome::Traced) {
                     Visit(after.open, left);
@@ -101,7 +129,7 @@ private:
     const TraceGrid grid_;
     std::vector<std::u16string> words_;
     std::unordered_set<std::string> seen_;
-    std::vector<double>* times_;
+    TimeCounts* times_;
     double slowest_ = 0;
     double slowestProcessor_ = 0;
     std::int64_t mostSteps_ = 0;
@@ -123,7 +151,7 @@ int main(int argc, char** argv) {
     std::vector<double> all;
     double slowestGuard = 0;
     std::string slowestGuardDate;
-    std::vector<double> guardTimes;
+    TimeCounts guardTimes;
     double slowestGuardProcessor = 0;
     std::int64_t mostGuardSteps = 0;
     int failed = 0;
@@ -164,6 +192,11 @@ int main(int argc, char** argv) {
                         *std::max_element(times[s].begin(), times[s].end()));
         }
     }
+    std::printf(
+        "dead-end guard: %llu decisions, median %.4f ms, 99th percentile %.4f ms, 99.99th "
+        "percentile %.4f ms\n",
+        static_cast<unsigned long long>(guardTimes.Total()), guardTimes.Percentile(0.5),
+        guardTimes.Percentile(0.99), guardTimes.Percentile(0.9999));
     std::printf(
         "dead-end guard: slowest chain decided in %.3f ms (%s), %.3f ms of processor time, "
         "at most %lld steps\n",

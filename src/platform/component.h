@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/message_argument.h"
 #include "platform/sequence.h"
 
 namespace cny {
@@ -23,9 +24,6 @@ namespace cny {
 class Engine;
 class GameObject;
 class Transform;
-
-// The argument of a by-name message: empty, or one value of any type.
-using MessageArgument = std::any;
 
 class Component {
 public:

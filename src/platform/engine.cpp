@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/prefs.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component.h"
 #include "platform/engine.h"
 
 namespace cny {

@@ -10,11 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/message_argument.h"
 #include "platform/transform.h"
 
 namespace cny {
 
+// Only a component's own header needs the whole class: every use of it here waits for the
+// component type asked for, so an object's users do not all rebuild with the component base.
+class Component;
+class Engine;
 class GameObject;
 
 // Builds the contents (components, children, settings) of a freshly made object. A template made

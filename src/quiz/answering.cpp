@@ -135,7 +135,7 @@ void BVLGameController::UpdateTime() {
         return;
     }
     const Types::Question* question = CurrentQuestion();
-    if (cny::widgets::Image* timerBar = timer.bar) {
+    if (cny::widgets::Image* timerBar = timer.timerBar) {
         if (timerRunning_) {
             const float allowed = question != nullptr ? question->time : 0.0f;
             timerBar->fillAmount = allowed > 0 ? timeLeft_ / allowed : 0.0f;
@@ -144,8 +144,8 @@ void BVLGameController::UpdateTime() {
                                         10.0f * static_cast<float>(engine().time().deltaTime));
         }
     }
-    if (timer.text != nullptr) {
-        timer.text->SetText(
+    if (timer.timerText != nullptr) {
+        timer.timerText->SetText(
             // Wider than an int: a file's largest Time rounds up past it as a float.
             timerRunning_ ? fmt::format("{}", static_cast<long long>(RoundHalfEven(timeLeft_)))
                           : "");

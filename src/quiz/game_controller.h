@@ -77,17 +77,17 @@ struct BonusDisplay {
 // icon plays when time is up.
 struct QuestionTimer {
     cny::GameObject* icon = nullptr;
-    cny::widgets::Image* bar = nullptr;
-    cny::widgets::Label* text = nullptr;
+    cny::widgets::Image* timerBar = nullptr;
+    cny::widgets::Label* timerText = nullptr;
 };
 
-// A strip of numbered tabs, one per question of the limit, made from the visible template `tab`
-// (an Image with a Label child), and the counter. With a GridLayoutGroup whose cell width is one
-// tab the strip slides so the current tab is centred; with any other layout it stays put.
+// A strip of numbered tabs, one per question of the limit, made from the visible template tab
+// (an Image with a Label child), and the counter label. With a GridLayoutGroup whose cell width is
+// one tab the strip slides so the current tab is centred; with any other layout it stays put.
 struct ProgressStrip {
     cny::GameObject* strip = nullptr;
-    cny::GameObject* tab = nullptr;
-    cny::widgets::Label* counter = nullptr;
+    cny::GameObject* progressTabObject = nullptr;
+    cny::widgets::Label* progressTextObject = nullptr;
 };
 
 // The start screen, with its start button calling StartGame and optionally a slider bound to

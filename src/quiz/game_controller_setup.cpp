@@ -291,7 +291,7 @@ void BVLGameController::BuildProgressTabs() {
     if (strip == nullptr) {
         return;
     }
-    cny::GameObject* tab = progress.tab;
+    cny::GameObject* tab = progress.progressTabObject;
     if (tab != nullptr && tab->ActiveInHierarchy()) {
         progressTabObject_ = tab;
         for (std::int32_t k = 1; k <= parts_.questionLimit; ++k) {
@@ -306,9 +306,10 @@ void BVLGameController::BuildProgressTabs() {
         // A later start in this scene finds no visible template and adds no further tabs.
         tab->SetActive(false);
     }
-    if (progress.counter != nullptr) {
+    if (progress.progressTextObject != nullptr) {
         questionLimitCount_ = 0;
-        progress.counter->SetText(fmt::format("{}/{}", questionLimitCount_, parts_.questionLimit));
+        progress.progressTextObject->SetText(
+            fmt::format("{}/{}", questionLimitCount_, parts_.questionLimit));
     }
 }
 

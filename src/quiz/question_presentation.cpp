@@ -166,7 +166,7 @@ void BVLGameController::CountQuestionAgainstLimit(bool gameEnded) {
         return;
     }
     ++questionLimitCount_;
-    SetText(parts_.progressObject.counter,
+    SetText(parts_.progressObject.progressTextObject,
             fmt::format("{}/{}", questionLimitCount_, parts_.questionLimit));
     if (questionLimitCount_ > parts_.questionLimit && !gameEnded) {
         if (parts_.questionLimit >= 6) {

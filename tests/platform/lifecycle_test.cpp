@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 
 namespace {

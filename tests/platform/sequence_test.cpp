@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

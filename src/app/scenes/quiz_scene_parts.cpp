@@ -268,18 +268,21 @@ Brisvale::Types::Player PlayerEntry(Engine& engine, GameObject& strip, int slot)
 // Shows the turn mark of the player whose turn it is, when several play.
 class TurnMarks final : public Component {
 public:
-    BVLGameController* controller = nullptr;
+    explicit TurnMarks(const BVLGameController& controller) : controller_(controller) {}
 
 protected:
     void Update() override {
         const GameObject& strip = gameObject();
         for (std::size_t slot = 0; slot < strip.ChildCount(); ++slot) {
             if (GameObject* mark = strip.Child(slot).FindChild(kTurnMark)) {
-                mark->SetActive(controller->NumberOfPlayers() > 1 &&
-                                static_cast<std::size_t>(controller->CurrentPlayer()) == slot);
+                mark->SetActive(controller_.NumberOfPlayers() > 1 &&
+                                static_cast<std::size_t>(controller_.CurrentPlayer()) == slot);
             }
         }
     }
+
+private:
+    const BVLGameController& controller_;
 };
 
 // "PlayersObject": entry i sits 200 units right of entry i - 1. When every slot fits across the
@@ -297,7 +300,7 @@ void BuildPlayersStrip(Engine& engine, GameObject& screen, BVLGameController& co
     parts.playersObject = strip.GetComponent<widgets::RectTransform>();
     const float room = 2 * std::min(anchorX, 1 - anchorX) * kCanvasWidth;
     parts.slidePlayersStrip = kEntryWidth * static_cast<float>(slots) > room;
-    strip.AddComponent<TurnMarks>().controller = &controller;
+    strip.AddComponent<TurnMarks>(controller);
 }
 
 // "ProgressObject": one numbered tab per question of the limit, made from the template "Tab",

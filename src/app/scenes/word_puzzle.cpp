@@ -3,6 +3,7 @@
 #include "app/scenes/building_blocks.h"
 #include "app/scenes/start_menu.h"
 #include "common/texts.h"
+#include "platform/component.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/camera.h"
 #include "platform/widgets/canvas.h"
