@@ -124,7 +124,9 @@ T* GameObject::GetComponent() const {
         // A final type is matched exactly: far cheaper than a dynamic_cast, and this runs for every
         // layout and draw step (a UI rectangle asks its parent's for every size).
         if constexpr (std::is_final_v<T>) {
-            const Component& held = *component;
+            // The component base, named through T so that it too waits for the type asked for.
+            using Held = std::conditional_t<std::is_void_v<T>, void, const Component>;
+            const Held& held = *component;
             if (typeid(held) == typeid(T)) {
                 return static_cast<T*>(component.get());
             }
