@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -120,7 +121,16 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        // A final type is matched exactly: far cheaper than a dynamic_cast, and this runs for every
+        // layout and draw step (a UI rectangle asks its parent's for every size).
+        if constexpr (std::is_final_v<T>) {
+            // The component base, named through T so that it too waits for the type asked for.
+            using Held = std::conditional_t<std::is_void_v<T>, void, const Component>;
+            const Held& held = *component;
+            if (typeid(held) == typeid(T)) {
+                return static_cast<T*>(component.get());
+            }
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
         }
     }
