@@ -196,7 +196,8 @@ void BuildTopBar(Engine& engine, GameObject& screen, const QuizSceneLayout& layo
     back.onClick.AddListener(goBack);
     bar.AddComponent<HandlingBack>(HandlingBack::Parts{goBack});
 
-    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {400, 110}, 60, kGold);
+    // Narrow enough that a long title keeps clear of the pause button's ring, not only its box.
+    widgets::Label& title = Caption(engine, bar, "Title", layout.title, 20, {360, 110}, 60, kGold);
     title.bold = true;
     FitOnOneLine(title, 36);
 
