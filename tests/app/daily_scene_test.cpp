@@ -36,12 +36,7 @@ protected:
     // A run of the game on `today`, opening the daily scene (on `board` when the archive chose
     // one), its record in the test's data folder.
     void Start(std::optional<CalendarDate> board = std::nullopt) {
-        runner_.reset();
-        AdmobController::ResetAppRunForTesting();
-        runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data_.path()});
-        UseLanguage(engine(), Language::English);
-        stand_in::InstallStandInAds(engine());
-        engine().services().Provide<DailyClock>(std::make_unique<DailyClock>(kToday));
+        StartRunOnToday();
         sharing_ = &engine().services().Provide<TextSharing>(std::make_unique<KeptTextSharing>());
         engine().services().Provide<SimulatedFrames>(std::make_unique<SimulatedFrames>());
         engine().services().Provide<DailyChoice>(std::make_unique<DailyChoice>(DailyChoice{board}));
@@ -53,16 +48,21 @@ protected:
 
     // A run of the game on `today` at its start menu.
     void OpenStartMenu() {
+        StartRunOnToday();
+        engine().input().SetScreenSize(kView);
+        engine().RegisterScene(kDailyScene, [](Engine&) {});
+        runner_->BuildScene(kStartMenuScene, BuildStartMenu);
+        runner_->RunFrames(3);
+    }
+
+    // A fresh run of the game in English, with stand-in adverts and its clock on `today`.
+    void StartRunOnToday() {
         runner_.reset();
         AdmobController::ResetAppRunForTesting();
         runner_ = std::make_unique<HeadlessRunner>(HeadlessOptions{data_.path()});
         UseLanguage(engine(), Language::English);
         stand_in::InstallStandInAds(engine());
         engine().services().Provide<DailyClock>(std::make_unique<DailyClock>(kToday));
-        engine().input().SetScreenSize(kView);
-        engine().RegisterScene(kDailyScene, [](Engine&) {});
-        runner_->BuildScene(kStartMenuScene, BuildStartMenu);
-        runner_->RunFrames(3);
     }
 
     Engine& engine() { return runner_->engine(); }

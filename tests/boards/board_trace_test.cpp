@@ -97,14 +97,29 @@ TEST(TraceWords, ManyWaysAroundATileGroupNoWordsFitAreDecidedAtOnce) {
     ExpectSoundTrace(split, Trace(split));
 }
 
+// A board drawn from its rows, and what tracing it must come to.
+struct TraceCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::vector<std::u16string> rows;
+    TraceOutcome outcome;
+};
+
+// Each case traces to its outcome within the default bound, and a trace found is sound.
+void ExpectTraces(const std::vector<TraceCase>& cases) {
+    for (const TraceCase& c : cases) {
+        const WordBoard board = DrawBoard(c.name, c.words, c.rows);
+        const TraceResult trace = Trace(board);
+        EXPECT_EQ(trace.outcome, c.outcome) << c.name;
+        EXPECT_LE(trace.steps, TraceLimits{}.maximumSteps) << c.name;
+        if (c.outcome == TraceOutcome::Traced) {
+            ExpectSoundTrace(board, trace);
+        }
+    }
+}
+
 TEST(TraceWords, BoardsOfTwoLettersAreTracedSoundly) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> words;
-        std::vector<std::u16string> rows;
-        TraceOutcome outcome;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TraceCase> cases = {
         {"stripes",
          {"ABAB", "BABA", "ABBA", "BAAB"},
          {u"ABAB", u"BABA", u"ABBA", u"BAAB"},
@@ -116,26 +131,13 @@ TEST(TraceWords, BoardsOfTwoLettersAreTracedSoundly) {
         // The letters add up, but the B in the corner touches no tile at all.
         {"cornered B", {"AAA", "AB", "A"}, {u"AAA", u"A..", u"A.B"}, TraceOutcome::Untraceable},
     };
-    for (const Case& c : cases) {
-        const WordBoard board = DrawBoard(c.name, c.words, c.rows);
-        const TraceResult trace = Trace(board);
-        EXPECT_EQ(trace.outcome, c.outcome) << c.name;
-        if (c.outcome == TraceOutcome::Traced) {
-            ExpectSoundTrace(board, trace);
-        }
-    }
+    ExpectTraces(cases);
 }
 
 TEST(TraceWords, SevenBySevenBoardsOfFewLettersAreDecidedWithinTheBound) {
     // Positions of generated boards after a player took one chain, each of which the search
     // used to give up on (about 250,000 and 290,000 steps before it decided them).
-    struct Case {
-        const char* name;
-        std::vector<std::string> words;
-        std::vector<std::u16string> rows;
-        TraceOutcome outcome;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TraceCase> cases = {
         {"two letters, traceable",
          {"AA", "BAAA", "AAA", "BAA", "BB", "AB", "ABA", "BBB", "BBAA", "ABBA", "BAB", "BBA", "BA",
           "ABAB", "BABA"},
@@ -147,15 +149,7 @@ TEST(TraceWords, SevenBySevenBoardsOfFewLettersAreDecidedWithinTheBound) {
          {u"ADDABCD", u"ACABDDA", u"DBACABC", u"BACCDCD", u"BABABCC", u"CDDB.BB", u"CCB..DB"},
          TraceOutcome::Untraceable},
     };
-    for (const Case& c : cases) {
-        const WordBoard board = DrawBoard(c.name, c.words, c.rows);
-        const TraceResult trace = Trace(board);
-        EXPECT_EQ(trace.outcome, c.outcome) << c.name;
-        EXPECT_LE(trace.steps, TraceLimits{}.maximumSteps) << c.name;
-        if (c.outcome == TraceOutcome::Traced) {
-            ExpectSoundTrace(board, trace);
-        }
-    }
+    ExpectTraces(cases);
 }
 
 TEST(TraceWords, UntraceableWhenTheLettersDoNotAddUp) {
